@@ -1,0 +1,68 @@
+#pragma once
+// What an element draws: looks (vector pictures), text styles and visual effects.
+// The runtime only describes them; art/ turns them into pixels.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rt {
+
+// One picture: an SVG file of ours under assets/art/, an emoji picture of the art
+// dependency by name, or nothing (an empty frame).
+struct Look {
+  enum class Kind { Empty, Svg, Emoji };
+  Kind kind = Kind::Empty;
+  std::string source;           // "ui/button_up.svg" or the emoji's name ("ring")
+  std::optional<double> param;  // value for parametric SVGs, e.g. a dial's charge 0..1
+
+  // "" or "none" -> empty, "emoji:NAME" -> emoji, anything else -> SVG path.
+  static Look parse(const std::string& spec);
+  std::string spec() const;  // inverse of parse (param not included)
+  bool empty() const { return kind == Kind::Empty; }
+  friend bool operator==(const Look&, const Look&) = default;
+};
+
+// A numbered frame: its look, and optional looks while the pointer is over it or pressing.
+struct FrameLook {
+  Look up;
+  std::optional<Look> over, down;
+  friend bool operator==(const FrameLook&, const FrameLook&) = default;
+};
+
+enum class Align { Left, Center, Right };
+
+struct TextStyle {
+  std::string font = "Arial Narrow";  // family name; art/ maps it to a font file
+  double size = 20;                   // game units
+  bool bold = false;
+  uint32_t color = 0x000000;  // 0xRRGGBB
+  Align align = Align::Left;
+  bool wrap = false;       // wrap inside the box width
+  bool vcenter = false;    // centre the block vertically in the box
+  friend bool operator==(const TextStyle&, const TextStyle&) = default;
+};
+
+// A glow around (or inside) what an element draws.
+struct Glow {
+  uint32_t color = 0xFFFFFF;  // 0xRRGGBB
+  double alpha = 1;
+  double blur_x = 6, blur_y = 6;  // game units
+  double strength = 2;
+  int quality = 1;  // blur passes
+  bool inner = false;
+  bool knockout = false;  // false: the element itself stays visible
+  friend bool operator==(const Glow&, const Glow&) = default;
+};
+
+// Colour transform: out = in * multiplier + offset, per channel (offsets in 0..255).
+// The solid black tint is {0,0,0,1, 0,0,0,0}.
+struct ColorTransform {
+  double r_mul = 1, g_mul = 1, b_mul = 1, a_mul = 1;
+  double r_off = 0, g_off = 0, b_off = 0, a_off = 0;
+  static ColorTransform solid(uint32_t rgb);  // every colour the same, opacity kept
+  bool identity() const;
+  friend bool operator==(const ColorTransform&, const ColorTransform&) = default;
+};
+
+}  // namespace rt

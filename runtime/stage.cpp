@@ -1,0 +1,234 @@
+#include "runtime/stage.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace rt {
+
+Stage::Stage() : root_(Element::make("main")) {
+  root_->box = {0, 0, kGameWidth, kGameHeight};
+  clock_.on_frame = [this] { advance_frames(); };
+}
+
+// --- screens ---
+
+void Stage::define_screen(int number, ScreenDef def) {
+  if (number < 1) throw std::invalid_argument("screen numbers start at 1");
+  screens_[number] = std::move(def);
+}
+
+std::optional<int> Stage::screen_of_label(const std::string& label) const {
+  for (const auto& [n, def] : screens_)
+    if (std::find(def.labels.begin(), def.labels.end(), label) != def.labels.end()) return n;
+  return std::nullopt;
+}
+
+void Stage::go_to(int number) {
+  running_on_ = false;
+  enter(number);
+}
+
+void Stage::go_to(const std::string& label) {
+  if (auto n = screen_of_label(label)) go_to(*n);
+}
+
+void Stage::run_on() {
+  running_on_ = true;
+  while (running_on_ && current_ < screen_count()) {
+    const uint64_t before = entries_;
+    enter(current_ + 1);
+    // A set-up that jumped elsewhere ends the run-on; so does one that stopped here.
+    if (entries_ != before + 1) break;
+  }
+  running_on_ = false;
+}
+
+void Stage::enter(int number) {
+  auto it = screens_.find(number);
+  if (it == screens_.end()) throw std::out_of_range("no screen " + std::to_string(number));
+  ++entries_;
+  stop_drag();
+  // Leave: the placed elements of the screen go; what code added stays.
+  std::vector<ElementPtr> leaving;
+  for (const auto& c : root_->children())
+    if (c->placed_on != 0) leaving.push_back(c);
+  for (const auto& c : leaving) root_->remove_child(c);
+  // Enter: the new screen's elements, as placed, below anything code added.
+  current_ = number;
+  size_t index = 0;
+  if (it->second.build)
+    for (auto& el : it->second.build()) {
+      el->placed_on = number;
+      root_->add_child_at(el, index++);
+    }
+  screen_entered_.emit(number);
+  if (it->second.setup) {
+    const auto setup = it->second.setup;  // the set-up may redefine screens
+    setup();
+  }
+}
+
+// --- input ---
+
+ElementPtr Stage::hit(const ElementPtr& el, Point in_parent) const {
+  if (!el->visible || !el->tappable) return nullptr;
+  const Point local = el->local_transform().inverse().apply(in_parent);
+  const auto& kids = el->children();
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+    if (auto h = hit(*it, local)) return h;
+  if (el->kind() == Element::Kind::Text)
+    return el->box.grown(el->hit_slop).contains(local) ? el : nullptr;
+  return masks_->covers(el->drawn_look(), el->box, local, el->hit_slop) ? el : nullptr;
+}
+
+ElementPtr Stage::hit_test(Point p) const {
+  auto h = hit(root_, p);
+  return h == root_ && root_->drawn_look().empty() ? nullptr : h;
+}
+
+std::optional<Point> Stage::tap_point(const ElementPtr& el) const {
+  if (!el || !root_->contains(el.get())) return std::nullopt;
+  const Affine m = el->global_transform();
+  auto reaches = [&](Point p) {
+    auto h = hit_test(p);
+    return h && el->contains(h.get());
+  };
+  // The centre first, then a grid over the box, then the children's boxes.
+  const Rect b = el->box.grown(el->hit_slop);
+  const Point centre = m.apply({b.x + b.w / 2, b.y + b.h / 2});
+  if (reaches(centre)) return centre;
+  constexpr int kSteps = 24;
+  for (int j = 0; j < kSteps; ++j)
+    for (int i = 0; i < kSteps; ++i) {
+      const Point p = m.apply({b.x + b.w * (i + 0.5) / kSteps, b.y + b.h * (j + 0.5) / kSteps});
+      if (reaches(p)) return p;
+    }
+  for (auto it = el->children().rbegin(); it != el->children().rend(); ++it)
+    if (auto p = tap_point(*it); p && reaches(*p)) return p;
+  return std::nullopt;
+}
+
+void Stage::dispatch(EventType type, const ElementPtr& target, Point p) {
+  if (!target) return;
+  // The path is taken first: handlers may change the tree while the event bubbles.
+  std::vector<ElementPtr> path;
+  for (Element* e = target.get(); e; e = e->parent()) path.push_back(e->shared_from_this());
+  Event ev{type, target, nullptr, p};
+  for (const auto& e : path) {
+    ev.current = e;
+    e->on(type).emit(ev);
+  }
+}
+
+void Stage::update_hover(const ElementPtr& target) {
+  std::vector<std::weak_ptr<Element>> chain;
+  for (Element* e = target.get(); e; e = e->parent()) chain.push_back(e->weak_from_this());
+  auto in_chain = [&](const std::vector<std::weak_ptr<Element>>& c, const ElementPtr& el) {
+    return std::any_of(c.begin(), c.end(), [&](const auto& w) { return w.lock() == el; });
+  };
+  std::vector<ElementPtr> left;
+  for (const auto& w : hover_chain_)
+    if (auto el = w.lock(); el && !in_chain(chain, el)) {
+      el->hovered = false;
+      left.push_back(el);
+    }
+  for (const auto& w : chain)
+    if (auto el = w.lock()) el->hovered = true;
+  hover_chain_ = std::move(chain);
+  for (const auto& el : left) {
+    Event ev{EventType::Leave, el, el, pointer_};
+    el->on(EventType::Leave).emit(ev);
+  }
+}
+
+void Stage::pointer_down(Point p) {
+  pointer_ = p;
+  auto target = hit_test(p);
+  update_hover(target);
+  press_target_ = target;
+  for (Element* e = target.get(); e; e = e->parent()) e->pressed = true;
+  dispatch(EventType::Press, target, p);
+}
+
+void Stage::pointer_move(Point p) {
+  pointer_ = p;
+  if (drag_) {
+    if (auto el = drag_->el.lock(); el && el->parent()) {
+      const Point in_parent = el->parent()->global_transform().inverse().apply(p);
+      const Point at = drag_->bounds.clamp({in_parent.x + drag_->offset.x, in_parent.y + drag_->offset.y});
+      el->x = at.x;
+      el->y = at.y;
+    } else {
+      drag_.reset();
+    }
+  }
+  update_hover(hit_test(p));
+}
+
+void Stage::pointer_up(Point p) {
+  pointer_ = p;
+  auto target = hit_test(p);
+  auto pressed = press_target_.lock();
+  press_target_.reset();
+  for (Element* e = pressed.get(); e; e = e->parent()) e->pressed = false;
+  dispatch(EventType::Release, target, p);
+  if (target && target == pressed) dispatch(EventType::Tap, target, p);
+  update_hover(hit_test(p));
+}
+
+void Stage::pointer_left_window() {
+  if (auto pressed = press_target_.lock())
+    for (Element* e = pressed.get(); e; e = e->parent()) e->pressed = false;
+  press_target_.reset();
+  update_hover(nullptr);
+}
+
+bool Stage::hand_cursor() const {
+  return std::any_of(hover_chain_.begin(), hover_chain_.end(), [](const auto& w) {
+    auto el = w.lock();
+    return el && el->button_mode;
+  });
+}
+
+void Stage::start_drag(const ElementPtr& el, Rect bounds) {
+  if (!el || !el->parent()) return;
+  const Point in_parent = el->parent()->global_transform().inverse().apply(pointer_);
+  drag_ = Drag{el, {el->x - in_parent.x, el->y - in_parent.y}, bounds};
+}
+
+// --- frames ---
+
+void Stage::advance_frames() {
+  std::vector<ElementPtr> playing;
+  std::vector<const Element*> stack{root_.get()};
+  while (!stack.empty()) {
+    const Element* e = stack.back();
+    stack.pop_back();
+    if (e->playing() && e->frame_count() > 1)
+      playing.push_back(std::const_pointer_cast<Element>(e->shared_from_this()));
+    for (const auto& c : e->children()) stack.push_back(c.get());
+  }
+  for (const auto& el : playing)
+    if (root_->contains(el.get())) el->next_frame_tick();  // a step may have removed it
+}
+
+// --- drawing ---
+
+void Stage::collect(const Element& el, const Affine& parent, double alpha,
+                    const std::optional<ColorTransform>& tint, std::vector<DrawItem>& out) const {
+  if (!el.visible) return;
+  const Affine m = parent * el.local_transform();
+  const double a = alpha * std::clamp(el.alpha, 0.0, 1.0);
+  const auto& t = el.tint ? el.tint : tint;
+  if (a <= 0) return;
+  const bool draws = el.kind() == Element::Kind::Text ? !el.text.empty() : !el.drawn_look().empty();
+  if (draws) out.push_back({&el, m, a, t});
+  for (const auto& c : el.children()) collect(*c, m, a, t, out);
+}
+
+void Stage::collect_draw_list(std::vector<DrawItem>& out) const {
+  out.clear();
+  collect(*root_, Affine{}, 1, std::nullopt, out);
+}
+
+}  // namespace rt
