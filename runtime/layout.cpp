@@ -37,6 +37,7 @@ FrameLook frame_from(const json& v) {
   if (v.is_null()) return {};
   if (v.is_string()) return {Look::parse(v.get<std::string>()), {}, {}};
   FrameLook f{Look::parse(v.value("look", "")), {}, {}};
+  if (v.contains("param")) f.up.param = v["param"].get<double>();
   if (v.contains("over")) f.over = Look::parse(v["over"].get<std::string>());
   if (v.contains("down")) f.down = Look::parse(v["down"].get<std::string>());
   return f;
@@ -142,6 +143,7 @@ void Layouts::validate(const json& spec, const std::string& file, const std::str
     auto frame_ok = [](const json& v) {
       return v.is_null() || v.is_string() ||
              (v.is_object() && v.contains("look") && v["look"].is_string() &&
+              (!v.contains("param") || v["param"].is_number()) &&
               (!v.contains("over") || v["over"].is_string()) && (!v.contains("down") || v["down"].is_string()));
     };
     if (fr.is_array()) {
@@ -216,14 +218,20 @@ void Layouts::load(const json& doc, const std::string& path) {
   }
 }
 
-Layouts Layouts::load_dir(const std::filesystem::path& dir) {
+Layouts Layouts::load_dir(const std::filesystem::path& dir) { return load_dirs({dir}); }
+
+Layouts Layouts::load_dirs(const std::vector<std::filesystem::path>& dirs) {
   Layouts out;
-  std::error_code ec;
-  if (!std::filesystem::is_directory(dir, ec)) fail(dir.string(), "no such folder of layouts");
   std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(dir))
-    if (entry.path().extension() == ".json") files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
+  for (const auto& dir : dirs) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) fail(dir.string(), "no such folder of layouts");
+    std::vector<std::filesystem::path> here;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+      if (entry.path().extension() == ".json") here.push_back(entry.path());
+    std::sort(here.begin(), here.end());
+    files.insert(files.end(), here.begin(), here.end());
+  }
   for (const auto& f : files) {
     std::ifstream in(f);
     if (!in) fail(f.string(), "cannot be read");

@@ -42,6 +42,9 @@ class Layouts {
  public:
   // Reads every *.json file of `dir` (sorted by name).
   static Layouts load_dir(const std::filesystem::path& dir);
+  // Several folders (screens, level rooms), each read in name order; references across
+  // them (parts, symbols) are checked once all are read.
+  static Layouts load_dirs(const std::vector<std::filesystem::path>& dirs);
   // Adds one file's contents; `path` is used in messages.
   void load(const nlohmann::json& doc, const std::string& path);
 
