@@ -7,7 +7,7 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 debs=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
-  libcairo2-dev librsvg2-dev nlohmann-json3-dev
+  libcairo2-dev librsvg2-dev librsvg2-bin nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-paratype fonts-linuxlibertine
 )
