@@ -1,0 +1,26 @@
+#pragma once
+// The visual effects of elements, on premultiplied ARGB32 images: colour transforms and
+// glows (a blurred, strengthened copy of the drawn alpha, coloured, behind or inside).
+#include <cstdint>
+#include <vector>
+
+#include "runtime/look.h"
+
+namespace art {
+
+struct Image {
+  int width = 0, height = 0;
+  std::vector<uint32_t> pixels;  // premultiplied 0xAARRGGBB
+};
+
+// out = in * multiplier + offset per channel, on straight colour, clamped.
+void apply_tint(Image& img, const rt::ColorTransform& t);
+
+// How far an outer glow reaches beyond the drawn pixels, in pixels for `blur_px`.
+int glow_reach(const rt::Glow& g, double blur_px);
+
+// Applies one glow; an outer glow returns an image grown by glow_reach() on each side.
+// Blur sizes are in pixels here.
+Image apply_glow(const Image& img, const rt::Glow& g, double blur_x_px, double blur_y_px);
+
+}  // namespace art

@@ -1,0 +1,100 @@
+#include "art/look_masks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <cairo.h>
+
+namespace art {
+namespace {
+
+constexpr uint8_t kCoveredAlpha = 26;  // a pixel counts from about 10% opacity
+constexpr float kFar = std::numeric_limits<float>::max() / 4;
+
+// Chamfer distance (weights 1 and sqrt 2) from every cell to the nearest covered one,
+// in units, found by one forward and one backward pass.
+void distance_field(std::vector<float>& d, int w, int h, double ux, double uy) {
+  const float dx = float(ux), dy = float(uy), dd = float(std::hypot(ux, uy));
+  auto relax = [&](int x, int y, int nx, int ny, float step) {
+    if (nx < 0 || ny < 0 || nx >= w || ny >= h) return;
+    float& here = d[size_t(y) * w + x];
+    here = std::min(here, d[size_t(ny) * w + nx] + step);
+  };
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      relax(x, y, x - 1, y, dx), relax(x, y, x, y - 1, dy);
+      relax(x, y, x - 1, y - 1, dd), relax(x, y, x + 1, y - 1, dd);
+    }
+  for (int y = h - 1; y >= 0; --y)
+    for (int x = w - 1; x >= 0; --x) {
+      relax(x, y, x + 1, y, dx), relax(x, y, x, y + 1, dy);
+      relax(x, y, x + 1, y + 1, dd), relax(x, y, x - 1, y + 1, dd);
+    }
+}
+
+// Parametric looks change shape little from frame to frame; masks keep one per tenth
+// (and one for the finished state) instead of one per frame.
+double mask_param(const rt::Look& look) {
+  if (!look.param) return -1;
+  const double p = std::clamp(*look.param, 0.0, 1.0);
+  return p >= 1 ? 1 : std::floor(p * 10) / 10;
+}
+
+}  // namespace
+
+LookMasks::Mask LookMasks::build(const rt::Look& look, const rt::Rect& box) const {
+  Mask m;
+  const double cells = std::clamp(64.0 / std::max(box.w, box.h), 1.0, 4.0);
+  m.w = std::max(1, int(std::ceil(box.w * cells)));
+  m.h = std::max(1, int(std::ceil(box.h * cells)));
+  m.cells_x = m.w / box.w, m.cells_y = m.h / box.h;
+
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, m.w, m.h);
+  cairo_t* cr = cairo_create(s);
+  rt::Look drawn = look;
+  if (look.param) drawn.param = mask_param(look);
+  const bool drew = svgs_.draw(cr, drawn, m.w, m.h).empty();
+  cairo_destroy(cr);
+  cairo_surface_flush(s);
+  if (drew) {
+    const uint8_t* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    m.distance.resize(size_t(m.w) * m.h);
+    bool any = false;
+    for (int y = 0; y < m.h; ++y)
+      for (int x = 0; x < m.w; ++x) {
+        const bool on = data[size_t(y) * stride + x] >= kCoveredAlpha;
+        m.distance[size_t(y) * m.w + x] = on ? 0 : kFar;
+        any |= on;
+      }
+    if (any)
+      distance_field(m.distance, m.w, m.h, 1 / m.cells_x, 1 / m.cells_y);
+    else
+      m.distance.clear();
+  }
+  cairo_surface_destroy(s);
+  return m;
+}
+
+const LookMasks::Mask& LookMasks::mask(const rt::Look& look, const rt::Rect& box) const {
+  Key key{look.spec(), mask_param(look), box.w, box.h};
+  auto it = masks_.find(key);
+  if (it == masks_.end()) it = masks_.emplace(std::move(key), build(look, box)).first;
+  return it->second;
+}
+
+bool LookMasks::covers(const rt::Look& look, const rt::Rect& box, rt::Point local,
+                       double slop) const {
+  if (look.empty() || box.w <= 0 || box.h <= 0 || !box.grown(slop).contains(local)) return false;
+  const Mask& m = mask(look, box);
+  if (m.distance.empty()) return false;
+  // Points beyond the box (inside the slop) measure from the nearest edge cell.
+  const rt::Point inside = box.clamp(local);
+  const double beyond = std::hypot(local.x - inside.x, local.y - inside.y);
+  const int cx = std::clamp(int((inside.x - box.x) * m.cells_x), 0, m.w - 1);
+  const int cy = std::clamp(int((inside.y - box.y) * m.cells_y), 0, m.h - 1);
+  return m.distance[size_t(cy) * m.w + cx] + beyond <= slop;
+}
+
+}  // namespace art

@@ -1,0 +1,38 @@
+#pragma once
+// Hit tests by drawn pixels: a coarse alpha mask per look and box size (about one cell per
+// game unit, finer for small looks), kept as a distance field so that any hit slop widens
+// the covered area without another pass.
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "art/svg_library.h"
+#include "runtime/hit_masks.h"
+
+namespace art {
+
+class LookMasks : public rt::HitMasks {
+ public:
+  explicit LookMasks(SvgLibrary& svgs) : svgs_(svgs) {}
+
+  bool covers(const rt::Look& look, const rt::Rect& box, rt::Point local,
+              double slop) const override;
+  // Builds the mask now (on screen entry) rather than on the first tap.
+  void prepare(const rt::Look& look, const rt::Rect& box) const { mask(look, box); }
+
+ private:
+  struct Mask {
+    int w = 0, h = 0;
+    double cells_x = 1, cells_y = 1;  // cells per unit
+    std::vector<float> distance;      // to the nearest covered cell, in units; empty: nothing drawn
+  };
+  using Key = std::tuple<std::string, double, double, double>;  // look, param, box w, h
+  const Mask& mask(const rt::Look& look, const rt::Rect& box) const;
+  Mask build(const rt::Look& look, const rt::Rect& box) const;
+
+  SvgLibrary& svgs_;
+  mutable std::map<Key, Mask> masks_;
+};
+
+}  // namespace art

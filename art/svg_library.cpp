@@ -1,0 +1,147 @@
+#include "art/svg_library.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include <librsvg/rsvg.h>
+
+#include "art/placeholders.h"
+
+namespace art {
+namespace {
+
+struct HandleDeleter {
+  void operator()(RsvgHandle* h) const { g_object_unref(h); }
+};
+using Handle = std::unique_ptr<RsvgHandle, HandleDeleter>;
+
+// Parses SVG text; relative references resolve next to `file`. Sets `error` on failure.
+Handle parse(const std::string& text, const std::filesystem::path& file, std::string& error) {
+  GInputStream* stream =
+      g_memory_input_stream_new_from_data(text.data(), gssize(text.size()), nullptr);
+  GFile* base = g_file_new_for_path(file.c_str());
+  GError* err = nullptr;
+  RsvgHandle* h =
+      rsvg_handle_new_from_stream_sync(stream, base, RSVG_HANDLE_FLAGS_NONE, nullptr, &err);
+  g_object_unref(base);
+  g_object_unref(stream);
+  if (!h) {
+    error = "cannot parse " + file.string() + ": " + (err ? err->message : "unknown error");
+    if (err) g_error_free(err);
+  }
+  return Handle(h);
+}
+
+// Whether the root <svg> element says how to fit itself (preserveAspectRatio).
+bool keeps_own_aspect(const std::string& text) {
+  const size_t open = text.find("<svg");
+  if (open == text.npos) return false;
+  const size_t close = text.find('>', open);
+  return text.substr(open, close - open).find("preserveAspectRatio") != std::string::npos;
+}
+
+void render(RsvgHandle* h, cairo_t* cr, double w, double h_px, bool keep_aspect) {
+  gboolean has_w, has_h, has_vb;
+  RsvgLength lw, lh;
+  RsvgRectangle vb;
+  rsvg_handle_get_intrinsic_dimensions(h, &has_w, &lw, &has_h, &lh, &has_vb, &vb);
+  double iw = 0, ih = 0;
+  if (has_vb) {
+    iw = vb.width, ih = vb.height;
+  } else if (!rsvg_handle_get_intrinsic_size_in_pixels(h, &iw, &ih)) {
+    iw = ih = 0;
+  }
+  cairo_save(cr);
+  RsvgRectangle viewport{0, 0, w, h_px};
+  if (!keep_aspect && iw > 0 && ih > 0) {
+    // Stretch: map the picture's own size onto the box, both axes independently.
+    cairo_scale(cr, w / iw, h_px / ih);
+    viewport = {0, 0, iw, ih};
+  }
+  rsvg_handle_render_document(h, cr, &viewport, nullptr);
+  cairo_restore(cr);
+}
+
+}  // namespace
+
+struct SvgLibrary::Source {
+  std::filesystem::path file;
+  std::string text;  // kept for parametric looks
+  bool parametric = false;
+  bool keep_aspect = false;
+  Handle handle;      // fixed looks, parsed once
+  std::string error;  // why the look cannot be drawn
+};
+
+SvgLibrary::SvgLibrary(Paths paths) : paths_(std::move(paths)) {}
+SvgLibrary::~SvgLibrary() = default;
+
+std::filesystem::path SvgLibrary::file_of(const rt::Look& look) const {
+  if (look.kind == rt::Look::Kind::Svg) return paths_.art_dir / look.source;
+  const auto modern = paths_.emoji_dir / "modern" / (look.source + ".svg");
+  if (std::filesystem::exists(modern)) return modern;
+  return paths_.emoji_dir / "flat" / (look.source + ".svg");
+}
+
+SvgLibrary::Source& SvgLibrary::source(const rt::Look& look) {
+  auto& slot = sources_[look.spec()];
+  if (slot) return *slot;
+  slot = std::make_unique<Source>();
+  Source& s = *slot;
+  s.file = file_of(look);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(s.file, ec)) {
+    s.error = look.kind == rt::Look::Kind::Emoji
+                  ? "no emoji picture named " + look.source + " (looked in " +
+                        (paths_.emoji_dir / "modern").string() + " and flat/)"
+                  : "file not found: " + s.file.string();
+    return s;
+  }
+  std::ifstream in(s.file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!in) {
+    s.error = "cannot read " + s.file.string();
+    return s;
+  }
+  s.text = text.str();
+  s.parametric = has_placeholders(s.text);
+  s.keep_aspect = keeps_own_aspect(s.text);
+  try {
+    // A parametric look must parse at both ends of its range.
+    for (double p : {0.0, 1.0}) {
+      const std::string filled = s.parametric ? fill_placeholders(s.text, p) : s.text;
+      s.handle = parse(filled, s.file, s.error);
+      if (!s.handle || !s.parametric) break;
+    }
+  } catch (const std::invalid_argument& e) {
+    s.error = s.file.string() + ": " + e.what();
+  }
+  if (s.parametric)
+    s.handle.reset();
+  else
+    s.text.clear();
+  return s;
+}
+
+std::string SvgLibrary::check(const rt::Look& look) {
+  return look.empty() ? "" : source(look).error;
+}
+
+std::string SvgLibrary::draw(cairo_t* cr, const rt::Look& look, double w, double h) {
+  if (look.empty()) return "";
+  Source& s = source(look);
+  if (!s.error.empty()) return s.error;
+  if (!s.parametric) {
+    render(s.handle.get(), cr, w, h, s.keep_aspect);
+    return "";
+  }
+  std::string error;
+  const Handle handle =
+      parse(fill_placeholders(s.text, std::clamp(look.param.value_or(0), 0.0, 1.0)), s.file, error);
+  if (handle) render(handle.get(), cr, w, h, s.keep_aspect);
+  return error;
+}
+
+}  // namespace art
