@@ -172,6 +172,7 @@ void Layouts::validate(const json& spec, const std::string& file, const std::str
 
 void Layouts::load(const json& doc, const std::string& path) {
   if (!doc.is_object()) fail(path, "a layout file is a JSON object");
+  if (doc.contains("catalogue")) return;  // the level catalogue shares assets/levels; scenes/ reads it
   for (const auto& [key, v] : doc.items())
     if (!kFileKeys.count(key)) fail(path, "unknown key '" + key + "'");
   auto elements_of = [&](const json& list) {
