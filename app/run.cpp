@@ -1,0 +1,173 @@
+#include "app/run.h"
+
+#include <SDL.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <iostream>
+
+#include "app/flags.h"
+#include "app/game.h"
+#include "art/artist.h"
+#include "platform/app.h"
+#include "platform/audio.h"
+#include "platform/desktop_services.h"
+#include "platform/log.h"
+#include "platform/record_store.h"
+#include "platform/script/interpreter.h"
+#include "platform/script_driver.h"
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kBadCommandLine = 2;
+
+using Clock = std::chrono::steady_clock;
+
+fs::path exe_dir() {
+  char* base = SDL_GetBasePath();
+  fs::path dir = base ? fs::path(base) : fs::current_path();
+  SDL_free(base);
+  return dir;
+}
+
+// The first of `candidates` that is a folder, else the last.
+fs::path first_folder(std::initializer_list<fs::path> candidates) {
+  std::error_code ec;
+  for (const auto& c : candidates)
+    if (fs::is_directory(c, ec)) return c;
+  return *(candidates.end() - 1);
+}
+
+fs::path save_folder(const Flags& flags, rt::Log& log) {
+  if (flags.data_dir) return *flags.data_dir;
+  char* pref = SDL_GetPrefPath("Bramble", "Bramble Manor");
+  if (!pref) {
+    log.warn(std::string("no folder for the save file (") + SDL_GetError() + "); using the current folder");
+    return fs::current_path();
+  }
+  fs::path dir = pref;
+  SDL_free(pref);
+  return dir;
+}
+
+// The layouts and art are checked before any window opens; a problem names its file.
+std::optional<rt::Layouts> load_layouts(const fs::path& assets) {
+  std::vector<fs::path> dirs{assets / "screens"};
+  std::error_code ec;
+  if (fs::is_directory(assets / "levels", ec)) dirs.push_back(assets / "levels");
+  try {
+    return rt::Layouts::load_dirs(dirs);
+  } catch (const rt::LayoutError& e) {
+    std::cerr << "bramble: " << e.what() << std::endl;
+    return std::nullopt;
+  }
+}
+
+double peak_memory_mb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return double(usage.ru_maxrss) / 1024.0;
+}
+
+uint64_t seed_from_time() {
+  return uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+struct Started {
+  Clock::time_point at = Clock::now();
+  long long ms() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - at).count();
+  }
+};
+
+int play(const Flags& flags, Started started) {
+  platform::ConsoleLog log(flags.verbose);
+  const fs::path here = exe_dir();
+  const fs::path assets = flags.assets ? *flags.assets : first_folder({BRAMBLE_ASSETS_DIR, here / "../assets"});
+  auto layouts = load_layouts(assets);
+  if (!layouts) return 1;
+  art::Artist artist({assets / "art", first_folder({BRAMBLE_EMOJI_DIR, here / "../emoji"})}, {.log = &log});
+  if (const auto problems = artist.check(*layouts); !problems.empty()) {
+    for (const auto& p : problems) std::cerr << "bramble: " << p << std::endl;
+    return 1;
+  }
+
+  rt::Stage stage;
+  stage.random().seed(flags.seed ? *flags.seed : seed_from_time());
+  stage.set_hit_masks(&artist.hit_masks());
+  platform::JsonRecordStore records(save_folder(flags, log), log);
+  platform::MixerAudio audio(first_folder({here / "sounds", BRAMBLE_SOUNDS_DIR}), log);
+  platform::LoggedAdverts adverts(log);
+  platform::App* running_app = nullptr;
+  platform::LoopExit app_exit([&running_app] {
+    if (running_app) running_app->exit();
+  });
+  auto game = make_game(stage, *layouts, {audio, records, adverts, app_exit, log});
+
+  script::Commands commands;
+  game->add_script_commands(commands);
+  std::optional<std::vector<script::Line>> lines;
+  if (flags.script) {
+    lines = script::load(*flags.script, commands, std::cerr);
+    if (!lines) return script::kBadScript;
+  }
+
+  std::optional<platform::Window> window;
+  try {
+    window.emplace(platform::WindowOptions{.fullscreen = flags.fullscreen, .vsync = !flags.script});
+  } catch (const std::exception& e) {
+    std::cerr << "bramble: " << e.what() << std::endl;
+    return 1;
+  }
+  platform::App app(*window, stage, artist, log);
+  running_app = &app;
+  game->start();
+  if (app.running()) app.draw();
+  log.debug("first frame drawn " + std::to_string(started.ms()) + " ms after start");
+  audio.preload();
+
+  int status = 0;
+  if (lines) {
+    platform::SdlScriptDriver driver(app);
+    script::Context context{stage, driver};
+    status = script::run(*lines, context, std::cout);
+    if (app.running()) app.exit();  // the end of the script closes the window
+  } else {
+    app.run();
+  }
+  running_app = nullptr;
+  records.flush_changed();
+  log.debug("peak memory " + std::to_string(int(peak_memory_mb())) + " MB");
+  return status;
+}
+
+}  // namespace
+
+int run(int argc, char** argv) {
+  const Started started;
+  const ParsedFlags parsed = parse_flags(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.error.empty()) {
+    std::cerr << "bramble: " << parsed.error << "\n" << usage();
+    return kBadCommandLine;
+  }
+  if (parsed.flags.help) {
+    std::cout << usage();
+    return 0;
+  }
+  if (parsed.flags.version) {
+    std::cout << "bramble " << BRAMBLE_VERSION << std::endl;
+    return 0;
+  }
+  try {
+    return play(parsed.flags, started);
+  } catch (const std::exception& e) {
+    std::cerr << "bramble: stopped by an internal error: " << e.what() << std::endl;
+    return 1;
+  }
+}
+
+}  // namespace app

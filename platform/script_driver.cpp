@@ -1,0 +1,80 @@
+#include "platform/script_driver.h"
+
+namespace platform {
+
+void SdlScriptDriver::deliver(SDL_Event& e) {
+  if (SDL_PushEvent(&e) < 0) app_.handle(e);  // a full queue: hand it over directly
+  app_.pump();
+}
+
+void SdlScriptDriver::move(rt::Point game) {
+  const SDL_Point at = app_.window().to_window(game);
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.windowID = app_.window().id();
+  e.motion.state = button_down_ ? SDL_BUTTON_LMASK : 0;
+  e.motion.x = at.x;
+  e.motion.y = at.y;
+  deliver(e);
+}
+
+void SdlScriptDriver::mouse_button(Uint32 type, rt::Point game) {
+  const SDL_Point at = app_.window().to_window(game);
+  SDL_Event e{};
+  e.type = type;
+  e.button.windowID = app_.window().id();
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  e.button.clicks = 1;
+  e.button.x = at.x;
+  e.button.y = at.y;
+  button_down_ = type == SDL_MOUSEBUTTONDOWN;
+  deliver(e);
+}
+
+void SdlScriptDriver::press(rt::Point game) { mouse_button(SDL_MOUSEBUTTONDOWN, game); }
+void SdlScriptDriver::release(rt::Point game) { mouse_button(SDL_MOUSEBUTTONUP, game); }
+
+script::Result SdlScriptDriver::key(const std::string& key_name) {
+  const SDL_Keycode code = SDL_GetKeyFromName(key_name.c_str());
+  if (code == SDLK_UNKNOWN) return script::fail("unknown key '" + key_name + "' (SDL key names: F11, Escape, Return...)");
+  for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.windowID = app_.window().id();
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = code;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(code);
+    deliver(e);
+  }
+  return script::ok();
+}
+
+void SdlScriptDriver::window_event(SDL_WindowEventID what) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.windowID = app_.window().id();
+  e.window.event = Uint8(what);
+  deliver(e);
+}
+
+void SdlScriptDriver::focus_lost() { window_event(SDL_WINDOWEVENT_FOCUS_LOST); }
+void SdlScriptDriver::focus_gained() { window_event(SDL_WINDOWEVENT_FOCUS_GAINED); }
+
+void SdlScriptDriver::quit() {
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  deliver(e);
+}
+
+void SdlScriptDriver::step(int ms) {
+  app_.pump();
+  app_.advance(ms);
+}
+
+script::Result SdlScriptDriver::shot(const std::string& png_file) {
+  const std::string why = app_.screenshot(png_file);
+  return why.empty() ? script::ok() : script::fail(why);
+}
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+// Script mode's hands on the real app: each input becomes an SDL event pushed onto SDL's
+// own queue at the window position of its game point, then handled by the app's normal
+// event handling. Game time passes only through step().
+#include "platform/app.h"
+#include "platform/script/commands.h"
+
+namespace platform {
+
+class SdlScriptDriver : public script::Driver {
+ public:
+  explicit SdlScriptDriver(App& app) : app_(app) {}
+  void move(rt::Point game) override;
+  void press(rt::Point game) override;
+  void release(rt::Point game) override;
+  script::Result key(const std::string& key_name) override;
+  void focus_lost() override;
+  void focus_gained() override;
+  void quit() override;
+  void step(int ms) override;
+  void draw() override { app_.draw(); }
+  script::Result shot(const std::string& png_file) override;
+  bool running() const override { return app_.running(); }
+
+ private:
+  void deliver(SDL_Event& e);
+  void mouse_button(Uint32 type, rt::Point game);
+  void window_event(SDL_WindowEventID what);
+
+  App& app_;
+  bool button_down_ = false;
+};
+
+}  // namespace platform
