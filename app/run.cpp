@@ -90,11 +90,13 @@ int play(const Flags& flags, Started started) {
   const fs::path assets = flags.assets ? *flags.assets : first_folder({BRAMBLE_ASSETS_DIR, here / "../assets"});
   auto layouts = load_layouts(assets);
   if (!layouts) return 1;
+  log.debug("layouts read " + std::to_string(started.ms()) + " ms after start");
   art::Artist artist({assets / "art", first_folder({BRAMBLE_EMOJI_DIR, here / "../emoji"})}, {.log = &log});
   if (const auto problems = artist.check(*layouts); !problems.empty()) {
     for (const auto& p : problems) std::cerr << "bramble: " << p << std::endl;
     return 1;
   }
+  log.debug("art checked " + std::to_string(started.ms()) + " ms after start");
 
   rt::Stage stage;
   stage.random().seed(flags.seed ? *flags.seed : seed_from_time());
@@ -123,6 +125,7 @@ int play(const Flags& flags, Started started) {
     std::cerr << "bramble: " << e.what() << std::endl;
     return 1;
   }
+  log.debug("window open " + std::to_string(started.ms()) + " ms after start");
   platform::App app(*window, stage, artist, log);
   running_app = &app;
   game->start();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string_view>
 
 #include "runtime/stage.h"
 
@@ -9,7 +10,15 @@ namespace platform {
 
 namespace {
 
+// A headless display has no graphics card: there GL is emulated on the CPU, slower and
+// far heavier than drawing in software directly.
+bool headless() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+}
+
 SDL_Renderer* make_renderer(SDL_Window* w, bool vsync) {
+  if (headless()) return SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
   const Uint32 sync = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
   if (auto* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | sync)) return r;
   return SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
@@ -22,6 +31,7 @@ Window::Window(const WindowOptions& o) {
     throw std::runtime_error(std::string("cannot start the display: ") + SDL_GetError());
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");  // full screen stays up on alt-tab
+  if (headless()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
