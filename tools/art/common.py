@@ -119,17 +119,24 @@ def blur(id_, sd, extent="-50%", size="200%"):
     )
 
 
-def paper_grain(id_, seed=3, strength=0.1, freq=0.9):
-    """Aged paper fibres: fine noise multiplied onto the paper colour (small areas only)."""
-    return (
-        f'<filter id="{id_}" x="0" y="0" width="100%" height="100%">'
-        f'<feTurbulence type="fractalNoise" baseFrequency="{fmt(freq)}" numOctaves="2" seed="{seed}" result="n"/>'
-        '<feColorMatrix in="n" type="matrix" values="0 0 0 0 0.35  0 0 0 0 0.22  0 0 0 0 0.08  '
-        f'0 0 0 {fmt(strength * 4)} 0" result="g"/>'
-        '<feComposite in="g" in2="SourceGraphic" operator="in" result="gi"/>'
-        '<feMerge><feMergeNode in="SourceGraphic"/><feMergeNode in="gi"/></feMerge>'
-        "</filter>\n"
-    )
+def paper_fibres(id_, seed=3, size=53):
+    """Aged paper's specks and fibres as a small tile: cheap to draw at any size."""
+    import random
+
+    rnd = random.Random(seed)
+    marks = ""
+    for _ in range(26):
+        x, y = rnd.uniform(0, size), rnd.uniform(0, size)
+        if rnd.random() < 0.6:
+            marks += f'<circle cx="{fmt(x)}" cy="{fmt(y)}" r="{fmt(rnd.uniform(0.3, 0.8))}" fill="#6b4a22" fill-opacity="{fmt(rnd.uniform(0.08, 0.2))}"/>'
+        else:
+            a = rnd.uniform(0, math.pi)
+            l = rnd.uniform(2, 6)
+            marks += (
+                f'<path d="M{fmt(x)},{fmt(y)} l{fmt(l * math.cos(a))},{fmt(l * math.sin(a))}" '
+                f'stroke="#7a5a30" stroke-opacity="{fmt(rnd.uniform(0.08, 0.16))}" stroke-width="0.5"/>'
+            )
+    return f'<pattern id="{id_}" width="{size}" height="{size}" patternUnits="userSpaceOnUse">{marks}</pattern>\n'
 
 
 # --- shapes -------------------------------------------------------------------------

@@ -9,7 +9,7 @@ def paper_sheet(w, h, state="up", seal=False, seed=5):
     tone = {"up": (PAPER, PAPER_SHADE), "over": ("#f6ecd3", "#dcc79b"), "down": ("#dfd0ae", "#c2aa7b")}[state]
     defs = radial("paper", [(0, tone[0]), (0.7, tone[0]), (1, tone[1])], r=0.75)
     defs += radial("foxing", [(0.6, PAPER_EDGE, 0), (1, PAPER_EDGE, 0.55)], r=0.72)
-    defs += paper_grain("grain", seed=seed, strength=0.08)
+    defs += paper_fibres("fibres", seed=seed) + paper_fibres("fibres2", seed=seed + 1, size=71)
     defs += drop_shadow("shadow", dy=3 if state != "down" else 1.5, blur=3 if state != "down" else 1.8, opacity=0.6)
     defs += blur("glow", 3)
     # A deckled outline: the edge wanders by a fraction of a unit.
@@ -39,7 +39,7 @@ def paper_sheet(w, h, state="up", seal=False, seed=5):
     if state == "over":
         body += f'<path d="{d}" fill="none" stroke="{AMBER_GLOW}" stroke-width="5" opacity="0.85" filter="url(#glow)"/>\n'
     body += f'<path d="{d}" fill="url(#paper)" filter="url(#shadow)"/>\n'
-    body += f'<g filter="url(#grain)"><path d="{d}" fill="url(#paper)"/><path d="{d}" fill="url(#foxing)"/></g>\n'
+    body += f'<path d="{d}" fill="url(#fibres)"/>\n<path d="{d}" fill="url(#fibres2)"/>\n<path d="{d}" fill="url(#foxing)"/>\n'
     if state == "down":
         body += f'<path d="{d}" fill="#3b2417" opacity="0.08"/>\n'
     # Ruled double border in faded ink.
