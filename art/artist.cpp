@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <future>
 #include <iostream>
 #include <list>
+#include <map>
 #include <set>
 #include <unordered_map>
 
@@ -12,6 +14,7 @@
 
 #include "art/effects.h"
 #include "art/look_masks.h"
+#include "art/parallel.h"
 #include "art/svg_library.h"
 #include "art/text_renderer.h"
 
@@ -67,12 +70,33 @@ struct Artist::Impl {
     std::list<Key>::iterator age;  // position in `lru`, newest first
   };
 
+  // A bitmap, or why there is none.
+  struct Raster {
+    BitmapPtr bitmap;
+    std::string error;
+  };
+  // What prepare() wants made: bitmaps and masks of one look are made together, by one thread.
+  struct Job {
+    std::vector<std::pair<Key, PixelScale>> bitmaps;
+    std::vector<std::pair<rt::Look, rt::Rect>> mask_boxes;
+    std::vector<Raster> rasters;
+    std::vector<LookMasks::Mask> masks;
+  };
+
   BitmapPtr lookup(const Key& key);
-  BitmapPtr rasterize(const Key& key, PixelScale scale);
-  std::optional<Image> draw_base(const Key& key, PixelScale scale);
+  // `source`: the look's loaded picture, given when drawing off the main thread.
+  Raster rasterize(const Key& key, PixelScale scale, const SvgLibrary::Source* source = nullptr);
+  std::string draw_base(const Key& key, PixelScale scale, const SvgLibrary::Source* source,
+                        Image& img);
+  void collect_ahead();
   void store(const Key& key, const BitmapPtr& bitmap);
   void report(const std::string& what);
   BitmapPtr render(Key key, PixelScale scale);
+  void draw_ahead(Key key, PixelScale scale);
+  void want(const rt::Element& el, const rt::Look& look, PixelScale scale,
+            const std::optional<rt::ColorTransform>& tint, std::map<std::string, Job>& jobs);
+  void collect(const rt::Element& el, const rt::Affine& game_to_pixels,
+               std::map<std::string, Job>& jobs);
 
   Options options;
   SvgLibrary svgs;
@@ -82,6 +106,9 @@ struct Artist::Impl {
   std::list<Key> lru;
   size_t bytes = 0;
   std::set<std::string> reported;
+  // The next frames of playing parametric looks, drawn ahead on other threads. Last, so
+  // that they finish before what they use goes.
+  std::unordered_map<Key, std::future<Raster>, KeyHash> ahead;
 };
 
 void Artist::Impl::report(const std::string& what) {
@@ -112,57 +139,71 @@ void Artist::Impl::store(const Key& key, const BitmapPtr& bitmap) {
   }
 }
 
-std::optional<Image> Artist::Impl::draw_base(const Key& key, PixelScale scale) {
-  Image img{key.w_px, key.h_px, {}};
-  std::string error;
-  if (key.is_text) {
-    error = text.draw(key.text, key.style, scale.x, scale.y, img.width, img.height, img.pixels);
-  } else {
-    img.pixels.assign(size_t(img.width) * img.height, 0);
-    cairo_surface_t* s = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(img.pixels.data()), CAIRO_FORMAT_ARGB32, img.width,
-        img.height, img.width * 4);
-    cairo_t* cr = cairo_create(s);
-    error = svgs.draw(cr, key.look, img.width, img.height);
-    cairo_destroy(cr);
-    cairo_surface_finish(s);
-    cairo_surface_destroy(s);
-  }
-  if (error.empty()) return img;
-  report(error);
-  return std::nullopt;
+std::string Artist::Impl::draw_base(const Key& key, PixelScale scale,
+                                    const SvgLibrary::Source* source, Image& img) {
+  img = {key.w_px, key.h_px, std::vector<uint32_t>(size_t(key.w_px) * key.h_px, 0)};
+  if (key.is_text)
+    return text.draw(key.text, key.style, scale.x, scale.y, img.width, img.height, img.pixels);
+  cairo_surface_t* s = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(img.pixels.data()), CAIRO_FORMAT_ARGB32, img.width,
+      img.height, img.width * 4);
+  cairo_t* cr = cairo_create(s);
+  std::string error =
+      source ? SvgLibrary::draw_loaded(*source, cr, key.look.param, img.width, img.height)
+             : svgs.draw(cr, key.look, img.width, img.height);
+  cairo_destroy(cr);
+  cairo_surface_finish(s);
+  cairo_surface_destroy(s);
+  return error;
 }
 
-BitmapPtr Artist::Impl::rasterize(const Key& key, PixelScale scale) {
-  auto img = draw_base(key, scale);
-  if (!img) return nullptr;
-  if (key.tint && !key.tint->identity()) apply_tint(*img, *key.tint);
+// Touches no shared state for SVG looks already checked, so prepare() runs it on threads.
+Artist::Impl::Raster Artist::Impl::rasterize(const Key& key, PixelScale scale,
+                                             const SvgLibrary::Source* source) {
+  Image img;
+  if (auto error = draw_base(key, scale, source, img); !error.empty()) return {nullptr, error};
+  if (key.tint && !key.tint->identity()) apply_tint(img, *key.tint);
   // Pixels per unit as drawn (the box was rounded to whole pixels).
   const double ux = key.w_px / key.box.w, uy = key.h_px / key.box.h;
   int pad_x = 0, pad_y = 0;
   for (const auto& g : key.effects) {
-    const int before_w = img->width, before_h = img->height;
-    *img = apply_glow(*img, g, g.blur_x * ux, g.blur_y * uy);
-    pad_x += (img->width - before_w) / 2, pad_y += (img->height - before_h) / 2;
+    const int before_w = img.width, before_h = img.height;
+    img = apply_glow(img, g, g.blur_x * ux, g.blur_y * uy);
+    pad_x += (img.width - before_w) / 2, pad_y += (img.height - before_h) / 2;
   }
   auto bm = std::make_shared<Bitmap>();
-  bm->width = img->width, bm->height = img->height;
-  bm->pixels = std::move(img->pixels);
+  bm->width = img.width, bm->height = img.height;
+  bm->pixels = std::move(img.pixels);
   bm->units = {key.box.x - pad_x / ux, key.box.y - pad_y / uy, bm->width / ux, bm->height / uy};
   bm->id = next_bitmap_id++;
-  return bm;
+  return {bm, ""};
 }
 
-BitmapPtr Artist::Impl::render(Key key, PixelScale scale) {
-  if (key.box.w <= 0 || key.box.h <= 0 || !(scale.x > 0) || !(scale.y > 0)) return nullptr;
-  if (key.is_text ? key.text.empty() : key.look.empty()) return nullptr;
+// The key's pixel size, or false when nothing is to be drawn.
+bool settle(Key& key, PixelScale scale) {
+  if (key.box.w <= 0 || key.box.h <= 0 || !(scale.x > 0) || !(scale.y > 0)) return false;
+  if (key.is_text ? key.text.empty() : key.look.empty()) return false;
   // Whole device pixels: a steady element always asks for the same bitmap.
   key.w_px = std::max(1, int(std::lround(key.box.w * scale.x)));
   key.h_px = std::max(1, int(std::lround(key.box.h * scale.y)));
+  return true;
+}
+
+BitmapPtr Artist::Impl::render(Key key, PixelScale scale) {
+  if (!settle(key, scale)) return nullptr;
   if (auto hit = lookup(key)) return hit;
-  auto bm = rasterize(key, scale);
-  if (bm) store(key, bm);
-  return bm;
+  Raster raster;
+  if (auto it = ahead.find(key); it != ahead.end()) {
+    raster = it->second.get();
+    ahead.erase(it);
+  } else {
+    raster = rasterize(key, scale);
+  }
+  if (!raster.bitmap)
+    report(raster.error);
+  else
+    store(key, raster.bitmap);
+  return raster.bitmap;
 }
 
 Artist::Artist(Paths paths, Options options)
@@ -187,30 +228,111 @@ Key key_of(const rt::Element& el, const rt::Look& look,
 
 BitmapPtr Artist::render(const rt::Element& el, PixelScale scale,
                          const std::optional<rt::ColorTransform>& tint) {
-  return impl_->render(key_of(el, el.drawn_look(), tint), scale);
+  auto bitmap = impl_->render(key_of(el, el.drawn_look(), tint), scale);
+  if (el.playing() && el.frame_count() > 1) {
+    const int next = el.current_frame() % el.frame_count() + 1;
+    impl_->draw_ahead(key_of(el, el.frame_look(next).up, tint), scale);
+  }
+  return bitmap;
+}
+
+// A playing parametric look (the hint button's 498 frames of recharge) changes every
+// frame; its next frame is drawn on another thread while this one shows. Only parametric
+// looks: each draw parses its own copy of the picture, so nothing is shared.
+void Artist::Impl::draw_ahead(Key key, PixelScale scale) {
+  constexpr size_t kMaxAhead = 4;
+  collect_ahead();
+  if (!key.look.param || !settle(key, scale) || cache.count(key) || ahead.count(key)) return;
+  const SvgLibrary::Source& source = svgs.load(key.look);
+  if (ahead.size() >= kMaxAhead || !SvgLibrary::parametric(source)) return;
+  ahead.emplace(key, std::async(std::launch::async, [this, key, scale, &source] {
+                  return rasterize(key, scale, &source);
+                }));
+}
+
+// Frames drawn ahead go to the cache once done, whether or not they are shown.
+void Artist::Impl::collect_ahead() {
+  for (auto it = ahead.begin(); it != ahead.end();) {
+    if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      ++it;
+      continue;
+    }
+    auto raster = it->second.get();
+    if (raster.bitmap)
+      store(it->first, raster.bitmap);
+    else
+      report(raster.error);
+    it = ahead.erase(it);
+  }
+}
+
+void Artist::Impl::want(const rt::Element& el, const rt::Look& look, PixelScale scale,
+                        const std::optional<rt::ColorTransform>& tint,
+                        std::map<std::string, Job>& jobs) {
+  Key key = key_of(el, look, tint);
+  if (!settle(key, scale)) return;
+  Job& job = jobs[key.is_text ? "" : look.spec()];
+  auto& bitmaps = job.bitmaps;
+  auto& boxes = job.mask_boxes;
+  const auto same_key = [&](const auto& b) { return b.first == key; };
+  const std::pair<rt::Look, rt::Rect> mask{look, el.box};
+  if (!look.empty() && el.tappable && !masks.has(look, el.box) &&
+      std::find(boxes.begin(), boxes.end(), mask) == boxes.end())
+    boxes.push_back(mask);
+  if (!lookup(key) && std::find_if(bitmaps.begin(), bitmaps.end(), same_key) == bitmaps.end())
+    bitmaps.emplace_back(std::move(key), scale);
+}
+
+void Artist::Impl::collect(const rt::Element& el, const rt::Affine& game_to_pixels,
+                           std::map<std::string, Job>& jobs) {
+  const PixelScale scale = PixelScale::of(game_to_pixels * el.global_transform());
+  const auto tint = inherited_tint(el);
+  if (el.kind() == rt::Element::Kind::Text) {
+    want(el, {}, scale, tint, jobs);
+  } else {
+    // Every look the element may show; per-frame parameters only for the frame it is on.
+    for (int n = 1; n <= el.frame_count(); ++n) {
+      const auto& f = el.frame_look(n);
+      for (const rt::Look* l : {&f.up, f.over ? &*f.over : nullptr, f.down ? &*f.down : nullptr})
+        if (l && !l->empty() && (!l->param || n == el.current_frame()))
+          want(el, *l, scale, tint, jobs);
+    }
+  }
+  for (const auto& child : el.children()) collect(*child, game_to_pixels, jobs);
 }
 
 void Artist::prepare(const rt::Element& subtree, const rt::Affine& game_to_pixels) {
-  const PixelScale scale = PixelScale::of(game_to_pixels * subtree.global_transform());
-  const auto tint = inherited_tint(subtree);
-  if (subtree.kind() == rt::Element::Kind::Text) {
-    impl_->render(key_of(subtree, {}, tint), scale);
-  } else {
-    // Every look the element may show: per-frame parameters only for the frame it is on.
-    auto want = [&](const rt::Look& look, bool current) {
-      if (look.empty() || (look.param && !current)) return;
-      impl_->render(key_of(subtree, look, tint), scale);
-      if (subtree.tappable) impl_->masks.prepare(look, subtree.box);
-    };
-    for (int n = 1; n <= subtree.frame_count(); ++n) {
-      const auto& f = subtree.frame_look(n);
-      const bool current = n == subtree.current_frame();
-      want(f.up, current);
-      if (f.over) want(*f.over, current);
-      if (f.down) want(*f.down, current);
+  std::map<std::string, Impl::Job> jobs;
+  impl_->collect(subtree, game_to_pixels, jobs);
+  // Text (its fonts are shared) and the loading of files stay on this thread; the
+  // rasterizing of pictures, the slow part, is spread over a few.
+  std::vector<Impl::Job*> pictures;
+  for (auto& [spec, job] : jobs) {
+    if (spec.empty()) {
+      for (auto& [key, scale] : job.bitmaps) impl_->render(key, scale);
+      continue;
     }
+    impl_->svgs.check(rt::Look::parse(spec));
+    pictures.push_back(&job);
   }
-  for (const auto& child : subtree.children()) prepare(*child, game_to_pixels);
+  parallel_for(pictures.size(), [&](size_t i) {
+    Impl::Job& job = *pictures[i];
+    for (auto& [key, scale] : job.bitmaps) job.rasters.push_back(impl_->rasterize(key, scale));
+    for (const auto& [look, box] : job.mask_boxes)
+      job.masks.push_back(impl_->masks.make(look, box));
+  });
+  for (Impl::Job* job : pictures) {
+    for (size_t i = 0; i < job->bitmaps.size(); ++i) {
+      const auto& raster = job->rasters[i];
+      if (raster.bitmap)
+        impl_->store(job->bitmaps[i].first, raster.bitmap);
+      else
+        impl_->report(raster.error);
+    }
+    for (size_t i = 0; i < job->mask_boxes.size(); ++i)
+      impl_->masks.keep(job->mask_boxes[i].first, job->mask_boxes[i].second,
+                        std::move(job->masks[i]));
+  }
 }
 
 const rt::HitMasks& Artist::hit_masks() const {
@@ -233,6 +355,7 @@ std::vector<std::string> Artist::check(const rt::Layouts& layouts) const {
 }
 
 void Artist::clear() {
+  impl_->ahead.clear();
   impl_->cache.clear();
   impl_->lru.clear();
   impl_->bytes = 0;

@@ -43,7 +43,7 @@ double mask_param(const rt::Look& look) {
 
 }  // namespace
 
-LookMasks::Mask LookMasks::build(const rt::Look& look, const rt::Rect& box) const {
+LookMasks::Mask LookMasks::make(const rt::Look& look, const rt::Rect& box) const {
   Mask m;
   const double cells = std::clamp(64.0 / std::max(box.w, box.h), 1.0, 4.0);
   m.w = std::max(1, int(std::ceil(box.w * cells)));
@@ -77,10 +77,18 @@ LookMasks::Mask LookMasks::build(const rt::Look& look, const rt::Rect& box) cons
   return m;
 }
 
+LookMasks::Key LookMasks::key(const rt::Look& look, const rt::Rect& box) {
+  return {look.spec(), mask_param(look), box.w, box.h};
+}
+
+void LookMasks::keep(const rt::Look& look, const rt::Rect& box, Mask mask) const {
+  masks_.insert_or_assign(key(look, box), std::move(mask));
+}
+
 const LookMasks::Mask& LookMasks::mask(const rt::Look& look, const rt::Rect& box) const {
-  Key key{look.spec(), mask_param(look), box.w, box.h};
-  auto it = masks_.find(key);
-  if (it == masks_.end()) it = masks_.emplace(std::move(key), build(look, box)).first;
+  Key k = key(look, box);
+  auto it = masks_.find(k);
+  if (it == masks_.end()) it = masks_.emplace(std::move(k), make(look, box)).first;
   return it->second;
 }
 

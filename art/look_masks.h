@@ -14,22 +14,29 @@ namespace art {
 
 class LookMasks : public rt::HitMasks {
  public:
-  explicit LookMasks(SvgLibrary& svgs) : svgs_(svgs) {}
-
-  bool covers(const rt::Look& look, const rt::Rect& box, rt::Point local,
-              double slop) const override;
-  // Builds the mask now (on screen entry) rather than on the first tap.
-  void prepare(const rt::Look& look, const rt::Rect& box) const { mask(look, box); }
-
- private:
   struct Mask {
     int w = 0, h = 0;
     double cells_x = 1, cells_y = 1;  // cells per unit
     std::vector<float> distance;      // to the nearest covered cell, in units; empty: nothing drawn
   };
+
+  explicit LookMasks(SvgLibrary& svgs) : svgs_(svgs) {}
+
+  bool covers(const rt::Look& look, const rt::Rect& box, rt::Point local,
+              double slop) const override;
+
+  // Screen entry builds masks ahead of the first tap, possibly off the main thread:
+  // make() draws a checked look and touches nothing else; keep() stores on the main thread.
+  bool has(const rt::Look& look, const rt::Rect& box) const {
+    return masks_.count(key(look, box)) != 0;
+  }
+  Mask make(const rt::Look& look, const rt::Rect& box) const;
+  void keep(const rt::Look& look, const rt::Rect& box, Mask mask) const;
+
+ private:
   using Key = std::tuple<std::string, double, double, double>;  // look, param, box w, h
+  static Key key(const rt::Look& look, const rt::Rect& box);
   const Mask& mask(const rt::Look& look, const rt::Rect& box) const;
-  Mask build(const rt::Look& look, const rt::Rect& box) const;
 
   SvgLibrary& svgs_;
   mutable std::map<Key, Mask> masks_;

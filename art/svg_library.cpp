@@ -85,8 +85,10 @@ std::filesystem::path SvgLibrary::file_of(const rt::Look& look) const {
 }
 
 SvgLibrary::Source& SvgLibrary::source(const rt::Look& look) {
-  auto& slot = sources_[look.spec()];
-  if (slot) return *slot;
+  const std::string spec = look.spec();
+  // Found: nothing changes, so drawing loaded looks from several threads is safe.
+  if (auto it = sources_.find(spec); it != sources_.end()) return *it->second;
+  auto& slot = sources_[spec];
   slot = std::make_unique<Source>();
   Source& s = *slot;
   s.file = file_of(look);
@@ -130,8 +132,15 @@ std::string SvgLibrary::check(const rt::Look& look) {
 }
 
 std::string SvgLibrary::draw(cairo_t* cr, const rt::Look& look, double w, double h) {
-  if (look.empty()) return "";
-  Source& s = source(look);
+  return look.empty() ? "" : draw_loaded(source(look), cr, look.param, w, h);
+}
+
+bool SvgLibrary::parametric(const Source& s) {
+  return s.parametric;
+}
+
+std::string SvgLibrary::draw_loaded(const Source& s, cairo_t* cr, std::optional<double> param,
+                                    double w, double h) {
   if (!s.error.empty()) return s.error;
   if (!s.parametric) {
     render(s.handle.get(), cr, w, h, s.keep_aspect);
@@ -139,7 +148,7 @@ std::string SvgLibrary::draw(cairo_t* cr, const rt::Look& look, double w, double
   }
   std::string error;
   const Handle handle =
-      parse(fill_placeholders(s.text, std::clamp(look.param.value_or(0), 0.0, 1.0)), s.file, error);
+      parse(fill_placeholders(s.text, std::clamp(param.value_or(0), 0.0, 1.0)), s.file, error);
   if (handle) render(handle.get(), cr, w, h, s.keep_aspect);
   return error;
 }

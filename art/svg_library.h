@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <cairo.h>
@@ -26,11 +27,19 @@ class SvgLibrary {
   // "" when the look's file exists and parses (parametric ones at both ends), else why not.
   std::string check(const rt::Look& look);
   // Draws the look stretched over (0, 0)-(w, h) of `cr`, unless its SVG asks to keep its
-  // aspect ratio. Returns "" or why nothing was drawn.
+  // aspect ratio. Returns "" or why nothing was drawn. Looks already checked may be drawn
+  // from several threads, each look by one thread at a time.
   std::string draw(cairo_t* cr, const rt::Look& look, double w, double h);
 
- private:
+  // A look's file as read and parsed. A parametric one may be drawn on any thread at any
+  // time through draw_loaded(): each draw parses its own copy of the text.
   struct Source;
+  const Source& load(const rt::Look& look) { return source(look); }
+  static std::string draw_loaded(const Source& s, cairo_t* cr, std::optional<double> param,
+                                 double w, double h);
+  static bool parametric(const Source& s);
+
+ private:
   Source& source(const rt::Look& look);
 
   Paths paths_;

@@ -89,6 +89,28 @@ TEST_F(ArtistSvg, ParametricFramesFollowTheirParameter) {
   EXPECT_EQ(rgb(*last, 5, 5), 0x00FF00u);
 }
 
+TEST_F(ArtistSvg, APlayingParametricLookShowsEachFrameAsDrawn) {
+  // The next frame is drawn ahead on another thread; what shows must be the same.
+  write("dial.svg", svg("<rect width='{{p:1:10}}' height='10' fill='{{ready:#ff0000:#00ff00}}'/>"));
+  Artist playing(paths()), still(paths());
+  auto el = rt::Element::make("hint");
+  el->box = {0, 0, 60, 10};
+  std::vector<rt::FrameLook> frames;
+  for (int i = 0; i < 60; ++i)
+    frames.push_back({{rt::Look::Kind::Svg, "dial.svg", i / 59.0}, {}, {}});
+  el->set_frames(frames);
+  el->play();
+  for (int frame = 1; frame <= 60; ++frame) {
+    el->goto_and_play(frame);
+    const auto shown = playing.render(*el, {1, 1});
+    el->stop();
+    const auto expected = still.render(*el, {1, 1});
+    el->play();
+    ASSERT_TRUE(shown && expected);
+    ASSERT_EQ(shown->pixels, expected->pixels) << "frame " << frame;
+  }
+}
+
 TEST_F(ArtistSvg, EmojiByNameFromModernElseFlat) {
   write("modern/key.svg", kRed, "emoji");
   write("flat/key.svg", kLeftHalf, "emoji");
@@ -106,6 +128,10 @@ TEST_F(ArtistSvg, BrokenArtDrawsNothingAndIsReportedOnce) {
   write("bad.svg", "<svg xmlns='http://www.w3.org/2000/svg'><rect");
   rt::fakes::FakeLog log;
   Artist artist(paths(), {.log = &log});
+  auto screen = rt::Element::make("screen");
+  for (const char* look : {"bad.svg", "missing.svg", "emoji:no-such-thing"})
+    screen->add_child(sprite(look, {0, 0, 10, 10}));
+  artist.prepare(*screen, {});
   for (int i = 0; i < 3; ++i) {
     EXPECT_FALSE(artist.render(*sprite("bad.svg", {0, 0, 10, 10}), {1, 1}));
     EXPECT_FALSE(artist.render(*sprite("missing.svg", {0, 0, 10, 10}), {1, 1}));
