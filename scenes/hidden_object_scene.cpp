@@ -1,0 +1,241 @@
+#include "scenes/hidden_object_scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "scenes/utility.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr uint32_t kGlowColor = 0x00CC99;
+constexpr int kEmptyIconOffset = 1;  // the empty icon is frame object_count + 1
+
+rt::Glow hint_glow() {
+  rt::Glow g;
+  g.color = kGlowColor;
+  g.alpha = 1;
+  g.blur_x = g.blur_y = 15;
+  g.strength = 2;
+  g.quality = 1;
+  g.inner = false;
+  g.knockout = false;
+  return g;
+}
+
+}  // namespace
+
+std::shared_ptr<HiddenObjectScene> HiddenObjectScene::make(shell::Main& main,
+                                                           const LevelEntry& level) {
+  return std::shared_ptr<HiddenObjectScene>(new HiddenObjectScene(main, level));
+}
+
+template <typename... Args, typename F>
+auto HiddenObjectScene::guarded(F member) {
+  return [weak = weak_from_this(), member](Args... args) {
+    if (auto self = weak.lock()) ((*self).*member)(args...);
+  };
+}
+
+HiddenObjectScene::Slot HiddenObjectScene::slot(int k) {
+  const std::string n = std::to_string(k);
+  switch (k) {
+    case 1:
+      return {spot1, spot1_var, "spot" + n + "_txt", "i" + n};
+    case 2:
+      return {spot2, spot2_var, "spot" + n + "_txt", "i" + n};
+    case 3:
+      return {spot3, spot3_var, "spot" + n + "_txt", "i" + n};
+    default:
+      return {spot4, spot4_var, "spot4_txt", "i4"};
+  }
+}
+
+const std::string& HiddenObjectScene::slot_name(int k) const {
+  return const_cast<HiddenObjectScene*>(this)->slot(k).name;
+}
+
+void HiddenObjectScene::setup() {
+  objects = level_.objects;
+  shuffled_objects.assign(objects.size(), "");
+  randomPos = 0;
+  text_numbers = 4;
+  for (int k = 1; k <= kSlots; ++k) {
+    slot(k).filled = false;
+    slot(k).name.clear();
+  }
+  object_count = 25;
+  objects_found = 0;
+  if (const auto game = main_.el("game"))
+    for (const auto& name : objects)
+      if (auto el = game->find(Utility::removeSpaces(name))) object_elements.push_back(el);
+  tint_icons_black();
+  randomize();
+  assign_text();
+  find_objects();
+  timerr = main_.stage.clock().make_timer(1000, 0);
+  current_lvl = level_.current_lvl;
+  install_hint_steps();
+  filt = hint_glow();
+  number_picked = false;
+}
+
+void HiddenObjectScene::randomize() {
+  auto& random = main_.stage.random();
+  for (const auto& name : objects) {
+    do randomPos = std::floor(random.next() * double(objects.size()));
+    while (!shuffled_objects[size_t(randomPos)].empty());
+    shuffled_objects[size_t(randomPos)] = name;
+  }
+}
+
+void HiddenObjectScene::assign_text() {
+  for (int i = 0; i < int(text_numbers) && i < int(shuffled_objects.size()); ++i) {
+    const auto j =
+        std::find(objects.begin(), objects.end(), shuffled_objects[size_t(i)]) - objects.begin();
+    show_txt(double(j + 1));
+  }
+}
+
+void HiddenObjectScene::show_txt(double n) {
+  for (int k = 1; k <= kSlots; ++k) {
+    Slot s = slot(k);
+    if (s.filled) continue;
+    const std::string& name = objects[size_t(n) - 1];
+    s.filled = true;
+    if (auto text = main_.el(s.text_field)) text->text = name;
+    s.name = Utility::removeSpaces(name);
+    show_icon(s.icon, int(n));
+    return;
+  }
+}
+
+void HiddenObjectScene::show_icon(const std::string& icon, int frame) {
+  if (auto el = main_.el(icon)) el->goto_and_stop(frame);
+}
+
+void HiddenObjectScene::find_objects() {
+  if (auto game = main_.el("game"))
+    game->connect(rt::EventType::Tap, "find_by_name",
+                  guarded<rt::Event&>(&HiddenObjectScene::find_by_name));
+}
+
+void HiddenObjectScene::find_by_name(const rt::Event& tap) {
+  const std::string& x = tap.target->name();
+  for (size_t i = 0; i < shuffled_objects.size(); ++i) {
+    const std::string s = Utility::removeSpaces(shuffled_objects[i]);
+    const bool listed = x == spot1_var || x == spot2_var || x == spot3_var || x == spot4_var;
+    if (x != s || !listed) continue;
+    const auto& el = tap.target;
+    main_.stage.clock().tween(el, rt::TweenProperty::Alpha, el->alpha, 0, kFadeMs,
+                              rt::Ease::ElasticOut);
+    if (!main_.ROOT.mute) main_.services.audio.play_effect(main_.ROOT.click_sound.asset);
+    replace_txt(s);
+    shuffled_objects.erase(shuffled_objects.begin() + long(i));
+    reload_txt();
+    return;  // names are distinct: one tap makes at most one find
+  }
+}
+
+void HiddenObjectScene::replace_txt(const std::string& s) {
+  for (int k = 1; k <= kSlots; ++k) {
+    Slot slot_k = slot(k);
+    if (slot_k.name != s) continue;
+    slot_k.name.clear();
+    slot_k.filled = false;
+    if (auto text = main_.el(slot_k.text_field)) text->text = "";
+    show_icon(slot_k.icon, int(object_count) + kEmptyIconOffset);
+  }
+}
+
+void HiddenObjectScene::reload_txt() {
+  objects_found += 1;
+  if (objects_found < 5) {
+    const auto j = std::find(objects.begin(), objects.end(), shuffled_objects[3]) - objects.begin();
+    show_txt(double(j + 1));
+  } else if (objects_found == kFindsToWin) {
+    finish_level();
+  }
+}
+
+void HiddenObjectScene::finish_level() {
+  timerr->connect("countdown", guarded<rt::Timer&>(&HiddenObjectScene::countdown));
+  timerr->reset();
+  timerr->start();
+  if (auto hint = main_.el("hint_btn")) hint->goto_and_stop(1);
+  main_.ROOT.hint_available = false;
+}
+
+void HiddenObjectScene::countdown(const rt::Timer& tick) {
+  if (tick.count() == 1 && !main_.ROOT.mute)
+    main_.services.audio.play_effect(main_.ROOT.paper_sound.asset);
+  if (tick.count() == 2) {
+    // Stopped before the hand-over: the completion step leaves the screen, and this
+    // picture with it.
+    timerr->stop();
+    timerr->disconnect("countdown");
+    main_.save_score(current_lvl);
+  }
+}
+
+// --- hints ---
+
+void HiddenObjectScene::install_hint_steps() {
+  auto hint = main_.el("hint_btn");
+  if (!hint) return;
+  auto& root = main_.ROOT;
+  rt::Element* button = hint.get();  // the steps live in the button itself
+  hint->set_frame_step(1, [&root] { root.hint_available = false; });
+  hint->set_frame_step(kHintFrames, [&root, button] {
+    button->stop();
+    root.hint_available = true;
+  });
+  // The button was set playing from frame 1 before these steps existed: a new level
+  // screen starts recharging.
+  if (hint->current_frame() == 1) root.hint_available = false;
+  hint->connect(rt::EventType::Tap, "hint_fun", guarded<rt::Event&>(&HiddenObjectScene::hint_fun));
+}
+
+void HiddenObjectScene::hint_fun(const rt::Event& /*tap*/) {
+  number_picked = false;
+  if (!main_.ROOT.hint_available) return;
+  const bool any =
+      !spot1_var.empty() || !spot2_var.empty() || !spot3_var.empty() || !spot4_var.empty();
+  if (!any) return;  // nothing listed to hint at: drawing a slot would never end
+  auto& random = main_.stage.random();
+  int k;
+  do k = 1 + int(std::floor(random.next() * kSlots));
+  while (slot(k).name.empty());
+  number_picked = true;
+  show_hint(slot(k).name);
+}
+
+void HiddenObjectScene::show_hint(const std::string& name) {
+  auto& root = main_.ROOT;
+  if (!root.mute) main_.services.audio.play_effect(root.hint_sound.asset);
+  if (auto hint = main_.el("hint_btn")) hint->play();
+  root.hint_available = false;
+  auto game = main_.el("game");
+  auto el = game ? game->find(name) : nullptr;
+  if (!el) return;
+  el->effects = {filt};
+  auto marker = main_.layouts.make("hint_mc");
+  marker->x = marker->y = 0;
+  rt::Element* m = marker.get();
+  marker->set_frame_step(kMarkerFrames, [m] {
+    m->stop();
+    m->remove_from_parent();
+  });
+  el->add_child(marker);
+  marker->goto_and_play(1);
+}
+
+void HiddenObjectScene::tint_icons_black() {
+  if (!main_.ROOT.game_mode2) return;
+  const rt::ColorTransform black{0, 0, 0, 1, 0, 0, 0, 0};
+  for (int k = 1; k <= kSlots; ++k)
+    if (auto icon = main_.el(slot(k).icon)) icon->tint = black;
+}
+
+}  // namespace scenes
