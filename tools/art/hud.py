@@ -115,8 +115,9 @@ def score_plate():
     body = '<g filter="url(#shadow)">' + rrect(2, 2, w - 4, h - 6, 10, 'fill="url(#rim)"') + "</g>\n"
     body += rrect(5, 5, w - 10, h - 12, 7.5, 'fill="url(#face)"')
     body += rrect(7.5, 7.5, w - 15, h - 17, 5.5, f'fill="none" stroke="{BRASS_LIGHT}" stroke-opacity="0.45" stroke-width="0.8"')
-    for sx in (10.5, w - 10.5):
-        body += circle(sx, (h - 4) / 2, 1.6, f'fill="{BRASS_LIGHT}" stroke="{BRASS_DEEP}" stroke-width="0.5"')
+    # Rivets sit on the rim, leaving the whole face to the score (or "RELAXED").
+    for sx in (3.6, w - 3.6):
+        body += circle(sx, (h - 4) / 2, 1.3, f'fill="{BRASS_SHINE}" stroke="{BRASS_DEEP}" stroke-width="0.5"')
     return svg(w, h, body, defs)
 
 
