@@ -42,8 +42,7 @@ void Main::high_fun() {
 
 void Main::exit_fun1() {
   services.adverts.report_screen("game", false);
-  write_record();
-  services.app.exit();
+  services.app.exit();  // the app's exit writes the record
 }
 
 // --- screen 3: mode select ---
@@ -53,10 +52,11 @@ namespace {
 // The caption under the mode switch says what the chosen mode means.
 void caption_mode(const rt::ElementPtr& caption, const std::string& mode) {
   if (!caption) return;
-  caption->text = mode == "HI" ? "Timed: every room starts at 20000 points and the score falls "
-                                 "while you search. Your best score opens the next room."
-                               : "Relaxed: no clock and no score. Search at your leisure; "
-                                 "rooms open only through timed play.";
+  caption->text = mode == "HI"
+                      ? "Timed: the score starts at 20000 and falls as you search; a best score "
+                        "opens the next room."
+                      : "Relaxed: no clock and no score. Search at your leisure; rooms open only "
+                        "through timed play.";
 }
 
 }  // namespace

@@ -96,12 +96,10 @@ TEST_F(Boot, AFailedWriteIsLoggedAndPlayGoesOn) {
             platform.log.lines.end());
 }
 
-TEST_F(Boot, ExitButtonReportsTheGameScreenWritesTheRecordAndEndsTheApp) {
+TEST_F(Boot, ExitButtonReportsTheGameScreenAndEndsTheApp) {
   start();
-  record().values["score4"] = 77;
   ASSERT_TRUE(tap("exit_btn"));
   EXPECT_EQ(platform.adverts.calls.back(), "screen game no-overlays");
-  EXPECT_EQ(record().stored.at("score4"), 77);
   EXPECT_EQ(platform.app.exits, 1);
 }
 
