@@ -172,7 +172,11 @@ void Layouts::validate(const json& spec, const std::string& file, const std::str
 
 void Layouts::load(const json& doc, const std::string& path) {
   if (!doc.is_object()) fail(path, "a layout file is a JSON object");
-  if (doc.contains("catalogue")) return;  // the level catalogue shares assets/levels; scenes/ reads it
+  if (doc.contains("catalogue")) {  // the level catalogue shares assets/levels; scenes/ reads it
+    if (data_.count("catalogue")) fail(path, "the level catalogue is also in " + data_["catalogue"].path);
+    data_["catalogue"] = {path, doc};
+    return;
+  }
   for (const auto& [key, v] : doc.items())
     if (!kFileKeys.count(key)) fail(path, "unknown key '" + key + "'");
   auto elements_of = [&](const json& list) {
@@ -334,6 +338,11 @@ ElementPtr Layouts::build(const json& raw) const {
   }
   for (const auto& c : spec.value("children", json::array())) el->add_child(build(c));
   return el;
+}
+
+const Layouts::DataFile* Layouts::data(const std::string& key) const {
+  auto it = data_.find(key);
+  return it == data_.end() ? nullptr : &it->second;
 }
 
 std::vector<int> Layouts::screens() const {

@@ -56,6 +56,14 @@ class Layouts {
   bool has_symbol(const std::string& name) const { return symbols_.count(name) != 0; }
   ElementPtr make(const std::string& symbol) const;  // a new element from a symbol
 
+  // A data file read with the layouts rather than a layout (the level catalogue, by its
+  // key "catalogue"): its path and whole document, or null.
+  struct DataFile {
+    std::string path;
+    nlohmann::json doc;
+  };
+  const DataFile* data(const std::string& key) const;
+
   std::vector<LookUse> looks() const;
   std::vector<FontUse> fonts() const;
   // Every element name a screen places, parts and children included.
@@ -82,6 +90,7 @@ class Layouts {
   std::map<int, Screen> screens_;
   std::map<std::string, Part> parts_;
   std::map<std::string, std::pair<std::string, nlohmann::json>> symbols_;  // file, spec
+  std::map<std::string, DataFile> data_;
 };
 
 }  // namespace rt

@@ -107,6 +107,15 @@ LevelCatalogue LevelCatalogue::load(const std::filesystem::path& path) {
   return parse(doc, path.string());
 }
 
+LevelCatalogue LevelCatalogue::from_layouts(const rt::Layouts& layouts) {
+  const auto* file = layouts.data("catalogue");
+  if (!file)
+    throw CatalogueError("levels/catalogue.json", "the level catalogue is not among the layouts");
+  LevelCatalogue cat = parse(file->doc, file->path);
+  cat.check_rooms(layouts);
+  return cat;
+}
+
 const LevelEntry* LevelCatalogue::by_screen(int screen) const {
   const int n = screen - 4;
   return n >= 1 && n <= int(levels_.size()) ? &levels_[size_t(n - 1)] : nullptr;

@@ -36,6 +36,9 @@ class LevelCatalogue {
   // Reads and checks the file; throws CatalogueError "path: reason".
   static LevelCatalogue load(const std::filesystem::path& path);
   static LevelCatalogue parse(const nlohmann::json& doc, const std::string& path);
+  // The catalogue read with the layouts (assets/levels/catalogue.json), checked, with
+  // every room checked against it: what the game uses at start.
+  static LevelCatalogue from_layouts(const rt::Layouts& layouts);
 
   const std::vector<LevelEntry>& levels() const { return levels_; }
   const LevelEntry& level(int number) const { return levels_.at(size_t(number - 1)); }
