@@ -131,7 +131,7 @@ void play_tune(Buses& buses) {
       const bool downbeat = std::fmod(n.beat, kBeatsPerBar) == 0;
       const double velocity = bar.dynamic * (downbeat ? 1.0 : 0.86) * human.between(0.92, 1.0);
       const double nudge_s = human.between(-0.006, 0.006);
-      const std::size_t at = frame_of_beat(n.beat) + kLoopFrames + frames_for(0.01 + nudge_s);
+      const std::size_t at = frame_of_beat(n.beat) + frames_for(0.01 + nudge_s);
       const Mono voice = celesta(midi_to_hz(n.pitch), velocity, 500 + at);
       buses.add(voice, at, 0.5, -0.2 + human.between(-0.1, 0.1), 0.45);
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 #include "sound/envelope.h"
 #include "sound/filters.h"
@@ -88,23 +89,36 @@ TEST(Noise, SeededAndInRange) {
   EXPECT_TRUE(differs);
 }
 
-TEST(Oscillators, SawFoldsBackFarLessThanAPlainRamp) {
-  // A 3 kHz saw: harmonic 14 (42 kHz) would fold down to 2.1 kHz, harmonic 13 to 5.1 kHz.
+TEST(Oscillators, SawAndPulseFoldBackFarLessThanPlainOnes) {
+  // At 3 kHz, harmonic 14 (42 kHz) would fold down to 2.1 kHz and harmonic 13 to 5.1 kHz.
+  constexpr double hz = 3000;
   const std::size_t n = frames_for(0.5);
-  Saw blep(3000);
-  std::vector<double> smooth(n), plain(n);
-  double phase = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    smooth[i] = blep.next();
-    plain[i] = 2 * phase - 1;
-    phase = std::fmod(phase + 3000.0 / kSampleRate, 1.0);
-  }
-  const double fundamental = tone_power(smooth, 0, n, 3000);
-  for (double alias : {2100.0, 5100.0}) {
-    const double smooth_alias = db(tone_power(smooth, 0, n, alias) / fundamental);
-    const double plain_alias = db(tone_power(plain, 0, n, alias) / fundamental);
-    EXPECT_LT(smooth_alias, -40) << alias;
-    EXPECT_LT(smooth_alias, plain_alias - 10) << alias;
+  struct Case {
+    const char* what;
+    std::function<float()> smooth;
+    std::function<double(double phase)> plain;
+  };
+  auto saw = std::make_shared<Saw>(hz);
+  auto pulse = std::make_shared<Pulse>(hz, 0.3);
+  const Case cases[] = {
+      {"saw", [saw] { return saw->next(); }, [](double p) { return 2 * p - 1; }},
+      {"pulse", [pulse] { return pulse->next(); }, [](double p) { return p < 0.3 ? 1.0 : -1.0; }},
+  };
+  for (const Case& c : cases) {
+    std::vector<double> smooth(n), plain(n);
+    double phase = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      smooth[i] = c.smooth();
+      plain[i] = c.plain(phase);
+      phase = std::fmod(phase + hz / kSampleRate, 1.0);
+    }
+    const double fundamental = tone_power(smooth, 0, n, hz);
+    for (double alias : {2100.0, 5100.0}) {
+      const double smooth_alias = db(tone_power(smooth, 0, n, alias) / fundamental);
+      const double plain_alias = db(tone_power(plain, 0, n, alias) / fundamental);
+      EXPECT_LT(smooth_alias, -40) << c.what << " at " << alias;
+      EXPECT_LT(smooth_alias, plain_alias - 10) << c.what << " at " << alias;
+    }
   }
 }
 

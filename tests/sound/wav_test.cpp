@@ -4,7 +4,7 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <functional>
 #include <stdexcept>
 
 namespace sound {
