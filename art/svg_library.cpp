@@ -41,17 +41,20 @@ bool keeps_own_aspect(const std::string& text) {
   return text.substr(open, close - open).find("preserveAspectRatio") != std::string::npos;
 }
 
-void render(RsvgHandle* h, cairo_t* cr, double w, double h_px, bool keep_aspect) {
+// The picture's own size: its viewBox, else its width and height; 0 x 0 if it has none.
+std::pair<double, double> intrinsic_size(RsvgHandle* h) {
   gboolean has_w, has_h, has_vb;
   RsvgLength lw, lh;
   RsvgRectangle vb;
   rsvg_handle_get_intrinsic_dimensions(h, &has_w, &lw, &has_h, &lh, &has_vb, &vb);
+  if (has_vb) return {vb.width, vb.height};
   double iw = 0, ih = 0;
-  if (has_vb) {
-    iw = vb.width, ih = vb.height;
-  } else if (!rsvg_handle_get_intrinsic_size_in_pixels(h, &iw, &ih)) {
-    iw = ih = 0;
-  }
+  if (rsvg_handle_get_intrinsic_size_in_pixels(h, &iw, &ih)) return {iw, ih};
+  return {0, 0};
+}
+
+void render(RsvgHandle* h, cairo_t* cr, double w, double h_px, bool keep_aspect) {
+  const auto [iw, ih] = intrinsic_size(h);
   cairo_save(cr);
   RsvgRectangle viewport{0, 0, w, h_px};
   if (!keep_aspect && iw > 0 && ih > 0) {
@@ -125,6 +128,20 @@ SvgLibrary::Source& SvgLibrary::source(const rt::Look& look) {
   else
     s.text.clear();
   return s;
+}
+
+std::optional<std::pair<double, double>> SvgLibrary::natural_size(const rt::Look& look) {
+  if (look.empty()) return std::nullopt;
+  const Source& s = source(look);
+  if (!s.error.empty()) return std::nullopt;
+  std::string error;
+  const Handle parsed =
+      s.parametric ? parse(fill_placeholders(s.text, 0), s.file, error) : Handle();
+  RsvgHandle* h = s.parametric ? parsed.get() : s.handle.get();
+  if (!h) return std::nullopt;
+  const auto size = intrinsic_size(h);
+  if (size.first <= 0 || size.second <= 0) return std::nullopt;
+  return size;
 }
 
 std::string SvgLibrary::check(const rt::Look& look) {

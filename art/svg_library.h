@@ -24,6 +24,8 @@ class SvgLibrary {
 
   // The file a look is drawn from (emoji: modern/ first, else flat/).
   std::filesystem::path file_of(const rt::Look& look) const;
+  // The picture's own size (its viewBox, else its width and height), if it has one.
+  std::optional<std::pair<double, double>> natural_size(const rt::Look& look);
   // "" when the look's file exists and parses (parametric ones at both ends), else why not.
   std::string check(const rt::Look& look);
   // Draws the look stretched over (0, 0)-(w, h) of `cr`, unless its SVG asks to keep its
