@@ -91,6 +91,7 @@ struct Artist::Impl {
   void collect_ahead();
   void store(const Key& key, const BitmapPtr& bitmap);
   void report(const std::string& what);
+  bool settle(Key& key, PixelScale& scale);
   BitmapPtr render(Key key, PixelScale scale);
   void draw_ahead(Key key, PixelScale scale);
   void want(const rt::Element& el, const rt::Look& look, PixelScale scale,
@@ -179,13 +180,19 @@ Artist::Impl::Raster Artist::Impl::rasterize(const Key& key, PixelScale scale,
   return {bm, ""};
 }
 
-// The key's pixel size, or false when nothing is to be drawn.
-bool settle(Key& key, PixelScale scale) {
+// Fills in the key's pixel size and sets `scale` to match it exactly, so that a key
+// always gives the same pixels. False when there is nothing to draw.
+bool Artist::Impl::settle(Key& key, PixelScale& scale) {
+  // Larger than any texture a display takes; a runaway scale must not exhaust memory.
+  constexpr double kMaxSide = 8192;
   if (key.box.w <= 0 || key.box.h <= 0 || !(scale.x > 0) || !(scale.y > 0)) return false;
   if (key.is_text ? key.text.empty() : key.look.empty()) return false;
   // Whole device pixels: a steady element always asks for the same bitmap.
-  key.w_px = std::max(1, int(std::lround(key.box.w * scale.x)));
-  key.h_px = std::max(1, int(std::lround(key.box.h * scale.y)));
+  key.w_px = int(std::clamp(std::round(key.box.w * scale.x), 1.0, kMaxSide));
+  key.h_px = int(std::clamp(std::round(key.box.h * scale.y), 1.0, kMaxSide));
+  scale = {key.w_px / key.box.w, key.h_px / key.box.h};
+  // Frames of a picture without placeholders all look the same: one bitmap for them all.
+  if (key.look.param && !SvgLibrary::parametric(svgs.load(key.look))) key.look.param.reset();
   return true;
 }
 

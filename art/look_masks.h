@@ -35,7 +35,7 @@ class LookMasks : public rt::HitMasks {
 
  private:
   using Key = std::tuple<std::string, double, double, double>;  // look, param, box w, h
-  static Key key(const rt::Look& look, const rt::Rect& box);
+  Key key(const rt::Look& look, const rt::Rect& box) const;
   const Mask& mask(const rt::Look& look, const rt::Rect& box) const;
 
   SvgLibrary& svgs_;

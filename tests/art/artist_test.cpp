@@ -167,6 +167,30 @@ TEST_F(ArtistCache, AnUnchangedElementIsACacheHitAndANewScaleRerenders) {
   EXPECT_NE(artist.render(*el, {3, 3})->id, b->id);
 }
 
+TEST_F(ArtistCache, FramesOfAPictureWithoutPlaceholdersShareOneBitmap) {
+  write("red.svg", kRed);
+  Artist artist(paths());
+  auto el = rt::Element::make("anim");
+  el->box = {0, 0, 10, 10};
+  std::vector<rt::FrameLook> frames;
+  for (int i = 0; i < 26; ++i)
+    frames.push_back({{rt::Look::Kind::Svg, "red.svg", i / 25.0}, {}, {}});
+  el->set_frames(frames);
+  const auto first = artist.render(*el, {1, 1});
+  el->goto_and_stop(26);
+  EXPECT_EQ(artist.render(*el, {1, 1}), first);
+}
+
+TEST_F(ArtistCache, ARunawayScaleStaysWithinATexturesSize) {
+  write("red.svg", kRed);
+  Artist artist(paths());
+  const auto bm = artist.render(*sprite("red.svg", {0, 0, 100, 10}), {1e6, 2});
+  ASSERT_TRUE(bm);
+  EXPECT_EQ(bm->width, 8192);
+  EXPECT_EQ(bm->height, 20);
+  EXPECT_EQ(bm->units, (rt::Rect{0, 0, 100, 10}));
+}
+
 TEST_F(ArtistCache, KeepsToItsMemoryBudget) {
   write("red.svg", kRed);
   Artist artist(paths(), {.memory_budget = 100 * 100 * 4 * 3});
