@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "art/artist.h"
 #include "runtime/stage.h"
@@ -139,6 +140,44 @@ void BM_PrepareLevelScreen(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PrepareLevelScreen)->Unit(benchmark::kMillisecond);
+
+// A recharging dial like the hint button's: soft glow filters, a sweep that follows p.
+const char* const kDial =
+    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 72 72'><defs>"
+    "<filter id='soft'><feGaussianBlur stdDeviation='1.5'/></filter></defs>"
+    "<circle cx='36' cy='36' r='34' fill='#3d2a0c'/>"
+    "<circle cx='36' cy='36' r='27' stroke='#00cc99' stroke-width='7' filter='url(#soft)' "
+    "stroke-dasharray='169.65 169.65' stroke-dashoffset='{{p:169.65:0}}' fill='none'/>"
+    "<circle cx='36' cy='36' r='27' stroke='#8affdf' stroke-width='2' fill='none' "
+    "stroke-dasharray='169.65 169.65' stroke-dashoffset='{{p:169.65:0}}'/>"
+    "<circle cx='36' cy='36' r='20' fill='{{ready:#12302b:#2fe0b0}}'/></svg>";
+
+// The main thread's cost of showing the next frame of a playing 498-frame dial at
+// 1920 x 1080, when frames come at the timeline's 30 per second.
+void BM_PlayingDialFrame(benchmark::State& state) {
+  const auto dir = std::filesystem::temp_directory_path() / "art_bench_dial";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "dial.svg") << kDial;
+  art::Artist artist({dir, BRAMBLE_EMOJI_DIR});
+  auto dial = rt::Element::make("hint_btn");
+  dial->box = {-36, -36, 72, 72};
+  std::vector<rt::FrameLook> frames;
+  for (int i = 0; i < 498; ++i)
+    frames.push_back({{rt::Look::Kind::Svg, "dial.svg", i / 497.0}, {}, {}});
+  dial->set_frames(frames);
+  dial->play();
+  const art::PixelScale scale{1920 / 1024.0, 1080 / 600.0};
+  artist.render(*dial, scale);
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::this_thread::sleep_for(std::chrono::milliseconds(33));
+    dial->next_frame_tick();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(artist.render(*dial, scale));
+  }
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_PlayingDialFrame)->Unit(benchmark::kMicrosecond)->Iterations(90);
 
 }  // namespace
 
