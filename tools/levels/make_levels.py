@@ -23,8 +23,8 @@ LEVELS = os.path.join(ROOT, "assets", "levels")
 
 ROOM_W, ROOM_H = 1024, 617.2
 HIT_SLOP = 2
-# Places the HUD covers (the button row, the medal strip, the bottom bar), in room units.
-HUD_BOXES = [(0, 0, 260, 70), (620, 0, 1024, 52), (0, 512, 1024, 620)]
+# Places the HUD covers (the medal strip, the button row, the bottom bar), in room units.
+HUD_BOXES = [(0, 0, 485, 68), (755, 0, 1024, 68), (0, 512, 1024, 620)]
 INV_X, INV_Y, INV_STEP, INV_SIZE = 203, 562, 190, 46
 EMPTY_ICON_FRAME = 26
 

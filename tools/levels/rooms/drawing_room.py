@@ -1,0 +1,311 @@
+#!/usr/bin/env python3
+"""Draws level 1's room, the drawing room of Bramble Manor at night, and its foreground
+pieces: python3 tools/levels/rooms/drawing_room.py (writes assets/art/rooms/)."""
+import os
+import random
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+OUT = os.path.join(ROOT, "assets", "art", "rooms")
+W, H = 1024, 617.2
+
+DEFS = """
+<linearGradient id="walnut" x1="0" y1="0" x2="0" y2="1">
+  <stop offset="0" stop-color="#3a2012"/><stop offset="0.55" stop-color="#4e2c18"/><stop offset="1" stop-color="#2a160a"/>
+</linearGradient>
+<linearGradient id="panel" x1="0" y1="0" x2="1" y2="1">
+  <stop offset="0" stop-color="#5e3620"/><stop offset="0.5" stop-color="#4a2814"/><stop offset="1" stop-color="#3a1e0e"/>
+</linearGradient>
+<linearGradient id="bevel_top" x1="0" y1="0" x2="0" y2="1">
+  <stop offset="0" stop-color="#8a5a34"/><stop offset="1" stop-color="#5e3620"/>
+</linearGradient>
+<linearGradient id="cornice" x1="0" y1="0" x2="0" y2="1">
+  <stop offset="0" stop-color="#1e1008"/><stop offset="0.6" stop-color="#6a4024"/><stop offset="0.8" stop-color="#a87a48"/><stop offset="1" stop-color="#3a2010"/>
+</linearGradient>
+<linearGradient id="floor" x1="0" y1="0" x2="0" y2="1">
+  <stop offset="0" stop-color="#2a1609"/><stop offset="1" stop-color="#5a3418"/>
+</linearGradient>
+<linearGradient id="marble" x1="0" y1="0" x2="1" y2="1">
+  <stop offset="0" stop-color="#d9d2c4"/><stop offset="0.5" stop-color="#b8ae9c"/><stop offset="1" stop-color="#8a8070"/>
+</linearGradient>
+<linearGradient id="mantel" x1="0" y1="0" x2="0" y2="1">
+  <stop offset="0" stop-color="#efe8da"/><stop offset="1" stop-color="#a89e8a"/>
+</linearGradient>
+<radialGradient id="fire" cx="0.5" cy="0.85" r="0.75">
+  <stop offset="0" stop-color="#fff4c0"/><stop offset="0.25" stop-color="#ffb83a"/><stop offset="0.6" stop-color="#d8501a"/><stop offset="1" stop-color="#3a0e04"/>
+</radialGradient>
+<radialGradient id="firelight" cx="0.5" cy="0.62" r="0.5">
+  <stop offset="0" stop-color="#ff9a3a" stop-opacity="0.45"/><stop offset="0.5" stop-color="#ff7a2a" stop-opacity="0.16"/><stop offset="1" stop-color="#ff7a2a" stop-opacity="0"/>
+</radialGradient>
+<radialGradient id="candle" cx="0.5" cy="0.5" r="0.5">
+  <stop offset="0" stop-color="#ffe6a0" stop-opacity="0.7"/><stop offset="0.35" stop-color="#ffc060" stop-opacity="0.25"/><stop offset="1" stop-color="#ffb040" stop-opacity="0"/>
+</radialGradient>
+<linearGradient id="night" x1="0" y1="0" x2="0" y2="1">
+  <stop offset="0" stop-color="#0e1630"/><stop offset="1" stop-color="#2c4068"/>
+</linearGradient>
+<linearGradient id="moonbeam" x1="0" y1="0" x2="-0.4" y2="1">
+  <stop offset="0" stop-color="#b8c8f0" stop-opacity="0.22"/><stop offset="1" stop-color="#b8c8f0" stop-opacity="0"/>
+</linearGradient>
+<linearGradient id="curtain" x1="0" y1="0" x2="1" y2="0">
+  <stop offset="0" stop-color="#3a0a10"/><stop offset="0.25" stop-color="#7a1a24"/><stop offset="0.5" stop-color="#4a0e16"/><stop offset="0.75" stop-color="#8a2430"/><stop offset="1" stop-color="#3a0a10"/>
+</linearGradient>
+<linearGradient id="gilt" x1="0" y1="0" x2="1" y2="1">
+  <stop offset="0" stop-color="#fff0b0"/><stop offset="0.3" stop-color="#c8962e"/><stop offset="0.7" stop-color="#8a5a14"/><stop offset="1" stop-color="#e0b850"/>
+</linearGradient>
+<radialGradient id="portrait" cx="0.5" cy="0.4" r="0.7">
+  <stop offset="0" stop-color="#5a4a30"/><stop offset="1" stop-color="#1e160c"/>
+</radialGradient>
+<linearGradient id="velvet" x1="0" y1="0" x2="0" y2="1">
+  <stop offset="0" stop-color="#5a1a24"/><stop offset="1" stop-color="#2e0a10"/>
+</linearGradient>
+<linearGradient id="leather" x1="0" y1="0" x2="0" y2="1">
+  <stop offset="0" stop-color="#6a2e1a"/><stop offset="1" stop-color="#341208"/>
+</linearGradient>
+<linearGradient id="rug" x1="0" y1="0" x2="0" y2="1">
+  <stop offset="0" stop-color="#5a1418"/><stop offset="1" stop-color="#8a2a24"/>
+</linearGradient>
+<linearGradient id="brass" x1="0" y1="0" x2="1" y2="0">
+  <stop offset="0" stop-color="#6e430d"/><stop offset="0.4" stop-color="#f2cf6e"/><stop offset="1" stop-color="#6e430d"/>
+</linearGradient>
+<radialGradient id="vignette" cx="0.5" cy="0.5" r="0.72">
+  <stop offset="0.55" stop-color="#000" stop-opacity="0"/><stop offset="1" stop-color="#000" stop-opacity="0.6"/>
+</radialGradient>
+<filter id="soft" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="3"/></filter>
+"""
+
+
+def svg(body, w=W, h=H):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {w} {h}" preserveAspectRatio="none">'
+            f'<defs>{DEFS}</defs>{body}</svg>\n')
+
+
+def raised_panel(x, y, w, h):
+    return (f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="2" fill="url(#panel)"/>'
+            f'<path d="M{x} {y+h} V{y} H{x+w}" fill="none" stroke="#1e0e06" stroke-width="3" opacity="0.7"/>'
+            f'<path d="M{x} {y+h} H{x+w} V{y}" fill="none" stroke="#9a6a40" stroke-width="2" opacity="0.55"/>'
+            f'<rect x="{x+10}" y="{y+10}" width="{w-20}" height="{h-20}" rx="2" fill="none" stroke="#2a1408" stroke-width="1.5" opacity="0.6"/>')
+
+
+def walls():
+    out = ['<rect width="1024" height="420" fill="url(#walnut)"/>']
+    # Tall panels between pilasters, and low dado panels.
+    for x in [20, 250, 690, 920]:
+        out.append(raised_panel(x, 84, 84 if x == 920 else 90, 200))
+    for x in range(20, 1000, 122):
+        out.append(raised_panel(x, 312, 106, 80))
+    out.append('<rect y="294" width="1024" height="14" fill="url(#bevel_top)"/>')
+    out.append('<rect y="306" width="1024" height="3" fill="#1e0e06" opacity="0.7"/>')
+    out.append('<rect y="0" width="1024" height="62" fill="url(#cornice)"/>')
+    out.append('<rect y="62" width="1024" height="6" fill="#1a0c04" opacity="0.8"/>')
+    for x in range(0, 1024, 24):
+        out.append(f'<rect x="{x+4}" y="44" width="12" height="12" fill="#2a160a" opacity="0.55"/>')
+    out.append('<rect y="396" width="1024" height="24" fill="#24120a"/>')
+    out.append('<rect y="396" width="1024" height="3" fill="#8a5a34" opacity="0.6"/>')
+    return "".join(out)
+
+
+def floor():
+    out = ['<rect y="418" width="1024" height="200" fill="url(#floor)"/>']
+    for i, y in enumerate([436, 458, 484, 514, 548, 586]):
+        out.append(f'<path d="M0 {y} H1024" stroke="#1a0c04" stroke-width="1.6" opacity="0.6"/>')
+    rng = random.Random(3)
+    for y0, y1 in [(418, 436), (436, 458), (458, 484), (484, 514), (514, 548), (548, 586)]:
+        x = rng.randint(0, 200)
+        while x < 1024:
+            out.append(f'<path d="M{x} {y0} V{y1}" stroke="#1a0c04" stroke-width="1.2" opacity="0.5"/>')
+            x += rng.randint(180, 320)
+    # The rug, seen in perspective.
+    out.append('<path d="M230 452 H800 L900 617.2 H130 Z" fill="url(#rug)"/>')
+    out.append('<path d="M246 460 H784 L872 617.2 H158 Z" fill="none" stroke="#d8a848" stroke-width="3" opacity="0.8"/>')
+    out.append('<path d="M262 470 H768 L846 617.2 H184 Z" fill="none" stroke="#1e3a5a" stroke-width="6" opacity="0.8"/>')
+    for i in range(9):
+        cx = 300 + i * 54
+        out.append(f'<path d="M{cx} 488 l14 12 l-14 12 l-14 -12 Z" fill="#d8a848" opacity="0.55"/>')
+    out.append('<ellipse cx="515" cy="560" rx="150" ry="38" fill="#1e3a5a" opacity="0.6"/>')
+    out.append('<ellipse cx="515" cy="560" rx="110" ry="26" fill="none" stroke="#d8a848" stroke-width="3" opacity="0.7"/>')
+    for x in range(236, 800, 10):
+        out.append(f'<path d="M{x} 452 v-5" stroke="#e8d8b0" stroke-width="1.4" opacity="0.6"/>')
+    return "".join(out)
+
+
+def window():
+    x, y, w, h = 760, 92, 140, 270
+    out = [f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="url(#night)"/>',
+           f'<circle cx="{x+96}" cy="{y+58}" r="24" fill="#f4eed4"/>',
+           f'<circle cx="{x+96}" cy="{y+58}" r="40" fill="#f4eed4" opacity="0.12"/>',
+           f'<path d="M{x} {y+h-40} Q{x+40} {y+h-80} {x+70} {y+h-50} T{x+w} {y+h-60} V{y+h} H{x} Z" fill="#0a1020"/>',
+           f'<path d="M{x+30} {y+h-52} l6 -30 l6 30 Z M{x+110} {y+h-62} l5 -22 l5 22 Z" fill="#0a1020"/>']
+    for i in (1, 2):
+        out.append(f'<path d="M{x + w * i / 3} {y} V{y+h}" stroke="#1e0e06" stroke-width="5"/>')
+    for i in (1, 2, 3):
+        out.append(f'<path d="M{x} {y + h * i / 4} H{x+w}" stroke="#1e0e06" stroke-width="5"/>')
+    out.append(f'<rect x="{x-4}" y="{y-4}" width="{w+8}" height="{h+8}" fill="none" stroke="#2a1408" stroke-width="10"/>')
+    out.append(f'<rect x="{x-14}" y="{y+h+2}" width="{w+28}" height="12" rx="2" fill="#6a4024"/>')
+    # Moonlight across the floor.
+    out.append(f'<path d="M{x+10} {y+h+14} L{x+w-10} {y+h+14} L{x-10} 617.2 L{x-170} 617.2 Z" fill="url(#moonbeam)" opacity="0.6" filter="url(#soft)"/>')
+    # Curtains and the pole.
+    out.append(f'<rect x="{x-50}" y="74" width="{w+100}" height="8" rx="4" fill="url(#brass)"/>')
+    out.append(f'<path d="M{x-48} 80 Q{x-10} 200 {x-20} 300 Q{x-30} 360 {x-8} 400 H{x-56} Z" fill="url(#curtain)"/>')
+    out.append(f'<path d="M{x+w+48} 80 Q{x+w+10} 200 {x+w+20} 300 Q{x+w+30} 360 {x+w+8} 400 H{x+w+56} Z" fill="url(#curtain)"/>')
+    out.append(f'<path d="M{x-30} 230 Q{x-14} 236 {x-4} 226" stroke="#d8a848" stroke-width="3" fill="none"/>')
+    out.append(f'<path d="M{x+w+30} 230 Q{x+w+14} 236 {x+w+4} 226" stroke="#d8a848" stroke-width="3" fill="none"/>')
+    return "".join(out)
+
+
+def bookcase():
+    x0, y0, x1, y1 = 36, 96, 236, 404
+    out = [f'<rect x="{x0-8}" y="{y0-12}" width="{x1-x0+16}" height="{y1-y0+12}" fill="#2e1a0c"/>',
+           f'<rect x="{x0-14}" y="{y0-20}" width="{x1-x0+28}" height="14" fill="url(#bevel_top)"/>',
+           f'<rect x="{x0}" y="{y0}" width="{x1-x0}" height="{y1-y0-14}" fill="#150a04"/>']
+    rng = random.Random(11)
+    colours = ["#6a1a1a", "#1e3a2a", "#2a2a4a", "#5a4020", "#3a1a2a", "#7a5a2a", "#1e2e3a", "#4a2a14"]
+    shelves = [166, 234, 302, 372]
+    top = y0
+    for s in shelves:
+        x = x0 + 4
+        while x < x1 - 10:
+            w = rng.randint(8, 15)
+            h = rng.randint(int((s - top) * 0.62), int((s - top) * 0.9))
+            if rng.random() < 0.12 and x < x1 - 40:
+                x += rng.randint(18, 34)  # a gap where something can stand
+                continue
+            c = rng.choice(colours)
+            out.append(f'<rect x="{x}" y="{s-h}" width="{w}" height="{h}" fill="{c}"/>')
+            out.append(f'<rect x="{x+1}" y="{s-h+5}" width="{w-2}" height="2" fill="#d8a848" opacity="0.55"/>')
+            out.append(f'<rect x="{x}" y="{s-h}" width="2" height="{h}" fill="#ffffff" opacity="0.08"/>')
+            x += w + 1
+        out.append(f'<rect x="{x0}" y="{s}" width="{x1-x0}" height="8" fill="#4a2a14"/>')
+        out.append(f'<rect x="{x0}" y="{s}" width="{x1-x0}" height="2" fill="#8a5a34"/>')
+        top = s + 8
+    out.append(f'<rect x="{x0-8}" y="{y0-12}" width="8" height="{y1-y0+12}" fill="#4a2a14"/>')
+    out.append(f'<rect x="{x1}" y="{y0-12}" width="8" height="{y1-y0+12}" fill="#3a1e0e"/>')
+    return "".join(out)
+
+
+def fireplace():
+    out = ['<ellipse cx="512" cy="340" rx="330" ry="200" fill="url(#firelight)"/>',
+           # Overmantel portrait of the late lord.
+           '<rect x="424" y="84" width="176" height="150" fill="url(#gilt)"/>',
+           '<rect x="436" y="96" width="152" height="126" fill="url(#portrait)"/>',
+           '<path d="M470 222 Q470 170 512 164 Q554 170 554 222 Z" fill="#1a1a20"/>',
+           '<path d="M500 168 L512 196 L524 168 Z" fill="#e8e4d8"/>',
+           '<ellipse cx="512" cy="140" rx="19" ry="23" fill="#c8a080"/>',
+           '<path d="M493 134 Q496 112 512 114 Q530 112 531 134 Q524 122 512 124 Q500 122 493 134 Z" fill="#6a6a6a"/>',
+           '<path d="M500 152 Q512 160 524 152" stroke="#6a6a6a" stroke-width="4" fill="none"/>',
+           '<rect x="496" y="226" width="32" height="8" fill="url(#gilt)"/>',
+           # Mantel and surround in marble.
+           '<rect x="360" y="238" width="304" height="14" rx="2" fill="url(#mantel)"/>',
+           '<rect x="368" y="252" width="288" height="8" fill="#8a8070"/>',
+           '<rect x="380" y="260" width="52" height="140" fill="url(#marble)"/>',
+           '<rect x="592" y="260" width="52" height="140" fill="url(#marble)"/>',
+           '<rect x="432" y="260" width="160" height="30" fill="url(#marble)"/>',
+           '<path d="M432 400 V300 Q512 278 592 300 V400 Z" fill="#0e0804"/>',
+           # The fire.
+           '<ellipse cx="512" cy="392" rx="64" ry="10" fill="#2a0c04"/>',
+           '<path d="M462 392 Q466 350 486 336 Q484 360 498 366 Q496 330 516 312 Q514 346 532 352 Q534 334 546 326 Q556 356 562 392 Z" fill="url(#fire)"/>',
+           '<path d="M484 392 Q492 366 504 360 Q506 378 516 380 Q522 360 536 356 Q540 376 544 392 Z" fill="#fff0b0" opacity="0.7"/>',
+           '<path d="M466 396 L490 384 L520 390 L556 382 L560 396 Z" fill="#3a1a0a"/>',
+           '<rect x="372" y="400" width="280" height="20" fill="url(#marble)"/>',
+           '<rect x="372" y="400" width="280" height="3" fill="#f0ece0" opacity="0.6"/>']
+    # Candlesticks on the mantel, with their light.
+    for cx in (382, 642):
+        out.append(f'<circle cx="{cx}" cy="180" r="70" fill="url(#candle)"/>')
+        out.append(f'<path d="M{cx-9} 238 Q{cx-9} 230 {cx} 228 Q{cx+9} 230 {cx+9} 238 Z" fill="url(#brass)"/>')
+        out.append(f'<rect x="{cx-2.5}" y="200" width="5" height="28" fill="url(#brass)"/>')
+        out.append(f'<rect x="{cx-4}" y="172" width="8" height="30" rx="1" fill="#f4ecd8"/>')
+        out.append(f'<path d="M{cx} 156 Q{cx+5} 166 {cx} 172 Q{cx-5} 166 {cx} 156 Z" fill="#ffd060"/>')
+        out.append(f'<path d="M{cx} 162 Q{cx+2.5} 167 {cx} 171 Q{cx-2.5} 167 {cx} 162 Z" fill="#fffbe8"/>')
+    return "".join(out)
+
+
+def furniture():
+    out = []
+    # Chaise longue on the left, before the bookcase.
+    out.append('<path d="M96 372 Q96 340 130 338 H330 Q360 340 362 372 V430 H96 Z" fill="url(#velvet)"/>')
+    out.append('<rect x="90" y="410" width="282" height="30" rx="6" fill="#4a1218"/>')
+    out.append('<path d="M104 410 H360" stroke="#d8a848" stroke-width="2" stroke-dasharray="2 6" opacity="0.7"/>')
+    for x in (104, 356):
+        out.append(f'<rect x="{x-4}" y="438" width="10" height="22" rx="2" fill="#2a1408"/>')
+    for x in range(130, 340, 40):
+        out.append(f'<circle cx="{x}" cy="362" r="2.5" fill="#d8a848" opacity="0.7"/>')
+    # A cabinet to the left of the fireplace, for the gramophone.
+    out.append('<rect x="262" y="262" width="96" height="76" rx="2" fill="#3a1e0e"/>')
+    out.append('<rect x="256" y="256" width="108" height="10" rx="2" fill="url(#bevel_top)"/>')
+    out.append('<rect x="272" y="276" width="34" height="52" fill="none" stroke="#8a5a34" stroke-width="2"/>')
+    out.append('<rect x="314" y="276" width="34" height="52" fill="none" stroke="#8a5a34" stroke-width="2"/>')
+    out.append('<circle cx="303" cy="302" r="2.5" fill="#d8a848"/><circle cx="317" cy="302" r="2.5" fill="#d8a848"/>')
+    # Side table right of the fireplace, for the lamp.
+    out.append('<ellipse cx="676" cy="344" rx="30" ry="7" fill="#5e3620"/>')
+    out.append('<ellipse cx="676" cy="342" rx="30" ry="5" fill="#7a4a2a"/>')
+    out.append('<rect x="672" y="348" width="8" height="60" fill="#3a1e0e"/>')
+    out.append('<path d="M658 420 Q676 404 694 420" stroke="#3a1e0e" stroke-width="6" fill="none"/>')
+    # Writing desk at the right, under the window.
+    out.append('<rect x="800" y="392" width="200" height="12" rx="2" fill="url(#bevel_top)"/>')
+    out.append('<rect x="806" y="404" width="188" height="44" fill="#3a1e0e"/>')
+    for x in (816, 878, 940):
+        out.append(f'<rect x="{x}" y="412" width="48" height="26" fill="none" stroke="#8a5a34" stroke-width="1.6"/>')
+        out.append(f'<circle cx="{x+24}" cy="425" r="2.2" fill="#d8a848"/>')
+    out.append('<rect x="808" y="446" width="10" height="44" fill="#2a1408"/><rect x="982" y="446" width="10" height="44" fill="#2a1408"/>')
+    out.append('<rect x="900" y="386" width="50" height="6" fill="#1e3a2a"/>')  # a blotter
+    # Coat stand in the far right corner.
+    out.append('<rect x="992" y="122" width="8" height="300" fill="#2a1408"/>')
+    out.append('<path d="M978 428 L996 408 L1014 428" stroke="#2a1408" stroke-width="6" fill="none"/>')
+    out.append('<path d="M996 140 Q980 132 976 120 M996 140 Q1012 132 1016 120 M996 180 Q984 176 980 166" stroke="#2a1408" stroke-width="5" fill="none" stroke-linecap="round"/>')
+    out.append('<circle cx="996" cy="118" r="6" fill="#4a2a14"/>')
+    # A wingback armchair right of the hearth, seen from the side.
+    out.append('<path d="M714 330 Q710 300 736 298 Q754 300 756 330 V420 H714 Z" fill="url(#leather)"/>')
+    out.append('<rect x="710" y="380" width="74" height="34" rx="8" fill="#5a2412"/>')
+    out.append('<rect x="714" y="412" width="8" height="24" fill="#1e0e06"/><rect x="772" y="412" width="8" height="24" fill="#1e0e06"/>')
+    for y in range(306, 376, 14):
+        out.append(f'<circle cx="735" cy="{y}" r="1.8" fill="#2a0e06"/>')
+    # A nail on the pilaster, for the horseshoe.
+    out.append('<circle cx="384" cy="108" r="2" fill="#1a1a1a"/>')
+    return "".join(out)
+
+
+def room():
+    body = walls() + window() + bookcase() + fireplace() + furniture() + floor_shadow()
+    return svg(floor() + body + '<rect width="1024" height="617.2" fill="url(#vignette)"/>')
+
+
+def floor_shadow():
+    return ('<ellipse cx="230" cy="448" rx="160" ry="10" fill="#000" opacity="0.35"/>'
+            '<ellipse cx="900" cy="492" rx="110" ry="8" fill="#000" opacity="0.35"/>'
+            '<ellipse cx="750" cy="436" rx="50" ry="6" fill="#000" opacity="0.35"/>'
+            '<ellipse cx="676" cy="420" rx="26" ry="4" fill="#000" opacity="0.35"/>')
+
+
+# Foreground pieces, drawn over the objects they partly hide.
+def chaise_arm():
+    return svg('<path d="M4 8 Q0 30 6 70 H40 Q46 30 40 8 Q22 -4 4 8 Z" fill="url(#velvet)"/>'
+               '<path d="M8 12 Q22 4 36 12" stroke="#d8a848" stroke-width="2" fill="none" opacity="0.7"/>'
+               '<path d="M6 70 H40" stroke="#2a0a10" stroke-width="3"/>', 46, 74)
+
+
+def coal_scuttle():
+    return svg('<path d="M6 18 Q4 4 26 4 Q44 4 46 18 L42 48 H10 Z" fill="#1e1e22"/>'
+               '<path d="M8 14 Q24 10 44 16" stroke="url(#brass)" stroke-width="4" fill="none"/>'
+               '<path d="M14 6 Q26 -6 38 6" stroke="url(#brass)" stroke-width="3" fill="none"/>'
+               '<path d="M12 22 Q12 40 16 46" stroke="#5a5a66" stroke-width="2" fill="none" opacity="0.7"/>'
+               '<rect x="8" y="46" width="36" height="5" rx="2" fill="url(#brass)"/>', 52, 52)
+
+
+def fern():
+    leaves = "".join(
+        f'<path d="M40 80 Q{40 + dx * 0.5} {50 + dy * 0.3} {40 + dx} {dy}" stroke="#2e5a2a" stroke-width="5" fill="none" stroke-linecap="round"/>'
+        f'<path d="M40 80 Q{40 + dx * 0.5} {50 + dy * 0.3} {40 + dx} {dy}" stroke="#5a8a3a" stroke-width="2" fill="none" stroke-dasharray="3 3"/>'
+        for dx, dy in [(-38, 30), (-26, 8), (-8, 0), (12, 2), (30, 12), (40, 34), (-40, 52), (38, 56)])
+    return svg(leaves + '<path d="M22 78 H58 L54 108 H26 Z" fill="#8a3a1e"/>'
+               '<rect x="20" y="74" width="40" height="8" rx="2" fill="#a84a26"/>', 80, 110)
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    pieces = {"level_01.svg": room(), "level_01_chaise_arm.svg": chaise_arm(),
+              "level_01_scuttle.svg": coal_scuttle(), "level_01_fern.svg": fern()}
+    for name, text in pieces.items():
+        with open(os.path.join(OUT, name), "w") as f:
+            f.write(text)
+
+
+if __name__ == "__main__":
+    main()
