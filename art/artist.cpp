@@ -348,7 +348,11 @@ const rt::HitMasks& Artist::hit_masks() const {
 
 std::vector<std::string> Artist::check(const rt::Layouts& layouts) const {
   std::vector<std::string> problems;
-  for (const auto& use : layouts.looks())
+  const auto looks = layouts.looks();
+  std::vector<rt::Look> all;
+  for (const auto& use : looks) all.push_back(use.look);
+  impl_->svgs.load_all(all);
+  for (const auto& use : looks)
     if (auto why = impl_->svgs.check(use.look); !why.empty())
       problems.push_back(use.file + ": " + use.element + ": " + why);
   for (const auto& use : layouts.fonts())

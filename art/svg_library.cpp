@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include <librsvg/rsvg.h>
 
+#include "art/parallel.h"
 #include "art/placeholders.h"
 
 namespace art {
@@ -91,9 +93,24 @@ SvgLibrary::Source& SvgLibrary::source(const rt::Look& look) {
   const std::string spec = look.spec();
   // Found: nothing changes, so drawing loaded looks from several threads is safe.
   if (auto it = sources_.find(spec); it != sources_.end()) return *it->second;
-  auto& slot = sources_[spec];
-  slot = std::make_unique<Source>();
-  Source& s = *slot;
+  return *(sources_[spec] = read(look));
+}
+
+void SvgLibrary::load_all(const std::vector<rt::Look>& looks) {
+  std::vector<rt::Look> missing;
+  std::set<std::string> seen;
+  for (const auto& l : looks)
+    if (!l.empty() && !sources_.count(l.spec()) && seen.insert(l.spec()).second)
+      missing.push_back(l);
+  std::vector<std::unique_ptr<Source>> read_ones(missing.size());
+  // The SVG parser shares its table of names between threads; beyond four they mostly wait.
+  parallel_for(missing.size(), [&](size_t i) { read_ones[i] = read(missing[i]); }, 4);
+  for (size_t i = 0; i < missing.size(); ++i) sources_[missing[i].spec()] = std::move(read_ones[i]);
+}
+
+std::unique_ptr<SvgLibrary::Source> SvgLibrary::read(const rt::Look& look) const {
+  auto out = std::make_unique<Source>();
+  Source& s = *out;
   s.file = file_of(look);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(s.file, ec)) {
@@ -101,14 +118,14 @@ SvgLibrary::Source& SvgLibrary::source(const rt::Look& look) {
                   ? "no emoji picture named " + look.source + " (looked in " +
                         (paths_.emoji_dir / "modern").string() + " and flat/)"
                   : "file not found: " + s.file.string();
-    return s;
+    return out;
   }
   std::ifstream in(s.file, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   if (!in) {
     s.error = "cannot read " + s.file.string();
-    return s;
+    return out;
   }
   s.text = text.str();
   s.parametric = has_placeholders(s.text);
@@ -127,7 +144,7 @@ SvgLibrary::Source& SvgLibrary::source(const rt::Look& look) {
     s.handle.reset();
   else
     s.text.clear();
-  return s;
+  return out;
 }
 
 std::optional<std::pair<double, double>> SvgLibrary::natural_size(const rt::Look& look) {

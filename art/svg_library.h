@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <cairo.h>
 
@@ -24,6 +25,8 @@ class SvgLibrary {
 
   // The file a look is drawn from (emoji: modern/ first, else flat/).
   std::filesystem::path file_of(const rt::Look& look) const;
+  // Reads and parses many looks at once, on several threads (the checks at start).
+  void load_all(const std::vector<rt::Look>& looks);
   // The picture's own size (its viewBox, else its width and height), if it has one.
   std::optional<std::pair<double, double>> natural_size(const rt::Look& look);
   // "" when the look's file exists and parses (parametric ones at both ends), else why not.
@@ -43,6 +46,7 @@ class SvgLibrary {
 
  private:
   Source& source(const rt::Look& look);
+  std::unique_ptr<Source> read(const rt::Look& look) const;  // touches nothing shared
 
   Paths paths_;
   std::map<std::string, std::unique_ptr<Source>> sources_;  // by the look's spec
