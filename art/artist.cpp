@@ -43,9 +43,8 @@ struct KeyHash {
     mix(std::hash<double>()(k.look.param.value_or(-1)));
     mix(size_t(k.w_px) << 32 | size_t(k.h_px));
     mix(std::hash<double>()(k.box.x) ^ std::hash<double>()(k.box.y));
-    mix(k.effects.size());
-    mix(k.tint ? std::hash<double>()(k.tint->r_off + k.tint->r_mul) : 7);
-    return h;
+    mix(k.effects.size() << 1 | k.tint.has_value());
+    return h;  // the rest (style, effects, tint) is told apart by ==
   }
 };
 
@@ -128,6 +127,11 @@ BitmapPtr Artist::Impl::lookup(const Key& key) {
 }
 
 void Artist::Impl::store(const Key& key, const BitmapPtr& bitmap) {
+  if (auto it = cache.find(key); it != cache.end()) {  // made twice (ahead and on entry)
+    bytes -= it->second.bitmap->pixels.size() * 4;
+    lru.erase(it->second.age);
+    cache.erase(it);
+  }
   lru.push_front(key);
   cache[key] = {bitmap, lru.begin()};
   bytes += bitmap->pixels.size() * 4;

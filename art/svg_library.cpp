@@ -104,7 +104,8 @@ void SvgLibrary::load_all(const std::vector<rt::Look>& looks) {
       missing.push_back(l);
   std::vector<std::unique_ptr<Source>> read_ones(missing.size());
   // The SVG parser shares its table of names between threads; beyond four they mostly wait.
-  parallel_for(missing.size(), [&](size_t i) { read_ones[i] = read(missing[i]); }, 4);
+  parallel_for(
+      missing.size(), [&](size_t i) { read_ones[i] = read(missing[i]); }, 4);
   for (size_t i = 0; i < missing.size(); ++i) sources_[missing[i].spec()] = std::move(read_ones[i]);
 }
 
