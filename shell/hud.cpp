@@ -43,6 +43,7 @@ void Main::start_inter() {
   else
     restart_music();
   score = kStartScore;
+  start_timer();
 }
 
 void Main::tap_fun(int level) {

@@ -81,6 +81,17 @@ TEST(LayoutContract, EveryScreenCarriesWhatTheShellAddresses) {
   EXPECT_TRUE(layouts.has_symbol("pause_screen"));
 }
 
+// The same on the real rooms and intro panels of the levels, read as the game reads them.
+TEST(LayoutContract, RealLevelScreensCarryWhatTheShellAddresses) {
+  const auto layouts = rt::Layouts::load_dirs({BRAMBLE_SCREENS_DIR, BRAMBLE_LEVELS_DIR});
+  for (int screen = 5; screen <= 24; ++screen) {
+    const auto placed = layouts.names_on_screen(screen);
+    for (const auto& name : names_the_shell_addresses(screen))
+      EXPECT_EQ(std::count(placed.begin(), placed.end(), name), 1)
+          << "screen " << screen << " should carry '" << name << "' once";
+  }
+}
+
 TEST(LayoutContract, Labels) {
   const std::pair<int, const char*> labels[] = {
       {4, "playmini1"}, {25, "miniT"}, {27, "minig"}, {28, "success"}, {29, "failure"}};

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs one of the shell's scripts against the real program with a fresh save folder.
 # Beside SCRIPT: NAME.save.json, if there, is the save file the run starts with; each line
-# of NAME.after, if there, must appear in the save file the run leaves.
+# of NAME.after, if there, must appear in the save file the run leaves; NAME.kept, if there,
+# asks that the starting save file be found kept aside, unchanged, as a .corrupt-* file.
 set -u
 bramble=$1
 script=$2
@@ -19,4 +20,12 @@ if [ -f "$base.after" ]; then
       exit 1
     fi
   done < "$base.after"
+fi
+if [ -f "$base.kept" ]; then
+  for kept in "$data"/Bramble_v4.json.corrupt-*; do
+    if [ -f "$kept" ] && cmp -s "$kept" "$base.save.json"; then exit 0; fi
+  done
+  echo "FAIL the broken save file was not kept aside"
+  ls "$data"
+  exit 1
 fi
