@@ -213,3 +213,20 @@ TEST(RoomCheck, RefusesANameCarriedTwice) {
 
 }  // namespace
 }  // namespace scenes
+
+namespace scenes {
+namespace {
+
+TEST(CatalogueAtStart, ReadWithTheLayoutsAndCheckedAgainstTheRooms) {
+  const auto cat = LevelCatalogue::from_layouts(testing::shipped_layouts());
+  EXPECT_EQ(cat.level(13).objects, testing::shipped_catalogue().level(13).objects);
+  try {
+    LevelCatalogue::from_layouts(rt::Layouts{});
+    FAIL() << "started without a catalogue";
+  } catch (const CatalogueError& e) {
+    EXPECT_STREQ(e.what(), "levels/catalogue.json: the level catalogue is not among the layouts");
+  }
+}
+
+}  // namespace
+}  // namespace scenes

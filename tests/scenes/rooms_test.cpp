@@ -1,0 +1,48 @@
+// Every room can be played through: each of its twelve objects can be tapped somewhere
+// in view, on the object itself, with the HUD and the medals in place.
+#include <gtest/gtest.h>
+
+#include "game_fixture.h"
+#include "scenes/utility.h"
+
+namespace scenes {
+namespace {
+
+using testing::GameTest;
+
+constexpr double kBarTop = 516;  // the HUD bar covers the picture below this
+
+class Rooms : public GameTest, public ::testing::WithParamInterface<int> {
+ protected:
+  // A point in view where a tap lands on `el` itself.
+  bool reachable(const rt::ElementPtr& el) {
+    const rt::Affine m = el->global_transform();
+    const rt::Rect b = el->box;
+    for (int j = 0; j < 16; ++j)
+      for (int i = 0; i < 16; ++i) {
+        const rt::Point p = m.apply({b.x + b.w * (i + 0.5) / 16, b.y + b.h * (j + 0.5) / 16});
+        if (p.x >= 0 && p.x < rt::kGameWidth && p.y >= 0 && p.y < kBarTop &&
+            stage.hit_test(p) == el)
+          return true;
+      }
+    return false;
+  }
+};
+
+TEST_P(Rooms, EveryObjectCanBeTapped) {
+  const int level = GetParam();
+  main.ROOT.level_num = 20;
+  start(level);
+  for (const auto& name : testing::shipped_catalogue().level(level).objects) {
+    const auto el = object(Utility::removeSpaces(name));
+    ASSERT_TRUE(el) << name;
+    EXPECT_TRUE(reachable(el)) << "level " << level << ": " << name << " cannot be tapped";
+    EXPECT_GE(el->alpha, 1) << name;
+    EXPECT_GE(std::min(el->width(), el->height()), 20) << name << " is too small to find";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, Rooms, ::testing::Range(1, 21));
+
+}  // namespace
+}  // namespace scenes
