@@ -1,6 +1,7 @@
 #include "scenes/script_commands.h"
 
 #include <optional>
+#include <vector>
 
 namespace scenes {
 
@@ -12,18 +13,26 @@ bool in_game_area(rt::Point p) {
   return p.x >= 0 && p.x < rt::kGameWidth && p.y >= 0 && p.y < rt::kGameHeight;
 }
 
-// A point in the game area where a tap lands on `el` itself (not on a marker over it).
+// A point in the game area where a tap lands on `el` itself (not on a marker over it),
+// preferring one with a margin all round: the window's whole pixels may move a tap a
+// fraction of a unit.
 std::optional<rt::Point> visible_point(const rt::Stage& stage, const rt::ElementPtr& el) {
+  constexpr double kMargin = 1.5;
+  auto lands = [&](rt::Point p) { return in_game_area(p) && stage.hit_test(p) == el; };
+  auto inside = [&](rt::Point p) {
+    return lands(p) && lands({p.x - kMargin, p.y}) && lands({p.x + kMargin, p.y}) &&
+           lands({p.x, p.y - kMargin}) && lands({p.x, p.y + kMargin});
+  };
   const rt::Affine m = el->global_transform();
   const rt::Rect b = el->box;
-  auto lands = [&](rt::Point p) { return in_game_area(p) && stage.hit_test(p) == el; };
-  const rt::Point centre = m.apply({b.x + b.w / 2, b.y + b.h / 2});
-  if (lands(centre)) return centre;
+  std::vector<rt::Point> points{m.apply({b.x + b.w / 2, b.y + b.h / 2})};
   for (int j = 0; j < kGrid; ++j)
-    for (int i = 0; i < kGrid; ++i) {
-      const rt::Point p = m.apply({b.x + b.w * (i + 0.5) / kGrid, b.y + b.h * (j + 0.5) / kGrid});
-      if (lands(p)) return p;
-    }
+    for (int i = 0; i < kGrid; ++i)
+      points.push_back(m.apply({b.x + b.w * (i + 0.5) / kGrid, b.y + b.h * (j + 0.5) / kGrid}));
+  for (const auto& p : points)
+    if (inside(p)) return p;
+  for (const auto& p : points)
+    if (lands(p)) return p;
   return std::nullopt;
 }
 

@@ -1,7 +1,9 @@
 // Every room can be played through: each of its twelve objects can be tapped somewhere
-// in view, on the object itself, with the HUD and the medals in place.
+// in view, on the object itself, with the HUD and the medals in place, by the drawn pixels
+// of every look as the game tests taps.
 #include <gtest/gtest.h>
 
+#include "art/artist.h"
 #include "game_fixture.h"
 #include "scenes/utility.h"
 
@@ -14,6 +16,11 @@ constexpr double kBarTop = 516;  // the HUD bar covers the picture below this
 
 class Rooms : public GameTest, public ::testing::WithParamInterface<int> {
  protected:
+  void SetUp() override { stage.set_hit_masks(&artist.hit_masks()); }
+  void TearDown() override { stage.set_hit_masks(nullptr); }
+
+  art::Artist artist{{testing::kAssets + "/art", BRAMBLE_EMOJI_DIR}};
+
   // A point in view where a tap lands on `el` itself.
   bool reachable(const rt::ElementPtr& el) {
     const rt::Affine m = el->global_transform();
