@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/rotate.h"
+
 namespace platform {
 
 namespace {
@@ -43,37 +45,59 @@ void unpremultiply(const std::vector<uint32_t>& in, std::vector<uint32_t>& out) 
   }
 }
 
-}  // namespace
+// Where a bitmap lands in device pixels: its centre, size, clockwise turn and mirror.
+struct Placement {
+  rt::Point centre;
+  double width, height, degrees;
+  bool mirrored;
+};
 
-Compositor::Compositor(SDL_Renderer* renderer, art::Artist& artist) : renderer_(renderer), artist_(artist) {}
-
-Compositor::~Compositor() {
-  for (auto& [id, c] : cache_) SDL_DestroyTexture(c.texture);
+Placement place(const art::Bitmap& bitmap, const rt::Affine& m) {
+  const rt::Rect& u = bitmap.units;
+  Placement p{m.apply({u.x + u.w / 2, u.y + u.h / 2}), u.w * std::hypot(m.a, m.b), u.h * std::hypot(m.c, m.d), 0,
+              m.determinant() < 0};
+  // A mirrored transform is an unmirrored one after a horizontal flip.
+  p.degrees = p.mirrored ? std::atan2(-m.b, -m.a) * 180.0 / M_PI : std::atan2(m.b, m.a) * 180.0 / M_PI;
+  // A bitmap made for this very scale is copied pixel for pixel: crisp, and the fast copy.
+  if (std::abs(p.width - bitmap.width) < 1 && std::abs(p.height - bitmap.height) < 1)
+    p.width = bitmap.width, p.height = bitmap.height;
+  return p;
 }
 
-SDL_Texture* Compositor::texture_of(const art::Bitmap& bitmap) {
-  auto it = cache_.find(bitmap.id);
+}  // namespace
+
+Compositor::Compositor(SDL_Renderer* renderer, art::Artist& artist) : renderer_(renderer), artist_(artist) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  turn_in_software_ = info.flags & SDL_RENDERER_SOFTWARE;
+}
+
+Compositor::~Compositor() {
+  for (auto& [key, c] : cache_) SDL_DestroyTexture(c.texture);
+}
+
+const Compositor::Cached* Compositor::texture_of(const art::Bitmap& bitmap, Key key) {
+  auto it = cache_.find(key);
   if (it != cache_.end()) {
     it->second.last_frame = frame_;
-    return it->second.texture;
+    return &it->second;
   }
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                     bitmap.width, bitmap.height);
+  Pixels turned;
+  const bool upright = key.centidegrees == 0 && !key.mirrored;
+  if (!upright) turned = rotate({bitmap.width, bitmap.height, bitmap.pixels}, key.centidegrees / 100.0, key.mirrored);
+  const int w = upright ? bitmap.width : turned.width, h = upright ? bitmap.height : turned.height;
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
   if (!t) return nullptr;
-  unpremultiply(bitmap.pixels, upload_);
-  SDL_UpdateTexture(t, nullptr, upload_.data(), bitmap.width * 4);
+  unpremultiply(upright ? bitmap.pixels : turned.argb, upload_);
+  SDL_UpdateTexture(t, nullptr, upload_.data(), w * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  cache_[bitmap.id] = {t, frame_};
-  return t;
+  return &(cache_[key] = {t, w, h, frame_});
 }
 
 void Compositor::draw_item(const rt::DrawItem& item, const rt::Affine& game_to_pixels) {
   rt::Affine m = game_to_pixels * item.transform;
   const auto bitmap = artist_.render(*item.element, art::PixelScale::of(m), item.tint);
   if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0) return;
-  SDL_Texture* texture = texture_of(*bitmap);
-  if (!texture) return;
-
   const ButtonState button = button_state(*item.element);
   if (button.feedback == Feedback::Pressed) {  // shrink about the button's centre
     const rt::Rect& b = button.button->box;
@@ -81,25 +105,31 @@ void Compositor::draw_item(const rt::DrawItem& item, const rt::Affine& game_to_p
     m = rt::Affine::translate(c.x, c.y) * rt::Affine::scale(kPressedScale, kPressedScale) *
         rt::Affine::translate(-c.x, -c.y) * m;
   }
-  // A mirrored transform is drawn as a horizontal flip of an unmirrored one.
-  const bool mirrored = m.determinant() < 0;
-  const double ux = mirrored ? -m.a : m.a, uy = mirrored ? -m.b : m.b;
-  const rt::Rect& u = bitmap->units;
-  const rt::Point centre = m.apply({u.x + u.w / 2, u.y + u.h / 2});
-  const double w = u.w * std::hypot(m.a, m.b), h = u.h * std::hypot(m.c, m.d);
-  const SDL_FRect dest{float(centre.x - w / 2), float(centre.y - h / 2), float(w), float(h)};
-  const double angle = std::atan2(uy, ux) * 180.0 / M_PI;
-  const SDL_RendererFlip flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+  Placement p = place(*bitmap, m);
 
+  Key key{bitmap->id, 0, false};
+  if (turn_in_software_) key = {bitmap->id, int32_t(std::lround(p.degrees * 100)) % 36000, p.mirrored};
+  const Cached* tex = texture_of(*bitmap, key);
+  if (!tex) return;
+  if (turn_in_software_) {  // the texture holds the turn: copy it upright, scaled alike
+    p.width *= double(tex->width) / bitmap->width;
+    p.height *= double(tex->height) / bitmap->height;
+    p.degrees = 0, p.mirrored = false;
+  }
+  SDL_FRect dest{float(p.centre.x - p.width / 2), float(p.centre.y - p.height / 2), float(p.width), float(p.height)};
+  if (p.width == tex->width && p.height == tex->height) dest.x = std::round(dest.x), dest.y = std::round(dest.y);
+  const SDL_RendererFlip flip = p.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+
+  SDL_Texture* texture = tex->texture;
   const Uint8 alpha = Uint8(std::lround(std::clamp(item.alpha, 0.0, 1.0) * 255));
   const Uint8 shade = button.feedback == Feedback::Pressed ? Uint8(255 * kPressedShade) : 255;
   SDL_SetTextureColorMod(texture, shade, shade, shade);
   SDL_SetTextureAlphaMod(texture, alpha);
-  SDL_RenderCopyExF(renderer_, texture, nullptr, &dest, angle, nullptr, flip);
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &dest, p.degrees, nullptr, flip);
   if (button.feedback == Feedback::Hover) {  // the same picture added on top, faintly
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
     SDL_SetTextureAlphaMod(texture, Uint8(alpha * kHoverGlow));
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &dest, angle, nullptr, flip);
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dest, p.degrees, nullptr, flip);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   }
 }

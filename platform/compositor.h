@@ -26,17 +26,31 @@ class Compositor {
   size_t textures() const { return cache_.size(); }
 
  private:
+  // A texture of a bitmap, upright or (on software renderers) turned and mirrored.
+  struct Key {
+    uint64_t bitmap;
+    int32_t centidegrees;
+    bool mirrored;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& k) const {
+      return std::hash<uint64_t>()(k.bitmap * 1000003u + uint64_t(uint32_t(k.centidegrees)) * 2 + k.mirrored);
+    }
+  };
   struct Cached {
     SDL_Texture* texture;
+    int width, height;
     uint64_t last_frame;
   };
-  SDL_Texture* texture_of(const art::Bitmap& bitmap);
+  const Cached* texture_of(const art::Bitmap& bitmap, Key key);
   void draw_item(const rt::DrawItem& item, const rt::Affine& game_to_pixels);
   void evict_unused();
 
   SDL_Renderer* renderer_;
   art::Artist& artist_;
-  std::unordered_map<uint64_t, Cached> cache_;  // by bitmap id
+  bool turn_in_software_ = false;  // the renderer's own rotation redoes it every frame
+  std::unordered_map<Key, Cached, KeyHash> cache_;
   std::vector<rt::DrawItem> items_;
   std::vector<uint32_t> upload_;  // straight-alpha pixels on their way to a texture
   uint64_t frame_ = 0;
