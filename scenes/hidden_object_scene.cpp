@@ -39,21 +39,15 @@ auto HiddenObjectScene::guarded(F member) {
 }
 
 HiddenObjectScene::Slot HiddenObjectScene::slot(int k) {
+  bool* const flags[] = {&spot1, &spot2, &spot3, &spot4};
+  std::string* const names[] = {&spot1_var, &spot2_var, &spot3_var, &spot4_var};
   const std::string n = std::to_string(k);
-  switch (k) {
-    case 1:
-      return {spot1, spot1_var, "spot" + n + "_txt", "i" + n};
-    case 2:
-      return {spot2, spot2_var, "spot" + n + "_txt", "i" + n};
-    case 3:
-      return {spot3, spot3_var, "spot" + n + "_txt", "i" + n};
-    default:
-      return {spot4, spot4_var, "spot4_txt", "i4"};
-  }
+  return {*flags[k - 1], *names[k - 1], "spot" + n + "_txt", "i" + n};
 }
 
 const std::string& HiddenObjectScene::slot_name(int k) const {
-  return const_cast<HiddenObjectScene*>(this)->slot(k).name;
+  const std::string* const names[] = {&spot1_var, &spot2_var, &spot3_var, &spot4_var};
+  return *names[k - 1];
 }
 
 void HiddenObjectScene::setup() {
@@ -123,9 +117,9 @@ void HiddenObjectScene::find_objects() {
 
 void HiddenObjectScene::find_by_name(const rt::Event& tap) {
   const std::string& x = tap.target->name();
+  const bool listed = x == spot1_var || x == spot2_var || x == spot3_var || x == spot4_var;
   for (size_t i = 0; i < shuffled_objects.size(); ++i) {
     const std::string s = Utility::removeSpaces(shuffled_objects[i]);
-    const bool listed = x == spot1_var || x == spot2_var || x == spot3_var || x == spot4_var;
     if (x != s || !listed) continue;
     const auto& el = tap.target;
     main_.stage.clock().tween(el, rt::TweenProperty::Alpha, el->alpha, 0, kFadeMs,
