@@ -10,12 +10,14 @@ namespace platform {
 
 namespace {
 constexpr int kRate = 44100, kChannels = 16;
+constexpr std::uintmax_t kStreamedBytes = 2u << 20;  // longer than about 12 s of CD sound
 }
 
 // Which play each mixer channel carries now: a handle stops its channel only while that
 // channel still carries its own play, never a later sound that reused the channel.
 struct MixerAudio::Mixer {
   std::vector<uint64_t> serial;  // per channel, bumped at every start on it
+  uint64_t music_serial = 0;     // the streamed sound's, alike
   // Chunks made for a play from a start position, freed once their channel is reused.
   std::vector<std::pair<Mix_Chunk*, std::vector<Uint8>>> owned;
   uint64_t next_serial = 1;
@@ -48,6 +50,21 @@ int frame_bytes() {
   return SDL_AUDIO_BITSIZE(format) / 8 * channels;
 }
 
+class MusicChannel : public rt::Channel {
+ public:
+  MusicChannel(std::weak_ptr<MixerAudio::Mixer> mixer, uint64_t serial) : mixer_(std::move(mixer)), serial_(serial) {}
+  void stop() override {
+    auto mixer = mixer_.lock();
+    if (!mixer || mixer->music_serial != serial_) return;
+    Mix_HaltMusic();
+    mixer->music_serial = 0;
+  }
+
+ private:
+  std::weak_ptr<MixerAudio::Mixer> mixer_;
+  uint64_t serial_;
+};
+
 }  // namespace
 
 MixerAudio::MixerAudio(std::filesystem::path sounds_folder, rt::Log& log)
@@ -68,28 +85,36 @@ MixerAudio::MixerAudio(std::filesystem::path sounds_folder, rt::Log& log)
 MixerAudio::~MixerAudio() {
   if (!open_) return;
   Mix_HaltChannel(-1);
-  for (auto& [name, c] : chunks_)
-    if (c) Mix_FreeChunk(c);
+  Mix_HaltMusic();
+  for (auto& [name, s] : sounds_) {
+    if (s.chunk) Mix_FreeChunk(s.chunk);
+    if (s.music) Mix_FreeMusic(s.music);
+  }
   for (auto& [c, data] : mixer_->owned) Mix_FreeChunk(c);
   mixer_.reset();
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* MixerAudio::chunk(const std::string& sound) {
-  auto it = chunks_.find(sound);
-  if (it != chunks_.end()) return it->second;
-  const auto file = folder_ / (sound + ".wav");
-  Mix_Chunk* c = Mix_LoadWAV(file.c_str());
-  if (!c) log_.debug("sound " + sound + " plays silently: " + Mix_GetError());
-  return chunks_[sound] = c;
+const MixerAudio::Sound& MixerAudio::sound(const std::string& name) {
+  auto it = sounds_.find(name);
+  if (it != sounds_.end()) return it->second;
+  const auto file = folder_ / (name + ".wav");
+  std::error_code ec;
+  Sound s;
+  if (std::filesystem::file_size(file, ec) > kStreamedBytes && !ec)
+    s.music = Mix_LoadMUS(file.c_str());
+  else
+    s.chunk = Mix_LoadWAV(file.c_str());
+  if (!s.chunk && !s.music) log_.debug("sound " + name + " plays silently: " + Mix_GetError());
+  return sounds_[name] = s;
 }
 
 void MixerAudio::preload() {
   if (!open_) return;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(folder_, ec))
-    if (entry.path().extension() == ".wav") chunk(entry.path().stem().string());
+    if (entry.path().extension() == ".wav") sound(entry.path().stem().string());
 }
 
 // Starts `c` on a free channel; from a start position the chunk is played rotated (the
@@ -124,9 +149,23 @@ int MixerAudio::start(Mix_Chunk* c, double start_ms, int repeats) {
   return channel;
 }
 
-rt::ChannelPtr MixerAudio::play(const std::string& sound, double start_ms, int repeats) {
+// The streamed sound: a new one takes over from the one playing.
+rt::ChannelPtr MixerAudio::stream(_Mix_Music* music, const std::string& name, double start_ms, int repeats) {
+  // Plays `repeats + 1` times through; from a start position only the first time.
+  const int loops = repeats + 1 > 1 ? repeats + 1 : 1;
+  if (Mix_FadeInMusicPos(music, loops, 0, std::max(0.0, start_ms) / 1000.0) != 0) {
+    log_.debug("sound " + name + " not played: " + Mix_GetError());
+    return std::make_shared<rt::Channel>();
+  }
+  mixer_->music_serial = mixer_->next_serial++;
+  return std::make_shared<MusicChannel>(mixer_, mixer_->music_serial);
+}
+
+rt::ChannelPtr MixerAudio::play(const std::string& name, double start_ms, int repeats) {
   if (!open_) return std::make_shared<rt::Channel>();
-  Mix_Chunk* c = chunk(sound);
+  const Sound& s = sound(name);
+  if (s.music) return stream(s.music, name, start_ms, std::max(0, repeats));
+  Mix_Chunk* c = s.chunk;
   if (!c) return std::make_shared<rt::Channel>();
   // Chunks of earlier plays from a start position, on channels that are free now.
   std::erase_if(mixer_->owned, [](auto& o) {
@@ -137,7 +176,7 @@ rt::ChannelPtr MixerAudio::play(const std::string& sound, double start_ms, int r
   });
   const int channel = start(c, start_ms, std::max(0, repeats));
   if (channel < 0) {
-    log_.debug("sound " + sound + " not played: " + Mix_GetError());
+    log_.debug("sound " + name + " not played: " + Mix_GetError());
     return std::make_shared<rt::Channel>();
   }
   const uint64_t serial = mixer_->next_serial++;

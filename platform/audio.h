@@ -1,7 +1,8 @@
 #pragma once
 // Sound through SDL2_mixer. Sounds are WAV files "<folder>/<name>.wav", loaded on first
-// use (or by preload()). With no audio device, or a sound file missing, the game plays
-// silently: one debug line, never a failure.
+// use (or by preload()). A long one (the music) is streamed from its file instead, and
+// one streamed sound plays at a time. With no audio device, or a sound file missing, the
+// game plays silently: one debug line, never a failure.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "runtime/services.h"
 
 struct Mix_Chunk;
+struct _Mix_Music;
 
 namespace platform {
 
@@ -29,13 +31,18 @@ class MixerAudio : public rt::Audio {
   struct Mixer;
 
  private:
-  Mix_Chunk* chunk(const std::string& sound);
+  struct Sound {
+    Mix_Chunk* chunk = nullptr;    // in memory
+    _Mix_Music* music = nullptr;  // streamed
+  };
+  const Sound& sound(const std::string& name);
   int start(Mix_Chunk* chunk, double start_ms, int repeats);
+  rt::ChannelPtr stream(_Mix_Music* music, const std::string& name, double start_ms, int repeats);
 
   std::filesystem::path folder_;
   rt::Log& log_;
   bool open_ = false;
-  std::map<std::string, Mix_Chunk*> chunks_;  // null: missing or unreadable (logged once)
+  std::map<std::string, Sound> sounds_;  // neither: missing or unreadable (logged once)
   std::shared_ptr<Mixer> mixer_;
 };
 

@@ -8,7 +8,10 @@ namespace platform {
 
 namespace {
 
-constexpr uint64_t kKeepUnusedFrames = 120;  // a texture not drawn this long is let go
+// A texture not drawn for this many frames is let go; a big one (a room picture at the
+// zoom it has just left) sooner.
+constexpr uint64_t kKeepUnusedFrames = 120, kKeepUnusedBigFrames = 3;
+constexpr int kBigTexturePixels = 512 * 512;
 constexpr double kPressedScale = 0.96, kPressedShade = 0.82, kHoverGlow = 0.16;
 
 // The generic feedback an item gets from the button it belongs to.
@@ -90,6 +93,7 @@ const Compositor::Cached* Compositor::texture_of(const art::Bitmap& bitmap, Key 
   if (!t) return nullptr;
   unpremultiply(upright ? bitmap.pixels : turned.argb, upload_);
   SDL_UpdateTexture(t, nullptr, upload_.data(), w * 4);
+  if (w * h >= kBigTexturePixels) std::vector<uint32_t>().swap(upload_);  // keep no big buffer
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   return &(cache_[key] = {t, w, h, frame_});
 }
@@ -136,7 +140,9 @@ void Compositor::draw_item(const rt::DrawItem& item, const rt::Affine& game_to_p
 
 void Compositor::evict_unused() {
   std::erase_if(cache_, [this](auto& entry) {
-    if (frame_ - entry.second.last_frame < kKeepUnusedFrames) return false;
+    const Cached& c = entry.second;
+    const uint64_t keep = c.width * c.height >= kBigTexturePixels ? kKeepUnusedBigFrames : kKeepUnusedFrames;
+    if (frame_ - c.last_frame <= keep) return false;
     SDL_DestroyTexture(entry.second.texture);
     return true;
   });
@@ -148,7 +154,7 @@ void Compositor::draw(const rt::Stage& stage, const rt::Affine& game_to_pixels) 
   SDL_RenderClear(renderer_);
   stage.collect_draw_list(items_);
   for (const auto& item : items_) draw_item(item, game_to_pixels);
-  if (frame_ % 30 == 0) evict_unused();
+  evict_unused();
 }
 
 }  // namespace platform

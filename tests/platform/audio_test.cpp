@@ -111,3 +111,27 @@ TEST_F(AudioTest, APlayFromAStartPositionStopsLikeAnyOther) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST_F(AudioTest, LongSoundsAreStreamedOneAtATimeAndOldHandlesLeaveTheNewOneAlone) {
+  write_wav(dir / "long1.wav", 13000);
+  write_wav(dir / "long2.wav", 13000);
+  MixerAudio audio(dir, log);
+  ASSERT_TRUE(audio.has_device());
+  auto first = audio.play("long1", 0, 9999);
+  EXPECT_TRUE(Mix_PlayingMusic());
+  EXPECT_EQ(only_playing_channel(), -1) << "streamed, not on a mixer channel";
+  auto second = audio.play("long2", 2000, 1);
+  first->stop();
+  EXPECT_TRUE(Mix_PlayingMusic()) << "the new sound took over; the old handle is spent";
+  second->stop();
+  EXPECT_FALSE(Mix_PlayingMusic());
+  auto third = audio.play("long1");
+  second->stop();
+  EXPECT_TRUE(Mix_PlayingMusic());
+}
+
+}  // namespace
+}  // namespace platform
