@@ -130,7 +130,10 @@ def floor():
 def window():
     x, y, w, h = 760, 92, 140, 270
     out = [f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="url(#night)"/>',
+           "".join(f'<circle cx="{x + sx}" cy="{y + sy}" r="{r}" fill="#e8ecff" opacity="0.8"/>'
+                   for sx, sy, r in [(18, 20, 1.2), (52, 40, 0.9), (30, 110, 1), (120, 130, 1.1), (70, 160, 0.8), (128, 24, 0.9), (12, 170, 0.8)]),
            f'<circle cx="{x+96}" cy="{y+58}" r="24" fill="#f4eed4"/>',
+           f'<circle cx="{x+89}" cy="{y+52}" r="5" fill="#d8d2b8" opacity="0.7"/><circle cx="{x+103}" cy="{y+66}" r="3.5" fill="#d8d2b8" opacity="0.6"/>',
            f'<circle cx="{x+96}" cy="{y+58}" r="40" fill="#f4eed4" opacity="0.12"/>',
            f'<path d="M{x} {y+h-40} Q{x+40} {y+h-80} {x+70} {y+h-50} T{x+w} {y+h-60} V{y+h} H{x} Z" fill="#0a1020"/>',
            f'<path d="M{x+30} {y+h-52} l6 -30 l6 30 Z M{x+110} {y+h-62} l5 -22 l5 22 Z" fill="#0a1020"/>']
