@@ -142,6 +142,8 @@ int play(const Flags& flags, Started started) {
   } else {
     app.run();
   }
+  log.debug("art cache " + std::to_string(artist.cached_bytes() >> 20) + " MB, textures " +
+            std::to_string(app.compositor().texture_bytes() >> 20) + " MB");
   running_app = nullptr;
   records.flush_changed();
   log.debug("peak memory " + std::to_string(int(peak_memory_mb())) + " MB");

@@ -40,6 +40,7 @@ class App {
   bool running() const { return running_; }
 
   Window& window() { return window_; }
+  const Compositor& compositor() const { return compositor_; }
 
  private:
   void pointer(const SDL_Event& e);

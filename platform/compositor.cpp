@@ -138,6 +138,12 @@ void Compositor::draw_item(const rt::DrawItem& item, const rt::Affine& game_to_p
   }
 }
 
+size_t Compositor::texture_bytes() const {
+  size_t bytes = 0;
+  for (const auto& [key, c] : cache_) bytes += size_t(c.width) * size_t(c.height) * 4;
+  return bytes;
+}
+
 void Compositor::evict_unused() {
   std::erase_if(cache_, [this](auto& entry) {
     const Cached& c = entry.second;

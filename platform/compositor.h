@@ -24,6 +24,7 @@ class Compositor {
   // Clears and draws one frame of `stage` (not presented).
   void draw(const rt::Stage& stage, const rt::Affine& game_to_pixels);
   size_t textures() const { return cache_.size(); }
+  size_t texture_bytes() const;
 
  private:
   // A texture of a bitmap, upright or (on software renderers) turned and mirrored.
