@@ -176,3 +176,7 @@ int run(int argc, char** argv) {
 }
 
 }  // namespace app
+
+// Builds with LeakSanitizer: fontconfig keeps the font caches that SVG text loads for the
+// life of the process, by design; they are not ours to free.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

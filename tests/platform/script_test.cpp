@@ -85,7 +85,7 @@ struct ScriptTest : ::testing::Test {
     auto left = sprite("left", {200, 10, 50, 50}), right = sprite("right", {300, 10, 50, 50});
     for (auto& holder : {left, right}) {
       auto icon = sprite("icon", {0, 0, 20, 20});
-      icon->connect(rt::EventType::Tap, "rec", [this, holder](rt::Event&) { taps.push_back(holder->name()); });
+      icon->connect(rt::EventType::Tap, "rec", [this, name = holder->name()](rt::Event&) { taps.push_back(name); });
       holder->add_child(icon);
       panel->add_child(holder);
     }
@@ -235,7 +235,7 @@ TEST_F(ScriptTest, InputPassesNoGameTimeAndOnlyWaitDoes) {
 TEST_F(ScriptTest, DragPressesOnTheElementMovesInStepsAndReleases) {
   auto next = find_element(stage, "next_btn").element;
   next->disconnect(rt::EventType::Tap, "go");
-  next->connect(rt::EventType::Press, "grab", [this, next](rt::Event&) { stage.start_drag(next, {-1000, -1000, 3000, 3000}); });
+  next->connect(rt::EventType::Press, "grab", [this](rt::Event& e) { stage.start_drag(e.current, {-1000, -1000, 3000, 3000}); });
   next->connect(rt::EventType::Release, "drop", [this](rt::Event&) { stage.stop_drag(); });
   EXPECT_EQ(line("drag next_btn 40 -30").second, kAllPassed);
   EXPECT_DOUBLE_EQ(next->x, 50);
