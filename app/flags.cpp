@@ -1,6 +1,7 @@
 #include "app/flags.h"
 
 #include <charconv>
+#include <map>
 
 namespace app {
 
@@ -12,6 +13,17 @@ std::optional<uint64_t> parse_seed(const std::string& s) {
   if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
   return v;
 }
+
+const std::map<std::string, bool Flags::*> kSwitches = {
+    {"--help", &Flags::help},       {"-h", &Flags::help},
+    {"--version", &Flags::version}, {"--fullscreen", &Flags::fullscreen},
+    {"--verbose", &Flags::verbose},
+};
+const std::map<std::string, std::optional<std::filesystem::path> Flags::*> kPaths = {
+    {"--data-dir", &Flags::data_dir},
+    {"--script", &Flags::script},
+    {"--assets", &Flags::assets},
+};
 
 }  // namespace
 
@@ -53,14 +65,11 @@ ParsedFlags parse_flags(const std::vector<std::string>& args) {
       if (inline_value) out.error = flag + " takes no value";
       into = true;
     };
-    if (flag == "--help" || flag == "-h") on_off(f.help);
-    else if (flag == "--version") on_off(f.version);
-    else if (flag == "--fullscreen") on_off(f.fullscreen);
-    else if (flag == "--verbose") on_off(f.verbose);
-    else if (flag == "--data-dir") path(f.data_dir);
-    else if (flag == "--script") path(f.script);
-    else if (flag == "--assets") path(f.assets);
-    else if (flag == "--seed") {
+    if (auto sw = kSwitches.find(flag); sw != kSwitches.end()) {
+      on_off(f.*sw->second);
+    } else if (auto folder = kPaths.find(flag); folder != kPaths.end()) {
+      path(f.*folder->second);
+    } else if (flag == "--seed") {
       if (auto v = value()) {
         f.seed = parse_seed(*v);
         if (!f.seed) out.error = "--seed wants a whole number from 0, not '" + *v + "'";

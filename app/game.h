@@ -19,6 +19,7 @@ class Game {
   virtual void add_script_commands(script::Commands&) {}
 };
 
-std::unique_ptr<Game> make_game(rt::Stage& stage, const rt::Layouts& layouts, rt::Services services);
+std::unique_ptr<Game> make_game(rt::Stage& stage, const rt::Layouts& layouts,
+                                rt::Services services);
 
 }  // namespace app

@@ -46,7 +46,8 @@ fs::path save_folder(const Flags& flags, rt::Log& log) {
   if (flags.data_dir) return *flags.data_dir;
   char* pref = SDL_GetPrefPath("Bramble", "Bramble Manor");
   if (!pref) {
-    log.warn(std::string("no folder for the save file (") + SDL_GetError() + "); using the current folder");
+    log.warn(std::string("no folder for the save file (") + SDL_GetError() +
+             "); using the current folder");
     return fs::current_path();
   }
   fs::path dir = pref;
@@ -87,11 +88,13 @@ struct Started {
 int play(const Flags& flags, Started started) {
   platform::ConsoleLog log(flags.verbose);
   const fs::path here = exe_dir();
-  const fs::path assets = flags.assets ? *flags.assets : first_folder({BRAMBLE_ASSETS_DIR, here / "../assets"});
+  const fs::path assets =
+      flags.assets ? *flags.assets : first_folder({BRAMBLE_ASSETS_DIR, here / "../assets"});
   auto layouts = load_layouts(assets);
   if (!layouts) return 1;
   log.debug("layouts read " + std::to_string(started.ms()) + " ms after start");
-  art::Artist artist({assets / "art", first_folder({BRAMBLE_EMOJI_DIR, here / "../emoji"})}, {.log = &log});
+  art::Artist artist({assets / "art", first_folder({BRAMBLE_EMOJI_DIR, here / "../emoji"})},
+                     {.log = &log});
   if (const auto problems = artist.check(*layouts); !problems.empty()) {
     for (const auto& p : problems) std::cerr << "bramble: " << p << std::endl;
     return 1;
@@ -179,4 +182,6 @@ int run(int argc, char** argv) {
 
 // Builds with LeakSanitizer: fontconfig keeps the font caches that SVG text loads for the
 // life of the process, by design; they are not ours to free.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}

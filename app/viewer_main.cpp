@@ -11,4 +11,6 @@ std::unique_ptr<Game> make_game(rt::Stage& stage, const rt::Layouts& layouts, rt
 
 }  // namespace app
 
-int main(int argc, char** argv) { return app::run(argc, argv); }
+int main(int argc, char** argv) {
+  return app::run(argc, argv);
+}

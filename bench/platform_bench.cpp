@@ -89,8 +89,12 @@ void frame(benchmark::State& state, bool full) {
   state.counters["items"] = double(full ? 81 : 1);
 }
 
-void BM_LevelFrame(benchmark::State& state) { frame(state, true); }
-void BM_PictureOnlyFrame(benchmark::State& state) { frame(state, false); }
+void BM_LevelFrame(benchmark::State& state) {
+  frame(state, true);
+}
+void BM_PictureOnlyFrame(benchmark::State& state) {
+  frame(state, false);
+}
 BENCHMARK(BM_PictureOnlyFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 

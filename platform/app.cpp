@@ -7,11 +7,17 @@
 namespace platform {
 
 App::App(Window& window, rt::Stage& stage, art::Artist& artist, rt::Log& log)
-    : window_(window), stage_(stage), artist_(artist), log_(log), compositor_(window.renderer(), artist) {
+    : window_(window),
+      stage_(stage),
+      artist_(artist),
+      log_(log),
+      compositor_(window.renderer(), artist) {
   stage_.on_screen_entered().connect("platform_prepare", [this](int) { prepare_due_ = true; });
 }
 
-App::~App() { stage_.on_screen_entered().disconnect("platform_prepare"); }
+App::~App() {
+  stage_.on_screen_entered().disconnect("platform_prepare");
+}
 
 void App::pump() {
   SDL_Event e;
@@ -130,7 +136,8 @@ std::string App::screenshot(const std::filesystem::path& png) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return std::string("no memory for the picture: ") + SDL_GetError();
   std::string why;
-  if (SDL_RenderReadPixels(window_.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0)
+  if (SDL_RenderReadPixels(window_.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels,
+                           s->pitch) != 0)
     why = std::string("cannot read the window: ") + SDL_GetError();
   else if (IMG_SavePNG(s, png.c_str()) != 0)
     why = "cannot write " + png.string() + ": " + IMG_GetError();

@@ -11,7 +11,7 @@ namespace platform {
 namespace {
 constexpr int kRate = 44100, kChannels = 16;
 constexpr std::uintmax_t kStreamedBytes = 2u << 20;  // longer than about 12 s of CD sound
-}
+}  // namespace
 
 // Which play each mixer channel carries now: a handle stops its channel only while that
 // channel still carries its own play, never a later sound that reused the channel.
@@ -52,7 +52,8 @@ int frame_bytes() {
 
 class MusicChannel : public rt::Channel {
  public:
-  MusicChannel(std::weak_ptr<MixerAudio::Mixer> mixer, uint64_t serial) : mixer_(std::move(mixer)), serial_(serial) {}
+  MusicChannel(std::weak_ptr<MixerAudio::Mixer> mixer, uint64_t serial)
+      : mixer_(std::move(mixer)), serial_(serial) {}
   void stop() override {
     auto mixer = mixer_.lock();
     if (!mixer || mixer->music_serial != serial_) return;
@@ -150,7 +151,8 @@ int MixerAudio::start(Mix_Chunk* c, double start_ms, int repeats) {
 }
 
 // The streamed sound: a new one takes over from the one playing.
-rt::ChannelPtr MixerAudio::stream(_Mix_Music* music, const std::string& name, double start_ms, int repeats) {
+rt::ChannelPtr MixerAudio::stream(_Mix_Music* music, const std::string& name, double start_ms,
+                                  int repeats) {
   // Plays `repeats + 1` times through; from a start position only the first time.
   const int loops = repeats + 1 > 1 ? repeats + 1 : 1;
   if (Mix_FadeInMusicPos(music, loops, 0, std::max(0.0, start_ms) / 1000.0) != 0) {

@@ -32,7 +32,7 @@ class MixerAudio : public rt::Audio {
 
  private:
   struct Sound {
-    Mix_Chunk* chunk = nullptr;    // in memory
+    Mix_Chunk* chunk = nullptr;   // in memory
     _Mix_Music* music = nullptr;  // streamed
   };
   const Sound& sound(const std::string& name);

@@ -57,10 +57,11 @@ struct Placement {
 
 Placement place(const art::Bitmap& bitmap, const rt::Affine& m) {
   const rt::Rect& u = bitmap.units;
-  Placement p{m.apply({u.x + u.w / 2, u.y + u.h / 2}), u.w * std::hypot(m.a, m.b), u.h * std::hypot(m.c, m.d), 0,
-              m.determinant() < 0};
+  Placement p{m.apply({u.x + u.w / 2, u.y + u.h / 2}), u.w * std::hypot(m.a, m.b),
+              u.h * std::hypot(m.c, m.d), 0, m.determinant() < 0};
   // A mirrored transform is an unmirrored one after a horizontal flip.
-  p.degrees = p.mirrored ? std::atan2(-m.b, -m.a) * 180.0 / M_PI : std::atan2(m.b, m.a) * 180.0 / M_PI;
+  p.degrees =
+      p.mirrored ? std::atan2(-m.b, -m.a) * 180.0 / M_PI : std::atan2(m.b, m.a) * 180.0 / M_PI;
   // A bitmap made for this very scale is copied pixel for pixel: crisp, and the fast copy.
   if (std::abs(p.width - bitmap.width) < 1 && std::abs(p.height - bitmap.height) < 1)
     p.width = bitmap.width, p.height = bitmap.height;
@@ -69,7 +70,8 @@ Placement place(const art::Bitmap& bitmap, const rt::Affine& m) {
 
 }  // namespace
 
-Compositor::Compositor(SDL_Renderer* renderer, art::Artist& artist) : renderer_(renderer), artist_(artist) {
+Compositor::Compositor(SDL_Renderer* renderer, art::Artist& artist)
+    : renderer_(renderer), artist_(artist) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
   turn_in_software_ = info.flags & SDL_RENDERER_SOFTWARE;
@@ -87,9 +89,12 @@ const Compositor::Cached* Compositor::texture_of(const art::Bitmap& bitmap, Key 
   }
   Pixels turned;
   const bool upright = key.centidegrees == 0 && !key.mirrored;
-  if (!upright) turned = rotate({bitmap.width, bitmap.height, bitmap.pixels}, key.centidegrees / 100.0, key.mirrored);
+  if (!upright)
+    turned = rotate({bitmap.width, bitmap.height, bitmap.pixels}, key.centidegrees / 100.0,
+                    key.mirrored);
   const int w = upright ? bitmap.width : turned.width, h = upright ? bitmap.height : turned.height;
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
   if (!t) return nullptr;
   unpremultiply(upright ? bitmap.pixels : turned.argb, upload_);
   SDL_UpdateTexture(t, nullptr, upload_.data(), w * 4);
@@ -105,14 +110,16 @@ void Compositor::draw_item(const rt::DrawItem& item, const rt::Affine& game_to_p
   const ButtonState button = button_state(*item.element);
   if (button.feedback == Feedback::Pressed) {  // shrink about the button's centre
     const rt::Rect& b = button.button->box;
-    const rt::Point c = (game_to_pixels * button.button->global_transform()).apply({b.x + b.w / 2, b.y + b.h / 2});
+    const rt::Point c =
+        (game_to_pixels * button.button->global_transform()).apply({b.x + b.w / 2, b.y + b.h / 2});
     m = rt::Affine::translate(c.x, c.y) * rt::Affine::scale(kPressedScale, kPressedScale) *
         rt::Affine::translate(-c.x, -c.y) * m;
   }
   Placement p = place(*bitmap, m);
 
   Key key{bitmap->id, 0, false};
-  if (turn_in_software_) key = {bitmap->id, int32_t(std::lround(p.degrees * 100)) % 36000, p.mirrored};
+  if (turn_in_software_)
+    key = {bitmap->id, int32_t(std::lround(p.degrees * 100)) % 36000, p.mirrored};
   const Cached* tex = texture_of(*bitmap, key);
   if (!tex) return;
   if (turn_in_software_) {  // the texture holds the turn: copy it upright, scaled alike
@@ -120,8 +127,10 @@ void Compositor::draw_item(const rt::DrawItem& item, const rt::Affine& game_to_p
     p.height *= double(tex->height) / bitmap->height;
     p.degrees = 0, p.mirrored = false;
   }
-  SDL_FRect dest{float(p.centre.x - p.width / 2), float(p.centre.y - p.height / 2), float(p.width), float(p.height)};
-  if (p.width == tex->width && p.height == tex->height) dest.x = std::round(dest.x), dest.y = std::round(dest.y);
+  SDL_FRect dest{float(p.centre.x - p.width / 2), float(p.centre.y - p.height / 2), float(p.width),
+                 float(p.height)};
+  if (p.width == tex->width && p.height == tex->height)
+    dest.x = std::round(dest.x), dest.y = std::round(dest.y);
   const SDL_RendererFlip flip = p.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
 
   SDL_Texture* texture = tex->texture;
@@ -147,7 +156,8 @@ size_t Compositor::texture_bytes() const {
 void Compositor::evict_unused() {
   std::erase_if(cache_, [this](auto& entry) {
     const Cached& c = entry.second;
-    const uint64_t keep = c.width * c.height >= kBigTexturePixels ? kKeepUnusedBigFrames : kKeepUnusedFrames;
+    const uint64_t keep =
+        c.width * c.height >= kBigTexturePixels ? kKeepUnusedBigFrames : kKeepUnusedFrames;
     if (frame_ - c.last_frame <= keep) return false;
     SDL_DestroyTexture(entry.second.texture);
     return true;

@@ -36,7 +36,8 @@ class Compositor {
   };
   struct KeyHash {
     size_t operator()(const Key& k) const {
-      return std::hash<uint64_t>()(k.bitmap * 1000003u + uint64_t(uint32_t(k.centidegrees)) * 2 + k.mirrored);
+      return std::hash<uint64_t>()(k.bitmap * 1000003u + uint64_t(uint32_t(k.centidegrees)) * 2 +
+                                   k.mirrored);
     }
   };
   struct Cached {

@@ -12,7 +12,8 @@ class LoggedAdverts : public rt::Adverts {
   explicit LoggedAdverts(rt::Log& log) : log_(log) {}
   void show_interstitial() override { log_.debug("advert: interstitial (none on the desktop)"); }
   void report_screen(const std::string& name, bool overlays_allowed) override {
-    log_.debug("advert: screen " + name + (overlays_allowed ? " (overlays allowed)" : " (no overlays)"));
+    log_.debug("advert: screen " + name +
+               (overlays_allowed ? " (overlays allowed)" : " (no overlays)"));
   }
 
  private:

@@ -11,6 +11,8 @@ void ConsoleLog::debug(const std::string& line) {
   if (verbose_) out_ << "bramble: debug: " << line << std::endl;
 }
 
-void ConsoleLog::warn(const std::string& line) { out_ << "bramble: warning: " << line << std::endl; }
+void ConsoleLog::warn(const std::string& line) {
+  out_ << "bramble: warning: " << line << std::endl;
+}
 
 }  // namespace platform

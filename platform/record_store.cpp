@@ -16,7 +16,9 @@ using nlohmann::json;
 
 namespace {
 
-std::string errno_text() { return std::strerror(errno); }
+std::string errno_text() {
+  return std::strerror(errno);
+}
 
 bool write_all(int fd, const std::string& data) {
   size_t done = 0;
@@ -45,8 +47,10 @@ std::string write_atomically(const fs::path& file, const std::string& data) {
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return "cannot create " + tmp.string() + ": " + errno_text();
   std::string why;
-  if (!write_all(fd, data)) why = "cannot write " + tmp.string() + ": " + errno_text();
-  else if (::fsync(fd) != 0) why = "cannot sync " + tmp.string() + ": " + errno_text();
+  if (!write_all(fd, data))
+    why = "cannot write " + tmp.string() + ": " + errno_text();
+  else if (::fsync(fd) != 0)
+    why = "cannot sync " + tmp.string() + ": " + errno_text();
   if (::close(fd) != 0 && why.empty()) why = "cannot close " + tmp.string() + ": " + errno_text();
   if (why.empty() && ::rename(tmp.c_str(), file.c_str()) != 0)
     why = "cannot replace " + file.string() + ": " + errno_text();
@@ -72,7 +76,9 @@ std::string utc_stamp() {
 
 // --- JsonRecord ---
 
-JsonRecord::JsonRecord(fs::path file, rt::Log& log) : file_(std::move(file)), log_(log) { load(); }
+JsonRecord::JsonRecord(fs::path file, rt::Log& log) : file_(std::move(file)), log_(log) {
+  load();
+}
 
 void JsonRecord::load() {
   std::error_code ec;
@@ -143,7 +149,8 @@ bool JsonRecord::flush() {
 
 // --- JsonRecordStore ---
 
-JsonRecordStore::JsonRecordStore(fs::path folder, rt::Log& log) : folder_(std::move(folder)), log_(log) {
+JsonRecordStore::JsonRecordStore(fs::path folder, rt::Log& log)
+    : folder_(std::move(folder)), log_(log) {
   std::error_code ec;
   fs::create_directories(folder_, ec);
   if (ec) log_.warn("cannot create the save folder " + folder_.string() + ": " + ec.message());

@@ -32,12 +32,17 @@ void SdlScriptDriver::mouse_button(Uint32 type, rt::Point game) {
   deliver(e);
 }
 
-void SdlScriptDriver::press(rt::Point game) { mouse_button(SDL_MOUSEBUTTONDOWN, game); }
-void SdlScriptDriver::release(rt::Point game) { mouse_button(SDL_MOUSEBUTTONUP, game); }
+void SdlScriptDriver::press(rt::Point game) {
+  mouse_button(SDL_MOUSEBUTTONDOWN, game);
+}
+void SdlScriptDriver::release(rt::Point game) {
+  mouse_button(SDL_MOUSEBUTTONUP, game);
+}
 
 script::Result SdlScriptDriver::key(const std::string& key_name) {
   const SDL_Keycode code = SDL_GetKeyFromName(key_name.c_str());
-  if (code == SDLK_UNKNOWN) return script::fail("unknown key '" + key_name + "' (SDL key names: F11, Escape, Return...)");
+  if (code == SDLK_UNKNOWN)
+    return script::fail("unknown key '" + key_name + "' (SDL key names: F11, Escape, Return...)");
   for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
     SDL_Event e{};
     e.type = type;
@@ -58,8 +63,12 @@ void SdlScriptDriver::window_event(SDL_WindowEventID what) {
   deliver(e);
 }
 
-void SdlScriptDriver::focus_lost() { window_event(SDL_WINDOWEVENT_FOCUS_LOST); }
-void SdlScriptDriver::focus_gained() { window_event(SDL_WINDOWEVENT_FOCUS_GAINED); }
+void SdlScriptDriver::focus_lost() {
+  window_event(SDL_WINDOWEVENT_FOCUS_LOST);
+}
+void SdlScriptDriver::focus_gained() {
+  window_event(SDL_WINDOWEVENT_FOCUS_GAINED);
+}
 
 void SdlScriptDriver::quit() {
   SDL_Event e{};

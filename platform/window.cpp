@@ -33,8 +33,8 @@ Window::Window(const WindowOptions& o) {
   if (headless()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
-                             o.height, flags);
+  window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             o.width, o.height, flags);
   if (!window_) {
     const std::string why = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -77,13 +77,15 @@ void Window::set_hand_cursor(bool hand) {
 rt::Point Window::to_game(int window_x, int window_y) const {
   int w = 1, h = 1;
   SDL_GetWindowSize(window_, &w, &h);
-  return {(window_x + 0.5) * rt::kGameWidth / std::max(w, 1), (window_y + 0.5) * rt::kGameHeight / std::max(h, 1)};
+  return {(window_x + 0.5) * rt::kGameWidth / std::max(w, 1),
+          (window_y + 0.5) * rt::kGameHeight / std::max(h, 1)};
 }
 
 SDL_Point Window::to_window(rt::Point game) const {
   int w = 1, h = 1;
   SDL_GetWindowSize(window_, &w, &h);
-  return {int(std::floor(game.x * w / rt::kGameWidth)), int(std::floor(game.y * h / rt::kGameHeight))};
+  return {int(std::floor(game.x * w / rt::kGameWidth)),
+          int(std::floor(game.y * h / rt::kGameHeight))};
 }
 
 SDL_Point Window::pixel_size() const {

@@ -11,7 +11,9 @@ namespace {
 constexpr int kFrameMs = 1000 / 60;  // a wait's longest step of game time
 constexpr double kDragStep = 8;      // game units per pointer move of a drag
 
-std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string quoted(const std::string& s) {
+  return "\"" + s + "\"";
+}
 
 std::string number_text(double v) {
   char buf[32];
@@ -83,8 +85,8 @@ Result expect_screen(Context& c, const Args& a) {
 Result print(Context&, const rt::ElementPtr& el, const Args&) {
   const std::string state = shown_text(*el) + ", alpha " + number_text(el->alpha);
   if (el->kind() == rt::Element::Kind::Text) return ok(quoted(el->text) + ", " + state);
-  return ok("frame " + std::to_string(el->current_frame()) + " of " + std::to_string(el->frame_count()) +
-            ", " + state);
+  return ok("frame " + std::to_string(el->current_frame()) + " of " +
+            std::to_string(el->frame_count()) + ", " + state);
 }
 
 }  // namespace
@@ -97,7 +99,8 @@ Commands::Commands() {
   add("drag", "NAME DX DY", on_element(drag));
   add("wait", "MS", wait);
   add("key", "KEY...", [](Context& c, const Args& a) {
-    return a[0].empty() ? fail("which key? (an SDL key name such as F11 or Escape)") : c.driver.key(a[0]);
+    return a[0].empty() ? fail("which key? (an SDL key name such as F11 or Escape)")
+                        : c.driver.key(a[0]);
   });
   add("focus-lost", "", [](Context& c, const Args&) {
     c.driver.focus_lost();
@@ -112,7 +115,8 @@ Commands::Commands() {
     return ok();
   });
   add("expect-screen", "SCREEN", expect_screen);
-  add("expect-text", "NAME TEXT...", on_element([](Context&, const rt::ElementPtr& el, const Args& a) {
+  add("expect-text", "NAME TEXT...",
+      on_element([](Context&, const rt::ElementPtr& el, const Args& a) {
         return el->text == a[1] ? ok() : fail("its text is " + quoted(el->text));
       }));
   add("expect-visible", "NAME", on_element([](Context&, const rt::ElementPtr& el, const Args&) {
@@ -131,7 +135,8 @@ Commands::Commands() {
   add("expect-tappable", "NAME", on_element([](Context& c, const rt::ElementPtr& el, const Args&) {
         return c.stage.tap_point(el) ? ok() : fail("no point of it takes a tap");
       }));
-  add("expect-untappable", "NAME", on_element([](Context& c, const rt::ElementPtr& el, const Args&) {
+  add("expect-untappable", "NAME",
+      on_element([](Context& c, const rt::ElementPtr& el, const Args&) {
         const auto at = c.stage.tap_point(el);
         if (!at) return ok();
         return fail("it takes a tap at " + number_text(at->x) + ", " + number_text(at->y));

@@ -6,7 +6,9 @@
 
 namespace script {
 
-bool Command::takes_rest() const { return !params.empty() && params.back().ends_with("..."); }
+bool Command::takes_rest() const {
+  return !params.empty() && params.back().ends_with("...");
+}
 
 std::string Command::usage() const {
   std::string u = name;
@@ -36,7 +38,8 @@ std::vector<std::string> Commands::usages() const {
 
 std::string path_of(const rt::Element& el) {
   std::string path = el.name();
-  for (const rt::Element* p = el.parent(); p && p->parent(); p = p->parent()) path = p->name() + "." + path;
+  for (const rt::Element* p = el.parent(); p && p->parent(); p = p->parent())
+    path = p->name() + "." + path;
   return path;
 }
 
@@ -45,12 +48,15 @@ namespace {
 std::vector<std::string> split(const std::string& s, char sep) {
   std::vector<std::string> out;
   size_t start = 0;
-  for (size_t at; (at = s.find(sep, start)) != s.npos; start = at + 1) out.push_back(s.substr(start, at - start));
+  for (size_t at; (at = s.find(sep, start)) != s.npos; start = at + 1)
+    out.push_back(s.substr(start, at - start));
   out.push_back(s.substr(start));
   return out;
 }
 
-std::string where(const rt::Stage& stage) { return " on screen " + std::to_string(stage.current_screen()); }
+std::string where(const rt::Stage& stage) {
+  return " on screen " + std::to_string(stage.current_screen());
+}
 
 }  // namespace
 

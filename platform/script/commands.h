@@ -25,8 +25,12 @@ struct Result {
   std::string note;
   bool ok() const { return error.empty(); }
 };
-inline Result ok(std::string note = {}) { return {{}, std::move(note)}; }
-inline Result fail(std::string why) { return {why.empty() ? "failed" : std::move(why), {}}; }
+inline Result ok(std::string note = {}) {
+  return {{}, std::move(note)};
+}
+inline Result fail(std::string why) {
+  return {why.empty() ? "failed" : std::move(why), {}};
+}
 
 // How a script reaches the running game. Input is delivered and handled at once, with no
 // game time passing; only step() lets time pass.
@@ -39,7 +43,7 @@ class Driver {
   virtual Result key(const std::string& key_name) = 0;
   virtual void focus_lost() = 0;
   virtual void focus_gained() = 0;
-  virtual void quit() = 0;  // the app's normal exit, as when the window is closed
+  virtual void quit() = 0;        // the app's normal exit, as when the window is closed
   virtual void step(int ms) = 0;  // one frame of game time, not drawn
   virtual void draw() = 0;
   virtual Result shot(const std::string& png_file) = 0;

@@ -8,7 +8,9 @@ namespace script {
 
 namespace {
 
-bool blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+bool blank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
 
 std::string_view trim(std::string_view s) {
   while (!s.empty() && blank(s.front())) s.remove_prefix(1);
@@ -38,12 +40,14 @@ std::optional<std::string> split_args(const Command& c, std::string_view rest, A
   const size_t fixed = c.params.size() - (c.takes_rest() ? 1 : 0);
   for (size_t i = 0; i < fixed; ++i) {
     out.push_back(next_word(rest));
-    if (out.back().empty()) return "'" + c.name + "' needs " + c.params[i] + " (usage: " + c.usage() + ")";
+    if (out.back().empty())
+      return "'" + c.name + "' needs " + c.params[i] + " (usage: " + c.usage() + ")";
   }
   if (c.takes_rest()) {
     out.emplace_back(trim(rest));
   } else if (!trim(rest).empty()) {
-    return "'" + c.name + "' takes " + (fixed ? "only " + std::to_string(fixed) + " word(s)" : "nothing") +
+    return "'" + c.name + "' takes " +
+           (fixed ? "only " + std::to_string(fixed) + " word(s)" : "nothing") +
            " after it (usage: " + c.usage() + ")";
   }
   return std::nullopt;

@@ -30,8 +30,9 @@ std::string read_file(const fs::path& p) {
 struct EndToEnd : ::testing::Test {
   fs::path dir;
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("bramble-e2e-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = fs::temp_directory_path() /
+          ("bramble-e2e-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
@@ -40,15 +41,15 @@ struct EndToEnd : ::testing::Test {
   // Runs the program with `args` (and `env` settings before it) through the shell.
   Outcome bramble(const std::string& args, const std::string& env = "") {
     const fs::path out = dir / "stdout", err = dir / "stderr";
-    const std::string cmd = env + " '" BRAMBLE_VIEWER "' " + args + " >'" + out.string() + "' 2>'" +
-                            err.string() + "'";
+    const std::string cmd =
+        env + " '" BRAMBLE_VIEWER "' " + args + " >'" + out.string() + "' 2>'" + err.string() + "'";
     const int raw = std::system(cmd.c_str());
     return Outcome{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_file(out), read_file(err)};
   }
   Outcome script(const std::string& lines, const std::string& assets = APP_TEST_DATA "/data") {
     std::ofstream(dir / "script.txt") << lines;
-    return bramble("--assets '" + assets + "' --data-dir '" + (dir / "save").string() + "' --script '" +
-                   (dir / "script.txt").string() + "'");
+    return bramble("--assets '" + assets + "' --data-dir '" + (dir / "save").string() +
+                   "' --script '" + (dir / "script.txt").string() + "'");
   }
 };
 
@@ -99,18 +100,23 @@ TEST_F(EndToEnd, ATapOnTheButtonLeadsToTheNextScreenAndTheShotShowsIt) {
       "expect-text title_txt The Study\n"
       "focus-lost\n"
       "focus-gained\n"
-      "shot " + shot.string() + "\n");
+      "shot " +
+      shot.string() + "\n");
   EXPECT_EQ(r.status, 0) << r.out << r.err;
-  EXPECT_EQ(r.out,
-            "ok expect-screen hall\nok expect-text title_txt The Hall\nok expect-tappable next_btn\n"
-            "ok expect-untappable hall_bg\nok tap next_btn\nok expect-screen study\nok wait 250\n"
-            "ok expect-text title_txt The Study\nok focus-lost\nok focus-gained\nok shot " + shot.string() + "\n");
+  EXPECT_EQ(
+      r.out,
+      "ok expect-screen hall\nok expect-text title_txt The Hall\nok expect-tappable next_btn\n"
+      "ok expect-untappable hall_bg\nok tap next_btn\nok expect-screen study\nok wait 250\n"
+      "ok expect-text title_txt The Study\nok focus-lost\nok focus-gained\nok shot " +
+          shot.string() + "\n");
   const Picture pic = load_png(shot);
   ASSERT_EQ(pic.width, 1024);
   ASSERT_EQ(pic.height, 600);
   EXPECT_GT(pic.colours, 50u) << "neither blank nor one colour";
-  EXPECT_TRUE(near(pic.at(780, 160), 0xe8c36a)) << std::hex << pic.at(780, 160) << ": the study's lamp";
-  EXPECT_TRUE(near(pic.at(40, 300), 0x4a1f1f)) << std::hex << pic.at(40, 300) << ": the study's wall";
+  EXPECT_TRUE(near(pic.at(780, 160), 0xe8c36a))
+      << std::hex << pic.at(780, 160) << ": the study's lamp";
+  EXPECT_TRUE(near(pic.at(40, 300), 0x4a1f1f))
+      << std::hex << pic.at(40, 300) << ": the study's wall";
   EXPECT_TRUE(fs::is_directory(dir / "save")) << "the data folder is made";
 }
 
@@ -127,7 +133,8 @@ TEST_F(EndToEnd, AScriptWithAnUnknownCommandRunsNothingAndExits2) {
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.out, "");
   EXPECT_NE(r.err.find("line 3: unknown command 'jump'"), std::string::npos) << r.err;
-  const Outcome missing = bramble("--assets '" APP_TEST_DATA "/data' --script '" + (dir / "none.txt").string() + "'");
+  const Outcome missing =
+      bramble("--assets '" APP_TEST_DATA "/data' --script '" + (dir / "none.txt").string() + "'");
   EXPECT_EQ(missing.status, 2);
   EXPECT_NE(missing.err.find("cannot read the script"), std::string::npos) << missing.err;
 }
@@ -143,9 +150,11 @@ TEST_F(EndToEnd, BrokenAssetsStopTheStartNamingTheFileBeforeAnyWindow) {
       {"no_such_folder", {"no_such_folder/screens"}},
   };
   for (const auto& c : cases) {
-    const Outcome r = bramble(std::string("--assets '" APP_TEST_DATA "/") + c.assets + "'", "SDL_VIDEODRIVER=none");
+    const Outcome r = bramble(std::string("--assets '" APP_TEST_DATA "/") + c.assets + "'",
+                              "SDL_VIDEODRIVER=none");
     EXPECT_NE(r.status, 0) << c.assets;
-    for (const auto& s : c.said) EXPECT_NE(r.err.find(s), std::string::npos) << c.assets << ": " << r.err;
+    for (const auto& s : c.said)
+      EXPECT_NE(r.err.find(s), std::string::npos) << c.assets << ": " << r.err;
     EXPECT_EQ(r.err.find("window"), std::string::npos) << r.err;
   }
 }

@@ -6,8 +6,8 @@ namespace app {
 namespace {
 
 TEST(Flags, EachFlagAndItsValue) {
-  const auto p = parse_flags({"--data-dir", "/tmp/save", "--seed=42", "--fullscreen", "--script", "demo.txt",
-                              "--verbose", "--assets", "tests/data"});
+  const auto p = parse_flags({"--data-dir", "/tmp/save", "--seed=42", "--fullscreen", "--script",
+                              "demo.txt", "--verbose", "--assets", "tests/data"});
   ASSERT_EQ(p.error, "");
   EXPECT_EQ(p.flags.data_dir, "/tmp/save");
   EXPECT_EQ(p.flags.seed, 42u);

@@ -28,10 +28,15 @@ struct AppTest : ::testing::Test {
 
   void SetUp() override {
     stage.set_hit_masks(&artist.hit_masks());
-    stage.define_screen(1, {{}, [this] { return layouts.build_screen(1); }, [this] {
-                              stage.stop_here();
-                              stage.find("next_btn")->connect(rt::EventType::Tap, "count", [this](rt::Event&) { ++taps; });
-                            }});
+    stage.define_screen(
+        1, {{},
+            [this] { return layouts.build_screen(1); },
+            [this] {
+              stage.stop_here();
+              stage.find("next_btn")->connect(rt::EventType::Tap, "count", [this](rt::Event&) {
+                ++taps;
+              });
+            }});
     stage.on_deactivate().connect("count", [this] { ++deactivations; });
     stage.on_activate().connect("count", [this] { ++activations; });
     stage.on_exit().connect("count", [this] { ++exits; });
@@ -81,7 +86,8 @@ struct AppTest : ::testing::Test {
   }
   // The window's picture as drawn now, as 0xRRGGBB at a window pixel.
   uint32_t pixel(int x, int y) {
-    const fs::path png = fs::temp_directory_path() / ("bramble-app-test-" + std::to_string(::getpid()) + ".png");
+    const fs::path png =
+        fs::temp_directory_path() / ("bramble-app-test-" + std::to_string(::getpid()) + ".png");
     EXPECT_EQ(app.screenshot(png), "");
     SDL_Surface* s = IMG_Load(png.c_str());
     fs::remove(png);
@@ -96,12 +102,12 @@ struct AppTest : ::testing::Test {
   SDL_Point last_size{};
 };
 
-int brightness(uint32_t rgb) { return int((rgb >> 16 & 255) + (rgb >> 8 & 255) + (rgb & 255)); }
+int brightness(uint32_t rgb) {
+  return int((rgb >> 16 & 255) + (rgb >> 8 & 255) + (rgb & 255));
+}
 
 TEST_F(AppTest, ClicksLandInGameUnitsAtAnyWindowSize) {
-  const struct {
-    int w, h;
-  } sizes[] = {{1024, 600}, {512, 300}, {2048, 600}, {700, 900}};
+  const struct { int w, h; } sizes[] = {{1024, 600}, {512, 300}, {2048, 600}, {700, 900}};
   for (const auto& s : sizes) {
     SCOPED_TRACE(std::to_string(s.w) + " x " + std::to_string(s.h));
     resize(s.w, s.h);

@@ -41,8 +41,9 @@ struct AudioTest : ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
   int debug_lines_with(const std::string& word) const {
-    return int(std::count_if(log.lines.begin(), log.lines.end(),
-                             [&](auto& l) { return l.starts_with("debug: ") && l.find(word) != l.npos; }));
+    return int(std::count_if(log.lines.begin(), log.lines.end(), [&](auto& l) {
+      return l.starts_with("debug: ") && l.find(word) != l.npos;
+    }));
   }
   // The mixer channel playing now, if exactly one is.
   static int only_playing_channel() {

@@ -46,7 +46,8 @@ struct RecordStoreTest : ::testing::Test {
     return out;
   }
   int warnings() const {
-    return int(std::count_if(log.lines.begin(), log.lines.end(), [](auto& l) { return l.starts_with("warn: "); }));
+    return int(std::count_if(log.lines.begin(), log.lines.end(),
+                             [](auto& l) { return l.starts_with("warn: "); }));
   }
 };
 
@@ -92,7 +93,8 @@ TEST_F(RecordStoreTest, UnknownKeysAreKeptWhenWrittenBack) {
   auto r = store.open("Bramble_v4");
   r->set("score1", 200);
   ASSERT_TRUE(r->flush());
-  EXPECT_EQ(json::parse(read_file(file())), (json{{"score1", 200}, {"from_a_later_version", {{"x", {1, 2}}}}}));
+  EXPECT_EQ(json::parse(read_file(file())),
+            (json{{"score1", 200}, {"from_a_later_version", {{"x", {1, 2}}}}}));
 }
 
 TEST_F(RecordStoreTest, AFailedWriteLeavesTheOldFileWhole) {

@@ -15,11 +15,9 @@ TEST(Rotate, TurnsClockwiseAndMirrorsOnACanvasThatJustHoldsIt) {
     int w, h;
     std::vector<uint32_t> argb;
   } cases[] = {
-      {0, false, 2, 1, {A, B}},
-      {0, true, 2, 1, {B, A}},
+      {0, false, 2, 1, {A, B}},   {0, true, 2, 1, {B, A}},
       {90, false, 1, 2, {A, B}},  // the left end goes to the top
-      {-90, false, 1, 2, {B, A}},
-      {180, false, 2, 1, {B, A}},
+      {-90, false, 1, 2, {B, A}}, {180, false, 2, 1, {B, A}},
       {90, true, 1, 2, {B, A}},
   };
   for (const auto& c : cases) {

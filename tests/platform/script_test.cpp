@@ -70,7 +70,10 @@ struct ScriptTest : ::testing::Test {
 
   void SetUp() override {
     stage.define_screen(1, {{}, [this] { return screen_one(); }, [this] { stage.stop_here(); }});
-    stage.define_screen(2, {{"second"}, [] { return std::vector<ElementPtr>{sprite("bg2", {0, 0, 1024, 600})}; },
+    stage.define_screen(2, {{"second"},
+                            [] {
+                              return std::vector<ElementPtr>{sprite("bg2", {0, 0, 1024, 600})};
+                            },
                             [this] { stage.stop_here(); }});
     stage.run_on();
   }
@@ -85,7 +88,8 @@ struct ScriptTest : ::testing::Test {
     auto left = sprite("left", {200, 10, 50, 50}), right = sprite("right", {300, 10, 50, 50});
     for (auto& holder : {left, right}) {
       auto icon = sprite("icon", {0, 0, 20, 20});
-      icon->connect(rt::EventType::Tap, "rec", [this, name = holder->name()](rt::Event&) { taps.push_back(name); });
+      icon->connect(rt::EventType::Tap, "rec",
+                    [this, name = holder->name()](rt::Event&) { taps.push_back(name); });
       holder->add_child(icon);
       panel->add_child(holder);
     }
@@ -106,13 +110,16 @@ struct ScriptTest : ::testing::Test {
 };
 
 TEST_F(ScriptTest, ParsingSkipsCommentsAndBlankLinesAndKeepsLineNumbers) {
-  const Parsed p = parse("# a demo\n\n  tap next_btn   # the button\nexpect-text title_txt Bramble  Manor\r\nwait 10#x\n",
-                         commands);
+  const Parsed p = parse(
+      "# a demo\n\n  tap next_btn   # the button\nexpect-text title_txt Bramble  Manor\r\nwait "
+      "10#x\n",
+      commands);
   ASSERT_FALSE(p.error);
   ASSERT_EQ(p.lines.size(), 3u);
   EXPECT_EQ(p.lines[0].number, 3);
   EXPECT_EQ(p.lines[0].text, "tap next_btn");
-  EXPECT_EQ(p.lines[1].args, (Args{"title_txt", "Bramble  Manor"})) << "the rest of the line, inner blanks kept";
+  EXPECT_EQ(p.lines[1].args, (Args{"title_txt", "Bramble  Manor"}))
+      << "the rest of the line, inner blanks kept";
   EXPECT_EQ(p.lines[2].args, (Args{"10#x"})) << "a '#' inside a word is no comment";
 }
 
@@ -136,7 +143,8 @@ TEST_F(ScriptTest, ALineThatIsNotACommandIsRefusedNamingItsLine) {
 }
 
 TEST_F(ScriptTest, NothingRunsWhenALaterLineIsBad) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "bramble-bad-script.txt";
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / "bramble-bad-script.txt";
   std::ofstream(file) << "tap next_btn\nfly away\n";
   std::ostringstream err;
   EXPECT_FALSE(load(file, commands, err));
@@ -156,7 +164,8 @@ TEST_F(ScriptTest, NamesAreFoundAnywhereUnlessTheyAreAmbiguous) {
       {"next_btn", "panel.next_btn"},
       {"panel.left.icon", "panel.left.icon"},
       {"right.icon", "panel.right.icon"},
-      {"icon", "2 elements are called 'icon' (panel.left.icon, panel.right.icon); give its dotted path"},
+      {"icon",
+       "2 elements are called 'icon' (panel.left.icon, panel.right.icon); give its dotted path"},
       {"lamp", "no element 'lamp' on screen 1"},
       {"panel.lamp", "no element 'panel.lamp' on screen 1"},
       {"panel..icon", "'panel..icon' is not a name or a dotted path"},
@@ -180,8 +189,11 @@ TEST_F(ScriptTest, CommandsPassOrFailWithTheirReason) {
       {"expect-screen second", "FAIL expect-screen second: the screen is 1, not 2"},
       {"expect-screen attic", "FAIL expect-screen attic: no screen is labelled \"attic\""},
       {"expect-text title_txt Bramble  Manor", "ok expect-text title_txt Bramble  Manor"},
-      {"expect-text title_txt Bramble Manor", "FAIL expect-text title_txt Bramble Manor: its text is \"Bramble  Manor\""},
-      {"expect-visible icon", "FAIL expect-visible icon: 2 elements are called 'icon' (panel.left.icon, panel.right.icon); give its dotted path"},
+      {"expect-text title_txt Bramble Manor",
+       "FAIL expect-text title_txt Bramble Manor: its text is \"Bramble  Manor\""},
+      {"expect-visible icon",
+       "FAIL expect-visible icon: 2 elements are called 'icon' (panel.left.icon, "
+       "panel.right.icon); give its dotted path"},
       {"expect-visible left.icon", "ok expect-visible left.icon"},
       {"expect-hidden left.icon", "FAIL expect-hidden left.icon: it is shown"},
       {"expect-frame next_btn 1", "ok expect-frame next_btn 1"},
@@ -196,16 +208,19 @@ TEST_F(ScriptTest, CommandsPassOrFailWithTheirReason) {
   for (const auto& c : cases) {
     const auto [printed, status] = line(c.line);
     EXPECT_EQ(printed, c.printed);
-    EXPECT_EQ(status, std::string(c.printed).starts_with("ok") ? kAllPassed : kLineFailed) << c.line;
+    EXPECT_EQ(status, std::string(c.printed).starts_with("ok") ? kAllPassed : kLineFailed)
+        << c.line;
   }
 }
 
 TEST_F(ScriptTest, HiddenCountsThroughContainers) {
   find_element(stage, "left").element->visible = false;
   EXPECT_EQ(line("expect-hidden left.icon").first, "ok expect-hidden left.icon");
-  EXPECT_EQ(line("expect-visible left.icon").first, "FAIL expect-visible left.icon: it is hidden through a container");
+  EXPECT_EQ(line("expect-visible left.icon").first,
+            "FAIL expect-visible left.icon: it is hidden through a container");
   EXPECT_EQ(line("expect-untappable left.icon").first, "ok expect-untappable left.icon");
-  EXPECT_EQ(line("tap left.icon").first, "FAIL tap left.icon: no point of 'left.icon' takes a tap now");
+  EXPECT_EQ(line("tap left.icon").first,
+            "FAIL tap left.icon: no point of 'left.icon' takes a tap now");
 }
 
 TEST_F(ScriptTest, TapReachesTheElementAroundWhatCoversIt) {
@@ -215,7 +230,8 @@ TEST_F(ScriptTest, TapReachesTheElementAroundWhatCoversIt) {
   EXPECT_EQ(line("tap right.icon").second, kAllPassed);
   EXPECT_EQ(taps, std::vector<std::string>{"right"});
   sheet->box.w = 40;  // covers it all now
-  EXPECT_EQ(line("tap right.icon").first, "FAIL tap right.icon: no point of 'right.icon' takes a tap now");
+  EXPECT_EQ(line("tap right.icon").first,
+            "FAIL tap right.icon: no point of 'right.icon' takes a tap now");
 }
 
 TEST_F(ScriptTest, InputPassesNoGameTimeAndOnlyWaitDoes) {
@@ -226,7 +242,8 @@ TEST_F(ScriptTest, InputPassesNoGameTimeAndOnlyWaitDoes) {
   driver.calls.clear();
   line("wait 50");
   EXPECT_EQ(stage.now(), 50);
-  EXPECT_EQ(driver.calls, (std::vector<std::string>{"step 16", "step 16", "step 16", "step 2", "draw"}));
+  EXPECT_EQ(driver.calls,
+            (std::vector<std::string>{"step 16", "step 16", "step 16", "step 2", "draw"}));
   driver.calls.clear();
   line("wait 0");
   EXPECT_EQ(driver.calls, std::vector<std::string>{"draw"});
@@ -235,7 +252,9 @@ TEST_F(ScriptTest, InputPassesNoGameTimeAndOnlyWaitDoes) {
 TEST_F(ScriptTest, DragPressesOnTheElementMovesInStepsAndReleases) {
   auto next = find_element(stage, "next_btn").element;
   next->disconnect(rt::EventType::Tap, "go");
-  next->connect(rt::EventType::Press, "grab", [this](rt::Event& e) { stage.start_drag(e.current, {-1000, -1000, 3000, 3000}); });
+  next->connect(rt::EventType::Press, "grab", [this](rt::Event& e) {
+    stage.start_drag(e.current, {-1000, -1000, 3000, 3000});
+  });
   next->connect(rt::EventType::Release, "drop", [this](rt::Event&) { stage.stop_drag(); });
   EXPECT_EQ(line("drag next_btn 40 -30").second, kAllPassed);
   EXPECT_DOUBLE_EQ(next->x, 50);
