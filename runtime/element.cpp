@@ -52,6 +52,12 @@ void Element::set_frame_step(int frame, std::function<void()> step) {
     frame_steps_.erase(frame);
 }
 
+void Element::release_handlers() {
+  for (auto& h : handlers_) h.clear();
+  frame_steps_.clear();
+  for (const auto& c : children_) c->release_handlers();
+}
+
 void Element::next_frame_tick() {
   if (!playing_ || frame_count() < 2) return;
   enter_frame(frame_ == frame_count() ? 1 : frame_ + 1);

@@ -88,6 +88,10 @@ class Element : public std::enable_shared_from_this<Element> {
   void goto_and_play(int frame);
   // A step run each time the element enters frame n (by playing or by a jump).
   void set_frame_step(int frame, std::function<void()> step);
+  // Drops every handler and frame step of this element and everything inside it. Run
+  // when elements leave the stage for good, so handlers that hold their own element
+  // cannot keep a whole screen alive.
+  void release_handlers();
   void next_frame_tick();  // the frame clock's tick while playing: next frame, wrapping
 
   // --- text fields ---

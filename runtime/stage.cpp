@@ -1,14 +1,21 @@
 #include "runtime/stage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace rt {
+
+// How far (game units) the pointer may move while dragging before the press stops
+// counting as a tap.
+constexpr double kDragSlop = 6;
 
 Stage::Stage() : root_(Element::make("main")) {
   root_->box = {0, 0, kGameWidth, kGameHeight};
   clock_.on_frame = [this] { advance_frames(); };
 }
+
+Stage::~Stage() { root_->release_handlers(); }
 
 // --- screens ---
 
@@ -52,7 +59,10 @@ void Stage::enter(int number) {
   std::vector<ElementPtr> leaving;
   for (const auto& c : root_->children())
     if (c->placed_on != 0) leaving.push_back(c);
-  for (const auto& c : leaving) root_->remove_child(c);
+  for (const auto& c : leaving) {
+    root_->remove_child(c);
+    c->release_handlers();
+  }
   // Enter: the new screen's elements, as placed, below anything code added.
   current_ = number;
   size_t index = 0;
@@ -146,6 +156,8 @@ void Stage::pointer_down(Point p) {
   auto target = hit_test(p);
   update_hover(target);
   press_target_ = target;
+  press_point_ = p;
+  dragged_since_press_ = false;
   for (Element* e = target.get(); e; e = e->parent()) e->pressed = true;
   dispatch(EventType::Press, target, p);
 }
@@ -158,6 +170,7 @@ void Stage::pointer_move(Point p) {
       const Point at = drag_->bounds.clamp({in_parent.x + drag_->offset.x, in_parent.y + drag_->offset.y});
       el->x = at.x;
       el->y = at.y;
+      dragged_since_press_ |= std::hypot(p.x - press_point_.x, p.y - press_point_.y) > kDragSlop;
     } else {
       drag_.reset();
     }
@@ -172,7 +185,9 @@ void Stage::pointer_up(Point p) {
   press_target_.reset();
   for (Element* e = pressed.get(); e; e = e->parent()) e->pressed = false;
   dispatch(EventType::Release, target, p);
-  if (target && target == pressed) dispatch(EventType::Tap, target, p);
+  // A press that dragged something is a drag, not a tap on what it grabbed.
+  if (target && target == pressed && !dragged_since_press_) dispatch(EventType::Tap, target, p);
+  dragged_since_press_ = false;
   update_hover(hit_test(p));
 }
 

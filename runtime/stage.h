@@ -35,6 +35,9 @@ struct DrawItem {
 class Stage {
  public:
   Stage();
+  ~Stage();
+  Stage(const Stage&) = delete;
+  Stage& operator=(const Stage&) = delete;
 
   const ElementPtr& root() const { return root_; }
   Clock& clock() { return clock_; }
@@ -111,6 +114,8 @@ class Stage {
   const HitMasks* masks_ = &box_masks_;
   Point pointer_;
   std::weak_ptr<Element> press_target_;
+  Point press_point_;
+  bool dragged_since_press_ = false;
   std::vector<std::weak_ptr<Element>> hover_chain_;
   struct Drag {
     std::weak_ptr<Element> el;

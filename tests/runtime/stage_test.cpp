@@ -195,12 +195,48 @@ TEST_F(ScreenFixture, LeavingRemovesPlacedElementsButKeepsCodeAddedOnes) {
   EXPECT_EQ(setups, (std::vector<std::string>{"1", "2", "1"}));
 }
 
+TEST_F(ScreenFixture, ElementsThatLeaveWithTheirScreenAreFreedEvenIfTheirHandlersHoldThem) {
+  stage.define_screen(1, {{}, [] {
+                            auto btn = box("btn", {0, 0, 10, 10});
+                            btn->connect(EventType::Tap, "self", [btn](Event&) { btn->alpha = 0.5; });
+                            return std::vector<ElementPtr>{btn};
+                          },
+                          [this] { stage.stop_here(); }});
+  screen(2, {}, true);
+  stage.go_to(1);
+  std::weak_ptr<Element> btn = stage.find("btn");
+  stage.go_to(2);
+  EXPECT_TRUE(btn.expired());
+}
+
 TEST_F(ScreenFixture, AGoToInsideASetUpEndsTheRunOn) {
   screen(2, {}, true);
   stage.define_screen(1, {{}, {}, [this] { stage.go_to(2); }});
   screen(3, {}, true);
   stage.run_on();
   EXPECT_EQ(stage.current_screen(), 2);
+}
+
+TEST_F(StageFixture, APressThatDragsIsNoTap) {
+  auto game = box("game", {0, 0, 400, 400});
+  auto obj = box("obj", {100, 100, 100, 100});
+  game->add_child(obj);
+  stage.root()->add_child(game);
+  game->connect(EventType::Press, "drag_fun", [&](Event&) { stage.start_drag(game, {0, 0, 1024, 600}); });
+  game->connect(EventType::Release, "drag_fun_stop", [&](Event&) { stage.stop_drag(); });
+  record(obj);
+  struct Case {
+    double move;
+    bool tap;
+  } cases[] = {{0, true}, {3, true}, {40, false}};
+  for (const auto& c : cases) {
+    log.clear();
+    const Point at{game->x + 150, game->y + 150};
+    stage.pointer_down(at);
+    stage.pointer_move({at.x + c.move, at.y});
+    stage.pointer_up({at.x + c.move, at.y});
+    EXPECT_EQ(log.size(), c.tap ? 1u : 0u) << "moved " << c.move;
+  }
 }
 
 TEST_F(StageFixture, PlayingElementsStepAtThirtyFramesASecond) {
