@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <unistd.h>
+
 #include "sound/recipes.h"
 #include "sound/wav.h"
 #include "tests/sound/measure.h"
@@ -199,7 +201,8 @@ TEST(Sounds, RenderTheSameEveryTime) {
 }
 
 TEST(Sounds, RenderAllWritesEveryWav) {
-  const auto dir = std::filesystem::path(testing::TempDir()) / "bramble_sounds";
+  // A folder of its own, so parallel runs of the suite cannot share it.
+  const auto dir = std::filesystem::path(testing::TempDir()) / ("bramble_sounds_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   const auto written = render_all(dir);
   EXPECT_EQ(written.size(), recipes().size());
