@@ -111,7 +111,13 @@ int play(const Flags& flags, Started started) {
   platform::LoopExit app_exit([&running_app] {
     if (running_app) running_app->exit();
   });
-  auto game = make_game(stage, *layouts, {audio, records, adverts, app_exit, log});
+  std::unique_ptr<Game> game;
+  try {
+    game = make_game(stage, *layouts, {audio, records, adverts, app_exit, log});
+  } catch (const std::exception& e) {  // the game's own data refused (the level catalogue…)
+    std::cerr << "bramble: " << e.what() << std::endl;
+    return 1;
+  }
 
   script::Commands commands;
   game->add_script_commands(commands);
