@@ -1,5 +1,5 @@
 #!/bin/sh
-# Runs one of the shell's scripts against the real program with a fresh save folder.
+# Runs one end-to-end script against the real program with a fresh save folder.
 # Beside SCRIPT: NAME.save.json, if there, is the save file the run starts with; each line
 # of NAME.after, if there, must appear in the save file the run leaves; NAME.kept, if there,
 # asks that the starting save file be found kept aside, unchanged, as a .corrupt-* file.
