@@ -69,7 +69,33 @@ TEST(ShippedCatalogue, IntroPanels) {
     }
     EXPECT_GE(words(level.text), 10) << n;
     EXPECT_LE(words(level.text), 37) << n;
-    EXPECT_NE(level.text.find('\n'), 0u) << "one paragraph";
+    EXPECT_EQ(level.text.find('\n'), std::string::npos) << n << ": one paragraph";
+  }
+}
+
+// The panel the player reads on level n's screen is the button tapN with the catalogue's
+// text, centred in "Arial Narrow" 26 regular, the same in all three of its looks.
+TEST(ShippedCatalogue, EachLevelScreenShowsItsOwnIntroPanel) {
+  for (const auto& level : shipped_catalogue().levels()) {
+    const std::string panel_name = "tap" + std::to_string(level.current_lvl);
+    rt::ElementPtr panel;
+    for (const auto& el : shipped_layouts().build_screen(level.screen))
+      if (!panel) panel = el->find(panel_name);
+    ASSERT_TRUE(panel) << "screen " << level.screen << " has no " << panel_name;
+    EXPECT_TRUE(panel->button_mode && panel->tappable) << panel_name;
+    EXPECT_TRUE(panel->frame_look().over && panel->frame_look().down) << panel_name;
+    const auto text = panel->find(panel_name + "_txt");
+    ASSERT_TRUE(text) << panel_name;
+    EXPECT_FALSE(text->tappable) << panel_name << ": taps reach the panel itself";
+    if (level.text.empty()) {
+      EXPECT_EQ(text->text, level.caption) << panel_name;
+      continue;
+    }
+    EXPECT_EQ(text->text, level.text) << panel_name;
+    EXPECT_EQ(text->style.font, "Arial Narrow") << panel_name;
+    EXPECT_EQ(text->style.size, 26) << panel_name;
+    EXPECT_FALSE(text->style.bold) << panel_name;
+    EXPECT_EQ(text->style.align, rt::Align::Center) << panel_name;
   }
 }
 

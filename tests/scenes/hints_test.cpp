@@ -38,6 +38,15 @@ TEST_F(Hints, OfferedOnlyAfterTheRecharge) {
   EXPECT_FALSE(hint_btn()->playing());
 }
 
+TEST_F(Hints, APauseDoesNotHoldTheRecharge) {
+  start(1);
+  tap(main.el("pause_btn"));
+  ASSERT_TRUE(main.ROOT.Pause);
+  charge_hint();
+  EXPECT_TRUE(main.ROOT.hint_available);
+  EXPECT_EQ(hint_btn()->current_frame(), 498);
+}
+
 TEST_F(Hints, AHintMarksOneListedObjectAndRecharges) {
   start(1);
   charge_hint();

@@ -96,6 +96,48 @@ INSTANTIATE_TEST_SUITE_P(Taps, NoFind,
                                            Miss::Found),
                          miss_name);
 
+TEST_F(Hunt, AFoundObjectStillCoversWhatLiesUnderIt) {
+  start(1);
+  auto& s = scene();
+  const auto found = object(s.slot_name(1));
+  find_slot(1);
+  stage.advance(2500);
+  ASSERT_EQ(found->alpha, 0);
+  // A listed object slid under the found one, where the found one now covers it.
+  const std::string under_name = s.slot_name(2);
+  const auto under = object(under_name);
+  const auto game = main.el("game");
+  game->remove_child(under);
+  const auto& kids = game->children();
+  game->add_child_at(under, size_t(std::find(kids.begin(), kids.end(), found) - kids.begin()));
+  under->x = found->x;
+  under->y = found->y;
+  const rt::Point p = found->global_transform().apply({0, 0});
+  ASSERT_EQ(stage.hit_test(p), found);
+  tap_at(p);
+  EXPECT_EQ(s.objects_found, 1);
+  EXPECT_EQ(s.slot_name(2), under_name);
+  EXPECT_EQ(clicks(), 1);
+}
+
+TEST_F(Hunt, FindsNeedNotWaitForTheIntroPanel) {
+  main.ROOT.game_mode = "images";
+  main.start_game(1);
+  const auto panel = main.el("tap1");
+  ASSERT_TRUE(panel->visible);
+  // A listed object beside the panel, where a tap reaches it.
+  int k = 1;
+  while (k <= 4 && !stage.tap_point(object(scene().slot_name(k)))) ++k;
+  ASSERT_LE(k, 4) << "every listed object lies under the panel";
+  find_slot(k);
+  EXPECT_EQ(scene().objects_found, 1);
+  EXPECT_TRUE(panel->visible);
+  EXPECT_FALSE(main.timerr->running()) << "the score starts only with the panel's dismissal";
+  tap(panel);
+  EXPECT_FALSE(panel->visible);
+  EXPECT_EQ(scene().objects_found, 1) << "a tap on the panel is no find";
+}
+
 TEST_F(Hunt, AnUnlistedObjectIsFoundOnceListed) {
   start(1);
   auto& s = scene();
@@ -221,6 +263,19 @@ TEST_F(Hunt, HomeDuringTheCountdownCancelsTheLevel) {
   EXPECT_EQ(stage.current_screen(), 2);
   EXPECT_FALSE(main.savedscore->get("score1").has_value());
   EXPECT_EQ(platform.audio.count(main.ROOT.paper_sound.asset), 0);
+}
+
+TEST_F(Hunt, APauseDoesNotHoldTheCountdown) {
+  start(1);
+  for (int i = 0; i < 8; ++i) find_any();
+  tap(main.el("pause_btn"));
+  ASSERT_TRUE(main.ROOT.Pause);
+  stage.advance(1000);
+  EXPECT_EQ(platform.audio.count(main.ROOT.paper_sound.asset), 1);
+  stage.advance(1000);
+  EXPECT_EQ(stage.current_screen(), 4) << "save_score ran while paused";
+  EXPECT_TRUE(main.savedscore->get("score1").has_value());
+  EXPECT_FALSE(main.ROOT.Pause);
 }
 
 TEST_F(Hunt, FindsWorkInTheZoomedPicture) {
