@@ -276,6 +276,27 @@ TEST_F(Hud, DeactivateAndActivateInEachState) {
   }
 }
 
+// Back in the foreground while paused, the level waits for the pause button; its tap
+// then brings back the music from the start and the countdown.
+TEST_F(Hud, ActivatedWhilePausedWaitsForThePauseButton) {
+  to_map();
+  play_level(1);
+  stage.advance(1000);
+  ASSERT_TRUE(tap("pause_btn"));
+  stage.deactivate();
+  stage.activate();
+  stage.advance(3000);
+  EXPECT_EQ(music_playing(), 0);
+  EXPECT_EQ(text("score_txt"), "19980");
+  EXPECT_NE(main->pa_s->parent(), nullptr) << "still under the overlay";
+  ASSERT_TRUE(tap("pause_btn"));
+  EXPECT_EQ(music_playing(), 1);
+  EXPECT_EQ(last_music().start_ms, 0);
+  EXPECT_EQ(main->pa_s->parent(), nullptr);
+  stage.advance(50);
+  EXPECT_EQ(text("score_txt"), "19979");
+}
+
 TEST_F(Hud, ResumeDuringTheIntroStartsTheCountdown) {
   to_map();
   play_level(1, /*dismiss=*/false);
