@@ -49,6 +49,28 @@ TEST_P(Rooms, EveryObjectCanBeTapped) {
   }
 }
 
+// Each icon of the strip shows, at frame n, the picture of the level's n-th object in
+// stored order; frame 26 is the empty icon.
+TEST_P(Rooms, TheStripsIconsShowTheObjectsInStoredOrder) {
+  const int level = GetParam();
+  main.ROOT.level_num = 20;
+  start(level);
+  const auto& objects = testing::shipped_catalogue().level(level).objects;
+  for (int k = 1; k <= 4; ++k) {
+    const auto icon = main.el("i" + std::to_string(k));
+    ASSERT_TRUE(icon) << "level " << level << ": i" << k;
+    ASSERT_EQ(icon->frame_count(), 26) << "level " << level << ": i" << k;
+    for (int n = 1; n <= 12; ++n) {
+      const auto el = object(Utility::removeSpaces(objects[size_t(n - 1)]));
+      ASSERT_TRUE(el);
+      EXPECT_EQ(icon->frame_look(n).up, el->frame_look().up)
+          << "level " << level << ": i" << k << " frame " << n << " is not "
+          << objects[size_t(n - 1)];
+    }
+    EXPECT_TRUE(icon->frame_look(26).up.empty()) << "level " << level << ": i" << k;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, Rooms, ::testing::Range(1, 21));
 
 }  // namespace
