@@ -97,10 +97,21 @@ TEST_F(Boot, AFailedWriteIsLoggedAndPlayGoesOn) {
 }
 
 TEST_F(Boot, ExitButtonReportsTheGameScreenAndEndsTheApp) {
-  start();
+  // The app's end notes which advert calls had been made by then.
+  struct ExitWatch : rt::AppControl {
+    const std::vector<std::string>& calls;
+    std::optional<std::string> last_call;
+    explicit ExitWatch(const std::vector<std::string>& c) : calls(c) {}
+    void exit() override { last_call = calls.back(); }
+  } app(platform.adverts.calls);
+  rt::Services services = platform.services();
+  main = std::make_unique<Main>(
+      stage, layouts,
+      rt::Services{services.audio, services.records, services.adverts, app, services.log});
+  main->boot();
   ASSERT_TRUE(tap("exit_btn"));
-  EXPECT_EQ(platform.adverts.calls.back(), "screen game no-overlays");
-  EXPECT_EQ(platform.app.exits, 1);
+  EXPECT_EQ(app.last_call, "screen game no-overlays") << "reported before the app ends";
+  main.reset();  // it holds the watch
 }
 
 }  // namespace
