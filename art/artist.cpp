@@ -9,8 +9,10 @@
 #include <map>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <cairo.h>
+#include <malloc.h>
 
 #include "art/effects.h"
 #include "art/look_masks.h"
@@ -47,6 +49,20 @@ struct KeyHash {
     return h;  // the rest (style, effects, tint) is told apart by ==
   }
 };
+
+// A picture this large (a room at zoom 2) is drawn in bands, and when the element showed
+// it at another size a moment ago, on another thread while that bitmap stands in.
+constexpr size_t kBigPixels = 1 << 20;
+
+bool big(const Key& k) {
+  return !k.is_text && size_t(k.w_px) * size_t(k.h_px) >= kBigPixels;
+}
+
+// The same look, box, effects and tint, whatever the pixel size.
+bool same_but_size(const Key& a, const Key& b) {
+  return a.is_text == b.is_text && a.look == b.look && a.box == b.box && a.effects == b.effects &&
+         a.tint == b.tint;
+}
 
 // The tint a drawn element gets: its own or the nearest container's.
 std::optional<rt::ColorTransform> inherited_tint(const rt::Element& el) {
@@ -92,6 +108,8 @@ struct Artist::Impl {
   void report(const std::string& what);
   bool settle(Key& key, PixelScale& scale);
   BitmapPtr render(Key key, PixelScale scale);
+  BitmapPtr stand_in(const Key& key);
+  void draw_in_background(const Key& key, PixelScale scale);
   void draw_ahead(Key key, PixelScale scale);
   void want(const rt::Element& el, const rt::Look& look, PixelScale scale,
             const std::optional<rt::ColorTransform>& tint, std::map<std::string, Job>& jobs);
@@ -106,9 +124,10 @@ struct Artist::Impl {
   std::list<Key> lru;
   size_t bytes = 0;
   std::set<std::string> reported;
-  // The next frames of playing parametric looks, drawn ahead on other threads. Last, so
-  // that they finish before what they use goes.
+  // The next frames of playing parametric looks and big pictures, drawn on other threads.
+  // Last, so that they finish before what they use goes.
   std::unordered_map<Key, std::future<Raster>, KeyHash> ahead;
+  std::unordered_set<Key, KeyHash> failed;  // drawn ahead in vain: not tried again
 };
 
 void Artist::Impl::report(const std::string& what) {
@@ -149,6 +168,9 @@ std::string Artist::Impl::draw_base(const Key& key, PixelScale scale,
   img = {key.w_px, key.h_px, std::vector<uint32_t>(size_t(key.w_px) * key.h_px, 0)};
   if (key.is_text)
     return text.draw(key.text, key.style, scale.x, scale.y, img.width, img.height, img.pixels);
+  if (big(key))
+    return SvgLibrary::draw_in_bands(source ? *source : svgs.load(key.look), key.look.param,
+                                     img.pixels.data(), img.width, img.height);
   cairo_surface_t* s = cairo_image_surface_create_for_data(
       reinterpret_cast<unsigned char*>(img.pixels.data()), CAIRO_FORMAT_ARGB32, img.width,
       img.height, img.width * 4);
@@ -202,7 +224,13 @@ bool Artist::Impl::settle(Key& key, PixelScale& scale) {
 
 BitmapPtr Artist::Impl::render(Key key, PixelScale scale) {
   if (!settle(key, scale)) return nullptr;
+  collect_ahead();
   if (auto hit = lookup(key)) return hit;
+  if (big(key))
+    if (auto shown = stand_in(key)) {
+      draw_in_background(key, scale);
+      return shown;
+    }
   Raster raster;
   if (auto it = ahead.find(key); it != ahead.end()) {
     raster = it->second.get();
@@ -215,6 +243,21 @@ BitmapPtr Artist::Impl::render(Key key, PixelScale scale) {
   else
     store(key, raster.bitmap);
   return raster.bitmap;
+}
+
+// A cached bitmap of the same picture at another size, which the compositor stretches.
+BitmapPtr Artist::Impl::stand_in(const Key& key) {
+  for (const Key& k : lru)
+    if (same_but_size(k, key)) return lookup(k);
+  return nullptr;
+}
+
+void Artist::Impl::draw_in_background(const Key& key, PixelScale scale) {
+  if (ahead.count(key) || failed.count(key)) return;
+  const SvgLibrary::Source& source = svgs.load(key.look);
+  ahead.emplace(key, std::async(std::launch::async, [this, key, scale, &source] {
+                  return rasterize(key, scale, &source);
+                }));
 }
 
 Artist::Artist(Paths paths, Options options)
@@ -253,7 +296,9 @@ BitmapPtr Artist::render(const rt::Element& el, PixelScale scale,
 void Artist::Impl::draw_ahead(Key key, PixelScale scale) {
   constexpr size_t kMaxAhead = 4;
   collect_ahead();
-  if (!key.look.param || !settle(key, scale) || cache.count(key) || ahead.count(key)) return;
+  if (!key.look.param || !settle(key, scale) || cache.count(key) || ahead.count(key) ||
+      failed.count(key))
+    return;
   const SvgLibrary::Source& source = svgs.load(key.look);
   if (ahead.size() >= kMaxAhead || !SvgLibrary::parametric(source)) return;
   ahead.emplace(key, std::async(std::launch::async, [this, key, scale, &source] {
@@ -269,10 +314,12 @@ void Artist::Impl::collect_ahead() {
       continue;
     }
     auto raster = it->second.get();
-    if (raster.bitmap)
+    if (raster.bitmap) {
       store(it->first, raster.bitmap);
-    else
+    } else {
       report(raster.error);
+      failed.insert(it->first);
+    }
     it = ahead.erase(it);
   }
 }
@@ -355,10 +402,12 @@ std::vector<std::string> Artist::check(const rt::Layouts& layouts) const {
   const auto looks = layouts.looks();
   std::vector<rt::Look> all;
   for (const auto& use : looks) all.push_back(use.look);
-  impl_->svgs.load_all(all);
+  const auto errors = impl_->svgs.check_all(all);
   for (const auto& use : looks)
-    if (auto why = impl_->svgs.check(use.look); !why.empty())
-      problems.push_back(use.file + ": " + use.element + ": " + why);
+    if (auto it = errors.find(use.look.spec()); it != errors.end() && !it->second.empty())
+      problems.push_back(use.file + ": " + use.element + ": " + it->second);
+  // The parsers' threads freed tens of megabytes in arenas of their own; give the pages back.
+  malloc_trim(0);
   for (const auto& use : layouts.fonts())
     if (auto why = impl_->text.check(use.style); !why.empty())
       problems.push_back(use.file + ": " + use.element + ": " + why);
@@ -369,8 +418,16 @@ std::vector<std::string> Artist::check(const rt::Layouts& layouts) const {
   return unique;
 }
 
+bool Artist::wait_for_background() {
+  if (impl_->ahead.empty()) return false;
+  for (auto& [key, future] : impl_->ahead) future.wait();
+  impl_->collect_ahead();
+  return true;
+}
+
 void Artist::clear() {
   impl_->ahead.clear();
+  impl_->failed.clear();
   impl_->cache.clear();
   impl_->lru.clear();
   impl_->bytes = 0;

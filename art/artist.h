@@ -74,6 +74,10 @@ class Artist {
   // "<layout file>: <element>: <reason>". Empty when all is well.
   std::vector<std::string> check(const rt::Layouts& layouts) const;
 
+  // Waits for the pictures being drawn on other threads (a big picture at a new size
+  // while its old bitmap stands in) and caches them. True when any was waited for.
+  bool wait_for_background();
+
   // Drops every cached bitmap (e.g. when the window's scale changes). Masks stay: they
   // are in game units.
   void clear();

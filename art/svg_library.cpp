@@ -1,7 +1,9 @@
 #include "art/svg_library.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -55,6 +57,30 @@ std::pair<double, double> intrinsic_size(RsvgHandle* h) {
   return {0, 0};
 }
 
+// The file's text, or "" when it cannot be read.
+std::string read_text(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return in ? text.str() : std::string();
+}
+
+// The picture as a nested <svg> of w x h pixels at the origin: the attributes that place
+// and size the root make way for ours, and a picture that does not keep its own aspect
+// is stretched, as render() does.
+std::optional<std::string> nested_at_size(const std::string& text, int w, int h, bool keep_aspect) {
+  const size_t open = text.find("<svg");
+  if (open == text.npos) return std::nullopt;
+  const size_t close = text.find('>', open);
+  std::string root = text.substr(open, close - open);
+  if (root.find("viewBox") == root.npos) return std::nullopt;  // its size would be lost
+  static const std::regex placing(R"(\s(x|y|width|height)\s*=\s*("[^"]*"|'[^']*'))");
+  root = std::regex_replace(root, placing, "");
+  root.insert(4, " x='0' y='0' width='" + std::to_string(w) + "' height='" + std::to_string(h) +
+                     "'" + (keep_aspect ? "" : " preserveAspectRatio='none'"));
+  return root + text.substr(close);
+}
+
 void render(RsvgHandle* h, cairo_t* cr, double w, double h_px, bool keep_aspect) {
   const auto [iw, ih] = intrinsic_size(h);
   cairo_save(cr);
@@ -96,17 +122,18 @@ SvgLibrary::Source& SvgLibrary::source(const rt::Look& look) {
   return *(sources_[spec] = read(look));
 }
 
-void SvgLibrary::load_all(const std::vector<rt::Look>& looks) {
-  std::vector<rt::Look> missing;
+std::map<std::string, std::string> SvgLibrary::check_all(const std::vector<rt::Look>& looks) const {
+  std::vector<rt::Look> unique;
   std::set<std::string> seen;
   for (const auto& l : looks)
-    if (!l.empty() && !sources_.count(l.spec()) && seen.insert(l.spec()).second)
-      missing.push_back(l);
-  std::vector<std::unique_ptr<Source>> read_ones(missing.size());
+    if (!l.empty() && seen.insert(l.spec()).second) unique.push_back(l);
+  std::vector<std::string> errors(unique.size());
   // The SVG parser shares its table of names between threads; beyond four they mostly wait.
   parallel_for(
-      missing.size(), [&](size_t i) { read_ones[i] = read(missing[i]); }, 4);
-  for (size_t i = 0; i < missing.size(); ++i) sources_[missing[i].spec()] = std::move(read_ones[i]);
+      unique.size(), [&](size_t i) { errors[i] = read(unique[i])->error; }, 4);
+  std::map<std::string, std::string> by_spec;
+  for (size_t i = 0; i < unique.size(); ++i) by_spec[unique[i].spec()] = std::move(errors[i]);
+  return by_spec;
 }
 
 std::unique_ptr<SvgLibrary::Source> SvgLibrary::read(const rt::Look& look) const {
@@ -186,6 +213,49 @@ std::string SvgLibrary::draw_loaded(const Source& s, cairo_t* cr, std::optional<
       parse(fill_placeholders(s.text, std::clamp(param.value_or(0), 0.0, 1.0)), s.file, error);
   if (handle) render(handle.get(), cr, w, h, s.keep_aspect);
   return error;
+}
+
+}  // namespace art
+
+namespace art {
+
+std::string SvgLibrary::draw_in_bands(const Source& s, std::optional<double> param,
+                                      uint32_t* pixels, int w, int h) {
+  // About 2 MB a band; rows beyond the band's own are drawn too, so that blurs and
+  // strokes crossing its edges come out as in one piece (our soft shadows reach a few
+  // pixels; a blur reaching past the margin would show a faint seam).
+  constexpr int kBandPixels = 1 << 19, kMinRows = 64, kMarginRows = 48;
+  if (!s.error.empty()) return s.error;
+  std::string text = s.parametric
+                         ? fill_placeholders(s.text, std::clamp(param.value_or(0), 0.0, 1.0))
+                         : read_text(s.file);
+  if (text.empty()) return "cannot read " + s.file.string();
+  const auto picture = nested_at_size(text, w, h, s.keep_aspect);
+  if (!picture) return "cannot draw " + s.file.string() + " in bands: no viewBox";
+  const int rows = std::max(kMinRows, kBandPixels / std::max(1, w));
+  std::vector<uint32_t> band;
+  for (int y0 = 0; y0 < h; y0 += rows) {
+    const int y1 = std::min(h, y0 + rows);
+    const int top = std::max(0, y0 - kMarginRows), bottom = std::min(h, y1 + kMarginRows);
+    const std::string doc = "<svg xmlns='http://www.w3.org/2000/svg' width='" + std::to_string(w) +
+                            "' height='" + std::to_string(bottom - top) + "' viewBox='0 " +
+                            std::to_string(top) + " " + std::to_string(w) + " " +
+                            std::to_string(bottom - top) + "'>" + *picture + "</svg>";
+    std::string error;
+    const Handle handle = parse(doc, s.file, error);
+    if (!handle) return error;
+    band.assign(size_t(w) * (bottom - top), 0);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(band.data()), CAIRO_FORMAT_ARGB32, w, bottom - top, w * 4);
+    cairo_t* cr = cairo_create(surface);
+    const RsvgRectangle viewport{0, 0, double(w), double(bottom - top)};
+    rsvg_handle_render_document(handle.get(), cr, &viewport, nullptr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    std::memcpy(pixels + size_t(y0) * w, band.data() + size_t(y0 - top) * w,
+                size_t(y1 - y0) * w * 4);
+  }
+  return "";
 }
 
 }  // namespace art

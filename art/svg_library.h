@@ -1,7 +1,7 @@
 #pragma once
 // The SVG pictures behind looks: our files under assets/art and the emoji pictures of the
-// art dependency. Files are read and parsed once; parametric ones keep their text and are
-// parsed per parameter.
+// art dependency. A file is read and parsed when first drawn and kept; parametric ones keep
+// their text and are parsed per parameter.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -25,8 +25,10 @@ class SvgLibrary {
 
   // The file a look is drawn from (emoji: modern/ first, else flat/).
   std::filesystem::path file_of(const rt::Look& look) const;
-  // Reads and parses many looks at once, on several threads (the checks at start).
-  void load_all(const std::vector<rt::Look>& looks);
+  // Why each of many looks cannot be drawn ("" when it can), by the look's spec. Reads
+  // and parses them on several threads and keeps nothing: the checks at start must not
+  // hold every picture of the game for the whole run.
+  std::map<std::string, std::string> check_all(const std::vector<rt::Look>& looks) const;
   // The picture's own size (its viewBox, else its width and height), if it has one.
   std::optional<std::pair<double, double>> natural_size(const rt::Look& look);
   // "" when the look's file exists and parses (parametric ones at both ends), else why not.
@@ -43,6 +45,12 @@ class SvgLibrary {
   static std::string draw_loaded(const Source& s, cairo_t* cr, std::optional<double> param,
                                  double w, double h);
   static bool parametric(const Source& s);
+  // Draws the look over all of `pixels` (premultiplied ARGB32, w x h, transparent) a band
+  // of rows at a time. The SVG renderer's layers for opacity and filters are as large as
+  // what it draws into; in bands a big picture (a room at zoom 2) needs a fraction of the
+  // memory. Reads the file afresh and touches nothing shared: any thread may call it.
+  static std::string draw_in_bands(const Source& s, std::optional<double> param, uint32_t* pixels,
+                                   int w, int h);
 
  private:
   Source& source(const rt::Look& look);

@@ -30,6 +30,8 @@ class App {
   void advance(int ms);
   // Composes the stage and shows it.
   void draw();
+  // Waits for art drawn on other threads; true when any landed (the next frame differs).
+  bool wait_for_art() { return artist_.wait_for_background(); }
   // Draws and writes the window's picture to a PNG file; empty, or what went wrong.
   std::string screenshot(const std::filesystem::path& png);
   // The real-time loop: events, game time from the real clock, a frame; until exit.

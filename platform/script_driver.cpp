@@ -81,7 +81,15 @@ void SdlScriptDriver::step(int ms) {
   app_.advance(ms);
 }
 
+// Script time is not real time: what the art draws on other threads would have landed
+// during the wait, and a shot shows the settled screen, the same on every run.
+void SdlScriptDriver::draw() {
+  app_.draw();
+  if (app_.wait_for_art()) app_.draw();
+}
+
 script::Result SdlScriptDriver::shot(const std::string& png_file) {
+  draw();
   const std::string why = app_.screenshot(png_file);
   return why.empty() ? script::ok() : script::fail(why);
 }

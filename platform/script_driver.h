@@ -18,7 +18,7 @@ class SdlScriptDriver : public script::Driver {
   void focus_gained() override;
   void quit() override;
   void step(int ms) override;
-  void draw() override { app_.draw(); }
+  void draw() override;
   script::Result shot(const std::string& png_file) override;
   bool running() const override { return app_.running(); }
 
