@@ -1,6 +1,8 @@
 // Hints: the recharge of the button, what a hint marks, the glow and the marker.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "game_fixture.h"
 
 namespace scenes {
@@ -75,6 +77,32 @@ TEST_F(Hints, AHintMarksOneListedObjectAndRecharges) {
   stage.advance(100);
   EXPECT_TRUE(main.ROOT.hint_available);
 }
+
+// Over many draws every filled slot is hinted, and never an empty one.
+class HintDraw : public Hints, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HintDraw, ReachesEveryListedSlot) {
+  const int finds = GetParam();
+  std::set<int> hinted, listed_slots;
+  for (uint64_t seed = 1; seed <= 40; ++seed) {
+    stage.random().seed(seed);
+    start(1);
+    for (int i = 0; i < finds; ++i) find_any();
+    charge_hint();
+    tap(hint_btn());
+    const auto lit = glowing();
+    ASSERT_EQ(lit.size(), 1u) << "seed " << seed;
+    for (int k = 1; k <= 4; ++k) {
+      if (scene().slot_name(k).empty()) continue;
+      listed_slots.insert(k);
+      if (scene().slot_name(k) == lit[0]) hinted.insert(k);
+    }
+    tap(main.el("home_btn"));
+  }
+  EXPECT_EQ(hinted, listed_slots) << "some listed slot is never hinted";
+}
+
+INSTANTIATE_TEST_SUITE_P(Finds, HintDraw, ::testing::Values(0, 6));
 
 TEST_F(Hints, MutedHintsAreSilent) {
   main.ROOT.mute = true;
