@@ -42,6 +42,7 @@ class App {
   bool running() const { return running_; }
 
   Window& window() { return window_; }
+  const Window& window() const { return window_; }
   const Compositor& compositor() const { return compositor_; }
 
  private:

@@ -21,6 +21,10 @@ class SdlScriptDriver : public script::Driver {
   void draw() override;
   script::Result shot(const std::string& png_file) override;
   bool running() const override { return app_.running(); }
+  rt::Point delivered(rt::Point game) const override {
+    const SDL_Point at = app_.window().to_window(game);
+    return app_.window().to_game(at.x, at.y);
+  }
 
  private:
   void deliver(SDL_Event& e);

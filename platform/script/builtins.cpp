@@ -56,7 +56,7 @@ Result tap_at_command(Context& c, const Args& a) {
 Result drag(Context& c, const rt::ElementPtr& el, const Args& a) {
   const auto dx = parse_number(a[1]), dy = parse_number(a[2]);
   if (!dx || !dy) return fail("DX and DY must be numbers");
-  const auto from = c.stage.tap_point(el);
+  const auto from = landing_point(c, el);
   if (!from) return fail("no point of '" + a[0] + "' takes a tap now");
   const int steps = std::max(1, int(std::ceil(std::hypot(*dx, *dy) / kDragStep)));
   c.driver.move(*from);
@@ -133,11 +133,11 @@ Commands::Commands() {
                     std::to_string(el->frame_count()));
       }));
   add("expect-tappable", "NAME", on_element([](Context& c, const rt::ElementPtr& el, const Args&) {
-        return c.stage.tap_point(el) ? ok() : fail("no point of it takes a tap");
+        return landing_point(c, el) ? ok() : fail("no point of it takes a tap");
       }));
   add("expect-untappable", "NAME",
       on_element([](Context& c, const rt::ElementPtr& el, const Args&) {
-        const auto at = c.stage.tap_point(el);
+        const auto at = landing_point(c, el);
         if (!at) return ok();
         return fail("it takes a tap at " + number_text(at->x) + ", " + number_text(at->y));
       }));

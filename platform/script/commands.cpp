@@ -1,5 +1,6 @@
 #include "platform/script/commands.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -108,8 +109,30 @@ void tap_at(Context& c, rt::Point at) {
   c.driver.release(at);
 }
 
+std::optional<rt::Point> landing_point(const Context& c, const rt::ElementPtr& el) {
+  const auto first = c.stage.tap_point(el);
+  if (!first) return std::nullopt;
+  auto lands_on_it = [&](rt::Point p) {
+    const auto hit = c.stage.hit_test(c.driver.delivered(p));
+    return hit && el->contains(hit.get());
+  };
+  if (lands_on_it(*first)) return first;
+  // The window moved the point onto a neighbour: look over the element's box, finely
+  // enough for a window pixel of a quarter game unit.
+  const rt::Affine m = el->global_transform();
+  const rt::Rect b = el->box.grown(el->hit_slop);
+  const int steps = std::clamp(int(std::ceil(4 * std::max(b.w, b.h))), 1, 256);
+  for (int j = 0; j < steps; ++j)
+    for (int i = 0; i < steps; ++i) {
+      const rt::Point p = c.driver.delivered(
+          m.apply({b.x + b.w * (i + 0.5) / steps, b.y + b.h * (j + 0.5) / steps}));
+      if (lands_on_it(p)) return p;
+    }
+  return std::nullopt;
+}
+
 Result tap_element(Context& c, const rt::ElementPtr& el, const std::string& name) {
-  const auto at = c.stage.tap_point(el);
+  const auto at = landing_point(c, el);
   if (!at) return fail("no point of '" + name + "' takes a tap now");
   tap_at(c, *at);
   return ok();

@@ -48,6 +48,8 @@ class Driver {
   virtual void draw() = 0;
   virtual Result shot(const std::string& png_file) = 0;
   virtual bool running() const = 0;  // false once the app has ended
+  // Where input sent at `game` reaches the game: windows deliver whole window pixels.
+  virtual rt::Point delivered(rt::Point game) const { return game; }
 };
 
 struct Context {
@@ -98,6 +100,8 @@ std::optional<double> parse_number(const std::string& word);
 
 // Moves to `at`, presses and releases there.
 void tap_at(Context& c, rt::Point at);
+// A point where a tap, as the window delivers it, reaches the element; none if no such.
+std::optional<rt::Point> landing_point(const Context& c, const rt::ElementPtr& el);
 // Taps the element at a point where a tap reaches it; fails if there is no such point.
 Result tap_element(Context& c, const rt::ElementPtr& el, const std::string& name);
 

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,14 +20,14 @@ struct FakeDriver : Driver {
   std::vector<std::string> calls;
   bool up = true;
   explicit FakeDriver(rt::Stage& s) : stage(s) {}
-  void move(rt::Point p) override { stage.pointer_move(p); }
+  void move(rt::Point p) override { stage.pointer_move(delivered(p)); }
   void press(rt::Point p) override {
     calls.push_back("press");
-    stage.pointer_down(p);
+    stage.pointer_down(delivered(p));
   }
   void release(rt::Point p) override {
     calls.push_back("release");
-    stage.pointer_up(p);
+    stage.pointer_up(delivered(p));
   }
   Result key(const std::string& k) override {
     calls.push_back("key " + k);
@@ -48,6 +49,14 @@ struct FakeDriver : Driver {
     return ok();
   }
   bool running() const override { return up; }
+  // Input lands where a window of `window_px` game units per pixel puts it: at the centre
+  // of the window pixel under the point.
+  double window_px = 0;
+  rt::Point delivered(rt::Point p) const override {
+    if (window_px <= 0) return p;
+    auto snap = [this](double v) { return (std::floor(v / window_px) + 0.5) * window_px; };
+    return {snap(p.x), snap(p.y)};
+  }
 };
 
 ElementPtr sprite(const std::string& name, rt::Rect r) {
@@ -230,6 +239,27 @@ TEST_F(ScriptTest, TapReachesTheElementAroundWhatCoversIt) {
   EXPECT_EQ(line("tap right.icon").second, kAllPassed);
   EXPECT_EQ(taps, std::vector<std::string>{"right"});
   sheet->box.w = 40;  // covers it all now
+  EXPECT_EQ(line("tap right.icon").first,
+            "FAIL tap right.icon: no point of 'right.icon' takes a tap now");
+}
+
+TEST_F(ScriptTest, TapLandsWhereTheWindowDeliversItAndStillReachesTheElement) {
+  // A half-size window: input lands on odd game units. Two sheets leave the icon only
+  // x 401.2..403.2 open; the first open point of the icon lands on the left sheet.
+  driver.window_px = 2;
+  stage.root()->add_child(sprite("left_sheet", {400, 110, 1.2, 20}));
+  stage.root()->add_child(sprite("right_sheet", {403.2, 110, 17, 20}));
+  std::vector<std::string> sheet_taps;
+  for (const char* name : {"left_sheet", "right_sheet"})
+    find_element(stage, name)
+        .element->connect(rt::EventType::Tap, "rec",
+                          [&sheet_taps, name](rt::Event&) { sheet_taps.push_back(name); });
+  EXPECT_EQ(line("tap right.icon").second, kAllPassed);
+  EXPECT_EQ(taps, std::vector<std::string>{"right"});
+  EXPECT_TRUE(sheet_taps.empty()) << sheet_taps.front();
+  // Open only between two landing spots: no tap can reach it in this window.
+  find_element(stage, "right_sheet").element->x = 402.8;
+  find_element(stage, "left_sheet").element->box.w = 1.6;
   EXPECT_EQ(line("tap right.icon").first,
             "FAIL tap right.icon: no point of 'right.icon' takes a tap now");
 }
