@@ -329,7 +329,7 @@ void Artist::Impl::want(const rt::Element& el, const rt::Look& look, PixelScale 
                         std::map<std::string, Job>& jobs) {
   Key key = key_of(el, look, tint);
   if (!settle(key, scale)) return;
-  Job& job = jobs[key.is_text ? "" : look.spec()];
+  Job& job = jobs[key.is_text ? "" : look.to_text()];
   auto& bitmaps = job.bitmaps;
   auto& boxes = job.mask_boxes;
   const auto same_key = [&](const auto& b) { return b.first == key; };
@@ -365,12 +365,12 @@ void Artist::prepare(const rt::Element& subtree, const rt::Affine& game_to_pixel
   // Text (its fonts are shared) and the loading of files stay on this thread; the
   // rasterizing of pictures, the slow part, is spread over a few.
   std::vector<Impl::Job*> pictures;
-  for (auto& [spec, job] : jobs) {
-    if (spec.empty()) {
+  for (auto& [text, job] : jobs) {
+    if (text.empty()) {
       for (auto& [key, scale] : job.bitmaps) impl_->render(key, scale);
       continue;
     }
-    impl_->svgs.check(rt::Look::parse(spec));
+    impl_->svgs.check(rt::Look::parse(text));
     pictures.push_back(&job);
   }
   parallel_for(pictures.size(), [&](size_t i) {
@@ -404,7 +404,7 @@ std::vector<std::string> Artist::check(const rt::Layouts& layouts) const {
   for (const auto& use : looks) all.push_back(use.look);
   const auto errors = impl_->svgs.check_all(all);
   for (const auto& use : looks)
-    if (auto it = errors.find(use.look.spec()); it != errors.end() && !it->second.empty())
+    if (auto it = errors.find(use.look.to_text()); it != errors.end() && !it->second.empty())
       problems.push_back(use.file + ": " + use.element + ": " + it->second);
   // The parsers' threads freed tens of megabytes in arenas of their own; give the pages back.
   malloc_trim(0);

@@ -79,7 +79,7 @@ LookMasks::Mask LookMasks::make(const rt::Look& look, const rt::Rect& box) const
 
 LookMasks::Key LookMasks::key(const rt::Look& look, const rt::Rect& box) const {
   const bool parametric = look.param && SvgLibrary::parametric(svgs_.load(look));
-  return {look.spec(), parametric ? mask_param(look) : -1, box.w, box.h};
+  return {look.to_text(), parametric ? mask_param(look) : -1, box.w, box.h};
 }
 
 void LookMasks::keep(const rt::Look& look, const rt::Rect& box, Mask mask) const {

@@ -116,24 +116,24 @@ std::filesystem::path SvgLibrary::file_of(const rt::Look& look) const {
 }
 
 SvgLibrary::Source& SvgLibrary::source(const rt::Look& look) {
-  const std::string spec = look.spec();
+  const std::string text = look.to_text();
   // Found: nothing changes, so drawing loaded looks from several threads is safe.
-  if (auto it = sources_.find(spec); it != sources_.end()) return *it->second;
-  return *(sources_[spec] = read(look));
+  if (auto it = sources_.find(text); it != sources_.end()) return *it->second;
+  return *(sources_[text] = read(look));
 }
 
 std::map<std::string, std::string> SvgLibrary::check_all(const std::vector<rt::Look>& looks) const {
   std::vector<rt::Look> unique;
   std::set<std::string> seen;
   for (const auto& l : looks)
-    if (!l.empty() && seen.insert(l.spec()).second) unique.push_back(l);
+    if (!l.empty() && seen.insert(l.to_text()).second) unique.push_back(l);
   std::vector<std::string> errors(unique.size());
   // The SVG parser shares its table of names between threads; beyond four they mostly wait.
   parallel_for(
       unique.size(), [&](size_t i) { errors[i] = read(unique[i])->error; }, 4);
-  std::map<std::string, std::string> by_spec;
-  for (size_t i = 0; i < unique.size(); ++i) by_spec[unique[i].spec()] = std::move(errors[i]);
-  return by_spec;
+  std::map<std::string, std::string> by_text;
+  for (size_t i = 0; i < unique.size(); ++i) by_text[unique[i].to_text()] = std::move(errors[i]);
+  return by_text;
 }
 
 std::unique_ptr<SvgLibrary::Source> SvgLibrary::read(const rt::Look& look) const {

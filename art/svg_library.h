@@ -25,7 +25,7 @@ class SvgLibrary {
 
   // The file a look is drawn from (emoji: modern/ first, else flat/).
   std::filesystem::path file_of(const rt::Look& look) const;
-  // Why each of many looks cannot be drawn ("" when it can), by the look's spec. Reads
+  // Why each of many looks cannot be drawn ("" when it can), by the look's text. Reads
   // and parses them on several threads and keeps nothing: the checks at start must not
   // hold every picture of the game for the whole run.
   std::map<std::string, std::string> check_all(const std::vector<rt::Look>& looks) const;
@@ -57,7 +57,7 @@ class SvgLibrary {
   std::unique_ptr<Source> read(const rt::Look& look) const;  // touches nothing shared
 
   Paths paths_;
-  std::map<std::string, std::unique_ptr<Source>> sources_;  // by the look's spec
+  std::map<std::string, std::unique_ptr<Source>> sources_;  // by the look's text
 };
 
 }  // namespace art

@@ -12,7 +12,9 @@ void Timer::start() {
   started_seq_ = ++clock_->start_seq_;
 }
 
-void Timer::stop() { running_ = false; }
+void Timer::stop() {
+  running_ = false;
+}
 
 void Timer::reset() {
   running_ = false;
@@ -55,12 +57,18 @@ bool Clock::tweening(const Element* el) const {
 
 static double& property(Element& e, TweenProperty p) {
   switch (p) {
-    case TweenProperty::Alpha: return e.alpha;
-    case TweenProperty::X: return e.x;
-    case TweenProperty::Y: return e.y;
-    case TweenProperty::ScaleX: return e.scale_x;
-    case TweenProperty::ScaleY: return e.scale_y;
-    case TweenProperty::Rotation: return e.rotation;
+    case TweenProperty::Alpha:
+      return e.alpha;
+    case TweenProperty::X:
+      return e.x;
+    case TweenProperty::Y:
+      return e.y;
+    case TweenProperty::ScaleX:
+      return e.scale_x;
+    case TweenProperty::ScaleY:
+      return e.scale_y;
+    case TweenProperty::Rotation:
+      return e.rotation;
   }
   return e.alpha;
 }
@@ -81,7 +89,8 @@ TimerPtr Clock::next_due_timer(int64_t limit) {
   for (const auto& w : timers_) {
     auto t = w.lock();
     if (!t || !t->running_ || t->due_ > limit) continue;
-    if (!best || t->due_ < best->due_ || (t->due_ == best->due_ && t->started_seq_ < best->started_seq_))
+    if (!best || t->due_ < best->due_ ||
+        (t->due_ == best->due_ && t->started_seq_ < best->started_seq_))
       best = t;
   }
   return best;

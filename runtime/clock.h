@@ -65,8 +65,8 @@ class Clock {
 
   // Animates a property of an element from `from` to `to`; a new tween of the same
   // property of the same element replaces the old one. The element keeps `to` at the end.
-  void tween(const ElementPtr& el, TweenProperty prop, double from, double to,
-             int64_t duration_ms, Ease curve);
+  void tween(const ElementPtr& el, TweenProperty prop, double from, double to, int64_t duration_ms,
+             Ease curve);
   bool tweening(const Element* el) const;
 
   // Frame clock ticks call this (the stage advances the playing elements).
@@ -83,7 +83,9 @@ class Clock {
     int64_t start, duration;
     Ease curve;
   };
-  static int64_t frame_time(int64_t k) { return (k * 1000 + kFramesPerSecond - 1) / kFramesPerSecond; }
+  static int64_t frame_time(int64_t k) {
+    return (k * 1000 + kFramesPerSecond - 1) / kFramesPerSecond;
+  }
   TimerPtr next_due_timer(int64_t limit);
   void update_tweens();
 

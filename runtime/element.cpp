@@ -72,7 +72,9 @@ void Element::enter_frame(int frame) {
   step();
 }
 
-void Element::add_child(ElementPtr child) { add_child_at(std::move(child), children_.size()); }
+void Element::add_child(ElementPtr child) {
+  add_child_at(std::move(child), children_.size());
+}
 
 void Element::add_child_at(ElementPtr child, size_t index) {
   if (!child || child.get() == this || child->contains(this))
@@ -129,7 +131,8 @@ ElementPtr Element::find_path(const std::string& dotted) const {
   size_t start = 0;
   while (at && start <= dotted.size()) {
     const size_t dot = dotted.find('.', start);
-    const std::string part = dotted.substr(start, dot == std::string::npos ? dotted.npos : dot - start);
+    const std::string part =
+        dotted.substr(start, dot == std::string::npos ? dotted.npos : dot - start);
     at = at->child(part);
     if (dot == std::string::npos) break;
     start = dot + 1;

@@ -50,8 +50,12 @@ class Element : public std::enable_shared_from_this<Element> {
 
   double width() const { return box.w * std::abs(scale_x); }
   double height() const { return box.h * std::abs(scale_y); }
-  void set_width(double w) { if (box.w > 0) scale_x = w / box.w; }
-  void set_height(double h) { if (box.h > 0) scale_y = h / box.h; }
+  void set_width(double w) {
+    if (box.w > 0) scale_x = w / box.w;
+  }
+  void set_height(double h) {
+    if (box.h > 0) scale_y = h / box.h;
+  }
   Affine local_transform() const;   // own units -> container units
   Affine global_transform() const;  // own units -> game area
   bool shown() const;               // visible itself and through every container
@@ -63,9 +67,9 @@ class Element : public std::enable_shared_from_this<Element> {
   std::optional<ColorTransform> tint;
 
   // --- input ---
-  bool tappable = true;      // false: neither it nor its children take taps
-  bool button_mode = false;  // hand pointer over it
-  double hit_slop = 0;       // widen the hit area of its look by this many units
+  bool tappable = true;                   // false: neither it nor its children take taps
+  bool button_mode = false;               // hand pointer over it
+  double hit_slop = 0;                    // widen the hit area of its look by this many units
   bool hovered = false, pressed = false;  // kept up to date by the stage
 
   Signal<Event&>& on(EventType type) { return handlers_[int(type)]; }
@@ -105,20 +109,18 @@ class Element : public std::enable_shared_from_this<Element> {
   void add_child_at(ElementPtr child, size_t index);
   void remove_child(const ElementPtr& child);
   void remove_from_parent();
-  void raise(const ElementPtr& child);  // to the top of this element's children
+  void raise(const ElementPtr& child);              // to the top of this element's children
   ElementPtr child(const std::string& name) const;  // a direct child, topmost first
   ElementPtr find(const std::string& name) const;   // depth-first, this element included
   std::vector<ElementPtr> find_all(const std::string& name) const;
   ElementPtr find_path(const std::string& dotted) const;  // "screen4.next_btn"
-  bool contains(const Element* other) const;               // other is this or inside it
+  bool contains(const Element* other) const;              // other is this or inside it
 
   // The screen whose entry placed this element (0: added by code).
   int placed_on = 0;
 
  protected:
-  Element(std::string name, Kind kind) : name_(std::move(name)), kind_(kind) {
-    frames_.resize(1);
-  }
+  Element(std::string name, Kind kind) : name_(std::move(name)), kind_(kind) { frames_.resize(1); }
 
  private:
   void enter_frame(int frame);

@@ -73,7 +73,8 @@ struct FakeRecordStore : RecordStore {
 };
 
 struct FakeAdverts : Adverts {
-  std::vector<std::string> calls;  // "interstitial", "screen main_menu overlays", "screen game no-overlays"
+  std::vector<std::string>
+      calls;  // "interstitial", "screen main_menu overlays", "screen game no-overlays"
   void show_interstitial() override { calls.push_back("interstitial"); }
   void report_screen(const std::string& name, bool overlays) override {
     calls.push_back("screen " + name + (overlays ? " overlays" : " no-overlays"));

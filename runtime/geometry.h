@@ -14,9 +14,7 @@ struct Rect {
   double x = 0, y = 0, w = 0, h = 0;
   bool contains(Point p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
   Rect grown(double d) const { return {x - d, y - d, w + 2 * d, h + 2 * d}; }
-  Point clamp(Point p) const {
-    return {std::clamp(p.x, x, x + w), std::clamp(p.y, y, y + h)};
-  }
+  Point clamp(Point p) const { return {std::clamp(p.x, x, x + w), std::clamp(p.y, y, y + h)}; }
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
@@ -32,7 +30,7 @@ struct Affine {
   }
   // (this * o) applies o first, then this.
   Affine operator*(const Affine& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
             b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
   Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }

@@ -80,16 +80,18 @@ class Layouts {
     std::string file;
     nlohmann::json elements;
   };
-  nlohmann::json resolve(const nlohmann::json& spec, const std::string& where, int depth = 0) const;
-  ElementPtr build(const nlohmann::json& spec) const;
-  void validate(const nlohmann::json& spec, const std::string& file, const std::string& where) const;
+  nlohmann::json resolve(const nlohmann::json& entry, const std::string& where,
+                         int depth = 0) const;
+  ElementPtr build(const nlohmann::json& entry) const;
+  void validate(const nlohmann::json& entry, const std::string& file,
+                const std::string& where) const;
   void check_references() const;
   template <typename F>
   void each_element(F&& visit) const;
 
   std::map<int, Screen> screens_;
   std::map<std::string, Part> parts_;
-  std::map<std::string, std::pair<std::string, nlohmann::json>> symbols_;  // file, spec
+  std::map<std::string, std::pair<std::string, nlohmann::json>> symbols_;  // file, entry
   std::map<std::string, DataFile> data_;
 };
 

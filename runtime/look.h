@@ -17,8 +17,8 @@ struct Look {
   std::optional<double> param;  // value for parametric SVGs, e.g. a dial's charge 0..1
 
   // "" or "none" -> empty, "emoji:NAME" -> emoji, anything else -> SVG path.
-  static Look parse(const std::string& spec);
-  std::string spec() const;  // inverse of parse (param not included)
+  static Look parse(const std::string& text);
+  std::string to_text() const;  // inverse of parse (param not included)
   bool empty() const { return kind == Kind::Empty; }
   friend bool operator==(const Look&, const Look&) = default;
 };
@@ -38,8 +38,8 @@ struct TextStyle {
   bool bold = false;
   uint32_t color = 0x000000;  // 0xRRGGBB
   Align align = Align::Left;
-  bool wrap = false;       // wrap inside the box width
-  bool vcenter = false;    // centre the block vertically in the box
+  bool wrap = false;     // wrap inside the box width
+  bool vcenter = false;  // centre the block vertically in the box
   friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 

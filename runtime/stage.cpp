@@ -15,7 +15,9 @@ Stage::Stage() : root_(Element::make("main")) {
   clock_.on_frame = [this] { advance_frames(); };
 }
 
-Stage::~Stage() { root_->release_handlers(); }
+Stage::~Stage() {
+  root_->release_handlers();
+}
 
 // --- screens ---
 
@@ -167,7 +169,8 @@ void Stage::pointer_move(Point p) {
   if (drag_) {
     if (auto el = drag_->el.lock(); el && el->parent()) {
       const Point in_parent = el->parent()->global_transform().inverse().apply(p);
-      const Point at = drag_->bounds.clamp({in_parent.x + drag_->offset.x, in_parent.y + drag_->offset.y});
+      const Point at =
+          drag_->bounds.clamp({in_parent.x + drag_->offset.x, in_parent.y + drag_->offset.y});
       el->x = at.x;
       el->y = at.y;
       dragged_since_press_ |= std::hypot(p.x - press_point_.x, p.y - press_point_.y) > kDragSlop;

@@ -27,8 +27,8 @@ struct ScreenDef {
 // One thing to draw, in painter's order.
 struct DrawItem {
   const Element* element;
-  Affine transform;  // element units -> game area
-  double alpha;      // accumulated through the containers, clamped to 0..1
+  Affine transform;                    // element units -> game area
+  double alpha;                        // accumulated through the containers, clamped to 0..1
   std::optional<ColorTransform> tint;  // the nearest one on the element or a container
 };
 

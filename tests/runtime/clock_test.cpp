@@ -17,16 +17,57 @@ struct TimerCase {
 TEST(Timer, TickCounts) {
   const TimerCase cases[] = {
       {"not started: no ticks", [](Clock& c, Timer&) { c.advance(1000); }, 0, false},
-      {"50 ms for 1 s: 20 ticks", [](Clock& c, Timer& t) { t.start(); c.advance(1000); }, 20, true},
-      {"just before the first tick", [](Clock& c, Timer& t) { t.start(); c.advance(49); }, 0, true},
-      {"many small steps", [](Clock& c, Timer& t) { t.start(); for (int i = 0; i < 60; ++i) c.advance(17); }, 20, true},
+      {"50 ms for 1 s: 20 ticks",
+       [](Clock& c, Timer& t) {
+         t.start();
+         c.advance(1000);
+       },
+       20, true},
+      {"just before the first tick",
+       [](Clock& c, Timer& t) {
+         t.start();
+         c.advance(49);
+       },
+       0, true},
+      {"many small steps",
+       [](Clock& c, Timer& t) {
+         t.start();
+         for (int i = 0; i < 60; ++i) c.advance(17);
+       },
+       20, true},
       {"stop keeps the count",
-       [](Clock& c, Timer& t) { t.start(); c.advance(120); t.stop(); c.advance(500); }, 2, false},
-      {"reset stops and zeroes", [](Clock& c, Timer& t) { t.start(); c.advance(120); t.reset(); c.advance(500); }, 0, false},
+       [](Clock& c, Timer& t) {
+         t.start();
+         c.advance(120);
+         t.stop();
+         c.advance(500);
+       },
+       2, false},
+      {"reset stops and zeroes",
+       [](Clock& c, Timer& t) {
+         t.start();
+         c.advance(120);
+         t.reset();
+         c.advance(500);
+       },
+       0, false},
       {"restart waits a whole period",
-       [](Clock& c, Timer& t) { t.start(); c.advance(70); t.stop(); t.start(); c.advance(49); }, 1, true},
+       [](Clock& c, Timer& t) {
+         t.start();
+         c.advance(70);
+         t.stop();
+         t.start();
+         c.advance(49);
+       },
+       1, true},
       {"starting a running timer changes nothing",
-       [](Clock& c, Timer& t) { t.start(); c.advance(40); t.start(); c.advance(10); }, 1, true},
+       [](Clock& c, Timer& t) {
+         t.start();
+         c.advance(40);
+         t.start();
+         c.advance(10);
+       },
+       1, true},
   };
   for (const auto& tc : cases) {
     Clock clock;

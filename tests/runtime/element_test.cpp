@@ -20,7 +20,11 @@ TEST(Signal, ConnectingTheSameHandlerTwiceRunsItOnce) {
 TEST(Signal, AHandlerDisconnectedDuringEmitDoesNotRun) {
   Signal<> s;
   std::vector<std::string> order;
-  s.connect("a", [&] { order.push_back("a"); s.disconnect("b"); s.connect("c", [&] { order.push_back("c"); }); });
+  s.connect("a", [&] {
+    order.push_back("a");
+    s.disconnect("b");
+    s.connect("c", [&] { order.push_back("c"); });
+  });
   s.connect("b", [&] { order.push_back("b"); });
   s.emit();
   EXPECT_EQ(order, (std::vector<std::string>{"a"}));
@@ -48,7 +52,10 @@ TEST(Element, FramesCountFromOneAndRunTheirSteps) {
   e->set_frames(std::vector<FrameLook>(3));
   std::vector<int> entered;
   e->set_frame_step(1, [&] { entered.push_back(1); });
-  e->set_frame_step(3, [&] { entered.push_back(3); e->stop(); });
+  e->set_frame_step(3, [&] {
+    entered.push_back(3);
+    e->stop();
+  });
   e->goto_and_play(1);
   e->next_frame_tick();
   e->next_frame_tick();
@@ -65,7 +72,10 @@ TEST(Element, AFrameStepMayRemoveItsElement) {
   auto parent = Element::make("obj");
   auto marker = Element::make("hint_mc");
   marker->set_frames(std::vector<FrameLook>(2));
-  marker->set_frame_step(2, [m = marker.get()] { m->stop(); m->remove_from_parent(); });
+  marker->set_frame_step(2, [m = marker.get()] {
+    m->stop();
+    m->remove_from_parent();
+  });
   parent->add_child(marker);
   Element* raw = marker.get();
   marker.reset();

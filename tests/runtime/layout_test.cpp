@@ -11,9 +11,14 @@ using nlohmann::json;
 
 TEST(Layouts, BuildsAScreenWithPartsSymbolsAndFrames) {
   Layouts l;
-  l.load(json::parse(R"({"symbols": {"lock": {"name": "lock", "w": 30, "h": 40, "look": "ui/lock.svg"}}})"), "sym.json");
-  l.load(json::parse(R"({"part": "hud", "elements": [{"name": "score_txt", "kind": "text", "w": 100, "h": 30,
-        "style": {"font": "PT Sans", "size": 26, "bold": true, "color": "#ff8800", "align": "center"}}]})"), "hud.json");
+  l.load(json::parse(
+             R"({"symbols": {"lock": {"name": "lock", "w": 30, "h": 40, "look": "ui/lock.svg"}}})"),
+         "sym.json");
+  l.load(
+      json::parse(
+          R"({"part": "hud", "elements": [{"name": "score_txt", "kind": "text", "w": 100, "h": 30,
+        "style": {"font": "PT Sans", "size": 26, "bold": true, "color": "#ff8800", "align": "center"}}]})"),
+      "hud.json");
   l.load(json::parse(R"({"screen": 4, "labels": ["playmini1"], "include": ["hud"], "elements": [
         {"name": "game", "x": 512, "y": 308.6, "w": 1024, "h": 617.2, "anchor": "center", "look": "rooms/r1.svg",
          "children": [{"name": "lamp", "x": 10, "y": 20, "w": 30, "h": 30, "look": "emoji:lamp", "hit_slop": 2}]},
@@ -21,7 +26,8 @@ TEST(Layouts, BuildsAScreenWithPartsSymbolsAndFrames) {
         {"name": "hint_btn", "w": 60, "h": 60, "frames": {"count": 498, "look": "hud/hint.svg"}},
         {"name": "i1", "w": 40, "h": 40, "frames": {"count": 26, "list": ["emoji:key", null, "emoji:ring"]}},
         {"name": "play_btn", "w": 100, "h": 40, "look": "ui/b.svg", "over": "ui/b_over.svg", "down": "ui/b_down.svg", "button": true}
-      ]})"), "map.json");
+      ]})"),
+         "map.json");
   auto els = l.build_screen(4);
   ASSERT_EQ(els.size(), 6u);
   EXPECT_EQ(els[0]->name(), "score_txt");
@@ -61,7 +67,8 @@ TEST(Layouts, MalformedFilesAreRefusedWithTheReason) {
       {R"({"screen": 1, "elements": [{"name": "a", "kind": "movie"}]})", "'kind' must be"},
       {R"({"screen": 1, "elements": [{"name": "a", "frames": []}]})", "non-empty list"},
       {R"({"screen": 1, "elements": [{"name": "a", "style": {"color": "red"}}]})", "bad colour"},
-      {R"({"screen": 1, "elements": [{"name": "a", "children": [{"name": "b", "w": -1}]}]})", "children[0] (b): 'w' must be at least 0"},
+      {R"({"screen": 1, "elements": [{"name": "a", "children": [{"name": "b", "w": -1}]}]})",
+       "children[0] (b): 'w' must be at least 0"},
       {R"({"elements": []})", "belong to a screen"},
   };
   for (const auto& c : cases) {
@@ -77,7 +84,8 @@ TEST(Layouts, MalformedFilesAreRefusedWithTheReason) {
 }
 
 TEST(Layouts, LoadDirNamesTheBrokenFileAndChecksReferences) {
-  const auto dir = std::filesystem::temp_directory_path() / ("layouts_test_" + std::to_string(::getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("layouts_test_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   auto write = [&](const char* name, const char* text) { std::ofstream(dir / name) << text; };
   write("01_boot.json", R"({"screen": 1, "include": ["nope"]})");
@@ -86,7 +94,9 @@ TEST(Layouts, LoadDirNamesTheBrokenFileAndChecksReferences) {
         try {
           Layouts::load_dir(dir);
         } catch (const LayoutError& e) {
-          EXPECT_NE(std::string(e.what()).find("01_boot.json: includes the unknown part 'nope'"), std::string::npos) << e.what();
+          EXPECT_NE(std::string(e.what()).find("01_boot.json: includes the unknown part 'nope'"),
+                    std::string::npos)
+              << e.what();
           throw;
         }
       },

@@ -18,7 +18,8 @@ ElementPtr box(const std::string& name, Rect r, bool tappable = true) {
 // A mask that covers only the left half of every look: stands in for drawn pixels.
 struct LeftHalf : HitMasks {
   bool covers(const Look& l, const Rect& b, Point p, double slop) const override {
-    return !l.empty() && p.x >= b.x - slop && p.x < b.x + b.w / 2 + slop && p.y >= b.y - slop && p.y < b.y + b.h + slop;
+    return !l.empty() && p.x >= b.x - slop && p.x < b.x + b.w / 2 + slop && p.y >= b.y - slop &&
+           p.y < b.y + b.h + slop;
   }
 };
 
@@ -30,7 +31,8 @@ struct StageFixture : ::testing::Test {
     stage.pointer_up(p);
   }
   void record(const ElementPtr& e, EventType t = EventType::Tap) {
-    e->connect(t, "rec", [this](Event& ev) { log.push_back(ev.current->name() + "<" + ev.target->name()); });
+    e->connect(t, "rec",
+               [this](Event& ev) { log.push_back(ev.current->name() + "<" + ev.target->name()); });
   }
 };
 
@@ -58,11 +60,17 @@ TEST_F(StageFixture, HitTestCases) {
     const char* expect;  // "" for nothing
   } cases[] = {
       {"top element wins", [](Element&) {}, {50, 50}, "top"},
-      {"untappable lets the tap through", [](Element& t) { t.tappable = false; }, {50, 50}, "bottom"},
+      {"untappable lets the tap through",
+       [](Element& t) { t.tappable = false; },
+       {50, 50},
+       "bottom"},
       {"invisible lets the tap through", [](Element& t) { t.visible = false; }, {50, 50}, "bottom"},
       {"opacity 0 still takes taps", [](Element& t) { t.alpha = 0; }, {50, 50}, "top"},
       {"outside everything", [](Element&) {}, {900, 500}, ""},
-      {"an empty look takes no taps", [](Element& t) { t.set_frames({FrameLook{}}); }, {50, 50}, "bottom"},
+      {"an empty look takes no taps",
+       [](Element& t) { t.set_frames({FrameLook{}}); },
+       {50, 50},
+       "bottom"},
       {"slop widens the area", [](Element& t) { t.hit_slop = 5; }, {63, 50}, "top"},
       {"rotated element", [](Element& t) { t.rotation = 90; }, {10, 50}, "top"},
   };
@@ -133,7 +141,10 @@ TEST_F(StageFixture, HandlersMayRebuildTheTreeWhileTheTapBubbles) {
   auto btn = box("btn", {0, 0, 50, 50});
   panel->add_child(btn);
   stage.root()->add_child(panel);
-  btn->connect(EventType::Tap, "kill", [&](Event&) { stage.root()->remove_child(panel); panel.reset(); });
+  btn->connect(EventType::Tap, "kill", [&](Event&) {
+    stage.root()->remove_child(panel);
+    panel.reset();
+  });
   record(stage.root());
   tap({10, 10});
   EXPECT_EQ(log, std::vector<std::string>{"main<btn"});
@@ -143,7 +154,9 @@ TEST_F(StageFixture, DragKeepsTheGrabOffsetAndTheBounds) {
   auto game = box("game", {512, 300, 100, 100});
   game->box = {-50, -50, 100, 100};
   stage.root()->add_child(game);
-  game->connect(EventType::Press, "drag_fun", [&](Event&) { stage.start_drag(game, {0, 0, 1024, 600}); });
+  game->connect(EventType::Press, "drag_fun", [&](Event&) {
+    stage.start_drag(game, {0, 0, 1024, 600});
+  });
   stage.pointer_down({522, 310});
   stage.pointer_move({622, 330});
   EXPECT_DOUBLE_EQ(game->x, 612);
@@ -159,11 +172,15 @@ TEST_F(StageFixture, DragKeepsTheGrabOffsetAndTheBounds) {
 struct ScreenFixture : StageFixture {
   std::vector<std::string> setups;
   void screen(int n, std::vector<std::string> labels, bool stops) {
-    stage.define_screen(n, {labels, [n] { return std::vector<ElementPtr>{box("s" + std::to_string(n), {0, 0, 10, 10})}; },
-                            [this, n, stops] {
-                              setups.push_back(std::to_string(n));
-                              if (stops) stage.stop_here();
-                            }});
+    stage.define_screen(
+        n, {labels,
+            [n] {
+              return std::vector<ElementPtr>{box("s" + std::to_string(n), {0, 0, 10, 10})};
+            },
+            [this, n, stops] {
+              setups.push_back(std::to_string(n));
+              if (stops) stage.stop_here();
+            }});
   }
 };
 
@@ -196,9 +213,11 @@ TEST_F(ScreenFixture, LeavingRemovesPlacedElementsButKeepsCodeAddedOnes) {
 }
 
 TEST_F(ScreenFixture, ElementsThatLeaveWithTheirScreenAreFreedEvenIfTheirHandlersHoldThem) {
-  stage.define_screen(1, {{}, [] {
+  stage.define_screen(1, {{},
+                          [] {
                             auto btn = box("btn", {0, 0, 10, 10});
-                            btn->connect(EventType::Tap, "self", [btn](Event&) { btn->alpha = 0.5; });
+                            btn->connect(EventType::Tap, "self",
+                                         [btn](Event&) { btn->alpha = 0.5; });
                             return std::vector<ElementPtr>{btn};
                           },
                           [this] { stage.stop_here(); }});
@@ -222,7 +241,9 @@ TEST_F(StageFixture, APressThatDragsIsNoTap) {
   auto obj = box("obj", {100, 100, 100, 100});
   game->add_child(obj);
   stage.root()->add_child(game);
-  game->connect(EventType::Press, "drag_fun", [&](Event&) { stage.start_drag(game, {0, 0, 1024, 600}); });
+  game->connect(EventType::Press, "drag_fun", [&](Event&) {
+    stage.start_drag(game, {0, 0, 1024, 600});
+  });
   game->connect(EventType::Release, "drag_fun_stop", [&](Event&) { stage.stop_drag(); });
   record(obj);
   struct Case {
