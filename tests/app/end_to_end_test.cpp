@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include <gtest/gtest.h>
+#include "tests/scratch_dir.h"
 
 namespace {
 
@@ -28,15 +29,8 @@ std::string read_file(const fs::path& p) {
 }
 
 struct EndToEnd : ::testing::Test {
-  fs::path dir;
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("bramble-e2e-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
+  testing_support::ScratchDir scratch{"bramble-e2e"};
+  const fs::path dir = scratch.path();
 
   // Runs the program with `args` (and `env` settings before it) through the shell.
   Outcome bramble(const std::string& args, const std::string& env = "") {

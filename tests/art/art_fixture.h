@@ -4,23 +4,20 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 #include "art/artist.h"
+#include "tests/scratch_dir.h"
 
 namespace art::testing {
 
 class ArtFixture : public ::testing::Test {
  protected:
   ArtFixture() {
-    root_ = std::filesystem::temp_directory_path() /
-            ("art_test_" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(root_ / "art");
     std::filesystem::create_directories(root_ / "emoji" / "modern");
     std::filesystem::create_directories(root_ / "emoji" / "flat");
   }
-  ~ArtFixture() override { std::filesystem::remove_all(root_); }
 
   Paths paths() const { return {root_ / "art", root_ / "emoji"}; }
 
@@ -38,7 +35,8 @@ class ArtFixture : public ::testing::Test {
     return el;
   }
 
-  std::filesystem::path root_;
+  testing_support::ScratchDir scratch_{"bramble-art"};
+  const std::filesystem::path root_ = scratch_.path();
 };
 
 // A square SVG of `size` units holding `body`.

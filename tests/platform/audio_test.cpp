@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/fakes.h"
+#include "tests/scratch_dir.h"
 
 namespace platform {
 namespace {
@@ -32,14 +33,13 @@ void write_wav(const fs::path& file, int ms) {
 }
 
 struct AudioTest : ::testing::Test {
-  fs::path dir = fs::temp_directory_path() / ("bramble-sounds-" + std::to_string(::getpid()));
+  testing_support::ScratchDir scratch{"bramble-sounds"};
+  const fs::path dir = scratch.path();
   rt::fakes::FakeLog log;
   void SetUp() override {
-    fs::create_directories(dir);
     write_wav(dir / "song1.wav", 3000);
     write_wav(dir / "CS.wav", 3000);
   }
-  void TearDown() override { fs::remove_all(dir); }
   int debug_lines_with(const std::string& word) const {
     return int(std::count_if(log.lines.begin(), log.lines.end(), [&](auto& l) {
       return l.starts_with("debug: ") && l.find(word) != l.npos;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/fakes.h"
+#include "tests/scratch_dir.h"
 
 namespace platform {
 namespace {
@@ -28,16 +29,9 @@ void write_file(const fs::path& p, const std::string& text) {
 }
 
 struct RecordStoreTest : ::testing::Test {
-  fs::path dir;
+  testing_support::ScratchDir scratch{"bramble-records"};
+  const fs::path dir = scratch.path();
   rt::fakes::FakeLog log;
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("bramble-records-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
   fs::path file() const { return dir / "Bramble_v4.json"; }
   std::vector<fs::path> files() const {
     std::vector<fs::path> out;

@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "tests/scratch_dir.h"
+
 namespace rt {
 namespace {
 
@@ -84,9 +86,8 @@ TEST(Layouts, MalformedFilesAreRefusedWithTheReason) {
 }
 
 TEST(Layouts, LoadDirNamesTheBrokenFileAndChecksReferences) {
-  const auto dir =
-      std::filesystem::temp_directory_path() / ("layouts_test_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const testing_support::ScratchDir scratch("layouts");
+  const auto& dir = scratch.path();
   auto write = [&](const char* name, const char* text) { std::ofstream(dir / name) << text; };
   write("01_boot.json", R"({"screen": 1, "include": ["nope"]})");
   EXPECT_THROW(
@@ -114,7 +115,6 @@ TEST(Layouts, LoadDirNamesTheBrokenFileAndChecksReferences) {
       LayoutError);
   write("01_boot.json", R"({"screen": 1, "elements": [{"use": "ghost"}]})");
   EXPECT_THROW(Layouts::load_dir(dir), LayoutError);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

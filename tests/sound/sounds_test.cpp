@@ -7,10 +7,9 @@
 #include <stdexcept>
 #include <string>
 
-#include <unistd.h>
-
 #include "sound/recipes.h"
 #include "sound/wav.h"
+#include "tests/scratch_dir.h"
 #include "tests/sound/measure.h"
 
 namespace sound {
@@ -201,9 +200,8 @@ TEST(Sounds, RenderTheSameEveryTime) {
 }
 
 TEST(Sounds, RenderAllWritesEveryWav) {
-  // A folder of its own, so parallel runs of the suite cannot share it.
-  const auto dir = std::filesystem::path(testing::TempDir()) / ("bramble_sounds_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
+  const testing_support::ScratchDir scratch("bramble-sounds");
+  const auto& dir = scratch.path();
   const auto written = render_all(dir);
   EXPECT_EQ(written.size(), recipes().size());
   for (const Recipe& r : recipes()) {
@@ -212,7 +210,6 @@ TEST(Sounds, RenderAllWritesEveryWav) {
     EXPECT_EQ(read_wav(path).samples, sound(std::string(r.name)).samples) << r.name;
     EXPECT_FALSE(std::filesystem::exists(path.string() + ".partial"));
   }
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
