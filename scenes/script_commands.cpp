@@ -1,40 +1,8 @@
 #include "scenes/script_commands.h"
 
-#include <optional>
-#include <vector>
-
 namespace scenes {
 
 namespace {
-
-constexpr int kGrid = 24;
-
-bool in_game_area(rt::Point p) {
-  return p.x >= 0 && p.x < rt::kGameWidth && p.y >= 0 && p.y < rt::kGameHeight;
-}
-
-// A point in the game area where a tap lands on `el` itself (not on a marker over it),
-// preferring one with a margin all round: the window's whole pixels may move a tap a
-// fraction of a unit.
-std::optional<rt::Point> visible_point(const rt::Stage& stage, const rt::ElementPtr& el) {
-  constexpr double kMargin = 1.5;
-  auto lands = [&](rt::Point p) { return in_game_area(p) && stage.hit_test(p) == el; };
-  auto inside = [&](rt::Point p) {
-    return lands(p) && lands({p.x - kMargin, p.y}) && lands({p.x + kMargin, p.y}) &&
-           lands({p.x, p.y - kMargin}) && lands({p.x, p.y + kMargin});
-  };
-  const rt::Affine m = el->global_transform();
-  const rt::Rect b = el->box;
-  std::vector<rt::Point> points{m.apply({b.x + b.w / 2, b.y + b.h / 2})};
-  for (int j = 0; j < kGrid; ++j)
-    for (int i = 0; i < kGrid; ++i)
-      points.push_back(m.apply({b.x + b.w * (i + 0.5) / kGrid, b.y + b.h * (j + 0.5) / kGrid}));
-  for (const auto& p : points)
-    if (inside(p)) return p;
-  for (const auto& p : points)
-    if (lands(p)) return p;
-  return std::nullopt;
-}
 
 script::Result tap_clue(script::Context& c, const Scenes& scenes, const script::Args& a) {
   const auto k = script::parse_int(a[0]);
@@ -47,7 +15,7 @@ script::Result tap_clue(script::Context& c, const Scenes& scenes, const script::
   const auto game = c.stage.find("game");
   const auto el = game ? game->find(name) : nullptr;
   if (!el) return script::fail("the picture has no element '" + name + "'");
-  const auto at = visible_point(c.stage, el);
+  const auto at = script::landing_point(c, el, /*itself_only=*/true);
   if (!at) return script::fail("'" + name + "' is not in view where a tap reaches it");
   script::tap_at(c, *at);
   return script::ok(name);

@@ -109,12 +109,15 @@ void tap_at(Context& c, rt::Point at) {
   c.driver.release(at);
 }
 
-std::optional<rt::Point> landing_point(const Context& c, const rt::ElementPtr& el) {
+std::optional<rt::Point> landing_point(const Context& c, const rt::ElementPtr& el,
+                                       bool itself_only) {
   const auto first = c.stage.tap_point(el);
   if (!first) return std::nullopt;
   auto lands_on_it = [&](rt::Point p) {
-    const auto hit = c.stage.hit_test(c.driver.delivered(p));
-    return hit && el->contains(hit.get());
+    const rt::Point at = c.driver.delivered(p);
+    if (at.x < 0 || at.x >= rt::kGameWidth || at.y < 0 || at.y >= rt::kGameHeight) return false;
+    const auto hit = c.stage.hit_test(at);
+    return hit && (itself_only ? hit == el : el->contains(hit.get()));
   };
   if (lands_on_it(*first)) return first;
   // The window moved the point onto a neighbour: look over the element's box, finely

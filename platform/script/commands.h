@@ -100,8 +100,11 @@ std::optional<double> parse_number(const std::string& word);
 
 // Moves to `at`, presses and releases there.
 void tap_at(Context& c, rt::Point at);
-// A point where a tap, as the window delivers it, reaches the element; none if no such.
-std::optional<rt::Point> landing_point(const Context& c, const rt::ElementPtr& el);
+// A point of the game area where a tap, as the window delivers it, reaches the element
+// (with `itself_only`, the element itself and not something inside it, such as a marker
+// over a hidden object); none if there is no such point.
+std::optional<rt::Point> landing_point(const Context& c, const rt::ElementPtr& el,
+                                       bool itself_only = false);
 // Taps the element at a point where a tap reaches it; fails if there is no such point.
 Result tap_element(Context& c, const rt::ElementPtr& el, const std::string& name);
 
