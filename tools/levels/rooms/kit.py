@@ -1,0 +1,322 @@
+"""The room kit: what the rooms of Bramble Manor have in common.
+
+A room generator builds a `Room`, adds drawing to its three depth planes (back wall and
+window, furniture, foreground props drawn into the picture) and its separate foreground
+pieces (`fg_...` SVGs laid over the objects), then writes them under assets/art/rooms/.
+Shared pieces (panelling, windows, shelving, floors, rugs, light) live here, each a
+function returning SVG text; a room's own furniture lives in its own generator. Every
+piece takes its colours as arguments, so rooms share the drawing code, not the look.
+
+Room units: 1024 x 617.2, origin top left. The HUD covers the top left to (485, 68), the
+top right from x 755 down to y 68, and everything below y 512.
+"""
+import math
+import os
+import random
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
+OUT = os.path.join(ROOT, "assets", "art", "rooms")
+sys.path.insert(0, os.path.join(ROOT, "tools", "art"))
+from common import fmt, linear, radial  # noqa: E402  (the UI kit's gradient helpers)
+
+W, H = 1024, 617.2
+HUD_BOXES = [(0, 0, 485, 68), (755, 0, 1024, 68), (0, 512, 1024, 620)]
+
+
+def svg_doc(body, defs, w=W, h=H):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {fmt(w)} {fmt(h)}" '
+            f'preserveAspectRatio="none"><defs>{defs}</defs>{body}</svg>\n')
+
+
+class Room:
+    """One level's picture: gradients shared by id, three planes, foreground pieces."""
+
+    def __init__(self, level):
+        self.level = level
+        self.defs = {}
+        self.planes = {"back": [], "furniture": [], "front": []}
+        self.pieces = {}
+
+    def grad(self, id_, stops, **kw):
+        """A linear gradient, defined once per id; returns its url()."""
+        self.defs.setdefault(id_, linear(id_, stops, **kw))
+        return f"url(#{id_})"
+
+    def rgrad(self, id_, stops, **kw):
+        self.defs.setdefault(id_, radial(id_, stops, **kw))
+        return f"url(#{id_})"
+
+    def define(self, id_, text):
+        self.defs.setdefault(id_, text)
+        return f"url(#{id_})"
+
+    def back(self, *parts):
+        self.planes["back"].extend(parts)
+
+    def furniture(self, *parts):
+        self.planes["furniture"].extend(parts)
+
+    def front(self, *parts):
+        self.planes["front"].extend(parts)
+
+    def piece(self, name, w, h, body):
+        """A foreground piece laid over the objects: assets/art/rooms/level_NN_NAME.svg."""
+        self.pieces[name] = (w, h, body)
+        return f"rooms/level_{self.level:02d}_{name}.svg"
+
+    def write(self):
+        os.makedirs(OUT, exist_ok=True)
+        defs = "".join(self.defs.values())
+        body = "".join(self.planes["back"] + self.planes["furniture"] + self.planes["front"])
+        files = {f"level_{self.level:02d}.svg": svg_doc(body, defs)}
+        for name, (w, h, piece) in self.pieces.items():
+            files[f"level_{self.level:02d}_{name}.svg"] = svg_doc(piece, defs, w, h)
+        for name, text in files.items():
+            with open(os.path.join(OUT, name), "w") as f:
+                f.write(text)
+
+
+# --- walls ------------------------------------------------------------------------
+
+
+def rect(x, y, w, h, fill, extra=""):
+    return f'<rect x="{fmt(x)}" y="{fmt(y)}" width="{fmt(w)}" height="{fmt(h)}" fill="{fill}" {extra}/>'
+
+
+def raised_panel(x, y, w, h, fill, dark="#1e0e06", light="#9a6a40"):
+    """A panel of wainscot: shadow on the top and left, light on the bottom and right."""
+    return (rect(x, y, w, h, fill, 'rx="2"')
+            + f'<path d="M{fmt(x)} {fmt(y+h)} V{fmt(y)} H{fmt(x+w)}" fill="none" stroke="{dark}" stroke-width="3" opacity="0.7"/>'
+            + f'<path d="M{fmt(x)} {fmt(y+h)} H{fmt(x+w)} V{fmt(y)}" fill="none" stroke="{light}" stroke-width="2" opacity="0.55"/>'
+            + f'<rect x="{fmt(x+10)}" y="{fmt(y+10)}" width="{fmt(w-20)}" height="{fmt(h-20)}" rx="2" fill="none" stroke="{dark}" stroke-width="1.5" opacity="0.6"/>')
+
+
+def panelled_band(y, h, fill, step=122, margin=20, dark="#1e0e06", light="#9a6a40"):
+    """A row of raised panels across the width: a dado or a full panelled wall."""
+    return "".join(raised_panel(x, y, step - 16, h, fill, dark, light) for x in range(margin, 1000, step))
+
+
+def cornice(y, h, fill, shadow="#1a0c04", dentil=None):
+    out = [rect(0, y, W, h, fill), rect(0, y + h, W, 5, shadow, 'opacity="0.75"')]
+    if dentil:
+        out += [rect(x + 4, y + h - 16, 12, 12, dentil, 'opacity="0.55"') for x in range(0, 1024, 24)]
+    return "".join(out)
+
+
+def rail(y, h, fill, highlight):
+    """A dado or picture rail: a moulding with a lit top edge."""
+    return rect(0, y, W, h, fill) + rect(0, y, W, 2, highlight, 'opacity="0.6"')
+
+
+def wallpaper(room, id_, ground, motif, y0=0, y1=H, size=40, opacity=0.35):
+    """A repeating paper: `motif` is SVG drawn in a size x size tile."""
+    room.define(id_, f'<pattern id="{id_}" width="{size}" height="{size}" patternUnits="userSpaceOnUse">'
+                     f'<rect width="{size}" height="{size}" fill="{ground}"/><g opacity="{opacity}">{motif}</g></pattern>')
+    return rect(0, y0, W, y1 - y0, f"url(#{id_})")
+
+
+def stone_wall(x0, y0, x1, y1, fill, mortar, seed=1, course=26):
+    """Blocks in courses, each a shade off its neighbours: cellars, passages, halls."""
+    rng = random.Random(seed)
+    out = [rect(x0, y0, x1 - x0, y1 - y0, mortar)]
+    y, row = y0, 0
+    while y < y1:
+        x = x0 - (row % 2) * 30
+        while x < x1:
+            w = rng.randint(44, 76)
+            shade = rng.uniform(-0.12, 0.12)
+            out.append(f'<rect x="{fmt(max(x, x0) + 1.5)}" y="{fmt(y + 1.5)}" width="{fmt(min(w, x1 - max(x, x0)) - 3)}" '
+                       f'height="{fmt(min(course, y1 - y) - 3)}" rx="3" fill="{fill}" '
+                       f'opacity="{fmt(0.85 + shade)}"/>')
+            x += w
+        y += course
+        row += 1
+    return "".join(out)
+
+
+# --- floors -----------------------------------------------------------------------
+
+
+def floorboards(y0, fill, seam="#1a0c04", rows=(436, 458, 484, 514, 548, 586), seed=3):
+    """Boards seen in perspective: rows widen toward the viewer, joints staggered."""
+    out = [rect(0, y0, W, H - y0, fill)]
+    edges = [y0] + list(rows)
+    rng = random.Random(seed)
+    for a, b in zip(edges, edges[1:]):
+        out.append(f'<path d="M0 {fmt(b)} H1024" stroke="{seam}" stroke-width="1.6" opacity="0.6"/>')
+        x = rng.randint(0, 200)
+        while x < 1024:
+            out.append(f'<path d="M{x} {fmt(a)} V{fmt(b)}" stroke="{seam}" stroke-width="1.2" opacity="0.5"/>')
+            x += rng.randint(180, 320)
+    return "".join(out)
+
+
+def flagstones(y0, fill, seam, seed=5):
+    """Stone flags in perspective: kitchens, halls, cellars."""
+    out = [rect(0, y0, W, H - y0, fill)]
+    rng = random.Random(seed)
+    ys = [y0]
+    while ys[-1] < H:
+        ys.append(ys[-1] + 14 + (ys[-1] - y0) * 0.35)
+    for a, b in zip(ys, ys[1:]):
+        out.append(f'<path d="M0 {fmt(a)} H1024" stroke="{seam}" stroke-width="1.5" opacity="0.7"/>')
+        x = rng.randint(0, 60)
+        step = 60 + (a - y0) * 1.4
+        while x < 1024:
+            out.append(f'<path d="M{fmt(x)} {fmt(a)} L{fmt(x + (x - 512) * 0.08)} {fmt(b)}" stroke="{seam}" stroke-width="1.3" opacity="0.6"/>')
+            x += step * rng.uniform(0.8, 1.2)
+    return "".join(out)
+
+
+def rug(top, bottom, x_top, x_bottom, fill, border, inner):
+    """A rug in perspective: (x_top) its far edge's left and right, (x_bottom) the near one's."""
+    (a, b), (c, d) = x_top, x_bottom
+    return (f'<path d="M{a} {top} H{b} L{d} {bottom} H{c} Z" fill="{fill}"/>'
+            f'<path d="M{a+16} {top+8} H{b-16} L{d-28} {bottom} H{c+28} Z" fill="none" stroke="{border}" stroke-width="3" opacity="0.8"/>'
+            f'<path d="M{a+32} {top+18} H{b-32} L{d-54} {bottom} H{c+54} Z" fill="none" stroke="{inner}" stroke-width="6" opacity="0.8"/>'
+            + "".join(f'<path d="M{x} {top} v-5" stroke="#e8d8b0" stroke-width="1.4" opacity="0.6"/>'
+                      for x in range(int(a) + 6, int(b), 10)))
+
+
+# --- windows and light ------------------------------------------------------------
+
+SKIES = {
+    "night": [(0, "#0e1630"), (1, "#2c4068")],
+    "dawn": [(0, "#3a4a7a"), (0.45, "#c88a8a"), (0.8, "#f4c08a"), (1, "#ffe0a8")],
+    "day": [(0, "#7aa8d8"), (1, "#d8e8f0")],
+    "overcast": [(0, "#6a7480"), (1, "#b0b4b0")],
+    "dusk": [(0, "#1e1e48"), (0.6, "#8a4a5a"), (1, "#e08a4a")],
+}
+
+
+def window(room, x, y, w, h, sky="night", frame="#2a1408", sill="#6a4024", cols=3, rows=4, view=""):
+    """A sash window: the sky, what is seen through it (`view`, SVG in room units), glazing
+    bars, the frame and the sill."""
+    fill = room.grad(f"sky_{sky}", SKIES[sky])
+    out = [rect(x, y, w, h, fill), view]
+    out += [f'<path d="M{fmt(x + w * i / cols)} {y} V{y + h}" stroke="{frame}" stroke-width="5"/>' for i in range(1, cols)]
+    out += [f'<path d="M{x} {fmt(y + h * i / rows)} H{x + w}" stroke="{frame}" stroke-width="5"/>' for i in range(1, rows)]
+    out.append(f'<rect x="{x-4}" y="{y-4}" width="{w+8}" height="{h+8}" fill="none" stroke="{frame}" stroke-width="10"/>')
+    out.append(rect(x - 14, y + h + 2, w + 28, 12, sill, 'rx="2"'))
+    return "".join(out)
+
+
+def curtains(room, x, y, w, h, stops, tie="#d8a848", pole=None):
+    """A pair of drapes either side of an opening, tied back; `stops` the fabric's folds."""
+    fill = room.grad(f"drape_{stops[1][1][1:]}", stops, x2=1, y2=0)
+    out = []
+    if pole:
+        out.append(rect(x - 50, y - 18, w + 100, 8, pole, 'rx="4"'))
+    b = y + h
+    out.append(f'<path d="M{x-48} {y-12} Q{x-10} {y+0.45*h} {x-20} {y+0.8*h} Q{x-30} {b} {x-8} {b+30} H{x-56} Z" fill="{fill}"/>')
+    out.append(f'<path d="M{x+w+48} {y-12} Q{x+w+10} {y+0.45*h} {x+w+20} {y+0.8*h} Q{x+w+30} {b} {x+w+8} {b+30} H{x+w+56} Z" fill="{fill}"/>')
+    ty = y + 0.55 * h
+    out.append(f'<path d="M{x-30} {ty} Q{x-14} {ty+6} {x-4} {ty-4}" stroke="{tie}" stroke-width="3" fill="none"/>')
+    out.append(f'<path d="M{x+w+30} {ty} Q{x+w+14} {ty+6} {x+w+4} {ty-4}" stroke="{tie}" stroke-width="3" fill="none"/>')
+    return "".join(out)
+
+
+def glow(room, cx, cy, rx, ry, colour, strength=0.45, id_=None):
+    """The pool of light round a source (a fire, a lamp, a window): the one light the room's
+    colours follow. Draw it over the wall, under the furniture it lights."""
+    id_ = id_ or f"glow_{colour[1:]}_{int(strength * 100)}"
+    fill = room.rgrad(id_, [(0, colour, strength), (0.5, colour, strength * 0.35), (1, colour, 0)])
+    return f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry)}" fill="{fill}"/>'
+
+
+def beam(room, top_left, top_right, bottom_right, bottom_left, colour, strength=0.22):
+    """A shaft of light from a window or skylight, fading as it goes."""
+    fill = room.grad(f"beam_{colour[1:]}", [(0, colour, strength), (1, colour, 0)])
+    pts = " ".join(f"{fmt(x)},{fmt(y)}" for x, y in (top_left, top_right, bottom_right, bottom_left))
+    return f'<polygon points="{pts}" fill="{fill}"/>'
+
+
+def shade(room, colour="#000", strength=0.6, cx=0.5, cy=0.5):
+    """The vignette: the room darkens away from its light (cx, cy: where the light is)."""
+    fill = room.rgrad(f"shade_{int(cx * 100)}_{int(cy * 100)}_{int(strength * 100)}",
+                      [(0.55, colour, 0), (1, colour, strength)], cx=cx, cy=cy, r=0.75)
+    return rect(0, 0, W, H, fill)
+
+
+def floor_shadow(cx, cy, rx, ry=None, opacity=0.35):
+    """The soft shadow where a piece of furniture stands."""
+    return f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry or rx * 0.08)}" fill="#000" opacity="{fmt(opacity)}"/>'
+
+
+# --- shelving and frames ------------------------------------------------------------
+
+BOOK_COLOURS = ["#6a1a1a", "#1e3a2a", "#2a2a4a", "#5a4020", "#3a1a2a", "#7a5a2a", "#1e2e3a", "#4a2a14"]
+
+
+def books(x0, x1, shelf_y, space, seed, colours=BOOK_COLOURS, gaps=0.12, gilt="#d8a848"):
+    """A run of book spines standing on a shelf at `shelf_y`, `space` tall above it; gaps
+    are left where an object can stand."""
+    rng = random.Random(seed)
+    out, x = [], x0 + 4
+    while x < x1 - 10:
+        w = rng.randint(8, 15)
+        h = rng.randint(int(space * 0.62), int(space * 0.9))
+        if rng.random() < gaps and x < x1 - 40:
+            x += rng.randint(18, 34)
+            continue
+        out.append(rect(x, shelf_y - h, w, h, rng.choice(colours)))
+        out.append(rect(x + 1, shelf_y - h + 5, w - 2, 2, gilt, 'opacity="0.55"'))
+        out.append(rect(x, shelf_y - h, 2, h, "#ffffff", 'opacity="0.08"'))
+        x += w + 1
+    return "".join(out)
+
+
+def bookcase(x0, y0, x1, y1, shelves, wood, back="#150a04", edge="#8a5a34", seed=11, fill_books=True,
+             colours=BOOK_COLOURS):
+    """A case of shelves from (x0, y0) to (x1, y1); `shelves` the y of each board."""
+    out = [rect(x0 - 8, y0 - 12, x1 - x0 + 16, y1 - y0 + 12, wood),
+           rect(x0, y0, x1 - x0, y1 - y0 - 14, back)]
+    top = y0
+    for i, s in enumerate(shelves):
+        if fill_books:
+            out.append(books(x0, x1, s, s - top, seed + i, colours))
+        out.append(rect(x0, s, x1 - x0, 8, wood))
+        out.append(rect(x0, s, x1 - x0, 2, edge))
+        top = s + 8
+    out.append(rect(x0 - 8, y0 - 12, 8, y1 - y0 + 12, wood))
+    out.append(rect(x1, y0 - 12, 8, y1 - y0 + 12, wood))
+    out.append(rect(x0 - 14, y0 - 20, x1 - x0 + 28, 14, edge))
+    return "".join(out)
+
+
+def picture_frame(x, y, w, h, frame, inside, canvas=""):
+    """A framed picture on the wall: `canvas` is SVG drawn inside it in room units."""
+    return (rect(x, y, w, h, frame) + rect(x + 6, y + 6, w - 12, h - 12, inside) + canvas
+            + f'<rect x="{fmt(x+3)}" y="{fmt(y+3)}" width="{fmt(w-6)}" height="{fmt(h-6)}" fill="none" stroke="#000" stroke-width="1" opacity="0.4"/>')
+
+
+def table(x, y, w, top, leg, h=70, depth=10):
+    """A plain table seen from the front: top at y, legs down to y + h."""
+    return (rect(x, y, w, depth, top, 'rx="2"') + rect(x, y + depth, w, 3, "#000", 'opacity="0.35"')
+            + rect(x + 8, y + depth, 8, h - depth, leg) + rect(x + w - 16, y + depth, 8, h - depth, leg))
+
+
+def shelf(x, y, w, wood, edge, brackets=True):
+    """A wall shelf: a board with its lit edge, on two brackets."""
+    out = rect(x, y, w, 7, wood) + rect(x, y, w, 2, edge)
+    if brackets:
+        out += "".join(f'<path d="M{fmt(bx)} {fmt(y+7)} v14 l12 -14 Z" fill="{wood}"/>' for bx in (x + 10, x + w - 22))
+    return out
+
+
+def candle(room, cx, base_y, height=28, holder="url(#kit_brass)"):
+    """A lit candle in a brass stick, with its small halo."""
+    room.grad("kit_brass", [(0, "#6e430d"), (0.4, "#f2cf6e"), (1, "#6e430d")], x2=1, y2=0)
+    halo = room.rgrad("kit_candle", [(0, "#ffe6a0", 0.7), (0.35, "#ffc060", 0.25), (1, "#ffb040", 0)])
+    top = base_y - height
+    return (f'<circle cx="{fmt(cx)}" cy="{fmt(top - 8)}" r="{fmt(height * 2)}" fill="{halo}"/>'
+            f'<path d="M{fmt(cx-9)} {fmt(base_y)} Q{fmt(cx-9)} {fmt(base_y-8)} {fmt(cx)} {fmt(base_y-10)} Q{fmt(cx+9)} {fmt(base_y-8)} {fmt(cx+9)} {fmt(base_y)} Z" fill="{holder}"/>'
+            + rect(cx - 4, top, 8, height - 10, "#f4ecd8", 'rx="1"')
+            + f'<path d="M{fmt(cx)} {fmt(top-16)} Q{fmt(cx+5)} {fmt(top-6)} {fmt(cx)} {fmt(top)} Q{fmt(cx-5)} {fmt(top-6)} {fmt(cx)} {fmt(top-16)} Z" fill="#ffd060"/>')
+
+
+def polar(cx, cy, r, deg):
+    a = math.radians(deg)
+    return cx + r * math.cos(a), cy + r * math.sin(a)
