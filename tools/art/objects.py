@@ -16,6 +16,7 @@ STEEL = ("#f4f6f8", "#a9b2ba", "#4a535b")
 BRASS3 = (BRASS_SHINE, "#c89b48", BRASS_DEEP)
 BONE = ("#fbf5e6", "#e3d6b8", "#9d8c68")
 ASH = ("#f3dfb4", "#d2a967", "#8a5a2a")
+HONEY = ("#ecc47e", "#b8823c", "#5e3a14")
 OAK = ("#b07a48", "#7a4a26", "#3e2412")
 PILLAR_RED = ("#e8574a", "#a8231f", "#4e0a08")
 
@@ -62,10 +63,10 @@ def necklace():
     defs = ball("p", ("#ffffff", "#eee6d8", "#9c9282"), 0.35, 0.3) + lit("g", BRASS3)
     defs += ball("e", ("#b8f0c8", "#2f8a52", "#0c3a20"))
     body = ""
-    for k in range(17):
-        t = math.radians(-78 + k * 156 / 16)
+    for k in range(15):
+        t = math.radians(-78 + k * 156 / 14)
         x, y = 16 + 11 * math.sin(t), 3.5 + 15.5 * math.cos(t)
-        body += circle(x, y, 1.75, 'fill="url(#p)" stroke="#7d7466" stroke-width="0.25"')
+        body += circle(x, y, 2.15, 'fill="url(#p)" stroke="#7d7466" stroke-width="0.25"')
     body += rrect(14.6, 2.4, 2.8, 2, 0.6, 'fill="url(#g)"')
     body += path("M16,20.6 L18.6,23.4 L16,30 L13.4,23.4 Z", 'fill="url(#g)" stroke="#5c3f14" stroke-width="0.4"')
     body += ellipse(16, 24.6, 1.5, 2.2, 'fill="url(#e)"')
@@ -145,7 +146,7 @@ def sword_shape(blade_id, hilt_id, grip="#3b2417"):
 def sword():
     """A long straight sword with a brass cross-guard, lying on the slant."""
     defs = across("b", STEEL) + lit("h", BRASS3)
-    return svg(S, S, group("rotate(40 16 16)", sword_shape("b", "h")), defs)
+    return svg(S, S, group("rotate(40 16 16) translate(16 0) scale(1.3 1.04) translate(-16 0)", sword_shape("b", "h")), defs)
 
 
 def shieldsword():
@@ -225,9 +226,9 @@ def stick():
     defs = linear("w", [(0, "#a08060"), (0.5, "#6a4a30"), (1, "#3a2818")], x1=0, y1=0, x2=0.3, y2=1)
     defs += linear("l", [(0, "#a8b860"), (1, "#4a6a28")], x2=1, y2=1)
     bark = 'fill="none" stroke="url(#w)" stroke-linecap="round"'
-    body = path("M4,29 C10,23 14,19 18,14 C21,10 24,7 28,3", f'{bark} stroke-width="3"')
-    body += path("M15.6,17 C13.8,12 12.6,9 10.4,6", f'{bark} stroke-width="1.8"')
-    body += path("M21.4,10 C24,10.6 26.6,11.8 29,11", f'{bark} stroke-width="1.3"')
+    body = path("M4,29 C10,23 14,19 18,14 C21,10 24,7 28,3", f'{bark} stroke-width="4.2"')
+    body += path("M15.6,17 C13.8,12 12.6,9 10.4,6", f'{bark} stroke-width="2.6"')
+    body += path("M21.4,10 C24,10.6 26.6,11.8 29,11", f'{bark} stroke-width="2"')
     body += ellipse(12.2, 21.4, 1.2, 0.8, 'fill="#3a2818" transform="rotate(-40 12.2 21.4)"')
     body += path("M5,27.2 C9,23.6 12,20.6 15.6,16.6", 'fill="none" stroke="#c8aa88" stroke-width="0.6" opacity="0.7"')
     body += path("M10.4,6 C8,3.8 6,4.4 5,5.6 C7,7.6 9,7.4 10.4,6 Z", 'fill="url(#l)"')
@@ -236,11 +237,11 @@ def stick():
 
 
 def baseballbat():
-    """An old turned ash bat: pale wood, a long barrel, a thin handle with its knob."""
-    defs = across("w", ASH)
+    """An old turned ash bat, honey-stained: a long barrel, a thin handle with its knob."""
+    defs = across("w", HONEY)
     shape = "M14.6,27 L13.2,10 C12.8,4.6 14.4,1.5 16,1.5 C17.6,1.5 19.2,4.6 18.8,10 L17.4,27 Z"
     body = group(
-        "rotate(38 16 16)",
+        "rotate(38 16 16) translate(16 0) scale(1.2 1) translate(-16 0)",
         path(shape, 'fill="url(#w)" stroke="#6a4420" stroke-width="0.45"')
         + ellipse(16, 28.4, 2.6, 1.2, 'fill="url(#w)" stroke="#6a4420" stroke-width="0.45"')
         + path("M14.2,4.6 C14.6,3 15.2,2.4 16,2.3", 'fill="none" stroke="#ffffff" stroke-width="0.7" opacity="0.7"')
@@ -262,7 +263,7 @@ def toothbrush():
         x, y = 19.8 + k * 1.6, 12.4 - k * 0.9
         body += path(f"M{fmt(x)},{fmt(y)} l-2.4,-4.2 l1.6,-0.6 l2.2,3.8 Z", 'fill="#ffffff" stroke="#a8b4bc" stroke-width="0.35"')
     body += path("M4.4,24.2 L19.8,13.6", 'fill="none" stroke="#ffffff" stroke-width="0.6" opacity="0.7"')
-    return svg(S, S, body, defs)
+    return svg(S, S, group("translate(16 16) rotate(-34) scale(1 1.5) rotate(34) translate(-16 -16)", body), defs)
 
 
 def paintbrush():
@@ -270,7 +271,7 @@ def paintbrush():
     defs = across("h", ("#d0705a", "#8c2a1a", "#3a0e08")) + across("f", BRASS3)
     defs += linear("t", [(0, "#e3b85a"), (0.6, "#b07a2a"), (1, "#6a3a10")], x2=0, y2=1)
     body = group(
-        "rotate(45 16 16)",
+        "rotate(45 16 16) translate(16 0) scale(1.5 1) translate(-16 0)",
         path("M14.6,30.5 L15,13 H17 L17.4,30.5 Q16,31.6 14.6,30.5 Z", 'fill="url(#h)" stroke="#2e0a0e" stroke-width="0.35"')
         + path("M14.3,13.2 L14.6,8 H17.4 L17.7,13.2 Z", 'fill="url(#f)" stroke="#5c3f14" stroke-width="0.35"')
         + path("M14.6,8 C14.4,5 15.2,2.6 16,0.8 C16.8,2.6 17.6,5 17.4,8 Z", 'fill="url(#t)" stroke="#4a2a0c" stroke-width="0.35"')
@@ -491,7 +492,7 @@ def razor():
     """A cut-throat razor lying open: steel blade, ivory handle, the pivot pin."""
     defs = lit("b", STEEL, x2=0, y2=1) + across("h", BONE)
     body = group(
-        "rotate(-28 16 16)",
+        "rotate(-28 16 16) translate(0 17) scale(1 1.45) translate(0 -17)",
         path("M2,18 L18,18 L18.6,21.4 C12,22.4 5,22 2.4,21 Z", 'fill="url(#h)" stroke="#8a7a5a" stroke-width="0.45"')
         + path("M16,18.6 C18,14.6 22,12.6 29.6,12.4 C30.4,14.6 30,17.2 29,18.2 L17.6,20 Z", 'fill="url(#b)" stroke="#3a4148" stroke-width="0.45"')
         + path("M18,18.4 C20.6,15.6 24,14.4 29.4,14.2", 'fill="none" stroke="#ffffff" stroke-width="0.6" opacity="0.8"')

@@ -5,6 +5,7 @@ would.
     python3 tools/levels/sheet.py OUT.png                 every catalogue name, A to Z
     python3 tools/levels/sheet.py OUT.png --by-level      one row per level: its twelve
                                                           objects, then its decoys
+                                                          (--levels 1-10: only those)
     options: --size PX (picture size, default 40 = play size), --silhouettes (black shapes,
              as the silhouettes mode lists them)
 
@@ -95,21 +96,23 @@ def level_items(number):
     return objects, decoys
 
 
-def by_level(size, silhouettes):
-    cell_w, row_h, head_w = size + 96, size + 34, 58
-    parts, widest = [], 0
-    for number in range(1, 21):
+def by_level(size, silhouettes, levels=range(1, 21)):
+    """A band per level: its twelve objects on the first line, its decoys under them."""
+    cell_w, line_h, head_w = size + 70, size + 22, 64
+    parts, y, widest = [], 8, 0
+    for number in levels:
         objects, decoys = level_items(number)
-        y = 8 + (number - 1) * row_h
         parts.append(label(8, y + size / 2 + 6, f"Level {number}", 15, HEADING, "bold"))
-        items = objects + [("decoy " + n, look) for n, look in decoys]
-        for i, (name, look) in enumerate(items):
-            x = head_w + 8 + i * cell_w + (12 if i >= len(objects) else 0)
-            parts.append(picture(look, x, y, size, f"l{number}_{i}_", silhouettes))
-            colour = LABEL if i < len(objects) else "#a89a80"
-            parts.append(label(x, y + size + 15, name, 11, colour))
-        widest = max(widest, head_w + 8 + len(items) * cell_w + 12)
-    return widest, 20 * row_h + 12, parts
+        lines = [(objects, LABEL)] + ([(decoys, "#a89a80")] if decoys else [])
+        for items, colour in lines:
+            for i, (name, look) in enumerate(items):
+                x = head_w + i * cell_w
+                parts.append(picture(look, x, y, size, f"l{number}_{y}_{i}_", silhouettes))
+                parts.append(label(x, y + size + 13, name if colour == LABEL else "decoy " + name, 11, colour))
+            widest = max(widest, head_w + len(items) * cell_w)
+            y += line_h
+        y += 10
+    return widest + 8, y, parts
 
 
 def main():
@@ -118,9 +121,13 @@ def main():
     args.add_argument("--by-level", action="store_true")
     args.add_argument("--size", type=int, default=40)
     args.add_argument("--silhouettes", action="store_true")
+    args.add_argument("--levels", default="1-20", help="FIRST-LAST, with --by-level")
     opts = args.parse_args()
-    layout = by_level if opts.by_level else a_to_z
-    w, h, parts = layout(opts.size, opts.silhouettes)
+    if opts.by_level:
+        first, last = (int(v) for v in opts.levels.split("-"))
+        w, h, parts = by_level(opts.size, opts.silhouettes, range(first, last + 1))
+    else:
+        w, h, parts = a_to_z(opts.size, opts.silhouettes)
     doc = (f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
            f'width="{w}" height="{h}"><defs>{SILHOUETTE}</defs>'
            f'<rect width="100%" height="100%" fill="{BACKGROUND}"/>{"".join(parts)}</svg>')
