@@ -251,6 +251,43 @@ def baseballbat():
     return svg(S, S, body, defs)
 
 
+def cane():
+    """A gentleman's walking cane: a crook handle of dark malacca, a silver collar, a ferrule."""
+    defs = linear("w", [(0, "#2a140a"), (0.45, "#7a4626"), (1, "#241008")], x2=1, y2=0)
+    body = path("M13.4,30.4 L13.4,9 Q13.4,2.2 19.6,2.2 Q25.8,2.2 25.8,8.6 V11.4", 'fill="none" stroke="#1a0a04" stroke-width="5.2" stroke-linecap="round"')
+    body += path("M13.4,30.4 L13.4,9 Q13.4,2.2 19.6,2.2 Q25.8,2.2 25.8,8.6 V11.4", 'fill="none" stroke="url(#w)" stroke-width="4.2" stroke-linecap="round"')
+    body += path("M12.6,9 Q12.8,3.6 19.4,3.2", 'fill="none" stroke="#c08a5e" stroke-width="0.8" opacity="0.8"')
+    body += rrect(10.9, 13.4, 5, 2.8, 0.7, 'fill="url(#s)" stroke="#4a535b" stroke-width="0.35"')
+    body += rrect(11.4, 28.4, 4, 3.2, 0.7, 'fill="url(#s)" stroke="#4a535b" stroke-width="0.35"')
+    return svg(S, S, body, defs + lit("s", STEEL))
+
+
+def spear():
+    """A boar spear: a broad steel leaf-blade on an ash shaft, a red binding at the socket."""
+    defs = lit("s", STEEL) + across("w", ASH)
+    body = group(
+        "rotate(45 16 16)",
+        rrect(14.4, 11, 3.2, 20.6, 1.4, 'fill="url(#w)" stroke="#6a4420" stroke-width="0.4"')
+        + path("M16,-2 C19.6,3 20,8 17.6,12.4 H14.4 C12,8 12.4,3 16,-2 Z", 'fill="url(#s)" stroke="#3a4148" stroke-width="0.45"')
+        + path("M16,-0.6 V11.6", 'stroke="#ffffff" stroke-width="0.5" opacity="0.7"')
+        + rrect(13.9, 12, 4.2, 3.2, 0.6, f'fill="{OXBLOOD}" stroke="#2e0a0e" stroke-width="0.35"'),
+    )
+    return svg(S, S, body, defs)
+
+
+def whip():
+    """A riding whip: a braided leather lash coiled above a bound handle."""
+    defs = linear("l", [(0, "#3e1c08"), (0.5, "#8a4a1e"), (1, "#3e1c08")], x2=1, y2=0)
+    lash = "M10,26 Q18,24 24,18 Q30,11 25,6 Q20,2 14,6 Q9,10 14,14 Q18,16 21,12"
+    body = path(lash, 'fill="none" stroke="#2e1406" stroke-width="3" stroke-linecap="round"')
+    body += path(lash, 'fill="none" stroke="#8a4a1e" stroke-width="2" stroke-linecap="round" stroke-dasharray="1.2 0.5"')
+    body += path("M21,12 Q22.4,9.6 20.4,8.4", 'stroke="#6a3414" stroke-width="1" fill="none"')
+    body += path("M2.5,30 L10.4,24.8", 'stroke="#1e0c04" stroke-width="5.2" stroke-linecap="round"')
+    body += path("M2.5,30 L10.4,24.8", 'stroke="url(#l)" stroke-width="4.4" stroke-linecap="round"')
+    body += path("M3.8,27.8 L5.4,29.8 M6.4,26.2 L8,28.2 M8.8,24.6 L10.2,26.4", 'stroke="#c8922e" stroke-width="0.9"')
+    return svg(S, S, body, defs)
+
+
 # --- brushes ----------------------------------------------------------------------------
 
 
@@ -599,6 +636,9 @@ DRAWINGS = {
     "shieldsword": shieldsword,
     "skullhand": skullhand,
     "hook": hook,
+    "cane": cane,
+    "spear": spear,
+    "whip": whip,
     "stick": stick,
     "baseballbat": baseballbat,
     "toothbrush": toothbrush,
