@@ -599,18 +599,19 @@ def box_camera():
 
 
 def toyplane():
-    """A painted wooden toy biplane: two wings with struts, a propeller, wheels."""
-    defs = lit("r", ("#e07a5a", "#a8302a", "#5a1010")) + lit("w", ("#f3e4c0", "#d8bc84", "#8a6a3a"), x2=0, y2=1)
-    body = rrect(3, 8, 24, 3.4, 1.6, 'fill="url(#w)" stroke="#5a3a1a" stroke-width="0.5"')
-    body += path("M8,11.4 V17 M22,11.4 V17", 'stroke="#5a3a1a" stroke-width="0.8"')
-    body += path("M4,17 C4,14.6 6,13.6 10,13.6 L26,14 C28.6,14.2 30,15 30,17 C30,19 28.6,19.8 26,20 L10,20.4 C6,20.4 4,19.4 4,17 Z", 'fill="url(#r)" stroke="#3a0a08" stroke-width="0.5"')
-    body += path("M28,13 L31,8.6 L31.4,14 Z", 'fill="url(#r)" stroke="#3a0a08" stroke-width="0.4"')
-    body += rrect(2, 17, 26, 3.2, 1.4, 'fill="url(#w)" stroke="#5a3a1a" stroke-width="0.5"')
-    body += ellipse(2.6, 17, 0.9, 5.6, 'fill="#6a4a2a"')
-    body += path("M10,20.4 L9,25 M14,20.4 L15,25", 'stroke="#3a2a1a" stroke-width="0.7"')
-    body += circle(9, 25.6, 2, 'fill="#2a1a10"') + circle(15, 25.6, 2, 'fill="#2a1a10"')
-    body += circle(13.4, 15, 1.6, 'fill="#3a2418"')
-    body += shine("M5,9 H25", 0.6, 0.6)
+    """A painted wooden toy aeroplane seen from above: red body and tail, cream wings with
+    red roundels, a propeller at the nose."""
+    defs = across("r", ("#e07a5a", "#a8302a", "#5a1010")) + lit("w", ("#f8ecd0", "#dcc088", "#8a6a3a"), x2=0.3, y2=1)
+    body = group(
+        "rotate(-30 16 16)",
+        rrect(1.5, 9.4, 29, 7.4, 2.6, 'fill="url(#w)" stroke="#5a3a1a" stroke-width="0.5"')
+        + rrect(9, 24, 14, 4.2, 1.6, 'fill="url(#w)" stroke="#5a3a1a" stroke-width="0.5"')
+        + path("M13.2,5 C13.2,2.6 18.8,2.6 18.8,5 L17.8,29 C17.6,30.6 14.4,30.6 14.2,29 Z", 'fill="url(#r)" stroke="#3a0a08" stroke-width="0.5"')
+        + circle(6, 13.1, 1.9, f'fill="{OXBLOOD}"') + circle(26, 13.1, 1.9, f'fill="{OXBLOOD}"')
+        + circle(16, 11.6, 1.8, 'fill="#2a1a10"')
+        + ellipse(16, 2.4, 6.4, 1, 'fill="#5a3a1a"') + circle(16, 2.6, 1, 'fill="#b08a3e"')
+        + shine("M3,10.6 H29", 0.6, 0.6),
+    )
     return svg(S, S, body, defs)
 
 
