@@ -136,6 +136,34 @@ def stone_wall(x0, y0, x1, y1, fill, mortar, seed=1, course=26):
     return "".join(out)
 
 
+def bricks(room, id_, x, y, w, h, brick, mortar, bw=40, bh=16):
+    """Brickwork in stretcher bond, a repeating pattern: vaults, kitchens, yards."""
+    shades = [0, 0.18, 0.08, 0.26, 0.12, 0.04]
+    tile, k = [rect(0, 0, 2 * bw, 2 * bh, mortar)], 0
+    for row, offsets in ((0, (0, bw)), (1, (-bw / 2, bw / 2, 1.5 * bw))):
+        for ox in offsets:
+            tile.append(rect(ox + 1, row * bh + 1, bw - 2, bh - 2, brick, 'rx="1.5"'))
+            tile.append(rect(ox + 1, row * bh + 1, bw - 2, bh - 2, "#000", f'rx="1.5" opacity="{shades[k % 6]}"'))
+            tile.append(rect(ox + 2, row * bh + 1.5, bw - 4, 1.2, "#fff", 'opacity="0.08"'))
+            k += 1
+    room.define(id_, f'<pattern id="{id_}" width="{fmt(2 * bw)}" height="{fmt(2 * bh)}" '
+                     f'patternUnits="userSpaceOnUse">{"".join(tile)}</pattern>')
+    return rect(x, y, w, h, f"url(#{id_})")
+
+
+def brick_arch(cx, spring_y, rx, ry, depth, brick, mortar, count=21):
+    """A ring of voussoirs over an opening or along a vault, springing at `spring_y`."""
+    out = []
+    for i in range(count):
+        a0, a1 = 180 + 180 * i / count, 180 + 180 * (i + 1) / count
+        pts = [(cx + (rx + d) * math.cos(math.radians(a)), spring_y + (ry + d) * math.sin(math.radians(a)))
+               for d, a in ((0, a0), (depth, a0), (depth, a1), (0, a1))]
+        path = " ".join(f"{fmt(px)},{fmt(py)}" for px, py in pts)
+        out.append(f'<polygon points="{path}" fill="{brick}" stroke="{mortar}" stroke-width="1.5" '
+                   f'opacity="{fmt(0.85 + 0.15 * (i % 3) / 2)}"/>')
+    return "".join(out)
+
+
 # --- floors -----------------------------------------------------------------------
 
 
@@ -315,6 +343,25 @@ def candle(room, cx, base_y, height=28, holder="url(#kit_brass)"):
             f'<path d="M{fmt(cx-9)} {fmt(base_y)} Q{fmt(cx-9)} {fmt(base_y-8)} {fmt(cx)} {fmt(base_y-10)} Q{fmt(cx+9)} {fmt(base_y-8)} {fmt(cx+9)} {fmt(base_y)} Z" fill="{holder}"/>'
             + rect(cx - 4, top, 8, height - 10, "#f4ecd8", 'rx="1"')
             + f'<path d="M{fmt(cx)} {fmt(top-16)} Q{fmt(cx+5)} {fmt(top-6)} {fmt(cx)} {fmt(top)} Q{fmt(cx-5)} {fmt(top-6)} {fmt(cx)} {fmt(top-16)} Z" fill="#ffd060"/>')
+
+
+def barrel_end(room, cx, cy, r, wood, hoop, seed=1):
+    """A cask lying on its side, seen end-on: iron hoop, chime, staved head and bung."""
+    rng = random.Random(seed)
+    lit = room.rgrad(f"kit_cask_{wood[1:]}", [(0, "#fff", 0.16), (0.6, "#fff", 0), (1, "#000", 0.35)],
+                     cx=0.35, cy=0.3, r=0.8)
+    out = [f'<circle cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}" fill="{hoop}"/>',
+           f'<circle cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r * 0.9)}" fill="{wood}"/>',
+           f'<circle cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r * 0.8)}" fill="#000" opacity="0.25"/>']
+    step = r * 0.8 / 3.5
+    for i in range(-3, 4):
+        dx = i * step
+        half = math.sqrt(max((r * 0.8) ** 2 - dx * dx, 0))
+        out.append(f'<path d="M{fmt(cx + dx)} {fmt(cy - half)} V{fmt(cy + half)}" stroke="#000" '
+                   f'stroke-width="1.2" opacity="{fmt(rng.uniform(0.25, 0.45))}"/>')
+    out.append(f'<circle cx="{fmt(cx)}" cy="{fmt(cy + r * 0.45)}" r="{fmt(r * 0.08)}" fill="#1a0e08"/>')
+    out.append(f'<circle cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}" fill="{lit}"/>')
+    return "".join(out)
 
 
 def polar(cx, cy, r, deg):
