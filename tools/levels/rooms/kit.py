@@ -268,6 +268,23 @@ def shade(room, colour="#000", strength=0.6, cx=0.5, cy=0.5):
     return rect(0, 0, W, H, fill)
 
 
+def lantern(room, cx, base_y, height=60, metal="#2a2420", flame="#ffd060"):
+    """A storm lantern standing at (cx, base_y), lit: wire guard, glass, flame, ring handle.
+    Its pool of light is the room's to draw (`glow`), so the lantern can stand in a piece."""
+    s = height / 60
+    glass = room.rgrad("kit_lantern_glass", [(0, "#fff4c0"), (0.4, "#ffc860"), (1, "#c86a20", 0.85)], cy=0.6)
+
+    def p(x, y):
+        return f"{fmt(cx + x * s)} {fmt(base_y - y * s)}"
+    return (f'<path d="M{p(-16, 0)} L{p(16, 0)} L{p(13, 8)} L{p(-13, 8)} Z" fill="{metal}"/>'
+            f'<path d="M{p(-12, 8)} Q{p(-17, 24)} {p(-10, 40)} L{p(10, 40)} Q{p(17, 24)} {p(12, 8)} Z" fill="{glass}"/>'
+            f'<path d="M{p(0, 14)} Q{p(5, 22)} {p(0, 32)} Q{p(-5, 22)} {p(0, 14)} Z" fill="{flame}"/>'
+            + "".join(f'<path d="M{p(x, 8)} Q{p(x * 1.4, 24)} {p(x * 0.8, 40)}" stroke="{metal}" stroke-width="{fmt(1.6 * s)}" fill="none"/>'
+                      for x in (-12, -4, 4, 12))
+            + f'<path d="M{p(-12, 40)} L{p(12, 40)} L{p(6, 48)} L{p(-6, 48)} Z" fill="{metal}"/>'
+            f'<path d="M{p(-10, 46)} Q{p(0, 66)} {p(10, 46)}" stroke="{metal}" stroke-width="{fmt(2 * s)}" fill="none"/>')
+
+
 def floor_shadow(cx, cy, rx, ry=None, opacity=0.35):
     """The soft shadow where a piece of furniture stands."""
     return f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry or rx * 0.08)}" fill="#000" opacity="{fmt(opacity)}"/>'
