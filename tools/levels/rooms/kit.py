@@ -297,8 +297,9 @@ BOOK_COLOURS = ["#6a1a1a", "#1e3a2a", "#2a2a4a", "#5a4020", "#3a1a2a", "#7a5a2a"
 
 def books(x0, x1, shelf_y, space, seed, colours=BOOK_COLOURS, gaps=0.12, gilt="#d8a848"):
     """A run of book spines standing on a shelf at `shelf_y`, `space` tall above it; gaps
-    are left where an object can stand."""
-    rng = random.Random(seed)
+    are left where an object can stand. `seed` may be a random.Random, so that the shelves
+    of one case draw from one sequence."""
+    rng = seed if isinstance(seed, random.Random) else random.Random(seed)
     out, x = [], x0 + 4
     while x < x1 - 10:
         w = rng.randint(8, 15)
@@ -360,6 +361,18 @@ def candle(room, cx, base_y, height=28, holder="url(#kit_brass)"):
             f'<path d="M{fmt(cx-9)} {fmt(base_y)} Q{fmt(cx-9)} {fmt(base_y-8)} {fmt(cx)} {fmt(base_y-10)} Q{fmt(cx+9)} {fmt(base_y-8)} {fmt(cx+9)} {fmt(base_y)} Z" fill="{holder}"/>'
             + rect(cx - 4, top, 8, height - 10, "#f4ecd8", 'rx="1"')
             + f'<path d="M{fmt(cx)} {fmt(top-16)} Q{fmt(cx+5)} {fmt(top-6)} {fmt(cx)} {fmt(top)} Q{fmt(cx-5)} {fmt(top-6)} {fmt(cx)} {fmt(top-16)} Z" fill="#ffd060"/>')
+
+
+def candlestick(room, cx, base_y, halo_r=70):
+    """A tall brass candlestick for a mantel or a table: stem, candle, flame and halo."""
+    brass = room.grad("kit_brass", [(0, "#6e430d"), (0.4, "#f2cf6e"), (1, "#6e430d")], x2=1, y2=0)
+    halo = room.rgrad("kit_candle", [(0, "#ffe6a0", 0.7), (0.35, "#ffc060", 0.25), (1, "#ffb040", 0)])
+    b = base_y
+    return (f'<circle cx="{fmt(cx)}" cy="{fmt(b - 58)}" r="{fmt(halo_r)}" fill="{halo}"/>'
+            f'<path d="M{fmt(cx-9)} {fmt(b)} Q{fmt(cx-9)} {fmt(b-8)} {fmt(cx)} {fmt(b-10)} Q{fmt(cx+9)} {fmt(b-8)} {fmt(cx+9)} {fmt(b)} Z" fill="{brass}"/>'
+            + rect(cx - 2.5, b - 38, 5, 28, brass) + rect(cx - 4, b - 66, 8, 30, "#f4ecd8", 'rx="1"')
+            + f'<path d="M{fmt(cx)} {fmt(b-82)} Q{fmt(cx+5)} {fmt(b-72)} {fmt(cx)} {fmt(b-66)} Q{fmt(cx-5)} {fmt(b-72)} {fmt(cx)} {fmt(b-82)} Z" fill="#ffd060"/>'
+            f'<path d="M{fmt(cx)} {fmt(b-76)} Q{fmt(cx+2.5)} {fmt(b-71)} {fmt(cx)} {fmt(b-67)} Q{fmt(cx-2.5)} {fmt(b-71)} {fmt(cx)} {fmt(b-76)} Z" fill="#fffbe8"/>')
 
 
 def barrel_end(room, cx, cy, r, wood, hoop, seed=1):
