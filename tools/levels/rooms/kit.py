@@ -129,7 +129,7 @@ def stone_wall(x0, y0, x1, y1, fill, mortar, seed=1, course=26):
             shade = rng.uniform(-0.12, 0.12)
             out.append(f'<rect x="{fmt(max(x, x0) + 1.5)}" y="{fmt(y + 1.5)}" width="{fmt(min(w, x1 - max(x, x0)) - 3)}" '
                        f'height="{fmt(min(course, y1 - y) - 3)}" rx="3" fill="{fill}" '
-                       f'opacity="{fmt(0.85 + shade)}"/>')
+                       f'fill-opacity="{fmt(0.85 + shade)}"/>')  # the same look, and no layer per block
             x += w
         y += course
         row += 1
@@ -143,8 +143,8 @@ def bricks(room, id_, x, y, w, h, brick, mortar, bw=40, bh=16):
     for row, offsets in ((0, (0, bw)), (1, (-bw / 2, bw / 2, 1.5 * bw))):
         for ox in offsets:
             tile.append(rect(ox + 1, row * bh + 1, bw - 2, bh - 2, brick, 'rx="1.5"'))
-            tile.append(rect(ox + 1, row * bh + 1, bw - 2, bh - 2, "#000", f'rx="1.5" opacity="{shades[k % 6]}"'))
-            tile.append(rect(ox + 2, row * bh + 1.5, bw - 4, 1.2, "#fff", 'opacity="0.08"'))
+            tile.append(rect(ox + 1, row * bh + 1, bw - 2, bh - 2, "#000", f'rx="1.5" fill-opacity="{shades[k % 6]}"'))
+            tile.append(rect(ox + 2, row * bh + 1.5, bw - 4, 1.2, "#fff", 'fill-opacity="0.08"'))
             k += 1
     room.define(id_, f'<pattern id="{id_}" width="{fmt(2 * bw)}" height="{fmt(2 * bh)}" '
                      f'patternUnits="userSpaceOnUse">{"".join(tile)}</pattern>')
@@ -160,7 +160,7 @@ def brick_arch(cx, spring_y, rx, ry, depth, brick, mortar, count=21):
                for d, a in ((0, a0), (depth, a0), (depth, a1), (0, a1))]
         path = " ".join(f"{fmt(px)},{fmt(py)}" for px, py in pts)
         out.append(f'<polygon points="{path}" fill="{brick}" stroke="{mortar}" stroke-width="1.5" '
-                   f'opacity="{fmt(0.85 + 0.15 * (i % 3) / 2)}"/>')
+                   f'fill-opacity="{fmt(0.85 + 0.15 * (i % 3) / 2)}"/>')
     return "".join(out)
 
 
