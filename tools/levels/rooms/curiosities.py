@@ -232,7 +232,7 @@ def decor(room):
               '<path d="M790 66 L990 72 L790 78 Z" fill="#e0d8c0"/>',
               "".join(f'<path d="M{x} 67 l6 10" stroke="#a8a088" stroke-width="1"/>' for x in range(800, 980, 12)),
               # A peg for the whip.
-              '<circle cx="548" cy="272" r="3" fill="#1a1410"/>')
+              '<circle cx="560" cy="285" r="3" fill="#1a1410"/>')
     # An armillary sphere on a stand by the cabinet, and a stuffed heron beyond the table.
     room.furniture(kit.floor_shadow(330, 506, 26, 4, 0.5),
                    '<path d="M330 506 V470 M316 506 H344" stroke="url(#kit_brass)" stroke-width="4"/>',

@@ -119,9 +119,9 @@ def wall_arms(room):
               "".join(f'<circle cx="{fmt(289 + 17 * dx)}" cy="{fmt(315 + 17 * dy)}" r="2.5" fill="url(#kit_brass)"/>'
                       for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1), (0.7, 0.7), (-0.7, 0.7), (0.7, -0.7), (-0.7, -0.7))),
               '<circle cx="289" cy="315" r="6" fill="url(#kit_brass)"/>')
-    # An oak shield mount for the arms right of the hearth, and the horn's hook by the window.
-    room.back('<path d="M690 350 H746 V392 Q746 414 718 424 Q690 414 690 392 Z" fill="#5a3418"/>',
-              '<path d="M690 350 H746 V392 Q746 414 718 424 Q690 414 690 392 Z" fill="none" stroke="url(#kit_brass)" stroke-width="2.5"/>',
+    # An oak board for the arms right of the hearth, and the horn's hook by the window.
+    room.back(rect(688, 352, 60, 66, "#5a3418", 'rx="6"'),
+              rect(688, 352, 60, 66, "none", 'rx="6" stroke="url(#kit_brass)" stroke-width="2.5"'),
               '<path d="M200 226 q6 -2 6 6" stroke="#2a1a10" stroke-width="2.5" fill="none"/>')
     # The boar.
     room.back(f'<path d="M676 110 H760 L752 162 Q718 176 684 162 Z" fill="{OAK}"/>',
