@@ -131,9 +131,17 @@ def mummy_case(room):
                    '<path d="M368 178 h7 M381 178 h7" stroke="#1a1410" stroke-width="2.5"/>',
                    '<path d="M372 194 Q378 198 384 194" stroke="#6a3a18" stroke-width="1.5" fill="none"/>',
                    '<path d="M376 204 V218 h4 V204" fill="#1e2a4a"/>',
-                   "".join(f'<path d="M{346 + i} {230 + i * 40} Q378 {222 + i * 40} {410 - i} {230 + i * 40}" stroke="#1e2a4a" stroke-width="5" fill="none"/>'
-                           for i in range(5)),
-                   "".join(f'<path d="M{352 + i * 6} {250 + (i % 2) * 40} l5 8 l-5 8 l-5 -8 Z" fill="#8a2a22"/>' for i in range(5)))
+                   # The broad collar in bands of lapis, carnelian and gold.
+                   "".join(f'<path d="M{344 + i * 2} {214 + i * 7} Q378 {236 + i * 9} {412 - i * 2} {214 + i * 7}" stroke="{c}" stroke-width="5" fill="none"/>'
+                           for i, c in enumerate(("#1e3a7a", "#c8a050", "#a8302a", "#1e3a7a", "#c8a050"))),
+                   # Arms crossed over the breast, a crook and a flail.
+                   '<path d="M350 272 Q378 292 406 262 M350 262 Q378 292 406 272" stroke="#6a4a18" stroke-width="7" fill="none" stroke-linecap="round"/>',
+                   '<path d="M362 250 V292 M394 250 V292" stroke="#1e3a7a" stroke-width="3"/>',
+                   # A column of painted signs down the legs, and the winged goddess across them.
+                   rect(370, 300, 16, 140, "#e8d8a0", 'opacity="0.85"'),
+                   "".join(f'<path d="M374 {y} h8 M376 {y + 6} l4 4" stroke="#2a1a10" stroke-width="1.5"/>' for y in range(306, 436, 14)),
+                   '<path d="M340 330 Q358 316 370 326 M416 330 Q398 316 386 326" stroke="#a8302a" stroke-width="4" fill="none"/>',
+                   '<path d="M338 340 Q358 326 370 336 M418 340 Q398 326 386 336" stroke="#1e3a7a" stroke-width="3" fill="none"/>')
 
 
 def stele(room):
@@ -156,6 +164,29 @@ def insect_case(room):
                    f'<path d="M{x} {y - 6} V{y + 6}" stroke="#2a1a10" stroke-width="1.5"/>')
     out.append('<path d="M522 134 L560 134 L520 200 Z" fill="#fff" opacity="0.08"/>')
     room.back("".join(out))
+
+
+def oculus(room):
+    """A round window high in the back wall: a cold moon, too faint to rival the gas."""
+    sky = room.grad("sky_night", kit.SKIES["night"])
+    room.back(f'<circle cx="728" cy="160" r="36" fill="{sky}"/>',
+              '<circle cx="740" cy="146" r="9" fill="#f4ead0"/><circle cx="740" cy="146" r="16" fill="#f4ead0" opacity="0.15"/>',
+              '<circle cx="712" cy="140" r="1" fill="#e8ecff"/><circle cx="720" cy="182" r="0.9" fill="#e8ecff"/>',
+              '<path d="M692 160 H764 M728 124 V196" stroke="#1a1008" stroke-width="4"/>',
+              '<circle cx="728" cy="160" r="38" fill="none" stroke="#4a3428" stroke-width="7"/>',
+              '<circle cx="728" cy="160" r="42" fill="none" stroke="#8a6a4a" stroke-width="1.5" opacity="0.6"/>')
+
+
+def trunk(room):
+    """The old lord's travelling trunk, labels of far ports on it (a foreground piece)."""
+    hide = room.grad("cur_trunk", [(0, "#6a3a1e"), (1, "#3a1e0e")])
+    return (f'<rect x="24" y="452" width="150" height="60" rx="4" fill="{hide}"/>'
+            f'<path d="M24 452 Q99 430 174 452 Z" fill="#5a2e16"/>'
+            + "".join(rect(x, 446, 8, 66, "url(#kit_brass)") for x in (50, 140))
+            + rect(24, 470, 150, 4, "#2a1408")
+            + '<rect x="70" y="480" width="30" height="20" rx="2" fill="#e8d8b0" transform="rotate(-8 85 490)"/>'
+            + '<circle cx="120" cy="494" r="11" fill="#c8503a"/><circle cx="120" cy="494" r="6" fill="none" stroke="#f0e0c0" stroke-width="1.5"/>'
+            + rect(92, 458, 14, 10, "url(#kit_brass)", 'rx="2"'))
 
 
 def pedestal(room):
@@ -254,6 +285,7 @@ def main():
     crocodile(room)
     insect_case(room)
     stele(room)
+    oculus(room)
     decor(room)
     gasolier(room)
     cabinet(room, 30, 96, 290, 456)
@@ -268,6 +300,7 @@ def main():
     room.piece("basket", 74, 56, f'<g transform="translate(-843 -456)">{snake_basket(room)}</g>')
     room.piece("vase", 32, 48, f'<g transform="translate(-906 -224)">{feather_vase(room)}</g>')
     room.piece("ringbox", 44, 30, f'<g transform="translate(-250 -242)">{ring_box(room)}</g>')
+    room.piece("trunk", 154, 84, f'<g transform="translate(-22 -430)">{trunk(room)}</g>')
     room.write()
 
 
