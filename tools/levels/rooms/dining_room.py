@@ -116,6 +116,14 @@ def table(room):
                            for x, y in ((300, 394), (420, 396), (604, 396), (724, 394))))
 
 
+def sun_on_cloth(room):
+    """Window-shaped patches of sun laid across the cloth and the boards."""
+    warm = room.grad("din_patch", [(0, "#fff6d8", 0.55), (1, "#fff6d8", 0.15)])
+    room.furniture(f'<path d="M206 376 L300 376 L322 416 L196 416 Z" fill="{warm}"/>',
+                   f'<path d="M700 376 L806 376 L840 416 L716 416 Z" fill="{warm}"/>',
+                   '<path d="M206 376 L322 416 M253 376 L259 416 M700 376 L840 416 M753 376 L778 416" stroke="#c8bca4" stroke-width="3" opacity="0.35"/>')
+
+
 def chair_front(room, x):
     """A dining chair on the near side, its back to us (a foreground piece)."""
     wood = room.grad("din_chair", [(0, MAHOGANY), (1, MAHOGANY_DARK)])
@@ -195,6 +203,7 @@ def main():
     sideboard(room)
     back_chairs(room)
     table(room)
+    sun_on_cloth(room)
     light(room)
     room.piece("chair_left", 80, 136, f'<g transform="translate(-250 -376)">{chair_front(room, 290)}</g>')
     room.piece("chair_right", 80, 136, f'<g transform="translate(-654 -376)">{chair_front(room, 694)}</g>')
