@@ -308,8 +308,9 @@ def books(x0, x1, shelf_y, space, seed, colours=BOOK_COLOURS, gaps=0.12, gilt="#
             x += rng.randint(18, 34)
             continue
         out.append(rect(x, shelf_y - h, w, h, rng.choice(colours)))
-        out.append(rect(x + 1, shelf_y - h + 5, w - 2, 2, gilt, 'opacity="0.55"'))
-        out.append(rect(x, shelf_y - h, 2, h, "#ffffff", 'opacity="0.08"'))
+        # Faded by fill-opacity, not opacity, so a spine draws without a layer of its own.
+        out.append(rect(x + 1, shelf_y - h + 5, w - 2, 2, gilt, 'fill-opacity="0.55"'))
+        out.append(rect(x, shelf_y - h, 2, h, "#ffffff", 'fill-opacity="0.08"'))
         x += w + 1
     return "".join(out)
 
