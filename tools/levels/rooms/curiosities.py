@@ -45,7 +45,7 @@ def gasolier(room):
            '<path d="M560 72 Q600 56 640 72" stroke="url(#kit_brass)" stroke-width="4" fill="none"/>',
            '<circle cx="600" cy="64" r="6" fill="url(#kit_brass)"/>']
     for x, y in ((560, 80), (600, 86), (640, 80)):
-        out.append(f'<circle cx="{x}" cy="{y}" r="26" fill="{GASLIGHT}" opacity="0.18"/>')
+        out.append(f'<circle cx="{x}" cy="{y}" r="26" fill="{GASLIGHT}" fill-opacity="0.18"/>')
         out.append(f'<ellipse cx="{x}" cy="{y}" rx="10" ry="12" fill="{globe}"/>')
         out.append(rect(x - 5, y + 9, 10, 4, "url(#kit_brass)"))
     room.furniture("".join(out))
@@ -59,7 +59,7 @@ def crocodile(room):
               '<path d="M230 0 L250 92 M430 0 L410 96" stroke="#1a1410" stroke-width="1.5"/>',
               f'<path d="M140 104 Q190 86 260 90 Q340 84 420 92 Q462 96 478 104 Q462 112 420 112 Q340 122 260 118 Q190 118 140 104 Z" fill="{hide}"/>',
               f'<path d="M478 104 L520 98 Q530 102 520 108 Z" fill="{hide}"/>',
-              f'<path d="M150 108 Q240 120 420 112" stroke="{belly}" stroke-width="3" fill="none" opacity="0.7"/>',
+              f'<path d="M150 108 Q240 120 420 112" stroke="{belly}" stroke-width="3" fill="none" stroke-opacity="0.7"/>',
               '<path d="M140 104 Q110 100 84 106 Q110 110 140 108" fill="#4a5430"/>',
               "".join(f'<path d="M{x} 90 l5 -6 l5 6" fill="#3a4428"/>' for x in range(200, 440, 18)),
               '<path d="M300 116 l-8 14 M360 118 l8 14 M236 116 l-10 12 M410 112 l10 12" stroke="#3a4428" stroke-width="5" stroke-linecap="round"/>',
@@ -79,27 +79,27 @@ def cabinet(room, x0, y0, x1, y1):
            '<path d="M%s %s q40 -26 80 0" stroke="%s" stroke-width="6" fill="none"/>' % (fmt((x0 + x1) / 2 - 40), fmt(y0 - 24), EBONY_EDGE)]
     for s in SHELVES:
         out.append(rect(x0, s, x1 - x0, 7, EBONY_LIGHT) + rect(x0, s, x1 - x0, 2, EBONY_EDGE))
-        out.append(rect(x0, s + 7, x1 - x0, 4, "#000", 'opacity="0.4"'))
+        out.append(rect(x0, s + 7, x1 - x0, 4, "#000", 'fill-opacity="0.4"'))
     # The closed left door: its glass catches the gaslight in two streaks.
     mid = (x0 + x1) / 2
     out.append(f'<rect x="{x0}" y="{y0}" width="{fmt(mid - x0)}" height="290" fill="none" stroke="{EBONY}" stroke-width="7"/>')
-    out.append(f'<path d="M{x0 + 20} {y0 + 10} L{x0 + 44} {y0 + 10} L{x0 + 10} {y0 + 120} L{x0 + 4} {y0 + 80} Z" fill="#ffffff" opacity="0.1"/>')
+    out.append(f'<path d="M{x0 + 20} {y0 + 10} L{x0 + 44} {y0 + 10} L{x0 + 10} {y0 + 120} L{x0 + 4} {y0 + 80} Z" fill="#ffffff" fill-opacity="0.1"/>')
     # The cupboard below.
     out.append(kit.raised_panel(x0 + 6, y0 + 298, (x1 - x0) / 2 - 12, y1 - y0 - 306, EBONY_LIGHT, "#0a0604", EBONY_EDGE))
     out.append(kit.raised_panel(mid + 6, y0 + 298, (x1 - x0) / 2 - 12, y1 - y0 - 306, EBONY_LIGHT, "#0a0604", EBONY_EDGE))
     # Specimens behind the glass: a stuffed bird, a geode, labelled boxes.
     out.append('<path d="M52 170 Q48 146 64 138 Q80 136 82 150 Q96 154 88 170 Z" fill="#7a6a4a"/><circle cx="70" cy="146" r="2" fill="#1a1410"/>')
     out.append('<path d="M136 264 Q140 244 156 246 Q170 248 168 264 Z" fill="#6a5a6a"/><path d="M146 262 Q152 252 160 262" fill="#b890c8"/>')
-    out.append("".join(rect(x, 348, 22, 12, "#c8b890", 'rx="1"') + rect(x + 4, 351, 14, 3, "#2a1a10", 'opacity="0.4"') for x in (120, 146)))
+    out.append("".join(rect(x, 348, 22, 12, "#c8b890", 'rx="1"') + rect(x + 4, 351, 14, 3, "#2a1a10", 'fill-opacity="0.4"') for x in (120, 146)))
     room.furniture("".join(out))
 
 
 def cabinet_door(room):
     """The open right door of the specimen cabinet, swung toward the room."""
     return (f'<path d="M288 92 L318 80 L318 400 L288 382 Z" fill="none" stroke="{EBONY}" stroke-width="8"/>'
-            f'<path d="M288 92 L318 80 L318 400 L288 382 Z" fill="none" stroke="{EBONY_EDGE}" stroke-width="1.5" opacity="0.6"/>'
+            f'<path d="M288 92 L318 80 L318 400 L288 382 Z" fill="none" stroke="{EBONY_EDGE}" stroke-width="1.5" stroke-opacity="0.6"/>'
             '<path d="M288 236 L318 240" stroke="#1e1410" stroke-width="6"/>'
-            '<path d="M296 100 L308 96 L308 180 L296 186 Z" fill="#ffffff" opacity="0.16"/>'
+            '<path d="M296 100 L308 96 L308 180 L296 186 Z" fill="#ffffff" fill-opacity="0.16"/>'
             '<rect x="310" y="228" width="5" height="14" rx="2" fill="url(#kit_brass)"/>')
 
 
@@ -113,10 +113,10 @@ def shelves_right(room, x0, y0, x1, y1):
         for x in spans:
             h = rng.randint(22, 34)
             c = rng.choice(JARS)
-            out.append(f'<rect x="{x}" y="{s - h}" width="18" height="{h}" rx="4" fill="{c}" opacity="0.85"/>'
+            out.append(f'<rect x="{x}" y="{s - h}" width="18" height="{h}" rx="4" fill="{c}" fill-opacity="0.85"/>'
                        f'<rect x="{x - 1}" y="{s - h - 4}" width="20" height="5" rx="1" fill="#5a4a3a"/>'
-                       f'<rect x="{x + 3}" y="{s - h + 8}" width="12" height="7" fill="#e8dcc0" opacity="0.8"/>'
-                       f'<rect x="{x + 2}" y="{s - h + 2}" width="3" height="{h - 6}" fill="#fff" opacity="0.25"/>')
+                       f'<rect x="{x + 3}" y="{s - h + 8}" width="12" height="7" fill="#e8dcc0" fill-opacity="0.8"/>'
+                       f'<rect x="{x + 2}" y="{s - h + 2}" width="3" height="{h - 6}" fill="#fff" fill-opacity="0.25"/>')
     # Old books lying flat and a row of fossils.
     out.append(rect(900, 252, 40, 8, "#5a2418") + rect(904, 244, 34, 8, "#243a2c") + rect(900, 262, 42, 8, "#2c3050"))
     room.furniture("".join(out))
@@ -138,7 +138,7 @@ def mummy_case(room):
                    '<path d="M350 272 Q378 292 406 262 M350 262 Q378 292 406 272" stroke="#6a4a18" stroke-width="7" fill="none" stroke-linecap="round"/>',
                    '<path d="M362 250 V292 M394 250 V292" stroke="#1e3a7a" stroke-width="3"/>',
                    # A column of painted signs down the legs, and the winged goddess across them.
-                   rect(370, 300, 16, 140, "#e8d8a0", 'opacity="0.85"'),
+                   rect(370, 300, 16, 140, "#e8d8a0", 'fill-opacity="0.85"'),
                    "".join(f'<path d="M374 {y} h8 M376 {y + 6} l4 4" stroke="#2a1a10" stroke-width="1.5"/>' for y in range(306, 436, 14)),
                    '<path d="M340 330 Q358 316 370 326 M416 330 Q398 316 386 326" stroke="#a8302a" stroke-width="4" fill="none"/>',
                    '<path d="M338 340 Q358 326 370 336 M418 340 Q398 326 386 336" stroke="#1e3a7a" stroke-width="3" fill="none"/>')
@@ -162,7 +162,7 @@ def insect_case(room):
         c = rng.choice(["#c8782a", "#8a5a2a", "#d8a040", "#6a4a2a"])
         out.append(f'<path d="M{x} {y} q-12 -12 -14 2 q2 10 14 0 q12 -12 14 2 q-2 10 -14 0 Z" fill="{c}"/>'
                    f'<path d="M{x} {y - 6} V{y + 6}" stroke="#2a1a10" stroke-width="1.5"/>')
-    out.append('<path d="M522 134 L560 134 L520 200 Z" fill="#fff" opacity="0.08"/>')
+    out.append('<path d="M522 134 L560 134 L520 200 Z" fill="#fff" fill-opacity="0.08"/>')
     room.back("".join(out))
 
 
@@ -170,11 +170,11 @@ def oculus(room):
     """A round window high in the back wall: a cold moon, too faint to rival the gas."""
     sky = room.grad("sky_night", kit.SKIES["night"])
     room.back(f'<circle cx="728" cy="160" r="36" fill="{sky}"/>',
-              '<circle cx="740" cy="146" r="9" fill="#f4ead0"/><circle cx="740" cy="146" r="16" fill="#f4ead0" opacity="0.15"/>',
+              '<circle cx="740" cy="146" r="9" fill="#f4ead0"/><circle cx="740" cy="146" r="16" fill="#f4ead0" fill-opacity="0.15"/>',
               '<circle cx="712" cy="140" r="1" fill="#e8ecff"/><circle cx="720" cy="182" r="0.9" fill="#e8ecff"/>',
               '<path d="M692 160 H764 M728 124 V196" stroke="#1a1008" stroke-width="4"/>',
               '<circle cx="728" cy="160" r="38" fill="none" stroke="#4a3428" stroke-width="7"/>',
-              '<circle cx="728" cy="160" r="42" fill="none" stroke="#8a6a4a" stroke-width="1.5" opacity="0.6"/>')
+              '<circle cx="728" cy="160" r="42" fill="none" stroke="#8a6a4a" stroke-width="1.5" stroke-opacity="0.6"/>')
 
 
 def trunk(room):
@@ -200,7 +200,7 @@ def pedestal(room):
 def specimen_table(room):
     top = room.grad("cur_table", [(0, "#5a3a24"), (1, "#2a1a10")])
     room.furniture(kit.floor_shadow(590, 500, 150, 9, 0.5),
-                   rect(450, 410, 290, 14, top, 'rx="2"'), rect(450, 410, 290, 2, "#a07a50", 'opacity="0.7"'),
+                   rect(450, 410, 290, 14, top, 'rx="2"'), rect(450, 410, 290, 2, "#a07a50", 'fill-opacity="0.7"'),
                    rect(460, 424, 270, 26, "#2a1a10"),
                    "".join(rect(x, 424, 14, 76, EBONY) for x in (466, 712)),
                    '<path d="M480 470 H712" stroke="#2a1a10" stroke-width="6"/>',
@@ -213,7 +213,7 @@ def bell_jar(room):
     """The glass dome over the crown: its black base and brass-bound rim."""
     glass = room.grad("cur_dome", [(0, "#ffffff", 0.22), (1, "#ffffff", 0.05)], x2=1, y2=0)
     return (f'<path d="M566 412 V362 Q566 330 602 330 Q638 330 638 362 V412 Z" fill="{glass}" stroke="#e8ecd8" stroke-width="1.5" stroke-opacity="0.6"/>'
-            '<path d="M574 364 Q574 342 592 338" stroke="#fff" stroke-width="3" fill="none" opacity="0.5"/>'
+            '<path d="M574 364 Q574 342 592 338" stroke="#fff" stroke-width="3" fill="none" stroke-opacity="0.5"/>'
             '<rect x="560" y="402" width="84" height="12" rx="3" fill="#1a1410"/>'
             '<rect x="560" y="402" width="84" height="3" fill="url(#kit_brass)"/>')
 
@@ -222,9 +222,9 @@ def specimen_jar(room):
     """A tall jar of something pickled in amber spirit, on the table's front corner."""
     liquor = room.grad("cur_liquor", [(0, "#c8a04a"), (1, "#7a5a1e")], x2=1, y2=0)
     return (f'<rect x="520" y="362" width="30" height="50" rx="6" fill="{liquor}"/>'
-            '<path d="M530 380 q6 -8 10 0 q4 10 -4 16 q-8 -4 -6 -16 Z" fill="#e8d8b0" opacity="0.6"/>'
+            '<path d="M530 380 q6 -8 10 0 q4 10 -4 16 q-8 -4 -6 -16 Z" fill="#e8d8b0" fill-opacity="0.6"/>'
             '<rect x="518" y="356" width="34" height="8" rx="2" fill="#3a2a1a"/>'
-            '<rect x="524" y="366" width="4" height="40" fill="#fff" opacity="0.3"/>'
+            '<rect x="524" y="366" width="4" height="40" fill="#fff" fill-opacity="0.3"/>'
             '<rect x="524" y="392" width="22" height="10" fill="#e8dcc0"/>')
 
 

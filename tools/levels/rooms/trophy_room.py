@@ -46,7 +46,7 @@ def floor(room):
 
 def west_window(room):
     x, y, w, h = 44, 92, 130, 290
-    view = ('<circle cx="84" cy="292" r="30" fill="#ffd890"/><circle cx="84" cy="292" r="54" fill="#ffd890" opacity="0.25"/>'
+    view = ('<circle cx="84" cy="292" r="30" fill="#ffd890"/><circle cx="84" cy="292" r="54" fill="#ffd890" fill-opacity="0.25"/>'
             '<path d="M44 320 Q80 300 120 316 T174 306 V382 H44 Z" fill="#3a2a3a"/>'
             '<path d="M60 318 l10 -40 l10 40 Z M140 312 l8 -30 l8 30 Z" fill="#2a1e2a"/>')
     room.back(kit.window(room, x, y, w, h, "dusk", frame="#2a160a", sill="#8a5a34", cols=2, rows=4, view=view))
@@ -76,7 +76,7 @@ def hearth(room):
               '<path d="M512 150 Q520 146 528 150 Q530 176 520 190 Q510 176 512 150 Z" fill="#a87a50"/>',
               '<ellipse cx="520" cy="188" rx="8" ry="5" fill="#2a1a10"/>',
               '<circle cx="508" cy="128" r="3" fill="#1a0e08"/><circle cx="532" cy="128" r="3" fill="#1a0e08"/>',
-              '<circle cx="509" cy="127" r="1" fill="#fff" opacity="0.7"/><circle cx="533" cy="127" r="1" fill="#fff" opacity="0.7"/>',
+              '<circle cx="509" cy="127" r="1" fill="#fff" fill-opacity="0.7"/><circle cx="533" cy="127" r="1" fill="#fff" fill-opacity="0.7"/>',
               antlers(520, 102, 1.05))
 
 
@@ -105,7 +105,7 @@ def trophy_case(room):
     out.append(kit.raised_panel(796, 360, 90, 86, "#4a2212", "#140a04", "#c08a5a"))
     out.append(kit.raised_panel(894, 360, 90, 86, "#4a2212", "#140a04", "#c08a5a"))
     out.append('<path d="M890 124 V350" stroke="#3a1a0e" stroke-width="5"/>')
-    out.append('<path d="M800 130 L830 130 L800 200 Z M900 130 L918 130 L900 168 Z" fill="#fff" opacity="0.1"/>')
+    out.append('<path d="M800 130 L830 130 L800 200 Z M900 130 L918 130 L900 168 Z" fill="#fff" fill-opacity="0.1"/>')
     room.define("tro_silver", '<linearGradient id="tro_silver" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#6a6a70"/>'
                               '<stop offset="0.4" stop-color="#e8e8ec"/><stop offset="1" stop-color="#5a5a60"/></linearGradient>')
     room.furniture("".join(out))
@@ -137,7 +137,7 @@ def club_chair(room):
                    f'<path d="M760 400 Q760 360 800 356 H900 Q940 360 940 400 V470 H760 Z" fill="{leather}"/>',
                    "".join(f'<circle cx="{x}" cy="{y}" r="2" fill="#2a0e06"/>' for x in range(790, 920, 24) for y in (376, 396)),
                    rect(770, 440, 160, 34, "#6a2a14", 'rx="6"'),
-                   '<path d="M782 444 Q850 436 918 444" stroke="#c87a4a" stroke-width="2" fill="none" opacity="0.5"/>',
+                   '<path d="M782 444 Q850 436 918 444" stroke="#c87a4a" stroke-width="2" fill="none" stroke-opacity="0.5"/>',
                    rect(774, 474, 10, 28, "#1e0e06"), rect(918, 474, 10, 28, "#1e0e06"),
                    # Its right arm; the left arm stands in front as a piece.
                    f'<path d="M922 430 Q920 410 940 408 Q962 410 962 432 V500 H924 Z" fill="{leather}"/>')
@@ -146,7 +146,7 @@ def club_chair(room):
 def chair_arm(room):
     leather = room.grad("tro_leather", [(0, "#8a3a1e"), (1, "#3a140a")])
     return (f'<path d="M742 432 Q740 408 764 406 Q788 408 788 432 V504 H744 Z" fill="{leather}"/>'
-            '<path d="M748 414 Q764 404 782 414" stroke="#d88a5a" stroke-width="2" fill="none" opacity="0.6"/>'
+            '<path d="M748 414 Q764 404 782 414" stroke="#d88a5a" stroke-width="2" fill="none" stroke-opacity="0.6"/>'
             "".join(f'<circle cx="{x}" cy="420" r="1.8" fill="#2a0e06"/>' for x in (752, 764, 776)))
 
 
@@ -186,7 +186,7 @@ def decanter(room):
     """A cut-glass decanter of port on the side table (a foreground piece)."""
     port = room.grad("tro_port", [(0, "#9a2a3a"), (1, "#4a0a18")], x2=1, y2=0)
     return (f'<path d="M250 410 Q238 408 238 392 Q238 376 250 370 V356 H262 V370 Q274 376 274 392 Q274 408 262 410 Z" fill="{port}"/>'
-            '<path d="M244 380 Q246 372 252 370" stroke="#fff" stroke-width="2" fill="none" opacity="0.5"/>'
+            '<path d="M244 380 Q246 372 252 370" stroke="#fff" stroke-width="2" fill="none" stroke-opacity="0.5"/>'
             '<circle cx="256" cy="350" r="6" fill="#d8c8d0"/>')
 
 
