@@ -118,6 +118,24 @@ def cot(room):
     return "".join(out)
 
 
+def alphabet_chart():
+    """A framed alphabet chart on the wall by the cot, its letters in coloured squares."""
+    out = [rect(196, 138, 84, 72, "#8a6440"), rect(200, 142, 76, 64, "#efe6cc")]
+    colours = (RED, BLUE, "#d8b048", "#5a8a5a")
+    for i in range(16):
+        x, y = 205 + (i % 4) * 17, 147 + (i // 4) * 14
+        out.append(rect(x, y, 13, 11, colours[(i + i // 4) % 4], 'opacity="0.8"'))
+        out.append(rect(x + 4, y + 3, 5, 5, "#efe6cc", 'opacity="0.8"'))
+    return "".join(out)
+
+
+def floor_toys():
+    """A spinning top fallen on its side and three skittles knocked down."""
+    return (path("M600 452 l18 -8 l6 12 l-18 8 Z", "#c8a050") + path("M606 448 l-10 -6", "none", 'stroke="#6a4a2a" stroke-width="3"')
+            + "".join(ellipse(x, 496, 11, 4, "#f0ece0", f'transform="rotate({r} {x} 496)"') + rect(x - 3, 494, 3, 4, RED)
+                      for x, r in ((706, 10), (726, -20), (744, 30))))
+
+
 def mobile():
     """A mobile of paper birds hung from the ceiling over the cot, the toy plane's string."""
     out = [path("M140 60 V106 M96 106 H184", "none", 'stroke="#8a8478" stroke-width="1.2"')]
@@ -273,8 +291,8 @@ def room_picture():
     room = kit.Room(12)
     room.grad("n_brass", [(0, "#fff0b0"), (0.5, "#c8963a"), (1, "#6a4a14")])
     room.back(walls(room), floor(room), window(room), cobwebs())
-    room.furniture(mobile(), cot(room), fireplace(room), mantel_props(room), toy_shelves(room), nursery_table(room))
-    room.front(toy_chest(room), light(room), dust_motes())
+    room.furniture(alphabet_chart(), mobile(), cot(room), fireplace(room), mantel_props(room), toy_shelves(room), nursery_table(room))
+    room.front(toy_chest(room), floor_toys(), light(room), dust_motes())
     room.piece("guard", 172, 128, fireguard(room))
     room.piece("horse", 200, 180, rocking_horse(room))
     room.piece("sheet", 96, 130, dust_sheet(room))
