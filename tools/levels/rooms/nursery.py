@@ -206,6 +206,19 @@ def nursery_table(room):
             + rect(410, 394, 46, 4, "#f0ece0") + path("M414 396 h36", "none", 'stroke="#8a8478" stroke-width="0.8"'))  # a slate's frame
 
 
+def footprints_in_dust():
+    """Fresh footprints through the dust, from the door side to the fireguard and back:
+    the visitors who should not have been here."""
+    out = []
+    for i in range(8):
+        t = i / 7
+        x, y = 1000 - t * 420, 440 + 50 * (1 - abs(2 * t - 1))
+        side = 5 if i % 2 else -5
+        out.append(ellipse(x, y + side, 9, 3.4, "#4a3a2c", f'opacity="0.45" transform="rotate(4 {fmt(x)} {fmt(y + side)})"'))
+        out.append(ellipse(x + 13, y + side + 0.5, 4.5, 3, "#4a3a2c", 'opacity="0.45"'))
+    return "".join(out)
+
+
 def floor(room):
     boards = room.grad("n_boards", [(0, "#6a5440"), (1, "#9a7c5c")])
     rag = room.grad("n_rag", [(0, "#a84a3a"), (1, "#c85a44")])
@@ -290,7 +303,7 @@ def drum(room):
 def room_picture():
     room = kit.Room(12)
     room.grad("n_brass", [(0, "#fff0b0"), (0.5, "#c8963a"), (1, "#6a4a14")])
-    room.back(walls(room), floor(room), window(room), cobwebs())
+    room.back(walls(room), floor(room), footprints_in_dust(), window(room), cobwebs())
     room.furniture(alphabet_chart(), mobile(), cot(room), fireplace(room), mantel_props(room), toy_shelves(room), nursery_table(room))
     room.front(toy_chest(room), floor_toys(), light(room), dust_motes())
     room.piece("guard", 172, 128, fireguard(room))
