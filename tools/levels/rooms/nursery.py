@@ -244,7 +244,7 @@ def toy_chest(room):
 
 def fireguard(room):
     """The tall nursery fireguard: brass rail, close mesh."""
-    mesh = "".join(path(f"M{x} 8 V124", "none", 'stroke="#2a2a2a" stroke-width="1.1"') for x in range(4, 170, 10))
+    mesh = "".join(path(f"M{x} 8 V124", "none", 'stroke="#2a2a2a" stroke-width="1.1"') for x in range(4, 170, 11))
     mesh += "".join(path(f"M2 {y} H170", "none", 'stroke="#2a2a2a" stroke-width="0.9"') for y in range(14, 124, 11))
     return (mesh + rect(0, 0, 172, 8, "url(#n_brass)", 'rx="3"') + rect(0, 0, 5, 128, "#6a5a3a") + rect(167, 0, 5, 128, "#6a5a3a")
             + rect(0, 120, 172, 6, "#6a5a3a"))
