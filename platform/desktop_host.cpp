@@ -191,7 +191,7 @@ void DesktopHost::show_other_games() {
   for (size_t i = 0; i < games.size() && i < kGamesShown; ++i) {
     auto row = layouts_.make("host_game_row");
     row->set_name("host_game" + std::to_string(i + 1));
-    row->y = 142 + double(i) * 78;
+    row->y = 146 + double(i) * 84;
     set_text(row, "game_title", games[i].title);
     set_text(row, "game_blurb", games[i].blurb);
     rows->add_child(row);

@@ -26,7 +26,7 @@ std::vector<OtherGame> read_other_games(const std::filesystem::path& file, rt::L
 
 class DesktopHost {
  public:
-  static constexpr size_t kGamesShown = 5;
+  static constexpr size_t kGamesShown = 4;
 
   struct Options {
     std::filesystem::path other_games_file;
