@@ -101,7 +101,8 @@ DesktopHost::DesktopHost(rt::Stage& stage, const rt::Layouts& layouts, rt::Recor
 
 DesktopHost::~DesktopHost() {
   close_panel();
-  if (PZGameAPI::wrapperAPI == wrapper_) PZGameAPI::wrapperAPI.reset();
+  if (wrapper_ && PZGameAPI::wrapperAPI == wrapper_) PZGameAPI::wrapperAPI.reset();
+  if (wrapper_) PZGameAPI::host_containerCallback = nullptr;  // it calls into this host
 }
 
 void DesktopHost::connect() {
