@@ -1,7 +1,8 @@
 #include "platform/desktop_host.h"
 
 #include <cmath>
-#include <fstream>
+
+#include "platform/file_read.h"
 
 namespace platform {
 
@@ -11,6 +12,8 @@ using bridge::Value;
 using nlohmann::json;
 
 namespace {
+
+constexpr std::uintmax_t kLongestGamesFile = 1 << 20;
 
 // The host functions a game may call; the desktop answers two and logs the others.
 const char* const kLoggedFunctions[] = {
@@ -71,12 +74,13 @@ void set_shown(const rt::ElementPtr& in, const std::string& name, bool shown) {
 }  // namespace
 
 std::vector<OtherGame> read_other_games(const std::filesystem::path& file, rt::Log& log) {
-  std::ifstream in(file);
-  if (!in) {
-    log.warn("no list of other games at " + file.string());
+  const FileRead read = read_whole_file(file, kLongestGamesFile);
+  if (read.kind != FileRead::Read) {
+    log.warn("no list of other games at " + file.string() +
+             (read.why.empty() ? "" : ": " + read.why));
     return {};
   }
-  const json doc = json::parse(in, nullptr, /*allow_exceptions=*/false);
+  const json doc = json::parse(read.text, nullptr, /*allow_exceptions=*/false);
   if (doc.is_discarded() || !doc.is_object() || !doc.contains("games") ||
       !doc["games"].is_array()) {
     log.warn(file.string() + " is not a list of games ({\"games\": [...]}); none are shown");
