@@ -245,11 +245,12 @@ def feather_vase(room):
 
 
 def ring_box(room):
-    """An open ring box of blue velvet, its lid thrown back (a foreground piece)."""
-    return ('<path d="M254 256 L256 244 H288 L290 256 Z" fill="#1e2a5a"/>'
-            '<rect x="252" y="256" width="40" height="14" rx="2" fill="#2a3a7a"/>'
-            '<rect x="252" y="256" width="40" height="2.5" fill="url(#kit_brass)"/>'
-            '<circle cx="272" cy="264" r="1.8" fill="url(#kit_brass)"/>')
+    """A velvet display cushion on a little ebony plinth, the ring set in its fold (a foreground piece)."""
+    return ('<path d="M250 256 Q250 244 262 246 Q272 250 282 246 Q294 244 294 256 Z" fill="#2a3a7a"/>'
+            '<path d="M256 250 Q272 256 288 250" stroke="#4a5aa0" stroke-width="2" fill="none"/>'
+            f'<rect x="246" y="256" width="52" height="14" rx="2" fill="{EBONY_LIGHT}"/>'
+            '<rect x="246" y="256" width="52" height="2.5" fill="url(#kit_brass)"/>'
+            '<rect x="262" y="261" width="20" height="5" fill="#e8dcc0"/>')
 
 
 def decor(room):
@@ -299,7 +300,7 @@ def main():
     room.piece("jar", 38, 60, f'<g transform="translate(-516 -354)">{specimen_jar(room)}</g>')
     room.piece("basket", 74, 56, f'<g transform="translate(-843 -456)">{snake_basket(room)}</g>')
     room.piece("vase", 32, 48, f'<g transform="translate(-906 -224)">{feather_vase(room)}</g>')
-    room.piece("ringbox", 44, 30, f'<g transform="translate(-250 -242)">{ring_box(room)}</g>')
+    room.piece("ringbox", 56, 30, f'<g transform="translate(-244 -242)">{ring_box(room)}</g>')
     room.piece("trunk", 154, 84, f'<g transform="translate(-22 -430)">{trunk(room)}</g>')
     room.write()
 

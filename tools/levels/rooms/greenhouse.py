@@ -184,7 +184,7 @@ def potting_bench(room):
             ellipse(880, 334, 8, 7, "#d8c080"),
             "".join(rect(990 + i * 5, 322, 3, 18, "#f0ece0") for i in range(3))]
     # beneath: the compost heap in a bin, spare pots
-    out += [path("M700 452 Q696 412 740 408 Q790 404 800 452 Z", "#4a3424"), pot(940, 452, 34, 26, "#a85a34"), pot(980, 452, 26, 20)]
+    out += [path("M700 452 Q696 412 740 408 Q790 404 800 452 Z", "#34261a"), pot(940, 452, 34, 26, "#a85a34"), pot(980, 452, 26, 20)]
     return "".join(out)
 
 
@@ -194,6 +194,20 @@ def canna(room):
             + "".join(leaf(960, 300, ln, a, c) for ln, a, c in ((90, -120, LEAF_DARK), (100, -95, LEAF), (84, -70, "#3a7a34"),
                                                                  (70, -145, LEAF), (70, -40, LEAF_DARK)))
             + ellipse(950, 200, 6, 8, "#e8582a") + ellipse(962, 194, 6, 8, "#f07a30"))
+
+
+def agave(room):
+    """A blue-green agave in a stone urn before the dwarf wall: stiff, toothed leaves."""
+    out = [kit.floor_shadow(598, 418, 40, 4, 0.4)]
+    for ln, a, c in ((70, -165, "#4aa07e"), (80, -140, "#5ab08e"), (92, -115, "#66bc9c"), (96, -92, "#56b090"),
+                     (90, -68, "#66bc9c"), (78, -42, "#4aa07e"), (66, -18, "#5ab08e"), (60, -128, "#5cb894"), (62, -55, "#5cb894")):
+        tx, ty = kit.polar(598, 372, ln, a)
+        l1 = kit.polar(598, 372, ln * 0.45, a - 14)
+        r1 = kit.polar(598, 372, ln * 0.45, a + 14)
+        out.append(path(f"M592 372 Q{fmt(l1[0])} {fmt(l1[1])} {fmt(tx)} {fmt(ty)} Q{fmt(r1[0])} {fmt(r1[1])} 604 372 Z", c))
+    stone = room.grad("g_urn", [(0, "#d8d0c0"), (0.5, "#b8b0a0"), (1, "#8a8274")], x2=1, y2=0)
+    out += [path("M570 372 H626 Q624 400 612 412 H584 Q572 400 570 372 Z", stone), rect(566, 366, 64, 8, "#e0d8c8", 'rx="2"')]
+    return "".join(out)
 
 
 def light(room):
@@ -298,7 +312,7 @@ def room_picture():
     room = kit.Room(11)
     floor = kit.flagstones(412, room.grad("g_tiles", [(0, "#7a3a2a"), (1, "#a85a3a")]), "#3a1e14", seed=11)
     room.back(garden(room), glazing(room), dwarf_wall(room), floor, truss(room))
-    room.furniture(staging(room), canes(room), palm_tub(room), potting_bench(room), canna(room), vine(room),
+    room.furniture(staging(room), canes(room), palm_tub(room), agave(room), potting_bench(room), canna(room), vine(room),
                    hanging_baskets(), web())
     room.front(floor_props(room), light(room))
     room.piece("leaf", 100, 84, big_leaf(room))
@@ -310,5 +324,12 @@ def room_picture():
     return room
 
 
+def main():
+    room = room_picture()
+    room.planes = {k: [kit.single_paint_opacity(p) for p in v] for k, v in room.planes.items()}
+    room.pieces = {n: (w, h, kit.single_paint_opacity(b)) for n, (w, h, b) in room.pieces.items()}
+    room.write()
+
+
 if __name__ == "__main__":
-    room_picture().write()
+    main()

@@ -27,7 +27,7 @@ GAPS = [
     (24, 146, 120, 214),   # old calf bindings, drawn apart
     (676, 218, 696, 752),  # the frame
     (676, 146, 820, 872),  # the owl
-    (676, 290, 896, 944),  # the bottle, behind the ladder
+    (676, 290, 926, 974),  # the bottle, behind the ladder
     (24, 290, 164, 206),   # the ledger
     (676, 362, 730, 780),  # the telescope
 ]
@@ -185,12 +185,12 @@ def side_table(room):
 
 def desk(room):
     top = room.grad("lib_desk", [(0, "#8a5a30"), (1, "#4e2e14")])
-    room.furniture(kit.floor_shadow(770, 506, 150, 9, 0.45),
-                   rect(640, 412, 260, 12, top, 'rx="2"'),
-                   rect(646, 424, 248, 50, "#3e2412"),
+    room.furniture(kit.floor_shadow(764, 506, 140, 9, 0.45),
+                   rect(640, 412, 248, 12, top, 'rx="2"'),
+                   rect(646, 424, 236, 50, "#3e2412"),
                    "".join(kit.raised_panel(x, 430, 72, 36, "#4e2e16", "#140a04", OAK_LIGHT) for x in (656, 734, 812)),
                    "".join(f'<circle cx="{x + 36}" cy="448" r="2.5" fill="#d0a860"/>' for x in (656, 734, 812)),
-                   rect(648, 472, 12, 36, OAK_DARK), rect(880, 472, 12, 36, OAK_DARK),
+                   rect(648, 472, 12, 36, OAK_DARK), rect(868, 472, 12, 36, OAK_DARK),
                    # A leather writing surface, an open book and an inkwell.
                    rect(720, 408, 120, 5, LEATHER_GREEN),
                    '<path d="M742 406 Q766 398 790 404 Q814 398 838 406 L836 410 H744 Z" fill="#ece2c8"/>',
@@ -200,11 +200,11 @@ def desk(room):
 
 def reading_lamp(room):
     """The green-shaded reading lamp on its heavy brass foot, unlit by day (a foreground piece)."""
-    return (rect(882, 362, 4, 40, "url(#kit_brass)")
+    return ('<g transform="translate(-12 0)">' + rect(882, 362, 4, 40, "url(#kit_brass)")
             + '<path d="M862 412 Q862 398 884 398 Q906 398 906 412 Z" fill="url(#kit_brass)"/>'
             + '<path d="M866 404 Q884 396 902 404" stroke="#fff3c9" stroke-width="1.2" fill="none" stroke-opacity="0.6"/>'
             + '<path d="M858 366 Q884 346 910 366 Z" fill="#2e5a3a"/>'
-            + '<path d="M862 362 Q884 350 906 362" stroke="#6a9a6a" stroke-width="2" fill="none" stroke-opacity="0.6"/>')
+            + '<path d="M862 362 Q884 350 906 362" stroke="#6a9a6a" stroke-width="2" fill="none" stroke-opacity="0.6"/></g>')
 
 
 def basket(room):
@@ -232,7 +232,7 @@ def bowl_front(room):
 
 def ladder(room):
     """The rolling ladder hooked on the right case's brass rail (a foreground piece)."""
-    rail_top, foot = (914, 82), (872, 508)
+    rail_top, foot = (944, 82), (902, 508)
     out = []
     for dx in (0, 48):
         out.append(f'<path d="M{rail_top[0]+dx} {rail_top[1]} L{foot[0]+dx} {foot[1]}" stroke="{OAK_DARK}" stroke-width="9" stroke-linecap="round"/>')
@@ -320,11 +320,11 @@ def main():
     light(room)
     room.piece("globe", 96, 168, f'<g transform="translate(-312 -344)">{globe_stand(room)}</g>')
     room.piece("armrest", 42, 118, f'<g transform="translate(-212 -362)">{armchair_arm(room)}</g>')
-    room.piece("ladder", 110, 436, f'<g transform="translate(-864 -78)">{ladder(room)}</g>')
+    room.piece("ladder", 110, 436, f'<g transform="translate(-894 -78)">{ladder(room)}</g>')
     room.piece("books", 58, 40, f'<g transform="translate(-690 -372)">{book_stack(room)}</g>')
     room.piece("bowl", 62, 40, f'<g transform="translate(-638 -370)">{bowl_front(room)}</g>')
     room.piece("hem", 100, 100, f'<g transform="translate(-562 -298)">{curtain_hem(room)}</g>')
-    room.piece("lamp", 56, 70, f'<g transform="translate(-856 -344)">{reading_lamp(room)}</g>')
+    room.piece("lamp", 56, 70, f'<g transform="translate(-846 -344)">{reading_lamp(room)}</g>')
     room.piece("basket", 38, 44, f'<g transform="translate(-608 -468)">{basket(room)}</g>')
     room.write()
 

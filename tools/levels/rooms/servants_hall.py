@@ -219,6 +219,7 @@ def mantel_props(room):
         out.append(path(f"M{cx-8} 228 Q{cx-8} 220 {cx} 218 Q{cx+8} 220 {cx+8} 228 Z", "url(#s_brass)"))
         out.append(rect(cx - 2, 196, 4, 22, "url(#s_brass)"))
         out.append(rect(cx - 3.5, 176, 7, 20, "#f4ecd8"))
+    out.append(ellipse(900, 170, 2.5, 2.5, "#2a2624"))  # the nail the horseshoe hangs from
     # the servants' hall clock above, and a row of keys on a board
     out += [ellipse(895, 120, 38, 38, "#3a2414"), ellipse(895, 120, 31, 31, "#f2e8cc"),
             "".join(path(f"M{fmt(kit.polar(895, 120, 26, a)[0])} {fmt(kit.polar(895, 120, 26, a)[1])} "
@@ -299,5 +300,12 @@ def room_picture():
     return room
 
 
+def main():
+    room = room_picture()
+    room.planes = {k: [kit.single_paint_opacity(p) for p in v] for k, v in room.planes.items()}
+    room.pieces = {n: (w, h, kit.single_paint_opacity(b)) for n, (w, h, b) in room.pieces.items()}
+    room.write()
+
+
 if __name__ == "__main__":
-    room_picture().write()
+    main()
