@@ -2,6 +2,7 @@
 // pictures' hunt hooked into it.
 #include "app/game.h"
 
+#include "bridge/game_calls.h"
 #include "scenes/scenes.h"
 #include "scenes/script_commands.h"
 #include "shell/main.h"
@@ -16,6 +17,7 @@ class BrambleGame : public Game {
   BrambleGame(rt::Stage& stage, const rt::Layouts& layouts, rt::Services services)
       : main_(stage, layouts, services) {
     scenes_ = scenes::install(main_, scenes::LevelCatalogue::from_layouts(layouts));
+    bridge::install(main_);
   }
   void start() override { main_.boot(); }
   void add_script_commands(script::Commands& commands) override {
