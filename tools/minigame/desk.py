@@ -32,7 +32,7 @@ HALF_W, HALF_H = 472, 470
 GAP = 12
 PICTURE_X, PICTURE_Y = 34, 80  # top left of the picture on the screen
 BENCH_Y = 300                  # the bench top's back edge
-LANTERN = (96, 318)            # where the lantern stands on the bench: the one light
+LANTERN = (86, 326)            # where the lantern stands on the bench: the one light
 LIGHT = "#ffc870"
 
 # The ten differences: name, look, centre in a half, height, turn, the half the faint
@@ -95,14 +95,14 @@ def tool_board(room):
     shears = ('<path d="M248 168 L262 250 M262 168 L248 250" stroke="#8a8a92" stroke-width="4"/>'
               '<circle cx="246" cy="160" r="7" fill="none" stroke="#2a4a2a" stroke-width="4"/>'
               '<circle cx="264" cy="160" r="7" fill="none" stroke="#2a4a2a" stroke-width="4"/>')
-    trowel = ('<path d="M96 236 Q92 256 106 276 Q120 256 116 236 Z" fill="#9a9aa2"/>'
-              '<rect x="102" y="214" width="8" height="22" rx="3" fill="#7a4a20"/>')
-    twine = '<circle cx="160" cy="256" r="14" fill="#c8a870"/><path d="M148 250 Q160 262 172 250 M148 258 Q160 270 172 258" stroke="#8a6a40" stroke-width="1.4" fill="none"/>'
+    trowel = ('<path d="M126 226 Q122 246 136 266 Q150 246 146 226 Z" fill="#9a9aa2"/>'
+              '<rect x="132" y="204" width="8" height="22" rx="3" fill="#7a4a20"/>')
+    twine = '<circle cx="176" cy="262" r="14" fill="#c8a870"/><path d="M164 256 Q176 268 188 256 M164 264 Q176 276 188 264" stroke="#8a6a40" stroke-width="1.4" fill="none"/>'
     return (rect(14, 148, 266, 140, board, 'rx="3"') + holes
             + rect(14, 148, 266, 140, "none", 'stroke="#1a0e06" stroke-width="3" rx="3"')
             + saw + shears + trowel + twine
             + "".join(f'<path d="M{x} {y} v6 h4" stroke="#c8c8d0" stroke-width="2" fill="none"/>'
-                      for x, y in ((52, 196), (212, 196), (100, 208), (160, 236))))
+                      for x, y in ((52, 196), (212, 196), (136, 198), (176, 242))))
 
 
 def peg_rail(room):
@@ -145,14 +145,33 @@ def bench_clutter(room):
            '<path d="M240 300 Q248 280 252 300" stroke="#3a5a2a" stroke-width="3" fill="none"/>')
     vice = (rect(420, 290, 46, 30, iron, 'rx="3"') + rect(406, 300, 14, 14, iron)
             + '<path d="M396 306 H414" stroke="#8a8a92" stroke-width="4"/>' + rect(424, 320, 38, 10, "#2a2a2e"))
-    return bulbs + pot + packets + vice + kit.floor_shadow(236, 352, 220, 5, 0.4)
+    # Light from the lantern on the left: each thing's shadow falls to its right.
+    shadows = "".join(kit.floor_shadow(x, y, rx, 3.5, 0.45) for x, y, rx in
+                      ((152, 350, 28), (256, 331, 20), (356, 345, 30), (446, 331, 26), (204, 352, 16), (292, 348, 12)))
+    return shadows + bulbs + pot + packets + vice
 
 
 def sack(room):
     """A sack of potting compost against the bench leg, in the shade under the top."""
-    return ('<path d="M300 470 Q292 420 312 404 Q330 398 346 406 Q362 420 354 470 Z" fill="#6a5a3a"/>'
-            '<path d="M312 404 Q328 414 346 406" stroke="#3a2e1a" stroke-width="2" fill="none"/>'
-            + rect(0, 416, HALF_W, 54, "#000", 'opacity="0.25"'))
+    sacking = room.grad("d_sack", [(0, "#8a7048"), (1, "#4a3a22")], x2=1, y2=0)
+    return (rect(0, 416, HALF_W, 54, "#000", 'opacity="0.25"')
+            + kit.floor_shadow(196, 468, 44, 5, 0.55)
+            + f'<path d="M150 470 Q138 432 156 408 L166 392 L198 392 L210 408 Q228 432 218 470 Z" fill="{sacking}"/>'
+            '<path d="M164 398 Q182 408 200 398" stroke="#2a1e10" stroke-width="3" fill="none"/>'
+            '<path d="M160 436 Q182 444 206 436 M158 452 Q182 460 210 452" stroke="#3a2a16" stroke-width="1.2" fill="none" opacity="0.6"/>'
+            '<circle cx="184" cy="424" r="9" fill="none" stroke="#2a1e10" stroke-width="1.6" opacity="0.5"/>')
+
+
+def light_on_bench(room):
+    """Where the lantern's light lies: a warm pool on the bench top, the lit lip of its
+    edge, and the shadows the shelf and the tool board throw on the wall."""
+    pool = room.rgrad("d_pool", [(0, LIGHT, 0.42), (0.6, LIGHT, 0.12), (1, LIGHT, 0)])
+    lip = room.grad("d_lip", [(0, LIGHT, 0.7), (0.5, LIGHT, 0.15), (1, LIGHT, 0)], x2=1, y2=0)
+    wall_shadow = room.grad("d_wall_shadow", [(0, "#000", 0.45), (1, "#000", 0)])
+    return (rect(12, 127, 240, 16, wall_shadow) + rect(14, 288, 266, 12, wall_shadow)
+            + rect(288, 184, 156, 12, wall_shadow)
+            + f'<ellipse cx="{LANTERN[0] + 40}" cy="{LANTERN[1] + 6}" rx="230" ry="34" fill="{pool}"/>'
+            + rect(0, 356, HALF_W, 2.5, lip))
 
 
 def vignette(room):
@@ -165,9 +184,9 @@ def vignette(room):
 def scene(room):
     """One half, back to front."""
     return "".join([wall(room), garden_window(room), shelf_and_jars(room), tool_board(room),
-                    peg_rail(room), floor(room), sack(room), bench(room),
+                    peg_rail(room), floor(room), bench(room), sack(room),
                     kit.glow(room, LANTERN[0], LANTERN[1] - 30, 330, 280, LIGHT, 0.5, id_="d_lantern_glow"),
-                    bench_clutter(room), kit.lantern(room, LANTERN[0], LANTERN[1], height=54),
+                    light_on_bench(room), bench_clutter(room), kit.lantern(room, LANTERN[0], LANTERN[1], height=54),
                     vignette(room)])
 
 
