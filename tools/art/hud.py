@@ -89,16 +89,28 @@ def bar():
 
 
 def slot_shape(x, y, w, h):
-    """One clue slot: a sunken field with a round icon well on its left (bar coordinates)."""
+    """One clue slot: a sunken field with a writing line (bar coordinates). Its round icon
+    well is a look of its own (well()), shown only when the slots show pictures."""
     r = 10
     s = rrect(x, y, w, h, r, 'fill="url(#recess)"')
     s += rrect(x, y, w, h, r, f'fill="none" stroke="{BRASS}" stroke-opacity="0.8" stroke-width="1.2"')
     s += rrect(x + 1.2, y + 1.2, w - 2.4, h - 2.4, r - 1, 'fill="none" stroke="#000" stroke-opacity="0.6" stroke-width="1.2"')
-    icx, icy = x + 4 + SLOT_ICON / 2, y + h / 2
-    s += circle(icx, icy, SLOT_ICON / 2 - 1, f'fill="{PAPER}" fill-opacity="0.1" stroke="{BRASS}" stroke-opacity="0.45" stroke-width="1"')
     # A ruled line under the clue's words, like a line of a notebook.
     s += f'<path d="M{fmt(x + SLOT_ICON + 12)},{fmt(y + h - 13)} H{fmt(x + w - 10)}" stroke="{BRASS}" stroke-opacity="0.35" stroke-width="0.8" stroke-dasharray="3 2"/>\n'
     return s
+
+
+def well(light):
+    """The round well an object's icon sits in: dark brass-rimmed glass for the pictures,
+    pale parchment for the silhouettes, so a black shape reads on it."""
+    size = SLOT_ICON - 2
+    c = size / 2
+    fill = f'fill="{PAPER}" fill-opacity="0.92"' if light else f'fill="{PAPER}" fill-opacity="0.1"'
+    defs = radial("shine", [(0, "#ffffff", 0.35), (1, "#ffffff", 0)], cx=0.4, cy=0.3, r=0.6) if light else ""
+    body = circle(c, c, c - 1, f'{fill} stroke="{BRASS}" stroke-opacity="0.6" stroke-width="1.2"')
+    if light:
+        body += circle(c, c, c - 2, 'fill="url(#shine)"')
+    return svg(size, size, body, defs)
 
 
 def clue_slot():
@@ -185,6 +197,8 @@ def main():
     write("hud/zoom_2.svg", icon_button(magnifier("-"), lit=True))
     write("hud/bar.svg", bar())
     write("hud/clue_slot.svg", clue_slot())
+    write("hud/well_dark.svg", well(False))
+    write("hud/well_light.svg", well(True))
     write("hud/score_plate.svg", score_plate())
     write("hud/hint_dial.svg", hint_dial())
     write("hud/hint_marker.svg", hint_marker())

@@ -129,7 +129,7 @@ def stone_wall(x0, y0, x1, y1, fill, mortar, seed=1, course=26):
             shade = rng.uniform(-0.12, 0.12)
             out.append(f'<rect x="{fmt(max(x, x0) + 1.5)}" y="{fmt(y + 1.5)}" width="{fmt(min(w, x1 - max(x, x0)) - 3)}" '
                        f'height="{fmt(min(course, y1 - y) - 3)}" rx="3" fill="{fill}" '
-                       f'opacity="{fmt(0.85 + shade)}"/>')
+                       f'fill-opacity="{fmt(0.85 + shade)}"/>')  # the same look, and no layer per block
             x += w
         y += course
         row += 1
@@ -143,8 +143,8 @@ def bricks(room, id_, x, y, w, h, brick, mortar, bw=40, bh=16):
     for row, offsets in ((0, (0, bw)), (1, (-bw / 2, bw / 2, 1.5 * bw))):
         for ox in offsets:
             tile.append(rect(ox + 1, row * bh + 1, bw - 2, bh - 2, brick, 'rx="1.5"'))
-            tile.append(rect(ox + 1, row * bh + 1, bw - 2, bh - 2, "#000", f'rx="1.5" opacity="{shades[k % 6]}"'))
-            tile.append(rect(ox + 2, row * bh + 1.5, bw - 4, 1.2, "#fff", 'opacity="0.08"'))
+            tile.append(rect(ox + 1, row * bh + 1, bw - 2, bh - 2, "#000", f'rx="1.5" fill-opacity="{shades[k % 6]}"'))
+            tile.append(rect(ox + 2, row * bh + 1.5, bw - 4, 1.2, "#fff", 'fill-opacity="0.08"'))
             k += 1
     room.define(id_, f'<pattern id="{id_}" width="{fmt(2 * bw)}" height="{fmt(2 * bh)}" '
                      f'patternUnits="userSpaceOnUse">{"".join(tile)}</pattern>')
@@ -160,7 +160,7 @@ def brick_arch(cx, spring_y, rx, ry, depth, brick, mortar, count=21):
                for d, a in ((0, a0), (depth, a0), (depth, a1), (0, a1))]
         path = " ".join(f"{fmt(px)},{fmt(py)}" for px, py in pts)
         out.append(f'<polygon points="{path}" fill="{brick}" stroke="{mortar}" stroke-width="1.5" '
-                   f'opacity="{fmt(0.85 + 0.15 * (i % 3) / 2)}"/>')
+                   f'fill-opacity="{fmt(0.85 + 0.15 * (i % 3) / 2)}"/>')
     return "".join(out)
 
 
@@ -312,8 +312,9 @@ BOOK_COLOURS = ["#6a1a1a", "#1e3a2a", "#2a2a4a", "#5a4020", "#3a1a2a", "#7a5a2a"
 
 def books(x0, x1, shelf_y, space, seed, colours=BOOK_COLOURS, gaps=0.12, gilt="#d8a848"):
     """A run of book spines standing on a shelf at `shelf_y`, `space` tall above it; gaps
-    are left where an object can stand."""
-    rng = random.Random(seed)
+    are left where an object can stand. `seed` may be a random.Random, so that the shelves
+    of one case draw from one sequence."""
+    rng = seed if isinstance(seed, random.Random) else random.Random(seed)
     out, x = [], x0 + 4
     while x < x1 - 10:
         w = rng.randint(8, 15)
@@ -322,8 +323,9 @@ def books(x0, x1, shelf_y, space, seed, colours=BOOK_COLOURS, gaps=0.12, gilt="#
             x += rng.randint(18, 34)
             continue
         out.append(rect(x, shelf_y - h, w, h, rng.choice(colours)))
-        out.append(rect(x + 1, shelf_y - h + 5, w - 2, 2, gilt, 'opacity="0.55"'))
-        out.append(rect(x, shelf_y - h, 2, h, "#ffffff", 'opacity="0.08"'))
+        # Faded by fill-opacity, not opacity, so a spine draws without a layer of its own.
+        out.append(rect(x + 1, shelf_y - h + 5, w - 2, 2, gilt, 'fill-opacity="0.55"'))
+        out.append(rect(x, shelf_y - h, 2, h, "#ffffff", 'fill-opacity="0.08"'))
         x += w + 1
     return "".join(out)
 
@@ -375,6 +377,18 @@ def candle(room, cx, base_y, height=28, holder="url(#kit_brass)"):
             f'<path d="M{fmt(cx-9)} {fmt(base_y)} Q{fmt(cx-9)} {fmt(base_y-8)} {fmt(cx)} {fmt(base_y-10)} Q{fmt(cx+9)} {fmt(base_y-8)} {fmt(cx+9)} {fmt(base_y)} Z" fill="{holder}"/>'
             + rect(cx - 4, top, 8, height - 10, "#f4ecd8", 'rx="1"')
             + f'<path d="M{fmt(cx)} {fmt(top-16)} Q{fmt(cx+5)} {fmt(top-6)} {fmt(cx)} {fmt(top)} Q{fmt(cx-5)} {fmt(top-6)} {fmt(cx)} {fmt(top-16)} Z" fill="#ffd060"/>')
+
+
+def candlestick(room, cx, base_y, halo_r=70):
+    """A tall brass candlestick for a mantel or a table: stem, candle, flame and halo."""
+    brass = room.grad("kit_brass", [(0, "#6e430d"), (0.4, "#f2cf6e"), (1, "#6e430d")], x2=1, y2=0)
+    halo = room.rgrad("kit_candle", [(0, "#ffe6a0", 0.7), (0.35, "#ffc060", 0.25), (1, "#ffb040", 0)])
+    b = base_y
+    return (f'<circle cx="{fmt(cx)}" cy="{fmt(b - 58)}" r="{fmt(halo_r)}" fill="{halo}"/>'
+            f'<path d="M{fmt(cx-9)} {fmt(b)} Q{fmt(cx-9)} {fmt(b-8)} {fmt(cx)} {fmt(b-10)} Q{fmt(cx+9)} {fmt(b-8)} {fmt(cx+9)} {fmt(b)} Z" fill="{brass}"/>'
+            + rect(cx - 2.5, b - 38, 5, 28, brass) + rect(cx - 4, b - 66, 8, 30, "#f4ecd8", 'rx="1"')
+            + f'<path d="M{fmt(cx)} {fmt(b-82)} Q{fmt(cx+5)} {fmt(b-72)} {fmt(cx)} {fmt(b-66)} Q{fmt(cx-5)} {fmt(b-72)} {fmt(cx)} {fmt(b-82)} Z" fill="#ffd060"/>'
+            f'<path d="M{fmt(cx)} {fmt(b-76)} Q{fmt(cx+2.5)} {fmt(b-71)} {fmt(cx)} {fmt(b-67)} Q{fmt(cx-2.5)} {fmt(b-71)} {fmt(cx)} {fmt(b-76)} Z" fill="#fffbe8"/>')
 
 
 def barrel_end(room, cx, cy, r, wood, hoop, seed=1):

@@ -147,6 +147,7 @@ def mantel_props(room):
         out.append(ellipse(cx + 4 * flip, 212, 3, 4, "#b07040"))
         out.append(rect(cx - 6, 222, 12, 3, GOLD))
     out.append(path("M520 240 l-4 -22 h12 l-4 22 Z", "#5a8aa0"))  # spill vase
+    out.append(ellipse(412, 239, 14, 3.5, "#c8a050") + path("M425 238 q7 -2 7 -8", "none", 'stroke="#c8a050" stroke-width="2.5"'))  # chamberstick
     out.append(path("M516 218 l2 -12 M520 218 l1 -14 M524 218 l-1 -11", "none", 'stroke="#e8d8b0" stroke-width="1.5"'))
     out.append(rect(432, 214, 22, 26, "#f6f0e2", 'transform="rotate(-8 443 227)"'))  # an invitation card
     out.append(path("M436 222 h14 M436 227 h10", "none", 'stroke="#8a7a60" stroke-width="0.8" transform="rotate(-8 443 227)"'))

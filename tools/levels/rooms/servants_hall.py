@@ -44,8 +44,7 @@ def beams(room):
     oak = room.grad("s_beam", [(0, "#2a1a0e"), (0.6, "#5a3a22"), (1, "#1e1208")])
     return (rect(0, 0, 1024, 30, oak) + rect(0, 30, 1024, 4, "#000", 'opacity="0.4"')
             + "".join(rect(x, 0, 22, 40, "#3a2414") + rect(x, 40, 22, 3, "#000", 'opacity="0.35"')
-                      for x in (170, 500, 830))
-            + ellipse(511, 45, 4, 4, "none", 'stroke="#2a2624" stroke-width="2"'))  # the game hook's staple
+                      for x in (170, 500, 830)))
 
 
 def area_view(x, y, w, h):
@@ -136,6 +135,7 @@ def table_props():
     """What was left on the table: a loaf's crumbs, a salt box, mugs, a chamberstick."""
     out = [
         ellipse(398, 388, 26, 4, "#a0784a"),  # a bread board
+        ellipse(446, 388, 15, 4, "url(#s_brass)") + path("M460 387 q8 -2 8 -8", "none", 'stroke="#b08a3e" stroke-width="2.5"'),  # the chamberstick
         path("M712 388 V352 Q712 344 722 344 H754 Q764 344 764 352 V388 Z", "#e2dcd2"),  # the salt crock
         rect(710, 346, 56, 4, "#b8b0a4", 'rx="2"'),
         ellipse(590, 387, 16, 3, "#e8e0d0", 'stroke="#8a7a60" stroke-width="1"'),  # a saucer
@@ -219,6 +219,7 @@ def mantel_props(room):
         out.append(path(f"M{cx-8} 228 Q{cx-8} 220 {cx} 218 Q{cx+8} 220 {cx+8} 228 Z", "url(#s_brass)"))
         out.append(rect(cx - 2, 196, 4, 22, "url(#s_brass)"))
         out.append(rect(cx - 3.5, 176, 7, 20, "#f4ecd8"))
+    out.append(ellipse(900, 170, 2.5, 2.5, "#2a2624"))  # the nail the horseshoe hangs from
     # the servants' hall clock above, and a row of keys on a board
     out += [ellipse(895, 120, 38, 38, "#3a2414"), ellipse(895, 120, 31, 31, "#f2e8cc"),
             "".join(path(f"M{fmt(kit.polar(895, 120, 26, a)[0])} {fmt(kit.polar(895, 120, 26, a)[1])} "
