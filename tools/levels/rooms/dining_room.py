@@ -142,6 +142,14 @@ def coffee_pot(room):
             '<path d="M352 368 Q354 356 362 354" stroke="#fff" stroke-width="2" fill="none" stroke-opacity="0.7"/>')
 
 
+def egg_cup(room):
+    """A blue-banded china egg cup at the head of the table (a foreground piece)."""
+    return ('<path d="M382 392 Q382 410 396 412 Q410 410 410 392 Z" fill="#f4f0e8"/>'
+            '<path d="M383 398 Q396 404 409 398" stroke="#3a5a9a" stroke-width="2.5" fill="none"/>'
+            '<rect x="392" y="410" width="8" height="3" fill="#e8e2d6"/>'
+            '<ellipse cx="396" cy="413" rx="9" ry="2.2" fill="#f4f0e8" stroke="#3a5a9a" stroke-width="1.2"/>')
+
+
 def newspaper(room):
     """The morning paper, folded open on the cloth (a foreground piece)."""
     return ('<path d="M520 392 L584 386 L598 414 L530 420 Z" fill="#e8e2d0"/>'
@@ -183,8 +191,6 @@ def decor(room):
                    '<circle cx="972" cy="320" r="9" fill="url(#kit_brass)"/><path d="M972 210 V312" stroke="url(#kit_brass)" stroke-width="2"/>')
     # A bell pull by the left window.
     room.back(rect(252, 60, 8, 200, "#8a2a22"), '<path d="M250 258 h12 l-6 12 Z" fill="#d8b060"/>')
-    # An egg cup at the head of the table.
-    room.furniture('<path d="M390 402 Q388 392 396 390 Q404 392 402 402 Z M392 404 H400" fill="#f4f0e8" stroke="#3a5a9a" stroke-width="1.5"/>')
 
 
 def light(room):
@@ -208,6 +214,7 @@ def main():
     room.piece("chair_left", 80, 136, f'<g transform="translate(-250 -376)">{chair_front(room, 290)}</g>')
     room.piece("chair_right", 80, 136, f'<g transform="translate(-654 -376)">{chair_front(room, 694)}</g>')
     room.piece("coffee", 70, 64, f'<g transform="translate(-330 -340)">{coffee_pot(room)}</g>')
+    room.piece("eggcup", 32, 30, f'<g transform="translate(-380 -390)">{egg_cup(room)}</g>')
     room.piece("paper", 82, 38, f'<g transform="translate(-518 -384)">{newspaper(room)}</g>')
     room.piece("bowl", 60, 36, f'<g transform="translate(-688 -374)">{fruit_bowl(room)}</g>')
     room.piece("palm", 112, 182, f'<g transform="translate(-4 -332)">{palm(room)}</g>')

@@ -178,7 +178,8 @@ def potting_bench(room):
             path("M740 262 V296 M732 296 v20 M740 296 v22 M748 296 v20 M732 296 h16", "none", 'stroke="#6a6e68" stroke-width="2.5"'),
             path("M780 264 l12 40 M800 264 l-12 40", "none", 'stroke="#5a5e58" stroke-width="3"') + ellipse(790, 298, 5, 5, "#5a5e58"),
             ellipse(850, 290, 16, 14, "none", 'stroke="#d8c080" stroke-width="5"'),
-            path("M950 262 l6 44", "none", 'stroke="#b89868" stroke-width="5" stroke-linecap="round"')]
+            path("M950 262 l6 44", "none", 'stroke="#b89868" stroke-width="5" stroke-linecap="round"'),
+            ellipse(908, 268, 2.5, 2.5, "#3a3430")]  # the nail for the key
     # on the top: a seed tray of seedlings, a ball of twine, labels
     out += [rect(900, 326, 70, 14, "#8a6a44") + "".join(leaf(x, 326, 8, -90, LEAF_LIGHT) for x in range(906, 968, 7)),
             ellipse(880, 334, 8, 7, "#d8c080"),
@@ -324,5 +325,12 @@ def room_picture():
     return room
 
 
+def main():
+    room = room_picture()
+    room.planes = {k: [kit.single_paint_opacity(p) for p in v] for k, v in room.planes.items()}
+    room.pieces = {n: (w, h, kit.single_paint_opacity(b)) for n, (w, h, b) in room.pieces.items()}
+    room.write()
+
+
 if __name__ == "__main__":
-    room_picture().write()
+    main()

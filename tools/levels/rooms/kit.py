@@ -13,6 +13,7 @@ top right from x 755 down to y 68, and everything below y 512.
 import math
 import os
 import random
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -413,3 +414,18 @@ def barrel_end(room, cx, cy, r, wood, hoop, seed=1):
 def polar(cx, cy, r, deg):
     a = math.radians(deg)
     return cx + r * math.cos(a), cy + r * math.sin(a)
+
+
+def single_paint_opacity(svg_text):
+    """The same look, drawn faster: a shape's opacity as fill-opacity (or stroke-opacity)
+    when it paints only its fill (or only its stroke), so it needs no layer of its own."""
+    def one(m):
+        tag = m.group(0)
+        has_stroke = re.search(r' stroke="(?!none)', tag) is not None
+        no_fill = ' fill="none"' in tag
+        if has_stroke and no_fill:
+            return tag.replace(' opacity="', ' stroke-opacity="', 1)
+        if not has_stroke:
+            return tag.replace(' opacity="', ' fill-opacity="', 1)
+        return tag
+    return re.sub(r'<(?:path|rect|ellipse|circle|polygon)\b[^>]*\sopacity="[^"]*"[^>]*>', one, svg_text)

@@ -47,7 +47,8 @@ def walls(room):
             + rect(0, 404, 1024, 10, "#c8c4b4") + rect(0, 404, 1024, 2, "#f0ece0", 'opacity="0.6"')
             # damp stains and a torn strip of paper, the marks of years shut up
             + ellipse(980, 130, 60, 40, "#8a7a50", 'opacity="0.16"') + ellipse(40, 200, 40, 70, "#8a7a50", 'opacity="0.12"')
-            + path("M712 120 l14 4 l-4 40 l-12 -6 Z", "#e8e0c8"))
+            + path("M712 120 l14 4 l-4 40 l-12 -6 Z", "#e8e0c8")
+            + ellipse(484, 140, 2.5, 2.5, "#5a5040"))  # the tack the kite hangs from
 
 
 def dusk_view(x, y, w, h):
@@ -284,5 +285,12 @@ def room_picture():
     return room
 
 
+def main():
+    room = room_picture()
+    room.planes = {k: [kit.single_paint_opacity(p) for p in v] for k, v in room.planes.items()}
+    room.pieces = {n: (w, h, kit.single_paint_opacity(b)) for n, (w, h, b) in room.pieces.items()}
+    room.write()
+
+
 if __name__ == "__main__":
-    room_picture().write()
+    main()
