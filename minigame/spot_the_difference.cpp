@@ -43,8 +43,8 @@ std::string lost_line(uint32_t found) {
 
 void SpotTheDifference::setup(int screen) {
   if (screen == kPlayScreen) play_setup();
-  if (screen == kPlayScreen + 1) success_setup();
-  if (screen == kPlayScreen + 2) failure_setup();
+  if (screen == kSuccessScreen) success_setup();
+  if (screen == kFailureScreen) failure_setup();
 }
 
 // --- the play screen ---

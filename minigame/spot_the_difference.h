@@ -33,7 +33,9 @@ inline constexpr std::array<Pair, 10> kPairs = {{
     {"bag1", "bag2", "showObject11"},
 }};
 
-inline constexpr int kPlayScreen = 27;
+inline constexpr int kPlayScreen = 27;     // "minig"
+inline constexpr int kSuccessScreen = 28;  // "success"
+inline constexpr int kFailureScreen = 29;  // "failure"
 inline constexpr uint32_t kDifferences = 10;
 inline constexpr double kLives = 5;
 
