@@ -209,12 +209,16 @@ def specimen_table(room):
                    '<circle cx="572" cy="410" r="3" fill="#d8a848"/><circle cx="632" cy="410" r="3" fill="#d8a848"/>')
 
 
-def bell_jar(room):
-    """The glass dome over the crown: its black base and brass-bound rim."""
+def bell_jar_glass(room):
+    """The glass dome over the crown, so clear that it is drawn behind what it shelters."""
     glass = room.grad("cur_dome", [(0, "#ffffff", 0.22), (1, "#ffffff", 0.05)], x2=1, y2=0)
-    return (f'<path d="M566 412 V362 Q566 330 602 330 Q638 330 638 362 V412 Z" fill="{glass}" stroke="#e8ecd8" stroke-width="1.5" stroke-opacity="0.6"/>'
-            '<path d="M574 364 Q574 342 592 338" stroke="#fff" stroke-width="3" fill="none" stroke-opacity="0.5"/>'
-            '<rect x="560" y="402" width="84" height="12" rx="3" fill="#1a1410"/>'
+    room.furniture(f'<path d="M566 412 V362 Q566 330 602 330 Q638 330 638 362 V412 Z" fill="{glass}" stroke="#e8ecd8" stroke-width="1.5" stroke-opacity="0.6"/>',
+                   '<path d="M574 364 Q574 342 592 338" stroke="#fff" stroke-width="3" fill="none" stroke-opacity="0.5"/>')
+
+
+def bell_jar(room):
+    """The bell jar's black base and brass-bound rim, in front of the crown (a foreground piece)."""
+    return ('<rect x="560" y="402" width="84" height="12" rx="3" fill="#1a1410"/>'
             '<rect x="560" y="402" width="84" height="3" fill="url(#kit_brass)"/>')
 
 
@@ -294,9 +298,10 @@ def main():
     mummy_case(room)
     pedestal(room)
     specimen_table(room)
+    bell_jar_glass(room)
     light(room)
     room.piece("door", 40, 330, f'<g transform="translate(-282 -76)">{cabinet_door(room)}</g>')
-    room.piece("dome", 90, 90, f'<g transform="translate(-557 -326)">{bell_jar(room)}</g>')
+    room.piece("dome", 90, 16, f'<g transform="translate(-557 -400)">{bell_jar(room)}</g>')
     room.piece("jar", 38, 60, f'<g transform="translate(-516 -354)">{specimen_jar(room)}</g>')
     room.piece("basket", 74, 56, f'<g transform="translate(-843 -456)">{snake_basket(room)}</g>')
     room.piece("vase", 32, 48, f'<g transform="translate(-906 -224)">{feather_vase(room)}</g>')

@@ -259,6 +259,21 @@ def web():
     return spokes + rings
 
 
+def boot_prints():
+    """Muddy boot prints across the tiles from the garden door toward the potting bench:
+    the trail that brought the inspector here."""
+    out = []
+    for i in range(7):
+        t = i / 6
+        x, y = 270 + t * 420, 506 - t * 62
+        s_ = 0.9 + 0.4 * (y - 430) / 70
+        side = 6 if i % 2 else -6
+        cx, cy = x, y + side * 0.5
+        out.append(ellipse(cx, cy, 9 * s_, 3.6 * s_, "#8a7a5e", f'opacity="0.8" transform="rotate(-6 {fmt(cx)} {fmt(cy)})"'))
+        out.append(ellipse(cx - 13 * s_, cy + 0.5, 4.5 * s_, 3 * s_, "#8a7a5e", 'opacity="0.8"'))
+    return "".join(out)
+
+
 def floor_props(room):
     """On the tiles: a coiled hose, a trug of cuttings, fallen leaves, a hand barrow."""
     rng = random.Random(3)
@@ -315,7 +330,7 @@ def room_picture():
     room.back(garden(room), glazing(room), dwarf_wall(room), floor, truss(room))
     room.furniture(staging(room), canes(room), palm_tub(room), agave(room), potting_bench(room), canna(room), vine(room),
                    hanging_baskets(), web())
-    room.front(floor_props(room), light(room))
+    room.front(boot_prints(), floor_props(room), light(room))
     room.piece("leaf", 100, 84, big_leaf(room))
     room.piece("pots", 62, 76, pot_stack(room))
     room.piece("fern", 120, 96, fern(room))

@@ -306,6 +306,24 @@ def floor_shadow(cx, cy, rx, ry=None, opacity=0.35):
     return f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry or rx * 0.08)}" fill="#000" opacity="{fmt(opacity)}"/>'
 
 
+def cast_shadow(room, x0, x1, base_y, dx, dy=16, opacity=0.4):
+    """A shadow a piece standing on the floor from x0 to x1 throws away from the light:
+    dx, dy is where its far end falls (dx > 0 when the light is on the left)."""
+    fill = room.grad(f"kit_cast_{int(opacity * 100)}_{'r' if dx > 0 else 'l'}", [(0, "#000", opacity), (1, "#000", 0)],
+                     x1=0 if dx > 0 else 1, x2=1 if dx > 0 else 0, y2=0)
+    return (f'<path d="M{fmt(x0)} {fmt(base_y)} H{fmt(x1)} L{fmt(x1 + dx)} {fmt(base_y + dy)} '
+            f'H{fmt(x0 + dx)} Z" fill="{fill}"/>')
+
+
+def side_dark(room, x0, x1, colour="#000", strength=0.5, y0=0, y1=H):
+    """The far side of a room, away from its one light, darkening from x0 to x1 (either way)."""
+    fill = room.grad(f"kit_side_{colour[1:]}_{int(strength * 100)}_{'r' if x1 > x0 else 'l'}",
+                     [(0, colour, 0), (1, colour, strength)], x2=1 if x1 > x0 else 0, y2=0,
+                     x1=0 if x1 > x0 else 1)
+    left, right = min(x0, x1), max(x0, x1)
+    return rect(left, y0, right - left, y1 - y0, fill)
+
+
 # --- shelving and frames ------------------------------------------------------------
 
 BOOK_COLOURS = ["#6a1a1a", "#1e3a2a", "#2a2a4a", "#5a4020", "#3a1a2a", "#7a5a2a", "#1e2e3a", "#4a2a14"]

@@ -22,14 +22,13 @@ SHELVES = [146, 218, 290, 362, 438]
 BOOKS = ["#5a2418", "#243a2c", "#2c3050", "#6a4c26", "#4a2030", "#8a6a34", "#26343e", "#5a3418", "#7a2a22"]
 # Where a book run leaves room for something standing on the shelf: (case x0, shelf, gap x0, gap x1).
 GAPS = [
-    (24, 290, 92, 136),    # the compass
     (24, 218, 40, 90),     # the hourglass
     (24, 146, 120, 214),   # old calf bindings, drawn apart
     (676, 218, 696, 752),  # the frame
     (676, 146, 820, 872),  # the owl
-    (676, 290, 926, 974),  # the bottle, behind the ladder
-    (24, 290, 164, 206),   # the ledger
+    (676, 290, 926, 974),  # the compass, behind the ladder
     (676, 362, 730, 780),  # the telescope
+    (676, 362, 694, 728),  # the bottle
 ]
 
 # Runs of old calf bindings, all one brown: the bat clings among them.

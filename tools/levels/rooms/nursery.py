@@ -118,6 +118,24 @@ def cot(room):
     return "".join(out)
 
 
+def alphabet_chart():
+    """A framed alphabet chart on the wall by the cot, its letters in coloured squares."""
+    out = [rect(196, 138, 84, 72, "#8a6440"), rect(200, 142, 76, 64, "#efe6cc")]
+    colours = (RED, BLUE, "#d8b048", "#5a8a5a")
+    for i in range(16):
+        x, y = 205 + (i % 4) * 17, 147 + (i // 4) * 14
+        out.append(rect(x, y, 13, 11, colours[(i + i // 4) % 4], 'opacity="0.8"'))
+        out.append(rect(x + 4, y + 3, 5, 5, "#efe6cc", 'opacity="0.8"'))
+    return "".join(out)
+
+
+def floor_toys():
+    """A spinning top fallen on its side and three skittles knocked down."""
+    return (path("M600 452 l18 -8 l6 12 l-18 8 Z", "#c8a050") + path("M606 448 l-10 -6", "none", 'stroke="#6a4a2a" stroke-width="3"')
+            + "".join(ellipse(x, 496, 11, 4, "#f0ece0", f'transform="rotate({r} {x} 496)"') + rect(x - 3, 494, 3, 4, RED)
+                      for x, r in ((706, 10), (726, -20), (744, 30))))
+
+
 def mobile():
     """A mobile of paper birds hung from the ceiling over the cot, the toy plane's string."""
     out = [path("M140 60 V106 M96 106 H184", "none", 'stroke="#8a8478" stroke-width="1.2"')]
@@ -188,6 +206,19 @@ def nursery_table(room):
             + rect(410, 394, 46, 4, "#f0ece0") + path("M414 396 h36", "none", 'stroke="#8a8478" stroke-width="0.8"'))  # a slate's frame
 
 
+def footprints_in_dust():
+    """Fresh footprints through the dust, from the door side to the fireguard and back:
+    the visitors who should not have been here."""
+    out = []
+    for i in range(8):
+        t = i / 7
+        x, y = 1000 - t * 420, 440 + 50 * (1 - abs(2 * t - 1))
+        side = 5 if i % 2 else -5
+        out.append(ellipse(x, y + side, 9, 3.4, "#4a3a2c", f'opacity="0.45" transform="rotate(4 {fmt(x)} {fmt(y + side)})"'))
+        out.append(ellipse(x + 13, y + side + 0.5, 4.5, 3, "#4a3a2c", 'opacity="0.45"'))
+    return "".join(out)
+
+
 def floor(room):
     boards = room.grad("n_boards", [(0, "#6a5440"), (1, "#9a7c5c")])
     rag = room.grad("n_rag", [(0, "#a84a3a"), (1, "#c85a44")])
@@ -213,7 +244,7 @@ def toy_chest(room):
 
 def fireguard(room):
     """The tall nursery fireguard: brass rail, close mesh."""
-    mesh = "".join(path(f"M{x} 8 V124", "none", 'stroke="#2a2a2a" stroke-width="1.1"') for x in range(4, 170, 10))
+    mesh = "".join(path(f"M{x} 8 V124", "none", 'stroke="#2a2a2a" stroke-width="1.1"') for x in range(4, 170, 11))
     mesh += "".join(path(f"M2 {y} H170", "none", 'stroke="#2a2a2a" stroke-width="0.9"') for y in range(14, 124, 11))
     return (mesh + rect(0, 0, 172, 8, "url(#n_brass)", 'rx="3"') + rect(0, 0, 5, 128, "#6a5a3a") + rect(167, 0, 5, 128, "#6a5a3a")
             + rect(0, 120, 172, 6, "#6a5a3a"))
@@ -272,9 +303,9 @@ def drum(room):
 def room_picture():
     room = kit.Room(12)
     room.grad("n_brass", [(0, "#fff0b0"), (0.5, "#c8963a"), (1, "#6a4a14")])
-    room.back(walls(room), floor(room), window(room), cobwebs())
-    room.furniture(mobile(), cot(room), fireplace(room), mantel_props(room), toy_shelves(room), nursery_table(room))
-    room.front(toy_chest(room), light(room), dust_motes())
+    room.back(walls(room), floor(room), footprints_in_dust(), window(room), cobwebs())
+    room.furniture(alphabet_chart(), mobile(), cot(room), fireplace(room), mantel_props(room), toy_shelves(room), nursery_table(room))
+    room.front(toy_chest(room), floor_toys(), light(room), dust_motes())
     room.piece("guard", 172, 128, fireguard(room))
     room.piece("horse", 200, 180, rocking_horse(room))
     room.piece("sheet", 96, 130, dust_sheet(room))
