@@ -165,6 +165,21 @@ def brick_arch(cx, spring_y, rx, ry, depth, brick, mortar, count=21):
     return "".join(out)
 
 
+def planks(x0, y0, x1, y1, fill, seam, seed=2, board=(22, 34)):
+    """Upright boards, each a shade off its neighbours, with nail heads at two rails:
+    sheds, lofts, stables."""
+    rng = random.Random(seed)
+    out, x = [rect(x0, y0, x1 - x0, y1 - y0, fill)], x0
+    while x < x1:
+        w = rng.randint(*board)
+        out.append(rect(x, y0, w, y1 - y0, "#000", f'opacity="{fmt(rng.uniform(0, 0.22))}"'))
+        out.append(f'<path d="M{fmt(x)} {fmt(y0)} V{fmt(y1)}" stroke="{seam}" stroke-width="2" opacity="0.8"/>')
+        for ny in (y0 + (y1 - y0) * 0.18, y0 + (y1 - y0) * 0.78):
+            out.append(f'<circle cx="{fmt(x + w / 2)}" cy="{fmt(ny)}" r="1.3" fill="{seam}" opacity="0.9"/>')
+        x += w
+    return "".join(out)
+
+
 # --- floors -----------------------------------------------------------------------
 
 
