@@ -117,8 +117,8 @@ def extras(room):
     # The doctor's writing things: blotter, inkwell, a rack of letters.
     out.append(rect(906, 368, 44, 4, "#2a4a3a") + rect(990, 362, 10, 10, "#1e1e2a", 'rx="2"')
                + rect(908, 354, 16, 14, "#6a3a1e") + rect(911, 348, 3, 14, "#f0e8d8") + rect(916, 350, 3, 12, "#e8dcc8"))
-    # The hat shelf and coat pegs on the left wall, with the doctor's coat; the necktie and
-    # the umbrella hang from the second peg.
+    # The hat shelf and coat pegs on the left wall, with the doctor's coat; the necktie hangs
+    # from the second peg.
     out.append(rect(188, 150, 56, 8, MAHOGANY) + f'<path d="M196 158 l6 10 M236 158 l-6 10" stroke="{MAHOGANY_DARK}" stroke-width="3"/>'
                + '<path d="M206 162 q-16 10 -14 60 l10 70 h30 l6 -70 q2 -50 -14 -60 Z" fill="#2a2a34"/>'
                + rect(162, 180, 20, 5, MAHOGANY, 'rx="2"') + rect(168, 184, 5, 6, MAHOGANY_DARK))
@@ -137,7 +137,8 @@ def extras(room):
                + '<path d="M784 326 l3 -14 h16 l3 14 Z" fill="#a85a3a"/><circle cx="789" cy="306" r="5" fill="#3a6a3a"/><circle cx="800" cy="304" r="6" fill="#4a7a3a"/>'
                + '<circle cx="794" cy="298" r="4" fill="#d84a4a"/><circle cx="801" cy="296" r="3" fill="#e86a5a"/>')
     # The doctor's boots by the wash-stand.
-    out.append('<path d="M146 488 v-26 h12 v18 h14 v8 Z M176 492 v-26 h12 v18 h14 v8 Z" fill="#1a1410"/>')
+    out += [f'<path d="M{x} {y} v-28 q0 -4 6 -4 h6 q4 0 4 4 v16 q10 0 16 6 q4 6 -2 6 Z" fill="#1a1410"/>'
+            f'<path d="M{x + 2} {y - 26} h12" stroke="#4a3a2a" stroke-width="2"/>' for x, y in ((140, 488), (168, 492))]
     return "".join(out)
 
 
