@@ -182,9 +182,9 @@ def side_pieces(room):
     out.append(f'<path d="M956 440 V270 Q986 236 1024 240 V440 Z" fill="{OAK_DARK}"/>'
                + "".join(f'<path d="M{x} 440 V262" stroke="#1a100a" stroke-width="2"/>' for x in (974, 994, 1014))
                + '<circle cx="966" cy="360" r="4" fill="#b08a3e"/>' + rect(962, 368, 8, 14, "#2a2a2e", 'rx="2"')
-               # iron strap hinges, and the ring the chains hang from
+               # iron strap hinges, and the nail the spare key hangs from
                + "".join(f'<path d="M1024 {y} H980" stroke="#1e1e22" stroke-width="5"/>' for y in (290, 410))
-               + '<circle cx="930" cy="338" r="5" fill="none" stroke="#1e1e22" stroke-width="2.5"/>')
+               + '<circle cx="992" cy="374" r="2.2" fill="#1a1a1a"/>')
     return "".join(out)
 
 
