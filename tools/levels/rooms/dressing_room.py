@@ -115,7 +115,7 @@ def dressing_table(room):
             + '<path d="M396 350 Q520 338 644 350" stroke="#e3c47c" stroke-width="2" fill="none"/>'
             # A powder box with its puff, a pincushion, a jewel casket, a hand glass, a hairbrush.
             + rect(556, 320, 24, 12, "#e8c0c8", 'rx="3"') + '<ellipse cx="568" cy="319" rx="13" ry="5" fill="#fff4f4"/>'
-            + '<ellipse cx="606" cy="326" rx="9" ry="6" fill="#d87a88"/><path d="M602 320 l-2 -6 M607 319 v-7 M611 321 l3 -6" stroke="#c8c8cc" stroke-width="1"/>'
+            + '<ellipse cx="606" cy="326" rx="9" ry="6" fill="#4a7a5a"/><path d="M602 320 l-2 -6 M607 319 v-7 M611 321 l3 -6" stroke="#c8c8cc" stroke-width="1"/>'
             + '<circle cx="600" cy="313" r="1.5" fill="#2a4a8a"/><circle cx="607" cy="312" r="1.5" fill="#e3c47c"/><circle cx="614" cy="314" r="1.5" fill="#2a6a3a"/>'
             + rect(584, 322, 14, 9, gilt, 'rx="2"') + rect(586, 318, 10, 5, "#a04a5a", 'rx="2"')
             + f'<ellipse cx="494" cy="330" rx="11" ry="4" fill="{gilt}"/><path d="M504 331 L530 334" stroke="#c8962e" stroke-width="3.5" stroke-linecap="round"/>'
