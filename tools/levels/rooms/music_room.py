@@ -247,12 +247,12 @@ def ottoman(room):
 
 def room_picture(room):
     room.back(rug_and_floor(room), walls(room), dusk_window(room), portrait(room), door(room), wall_props(room),
-              kit.glow(room, 700, 280, 520, 330, CANDLE, 0.6, id_="m_candlelight"),
+              kit.glow(room, 700, 280, 540, 340, CANDLE, 0.7, id_="m_candlelight"),
               kit.glow(room, 700, 452, 360, 70, CANDLE, 0.4, id_="m_candle_floor"))
     room.furniture(cast_shadows(room), cabinet(room), harp(room), birdcage(room), piano(room), candelabra(room), bench(room),
                    stick_stand(room))
     room.front(violin_case(room), tea_table(room), kettledrum(room), ottoman(room),
-               kit.side_dark(room, 460, 0, "#000", 0.45), kit.shade(room, strength=0.72, cx=0.66, cy=0.45))
+               kit.side_dark(room, 480, 0, "#000", 0.55), kit.shade(room, strength=0.72, cx=0.66, cy=0.45))
 
 
 # --- foreground pieces ---------------------------------------------------------------
