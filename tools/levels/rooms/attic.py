@@ -202,7 +202,7 @@ def furniture(room):
 def shadows(room):
     """The sun is low behind the things under the window: their shadows reach toward us, to the left."""
     def cast(x0, x1, base, length, opacity=0.35):
-        return f'<path d="M{x0} {base} H{x1} L{x1 - length * 0.8} {base + length * 0.35} H{x0 - length * 1.3} Z" fill="#0a0604" opacity="{opacity}"/>'
+        return kit.cast_shadow(room, x0, x1, base, -1.05 * length, 0.35 * length, opacity)
     return cast(440, 580, 446, 60, 0.4) + cast(600, 652, 444, 50) + cast(690, 800, 446, 50) + cast(236, 386, 444, 40, 0.3)
 
 
@@ -245,6 +245,9 @@ def main():
     room.piece("trunk", 150, 56, trunk_front(room))
     room.piece("sack", 90, 80, sack(room))
     room.piece("hatbox", 80, 70, hatbox(room))
+    # Faded shapes fade by fill or stroke, not as layers of their own: the same look, drawn faster.
+    room.planes = {k: [kit.single_paint_opacity(p) for p in v] for k, v in room.planes.items()}
+    room.pieces = {n: (w, h, kit.single_paint_opacity(b)) for n, (w, h, b) in room.pieces.items()}
     room.write()
 
 

@@ -219,7 +219,7 @@ def hall_extras(room):
 def shadows(room):
     """The window is low on the left: shadows run to the right across the flags."""
     def cast(x0, x1, base, length, opacity=0.35):
-        return f'<path d="M{x0} {base} H{x1} L{x1 + length * 1.8} {base + 12} H{x0 + length} Z" fill="#0a0a12" opacity="{opacity}"/>'
+        return kit.cast_shadow(room, x0, x1, base, 1.4 * length, 12, opacity)
     return (cast(228, 308, 446, 70, 0.4) + cast(300, 376, 446, 50) + cast(644, 1004, 470, 30, 0.3) + cast(660, 980, 492, 20, 0.3)
             + cast(372, 652, 450, 40, 0.25))
 
@@ -301,6 +301,9 @@ def main():
     room.piece("flagon", 44, 60, flagon(room))
     room.piece("cloak", 76, 80, cloak(room))
     room.piece("hound", 150, 58, hound(room))
+    # Faded shapes fade by fill or stroke, not as layers of their own: the same look, drawn faster.
+    room.planes = {k: [kit.single_paint_opacity(p) for p in v] for k, v in room.planes.items()}
+    room.pieces = {n: (w, h, kit.single_paint_opacity(b)) for n, (w, h, b) in room.pieces.items()}
     room.write()
 
 

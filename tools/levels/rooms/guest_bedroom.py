@@ -143,7 +143,7 @@ def extras(room):
 def shadows(room):
     """Dawn comes low from the right: every piece throws its shadow to the left."""
     def cast(x0, x1, base, length, opacity=0.35):
-        return f'<path d="M{x0} {base} H{x1} L{x1 - length} {base + 10} H{x0 - length * 1.6} Z" fill="#1a0e14" opacity="{opacity}"/>'
+        return kit.cast_shadow(room, x0, x1, base, -1.3 * length, 10, opacity)
     return (cast(212, 548, 466, 60, 0.4) + cast(612, 748, 436, 50) + cast(548, 610, 430, 40) + cast(900, 1012, 438, 60)
             + cast(30, 190, 436, 30) + kit.floor_shadow(604, 486, 50, 5, 0.45))
 
@@ -228,6 +228,9 @@ def main():
     room.piece("screen", 64, 152, screen(room))
     room.piece("geranium", 30, 36, geranium(room))
     room.piece("ottoman", 96, 48, ottoman(room))
+    # Faded shapes fade by fill or stroke, not as layers of their own: the same look, drawn faster.
+    room.planes = {k: [kit.single_paint_opacity(p) for p in v] for k, v in room.planes.items()}
+    room.pieces = {n: (w, h, kit.single_paint_opacity(b)) for n, (w, h, b) in room.pieces.items()}
     room.write()
 
 
