@@ -85,8 +85,9 @@ def light(room):
     """The low sun comes in level through the round window: its shaft rakes down to the left
     across the trunk and the boards, lays a bright oval on the floor, and the corners stay dark."""
     return (kit.glow(room, 512, 186, 260, 200, SUN, 0.55)
-            + kit.beam(room, (466, 160), (566, 220), (420, 560), (150, 470), SUN, 0.34)
-            + kit.glow(room, 300, 470, 120, 34, "#ffd890", 0.5, id_="at_sunpatch")
+            + kit.beam(room, (466, 160), (566, 220), (420, 560), (150, 470), SUN, 0.42)
+            + kit.beam(room, (490, 170), (540, 200), (360, 520), (250, 480), "#fff0c0", 0.18)
+            + kit.glow(room, 300, 472, 130, 36, "#ffd890", 0.6, id_="at_sunpatch")
             # The side of each piece that faces the window catches the sun.
             + '<path d="M380 368 q4 30 6 76 h-6 V372 Z" fill="#ffc070" opacity="0.4"/>'
             + '<path d="M690 380 h6 v66 h-6 Z M704 336 h5 v46 h-5 Z" fill="#ffc070" opacity="0.35"/>'
