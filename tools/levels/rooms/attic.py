@@ -180,6 +180,11 @@ def furniture(room):
     out.append('<ellipse cx="252" cy="128" rx="16" ry="7" fill="#6a5030"/><path d="M238 126 q14 8 28 0" stroke="#a08050" stroke-width="2" fill="none"/>')
     out.append('<path d="M726 200 l4 -8 h16 l4 8 Z" fill="#8a3a2a"/><path d="M738 192 V178 l8 10 Z" fill="#e8e0d0"/>')
     out.append('<path d="M710 336 v-14 q6 -4 12 0 v14 Z" fill="#e8e0d0"/><path d="M722 326 q6 2 2 8" stroke="#e8e0d0" stroke-width="2" fill="none"/>')
+    # A fringed lampshade on the trunk's end, a butterfly net against the crates.
+    out.append('<path d="M242 372 l4 -18 h14 l4 18 Z" fill="#c89a6a"/>'
+               + "".join(f'<path d="M{x} 372 v4" stroke="#8a5a3a" stroke-width="1.2"/>' for x in range(243, 265, 3)))
+    out.append('<path d="M808 404 L798 306" stroke="#8a6a3a" stroke-width="2.5"/>'
+               '<ellipse cx="796" cy="296" rx="10" ry="12" fill="#e8e0d0" fill-opacity="0.35" stroke="#8a6a3a" stroke-width="2"/>')
     # Old boots and a bundle of newspapers on the boards.
     out.append('<path d="M240 446 v-18 h10 v12 h10 v6 Z M256 448 v-18 h10 v12 h10 v6 Z" fill="#2a1a10"/>')
     out.append(rect(346, 428, 40, 16, "#c8bca0") + rect(350, 422, 34, 8, "#d8ccb0") + '<path d="M366 420 V446" stroke="#8a6a3a" stroke-width="1.5"/>')
