@@ -379,7 +379,7 @@ def main():
     room.piece("ladder", 110, 436, f'<g transform="translate(-894 -78)">{ladder(room)}</g>')
     room.piece("books", 58, 40, f'<g transform="translate(-690 -372)">{book_stack(room)}</g>')
     room.piece("bowl", 62, 40, f'<g transform="translate(-638 -370)">{bowl_front(room)}</g>')
-    room.piece("hem", 100, 196, f'<g transform="translate(-562 -202)">{curtain_hem(room)}</g>')
+    room.piece("hem", 74, 196, f'<g transform="translate(-590 -202)">{curtain_hem(room)}</g>')
     room.piece("lamp", 56, 70, f'<g transform="translate(-846 -344)">{reading_lamp(room)}</g>')
     room.piece("basket", 38, 44, f'<g transform="translate(-608 -468)">{basket(room)}</g>')
     room.piece("chair", 112, 100, f'<g transform="translate(-712 -412)">{desk_chair(room)}</g>')
