@@ -5,6 +5,7 @@ across the floorboards to the toy shelves, the rocking horse and the tall firegu
 
     python3 tools/levels/rooms/nursery.py   (writes assets/art/rooms/level_12*.svg)
 """
+import math
 import random
 
 import kit
@@ -60,13 +61,22 @@ def dusk_view(x, y, w, h):
             + rect(x + w * 0.68, y + h * 0.6, 8, 12, "#1e1826"))
 
 
+def bunting(x0, x1, y):
+    """Paper bunting strung over the window for a birthday long past."""
+    colours = (RED, BLUE, "#d8b048", "#5a8a5a")
+    flags = "".join(path(f"M{x} {fmt(y + 6 * math.sin((x - x0) / (x1 - x0) * math.pi))} l7 14 l7 -14 Z", colours[i % 4])
+                    for i, x in enumerate(range(int(x0), int(x1) - 14, 16)))
+    return path(f"M{x0} {y} Q{(x0 + x1) / 2} {y + 12} {x1} {y}", "none", 'stroke="#8a7a5a" stroke-width="1.2"') + flags
+
+
 def window(room):
     x, y, w, h = 300, 118, 160, 212
     drape = [(0, "#6a7a9a"), (0.3, "#a8b8d0"), (0.6, "#7a8aa8"), (1, "#5a6a8a")]
     bars = "".join(rect(x + 20 + i * 30, y + h * 0.45, 4, h * 0.55, "#3a3a3a") for i in range(5))
     return (kit.window(room, x, y, w, h, sky="dusk", frame=PAINT, sill="#d8d4c4", cols=2, rows=3, view=dusk_view(x, y, w, h))
             + bars + rect(x, y + h * 0.45, w, 4, "#3a3a3a")
-            + kit.curtains(room, x, y, w, h, drape, tie="#c8b070", pole="#8a7a5a"))
+            + kit.curtains(room, x, y, w, h, drape, tie="#c8b070", pole="#8a7a5a")
+            + bunting(x - 30, x + w + 30, y - 2))
 
 
 def light(room):
@@ -77,7 +87,6 @@ def light(room):
     blue = room.rgrad("n_blue", [(0, "#1e2440", 0), (0.5, "#1e2440", 0.25), (1, "#10142a", 0.6)], cx=0.37, cy=0.42, r=0.72)
     return (kit.glow(room, 380, 240, 260, 200, "#ffa860", 0.45)
             + kit.beam(room, (330, 330), (460, 330), (920, 512), (560, 512), DUSK, 0.32)
-            + kit.beam(room, (440, 150), (460, 330), (900, 300), (760, 150), DUSK, 0.1)
             + bars + rect(0, 0, 1024, 617.2, blue))
 
 
@@ -131,9 +140,17 @@ def alphabet_chart():
 
 def floor_toys():
     """A spinning top fallen on its side and three skittles knocked down."""
-    return (path("M600 452 l18 -8 l6 12 l-18 8 Z", "#c8a050") + path("M606 448 l-10 -6", "none", 'stroke="#6a4a2a" stroke-width="3"')
-            + "".join(ellipse(x, 496, 11, 4, "#f0ece0", f'transform="rotate({r} {x} 496)"') + rect(x - 3, 494, 3, 4, RED)
-                      for x, r in ((706, 10), (726, -20), (744, 30))))
+    top = (path("M592 462 L624 450 Q630 462 620 470 Q604 474 592 462 Z", "#c8503a")
+           + path("M598 464 L622 454 M604 468 L624 460", "none", 'stroke="#f0d060" stroke-width="2"')
+           + path("M624 456 l10 -4", "none", 'stroke="#6a4a2a" stroke-width="3" stroke-linecap="round"'))
+    skittle = ("M{x} 500 q-7 0 -6 -10 q1 -6 3 -10 q-2 -4 0 -8 q3 -3 6 0 q2 4 0 8 q2 4 3 10 q1 10 -6 10 Z")
+    pins = "".join(path(skittle.format(x=x), "#f0ece0", f'transform="rotate({r} {x} 496)"')
+                   + rect(x - 4, 484, 8, 2.4, RED, f'transform="rotate({r} {x} 496)"')
+                   for x, r in ((704, 0), (724, 74), (748, -8)))
+    # a hoop and its stick, leant against the toy chest
+    hoop = ('<ellipse cx="206" cy="452" rx="22" ry="30" fill="none" stroke="#b08850" stroke-width="3.5"/>'
+            + path("M220 428 L240 494", "none", 'stroke="#6a4a2a" stroke-width="3" stroke-linecap="round"'))
+    return top + pins + hoop
 
 
 def mobile():
@@ -282,10 +299,11 @@ def blocks(room):
 
 
 def lustre_jug(room):
-    """A pink lustre jug on the mantel's end."""
-    glaze = room.grad("n_lustre", [(0, "#f0b0c0"), (0.5, "#c86a88"), (1, "#8a3a58")], x2=1, y2=0)
+    """A blue and white jug on the mantel's end."""
+    glaze = room.grad("n_delft", [(0, "#f0f0f4"), (0.5, "#c8d0e0"), (1, "#5a6a9a")], x2=1, y2=0)
     return (path("M8 40 Q0 38 2 22 Q4 8 14 4 H22 Q30 8 30 22 Q32 38 24 40 Z", glaze)
-            + path("M28 12 q10 4 4 18", "none", 'stroke="#c86a88" stroke-width="3"')
+            + path("M28 12 q10 4 4 18", "none", 'stroke="#5a6a9a" stroke-width="3"')
+            + path("M8 26 q8 -6 16 0 M10 32 q6 4 12 0", "none", 'stroke="#2a4a9a" stroke-width="1.6"')
             + path("M8 16 q8 -3 16 0", "none", 'stroke="#ffffff" stroke-width="1.5" opacity="0.5"'))
 
 
