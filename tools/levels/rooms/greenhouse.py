@@ -212,16 +212,16 @@ def agave(room):
 
 
 def light(room):
-    """Midday through the glass roof: light falls straight down in broad shafts and the
-    roof bars lay their shadows across the tiles."""
+    """Midday through the glass roof: the sun stands over the staging, its shaft falls on
+    the tiles there, the roof bars lay their shadows, and the bench end lies in shade."""
     bars = "".join(path(f"M{fmt(x)} 420 L{fmt(x + (x - 512) * 0.35)} 617", "none", 'stroke="#1e1008" stroke-width="5" opacity="0.16"')
                    for x in range(-60, 1100, 64))
     bars += "".join(path(f"M0 {y} H1024", "none", 'stroke="#1e1008" stroke-width="4" opacity="0.13"') for y in (446, 488))
     return (kit.glow(room, 512, 60, 560, 260, "#ffffff", 0.35, id_="g_noon")
             + rect(0, 414, 1024, 204, "#fff8d8", 'opacity="0.12"') + bars
-            + kit.beam(room, (150, 0), (330, 0), (380, 512), (200, 512), "#fffff0", 0.3)
-            + kit.beam(room, (560, 0), (740, 0), (780, 512), (600, 512), "#fffff0", 0.3)
-            + kit.shade(room, "#0e2010", 0.45, cx=0.5, cy=0.1))
+            + kit.beam(room, (150, 0), (330, 0), (380, 512), (200, 512), "#fffff0", 0.24)
+            + kit.side_dark(room, 640, 1024, "#0e2010", 0.3)
+            + kit.shade(room, "#0e2010", 0.45, cx=0.3, cy=0.1))
 
 
 def hanging_baskets():
