@@ -35,6 +35,8 @@ struct Key {
   int w_px = 0, h_px = 0;
   std::vector<rt::Glow> effects;
   std::optional<rt::ColorTransform> tint;
+  std::optional<rt::Grade> grade;
+  std::optional<rt::ContactShadow> shadow;  // set: the bitmap is the look's shadow alone
   bool operator==(const Key&) const = default;
 };
 
@@ -45,7 +47,8 @@ struct KeyHash {
     mix(std::hash<double>()(k.look.param.value_or(-1)));
     mix(size_t(k.w_px) << 32 | size_t(k.h_px));
     mix(std::hash<double>()(k.box.x) ^ std::hash<double>()(k.box.y));
-    mix(k.effects.size() << 1 | k.tint.has_value());
+    mix(k.effects.size() << 3 | k.tint.has_value() << 2 | k.grade.has_value() << 1 |
+        k.shadow.has_value());
     return h;  // the rest (style, effects, tint) is told apart by ==
   }
 };
@@ -61,7 +64,7 @@ bool big(const Key& k) {
 // The same look, box, effects and tint, whatever the pixel size.
 bool same_but_size(const Key& a, const Key& b) {
   return a.is_text == b.is_text && a.look == b.look && a.box == b.box && a.effects == b.effects &&
-         a.tint == b.tint;
+         a.tint == b.tint && a.grade == b.grade && a.shadow == b.shadow;
 }
 
 // The tint a drawn element gets: its own or the nearest container's.
@@ -113,6 +116,8 @@ struct Artist::Impl {
   void draw_ahead(Key key, PixelScale scale);
   void want(const rt::Element& el, const rt::Look& look, PixelScale scale,
             const std::optional<rt::ColorTransform>& tint, std::map<std::string, Job>& jobs);
+  void want_shadow(const rt::Element& el, const rt::Look& look, PixelScale scale,
+                   std::map<std::string, Job>& jobs);
   void collect(const rt::Element& el, const rt::Affine& game_to_pixels,
                std::map<std::string, Job>& jobs);
 
@@ -189,10 +194,15 @@ Artist::Impl::Raster Artist::Impl::rasterize(const Key& key, PixelScale scale,
                                              const SvgLibrary::Source* source) {
   Image img;
   if (auto error = draw_base(key, scale, source, img); !error.empty()) return {nullptr, error};
-  if (key.tint && !key.tint->identity()) apply_tint(img, *key.tint);
   // Pixels per unit as drawn (the box was rounded to whole pixels).
   const double ux = key.w_px / key.box.w, uy = key.h_px / key.box.h;
   int pad_x = 0, pad_y = 0;
+  if (key.shadow) {
+    img = make_shadow(img, *key.shadow, key.shadow->blur * ux, key.shadow->blur * uy);
+    pad_x = shadow_reach(key.shadow->blur * ux), pad_y = shadow_reach(key.shadow->blur * uy);
+  }
+  if (key.grade) apply_grade(img, *key.grade);
+  if (key.tint && !key.tint->identity()) apply_tint(img, *key.tint);
   for (const auto& g : key.effects) {
     const int before_w = img.width, before_h = img.height;
     img = apply_glow(img, g, g.blur_x * ux, g.blur_y * uy);
@@ -276,6 +286,16 @@ Key key_of(const rt::Element& el, const rt::Look& look,
   k.box = el.box;
   k.effects = el.effects;
   k.tint = tint;
+  if (!k.is_text) k.grade = el.grade;
+  return k;
+}
+
+// The key of an element's contact shadow: its look's shape alone, no colour of its own.
+Key shadow_key_of(const rt::Element& el, const rt::Look& look) {
+  Key k;
+  k.look = look;
+  k.box = el.box;
+  k.shadow = el.shadow;
   return k;
 }
 }  // namespace
@@ -288,6 +308,11 @@ BitmapPtr Artist::render(const rt::Element& el, PixelScale scale,
     impl_->draw_ahead(key_of(el, el.frame_look(next).up, tint), scale);
   }
   return bitmap;
+}
+
+BitmapPtr Artist::render_shadow(const rt::Element& el, PixelScale scale) {
+  if (!el.shadow || el.kind() == rt::Element::Kind::Text) return nullptr;
+  return impl_->render(shadow_key_of(el, el.drawn_look()), scale);
 }
 
 // A playing parametric look (the hint button's 498 frames of recharge) changes every
@@ -341,6 +366,15 @@ void Artist::Impl::want(const rt::Element& el, const rt::Look& look, PixelScale 
     bitmaps.emplace_back(std::move(key), scale);
 }
 
+void Artist::Impl::want_shadow(const rt::Element& el, const rt::Look& look, PixelScale scale,
+                               std::map<std::string, Job>& jobs) {
+  Key key = shadow_key_of(el, look);
+  if (!settle(key, scale) || lookup(key)) return;
+  auto& bitmaps = jobs[look.to_text()].bitmaps;
+  if (std::none_of(bitmaps.begin(), bitmaps.end(), [&](const auto& b) { return b.first == key; }))
+    bitmaps.emplace_back(std::move(key), scale);
+}
+
 void Artist::Impl::collect(const rt::Element& el, const rt::Affine& game_to_pixels,
                            std::map<std::string, Job>& jobs) {
   const PixelScale scale = PixelScale::of(game_to_pixels * el.global_transform());
@@ -352,8 +386,10 @@ void Artist::Impl::collect(const rt::Element& el, const rt::Affine& game_to_pixe
     for (int n = 1; n <= el.frame_count(); ++n) {
       const auto& f = el.frame_look(n);
       for (const rt::Look* l : {&f.up, f.over ? &*f.over : nullptr, f.down ? &*f.down : nullptr})
-        if (l && !l->empty() && (!l->param || n == el.current_frame()))
+        if (l && !l->empty() && (!l->param || n == el.current_frame())) {
           want(el, *l, scale, tint, jobs);
+          if (el.shadow) want_shadow(el, *l, scale, jobs);
+        }
     }
   }
   for (const auto& child : el.children()) collect(*child, game_to_pixels, jobs);

@@ -61,6 +61,10 @@ class Artist {
   // The same with the element's own tint.
   BitmapPtr render(const rt::Element& el, PixelScale scale) { return render(el, scale, el.tint); }
 
+  // The contact shadow `el` casts (rt::DrawItem::shadow): its look's shape blurred, in
+  // the shadow's colour, drawn over `units` like render()'s. Null without a shadow.
+  BitmapPtr render_shadow(const rt::Element& el, PixelScale scale);
+
   // Rasterizes what a subtree shows and may show next (every frame's look that is not a
   // per-frame parameter, pointer looks, hit masks), so entering a screen pays once and
   // its frames never wait. `game_to_pixels` maps the game area to device pixels.

@@ -58,6 +58,47 @@ void apply_tint(Image& img, const rt::ColorTransform& t) {
   }
 }
 
+void apply_grade(Image& img, const rt::Grade& g) {
+  const double lr = channel(g.color, 16), lg = channel(g.color, 8), lb = channel(g.color, 0);
+  const double keep = 1 - g.strength;
+  for (auto& px : img.pixels) {
+    const double a = channel(px, 24);
+    if (a <= 0) continue;
+    const double un = 255.0 / a, k = a / 255.0;
+    const double r = channel(px, 16) * un, gr = channel(px, 8) * un, b = channel(px, 0) * un;
+    const double luma = 0.2126 * r + 0.7152 * gr + 0.0722 * b;
+    auto graded = [&](double c, double light) {
+      return ((luma + (c - luma) * g.saturation) * keep + light * g.strength) * k;
+    };
+    px = pack(a, graded(r, lr), graded(gr, lg), graded(b, lb));
+  }
+}
+
+constexpr int kShadowPasses = 2;  // two box blurs: a soft, nearly round fall-off
+
+int shadow_reach(double blur_px) {
+  return radius(blur_px) * kShadowPasses + 1;
+}
+
+Image make_shadow(const Image& img, const rt::ContactShadow& s, double blur_x_px,
+                  double blur_y_px) {
+  const int px_ = shadow_reach(blur_x_px), py = shadow_reach(blur_y_px);
+  Image out{img.width + 2 * px_, img.height + 2 * py, {}};
+  std::vector<float> alpha(size_t(out.width) * out.height, 0);
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 0; x < img.width; ++x)
+      alpha[size_t(y + py) * out.width + x + px_] =
+          float(channel(img.pixels[size_t(y) * img.width + x], 24) / 255.0);
+  blur(alpha, out.width, out.height, radius(blur_x_px), radius(blur_y_px), kShadowPasses);
+  const double cr = channel(s.color, 16), cg = channel(s.color, 8), cb = channel(s.color, 0);
+  out.pixels.resize(alpha.size());
+  for (size_t i = 0; i < alpha.size(); ++i) {
+    const double k = std::clamp(double(alpha[i]), 0.0, 1.0) * s.alpha;
+    out.pixels[i] = pack(255 * k, cr * k, cg * k, cb * k);
+  }
+  return out;
+}
+
 int glow_reach(const rt::Glow& g, double blur_px) {
   return g.inner ? 0 : radius(blur_px) * std::max(1, g.quality) + 1;
 }

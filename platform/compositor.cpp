@@ -105,7 +105,9 @@ const Compositor::Cached* Compositor::texture_of(const art::Bitmap& bitmap, Key 
 
 void Compositor::draw_item(const rt::DrawItem& item, const rt::Affine& game_to_pixels) {
   rt::Affine m = game_to_pixels * item.transform;
-  const auto bitmap = artist_.render(*item.element, art::PixelScale::of(m), item.tint);
+  const auto bitmap = item.shadow
+                          ? artist_.render_shadow(*item.element, art::PixelScale::of(m))
+                          : artist_.render(*item.element, art::PixelScale::of(m), item.tint);
   if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0) return;
   const ButtonState button = button_state(*item.element);
   if (button.feedback == Feedback::Pressed) {  // shrink about the button's centre

@@ -370,8 +370,10 @@ LevelReport RoomMeasure::Impl::measure(int level, const Rules& rules) {
   std::vector<rt::DrawItem> items;
   game.stage.collect_draw_list(items);
   for (const auto& item : items) {
+    const auto scale = art::PixelScale::of(item.transform);
     Drawn d{item,
-            artist.render(*item.element, art::PixelScale::of(item.transform), item.tint),
+            item.shadow ? artist.render_shadow(*item.element, scale)
+                        : artist.render(*item.element, scale, item.tint),
             room->contains(item.element),
             {}};
     if (d.bitmap) {
@@ -387,13 +389,15 @@ LevelReport RoomMeasure::Impl::measure(int level, const Rules& rules) {
   scene.owner.assign(size_t(kWidth) * kHeight, -1);
   std::vector<std::vector<int>> own(scene.drawn.size());
   for (size_t i = 0; i < scene.drawn.size(); ++i) {
+    if (scene.drawn[i].item.shadow) continue;  // a shadow darkens what it falls on, hides nothing
     own[i] = own_pixels(scratch, scene.drawn[i]);
     for (int p : own[i]) scene.owner[size_t(p)] = int(i);
   }
   paint_room(scene.room, scene, {0, 0, kWidth, kHeight});
 
   std::map<const rt::Element*, int> index_of;
-  for (size_t i = 0; i < scene.drawn.size(); ++i) index_of[scene.drawn[i].item.element] = int(i);
+  for (size_t i = 0; i < scene.drawn.size(); ++i)
+    if (!scene.drawn[i].item.shadow) index_of[scene.drawn[i].item.element] = int(i);
   std::vector<const rt::Element*> objects, decoys;
   for (const auto& child : room->children()) {
     const bool object = names.count(child->name()) != 0;
