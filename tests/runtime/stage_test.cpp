@@ -292,5 +292,33 @@ TEST_F(StageFixture, DrawListSkipsHiddenAndAccumulatesOpacityAndTint) {
   EXPECT_FALSE(items[0].tint.has_value());
 }
 
+// A contact shadow is drawn just before its element, flattened to its depth at the
+// element's lowest point and faded with it; it never takes a tap.
+TEST_F(StageFixture, AShadowIsDrawnFlatBeneathItsElementAndTakesNoTaps) {
+  auto under = box("under", {0, 0, 200, 200});
+  auto obj = box("obj", {50, 40, 40, 40});
+  obj->alpha = 0.5;
+  obj->shadow = ContactShadow{.depth = 8, .spread = 1, .dx = 0, .dy = 2};
+  stage.root()->add_child(under);
+  stage.root()->add_child(obj);
+  std::vector<DrawItem> items;
+  stage.collect_draw_list(items);
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_FALSE(items[0].shadow);
+  EXPECT_TRUE(items[1].shadow);
+  EXPECT_EQ(items[1].element, obj.get());
+  EXPECT_EQ(items[2].element, obj.get());
+  EXPECT_FALSE(items[2].shadow);
+  EXPECT_DOUBLE_EQ(items[1].alpha, 0.5);
+  // The box's top edge lands 8 units above its bottom, moved down by 2.
+  EXPECT_NEAR(items[1].transform.apply({0, 0}).y, 80 - 8 + 2, 1e-9);
+  EXPECT_NEAR(items[1].transform.apply({0, 40}).y, 80 + 2, 1e-9);
+  EXPECT_EQ(stage.hit_test({70, 81}), under);  // under the shadow, past the object
+
+  obj->alpha = 0;
+  stage.collect_draw_list(items);
+  EXPECT_EQ(items.size(), 1u);  // a faded object leaves no shadow behind
+}
+
 }  // namespace
 }  // namespace rt
