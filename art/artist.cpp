@@ -290,6 +290,11 @@ Key key_of(const rt::Element& el, const rt::Look& look,
   return k;
 }
 
+// A shadow is soft all over: drawn at half the pixels and stretched, it looks the same.
+PixelScale shadow_scale(PixelScale s) {
+  return {s.x / 2, s.y / 2};
+}
+
 // The key of an element's contact shadow: its look's shape alone, no colour of its own.
 Key shadow_key_of(const rt::Element& el, const rt::Look& look) {
   Key k;
@@ -312,7 +317,7 @@ BitmapPtr Artist::render(const rt::Element& el, PixelScale scale,
 
 BitmapPtr Artist::render_shadow(const rt::Element& el, PixelScale scale) {
   if (!el.shadow || el.kind() == rt::Element::Kind::Text) return nullptr;
-  return impl_->render(shadow_key_of(el, el.drawn_look()), scale);
+  return impl_->render(shadow_key_of(el, el.drawn_look()), shadow_scale(scale));
 }
 
 // A playing parametric look (the hint button's 498 frames of recharge) changes every
@@ -369,6 +374,7 @@ void Artist::Impl::want(const rt::Element& el, const rt::Look& look, PixelScale 
 void Artist::Impl::want_shadow(const rt::Element& el, const rt::Look& look, PixelScale scale,
                                std::map<std::string, Job>& jobs) {
   Key key = shadow_key_of(el, look);
+  scale = shadow_scale(scale);
   if (!settle(key, scale) || lookup(key)) return;
   auto& bitmaps = jobs[look.to_text()].bitmaps;
   if (std::none_of(bitmaps.begin(), bitmaps.end(), [&](const auto& b) { return b.first == key; }))

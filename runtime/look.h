@@ -69,7 +69,7 @@ struct Grade {
 // and drawn beneath it, a little lower.
 struct ContactShadow {
   uint32_t color = 0x1a0f08;  // 0xRRGGBB
-  double alpha = 0.6;
+  double alpha = 0.7;
   double blur = 3;        // game units, in the picture's own size
   double depth = 7;       // game units: how far it reaches up from the lowest point
   double spread = 1.12;   // its width against the picture's

@@ -125,7 +125,8 @@ TEST_F(Effects, GradeDrawsTowardTheLightAndKeepsOpacity) {
 TEST_F(Effects, ShadowIsTheShapeBlurredAndTheElementStaysWithoutIt) {
   auto el = sprite("square.svg", {-20, -20, 40, 40});
   el->shadow = rt::ContactShadow{.color = 0x102030, .alpha = 0.5, .blur = 4};
-  const auto shadow = artist_.render_shadow(*el, {1, 1});
+  // Soft all over, a shadow is drawn at half the pixels: one a unit at a scale of 2.
+  const auto shadow = artist_.render_shadow(*el, {2, 2});
   ASSERT_TRUE(shadow);
   ASSERT_EQ(shadow->width, 40 + 2 * 5);  // two passes of radius 2, and one pixel
   EXPECT_EQ(shadow->units, (rt::Rect{-25, -25, 50, 50}));
