@@ -1,6 +1,11 @@
 #include "platform/record_store.h"
 
+#include "platform/file_read.h"
+
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,8 +21,66 @@ using nlohmann::json;
 
 namespace {
 
+constexpr std::uintmax_t kMaxSaveBytes = 8u << 20;  // a save is a few hundred bytes
+constexpr int kMaxDepth = 64;                        // the game's own fields are flat
+
 std::string errno_text() {
   return std::strerror(errno);
+}
+
+// The file a write must replace: a save file that is a symbolic link is written through it,
+// so the file it points at gets the progress and the link stays.
+fs::path write_target(const fs::path& file) {
+  std::error_code ec;
+  if (!fs::is_symlink(fs::symlink_status(file, ec))) return file;
+  const fs::path resolved = fs::weakly_canonical(file, ec);
+  return ec ? file : resolved;
+}
+
+// Why `text` is not a save record's JSON object, or "" when it is one.
+std::string parse_problem(const std::string& text, json& doc) {
+  // A raw NUL is never JSON; a reader that stopped at it would take half the file.
+  if (text.find('\0') != std::string::npos) return "holds a NUL byte";
+  bool too_deep = false;
+  const json::parser_callback_t depth_guard = [&too_deep](int depth, json::parse_event_t,
+                                                          json&) {
+    if (depth > kMaxDepth) too_deep = true;
+    return !too_deep;
+  };
+  doc = json::parse(text, depth_guard, /*allow_exceptions=*/false);
+  if (too_deep) return "nests deeper than " + std::to_string(kMaxDepth) + " levels";
+  if (doc.is_discarded()) return "is not valid JSON";
+  if (!doc.is_object()) return "is not a JSON object";
+  return {};
+}
+
+// One field a line, each value compact: the file grows with what it holds, never with how
+// deeply it nests.
+std::string record_text(const json& values) {
+  std::string out = "{";
+  bool first = true;
+  for (const auto& [key, value] : values.items()) {
+    out += first ? "\n  " : ",\n  ";
+    out += json(key).dump() + ": " + value.dump();
+    first = false;
+  }
+  return out + (first ? "}\n" : "\n}\n");
+}
+
+// Removes what killed writers left behind: "<file>.tmp-<pid>" of a process that is gone.
+void remove_stale_temporaries(const fs::path& file, rt::Log& log) {
+  const std::string prefix = file.filename().string() + ".tmp-";
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(file.parent_path(), ec)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    const std::string pid_text = name.substr(prefix.size());
+    if (pid_text.empty() || pid_text.find_first_not_of("0123456789") != std::string::npos) continue;
+    const long pid = std::strtol(pid_text.c_str(), nullptr, 10);
+    if (pid == ::getpid() || ::kill(pid_t(pid), 0) == 0 || errno != ESRCH) continue;  // alive
+    std::error_code rm;
+    if (fs::remove(entry.path(), rm)) log.debug("removed a stale temporary save " + name);
+  }
 }
 
 bool write_all(int fd, const std::string& data) {
@@ -41,7 +104,8 @@ bool sync_folder(const fs::path& folder) {
 
 // Writes `data` to `file` so that either the old or the new contents survive a crash.
 // Returns an empty string, or what went wrong.
-std::string write_atomically(const fs::path& file, const std::string& data) {
+std::string write_atomically(const fs::path& link, const std::string& data) {
+  const fs::path file = write_target(link);
   fs::path tmp = file;
   tmp += ".tmp-" + std::to_string(::getpid());
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -80,23 +144,30 @@ JsonRecord::JsonRecord(fs::path file, rt::Log& log) : file_(std::move(file)), lo
   load();
 }
 
+// Reading never changes the disk: a file that is no save is moved aside only when the game
+// first writes its record, so a start that stops (a bad script, broken assets) leaves it.
 void JsonRecord::load() {
-  std::error_code ec;
-  if (!fs::exists(fs::symlink_status(file_, ec))) return;  // first start
-  std::ifstream in(file_, std::ios::binary);
-  if (!in) {
-    move_aside("cannot be read");
-    return;
+  remove_stale_temporaries(file_, log_);
+  FileRead read = read_whole_file(file_, kMaxSaveBytes);
+  switch (read.kind) {
+    case FileRead::Absent:
+      return;  // first start
+    case FileRead::Unreadable:
+      keep_file_ = true;
+      log_.warn("save file " + file_.string() + " " + read.why +
+                "; it is left as it is and this run will not write over it");
+      return;
+    case FileRead::NotAFile:
+      corrupt_ = read.why;
+      log_.warn("save file " + file_.string() + " " + read.why + "; starting with an empty record");
+      return;
+    case FileRead::Read:
+      break;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  json doc = json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-  if (doc.is_discarded()) {
-    move_aside("is not valid JSON");
-    return;
-  }
-  if (!doc.is_object()) {
-    move_aside("is not a JSON object");
+  json doc;
+  if (const std::string why = parse_problem(read.text, doc); !why.empty()) {
+    corrupt_ = why;
+    log_.warn("save file " + file_.string() + " " + why + "; starting with an empty record");
     return;
   }
   values_ = std::move(doc);
@@ -117,8 +188,7 @@ bool JsonRecord::move_aside(const std::string& why) {
               ec.message() + "); it is left as it is and the game's progress will not be saved");
     return false;
   }
-  log_.warn("save file " + file_.string() + " " + why + "; kept as " + aside.string() +
-            ", starting with an empty record");
+  log_.warn("save file " + file_.string() + " " + why + ": kept as " + aside.string());
   return true;
 }
 
@@ -138,7 +208,11 @@ bool JsonRecord::flush() {
     log_.warn("not writing " + file_.string() + ": it holds an unreadable save file");
     return false;
   }
-  const std::string why = write_atomically(file_, values_.dump(2) + "\n");
+  if (!corrupt_.empty()) {
+    if (!move_aside(corrupt_)) return false;
+    corrupt_.clear();
+  }
+  const std::string why = write_atomically(file_, record_text(values_));
   if (!why.empty()) {
     log_.warn("saving failed: " + why);
     return false;

@@ -1,9 +1,11 @@
 #pragma once
 // The save record on the desktop: one JSON object of field: value per record, in
 // "<folder>/<name>.json". Writes are atomic (a temporary file beside it, fsync, rename,
-// fsync of the folder), so a crash mid-write leaves the old file whole. A file that
-// cannot be read as a JSON object is never overwritten: it is moved aside as
-// "<name>.json.corrupt-<UTC time>" and the record starts empty.
+// fsync of the folder), so a crash mid-write leaves the old file whole; a save that is a
+// symbolic link is written through it. A file that is no JSON object (or too big, too deep,
+// not a regular file) is never overwritten: the record starts empty and the file is moved
+// aside as "<name>.json.corrupt-<UTC time>" when the game first writes. A file that cannot
+// be read at all is left alone, and that run never writes over it.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -31,7 +33,8 @@ class JsonRecord : public rt::Record {
   rt::Log& log_;
   nlohmann::json values_ = nlohmann::json::object();
   bool changed_ = false;
-  bool keep_file_ = false;  // the old file could not be moved aside: never write over it
+  bool keep_file_ = false;  // the old file could not be read or moved aside: never write over it
+  std::string corrupt_;     // why the file on disk is no save; it goes aside at the first write
 };
 
 class JsonRecordStore : public rt::RecordStore {

@@ -24,6 +24,10 @@ constexpr std::array<ChainLink, 19> kChain = {{
     {17, 4, "lock3"},   {18, 19, "lock19a"}, {19, 20, "lock20a"},
 }};
 
+// The order in which the chain opens the rooms.
+constexpr std::array<int, 20> kOrderOfPlay = {1, 15, 16, 17, 4, 5, 6, 7, 8, 9,
+                                              3, 2,  13, 14, 11, 12, 10, 18, 19, 20};
+
 // Buttons 1 to 15 carry the level counter's thresholds 1 to 15; the others none.
 constexpr int kButtonsWithThreshold = 15;
 
@@ -45,6 +49,7 @@ void Main::map_setup() {
   start_highscore();
   playerscore1 = total_of_bests();
   open_levels();
+  mark_next_room();
   set_shown(el("minib"), false);
   if (best(5) >= 1) {
     set_shown(el("minibX"), false);
@@ -65,6 +70,22 @@ void Main::open_levels() {
     if (best(link.best_of) < 1) continue;
     if (const auto button = el(lvl_name(link.opens))) button->tappable = true;
     set_shown(el(link.lock), false);
+  }
+}
+
+// The halo sits on the first room in the order of play that is open and has no best yet;
+// once every room has one there is none.
+void Main::mark_next_room() {
+  const auto halo = el("next_room");
+  if (!halo) return;
+  set_shown(halo, false);
+  for (int n : kOrderOfPlay) {
+    const auto button = el(lvl_name(n));
+    if (!button || !button->tappable || best(n) >= 1) continue;
+    halo->x = button->x;
+    halo->y = button->y;
+    set_shown(halo, true);
+    return;
   }
 }
 

@@ -162,6 +162,7 @@ class Main {
   void records_setup();
   void mini_setup(int screen);
   void open_levels();
+  void mark_next_room();
   void restart_music();
   void stop_music();
   void close_pause_overlay();

@@ -1,12 +1,15 @@
 #include "platform/script/interpreter.h"
 
-#include <fstream>
 #include <ostream>
 #include <sstream>
+
+#include "platform/file_read.h"
 
 namespace script {
 
 namespace {
+
+constexpr std::uintmax_t kMaxScriptBytes = 64u << 20;
 
 bool blank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
@@ -95,15 +98,17 @@ Status run(const std::vector<Line>& lines, Context& context, std::ostream& out) 
 
 std::optional<std::vector<Line>> load(const std::filesystem::path& file, const Commands& commands,
                                       std::ostream& err) {
-  std::error_code ec;
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  if (in && !std::filesystem::is_directory(file, ec)) text << in.rdbuf();
-  if (!in || in.bad() || std::filesystem::is_directory(file, ec)) {
-    err << "bramble: cannot read the script " << file.string() << std::endl;
+  const platform::FileRead read = platform::read_whole_file(file, kMaxScriptBytes);
+  if (read.kind != platform::FileRead::Read) {
+    err << "bramble: cannot read the script " << file.string() << ": it " << read.why << std::endl;
     return std::nullopt;
   }
-  Parsed parsed = parse(text.str(), commands);
+  // A byte order mark, as some editors write it, is not part of the first line.
+  constexpr std::string_view kBom = "\xEF\xBB\xBF";
+  const std::string_view text = std::string_view(read.text).starts_with(kBom)
+                                    ? std::string_view(read.text).substr(kBom.size())
+                                    : std::string_view(read.text);
+  Parsed parsed = parse(text, commands);
   if (parsed.error) {
     err << "bramble: " << file.string() << ": " << *parsed.error << std::endl;
     return std::nullopt;

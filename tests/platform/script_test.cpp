@@ -3,10 +3,13 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "platform/script/commands.h"
 #include "platform/script/interpreter.h"
+#include "tests/scratch_dir.h"
 
 namespace script {
 namespace {
@@ -162,7 +165,42 @@ TEST_F(ScriptTest, NothingRunsWhenALaterLineIsBad) {
   std::filesystem::remove(file);
   err.str("");
   EXPECT_FALSE(load(file, commands, err));
-  EXPECT_EQ(err.str(), "bramble: cannot read the script " + file.string() + "\n");
+  EXPECT_EQ(err.str(), "bramble: cannot read the script " + file.string() + ": it does not exist\n");
+}
+
+// A script must be a regular file of at most 64 MB: a FIFO would wait for ever, a link to
+// /dev/zero would read until memory runs out.
+TEST_F(ScriptTest, OnlyARegularFileOfBoundedSizeIsAScript) {
+  testing_support::ScratchDir scratch{"bramble-scripts"};
+  const auto dir = scratch.path();
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
+  std::filesystem::create_symlink("/dev/zero", dir / "zero");
+  std::ofstream(dir / "huge").close();
+  std::filesystem::resize_file(dir / "huge", (64u << 20) + 1);  // sparse: costs no disk
+  const struct {
+    const char* name;
+    const char* why;
+  } cases[] = {
+      {"fifo", "is not a regular file"},
+      {"zero", "is not a regular file"},
+      {"huge", "is larger than 64 MB"},
+  };
+  for (const auto& c : cases) {
+    std::ostringstream err;
+    EXPECT_FALSE(load(dir / c.name, commands, err)) << c.name;
+    EXPECT_EQ(err.str(), "bramble: cannot read the script " + (dir / c.name).string() + ": it " +
+                             c.why + "\n");
+  }
+}
+
+TEST_F(ScriptTest, AByteOrderMarkIsSkipped) {
+  testing_support::ScratchDir scratch{"bramble-scripts"};
+  const auto file = scratch.path() / "bom.script";
+  std::ofstream(file) << "\xEF\xBB\xBFtap next_btn\n";
+  std::ostringstream err;
+  const auto lines = load(file, commands, err);
+  ASSERT_TRUE(lines) << err.str();
+  EXPECT_EQ(lines->size(), 1u);
 }
 
 TEST_F(ScriptTest, NamesAreFoundAnywhereUnlessTheyAreAmbiguous) {

@@ -81,6 +81,36 @@ TEST_F(LevelMap, WinningInTheOrderOfPlayOpensTheRoomsOneByOne) {
   EXPECT_EQ(main->playerscore1, 20u * 19900);
 }
 
+// The halo marks the first room in the order of play that is open and has no best yet.
+TEST_F(LevelMap, TheNextRoomToPlayIsMarked) {
+  json all_won;
+  for (int n = 1; n <= kLevels; ++n) all_won["score" + std::to_string(n)] = 5;
+  const struct {
+    const char* what;
+    json bests;
+    int next;  // 0: no halo
+  } cases[] = {
+      {"a fresh record", json::object(), 1},
+      {"the first room won", {{"score1", 700}}, 15},
+      {"three rooms won", {{"score1", 1}, {"score15", 1}, {"score16", 1}}, 17},
+      {"a timed win that ran down to 0", {{"score1", 0}}, 1},
+      {"a later room won before the first", {{"score15", 9}}, 1},
+      {"every room won", all_won, 0},
+  };
+  start();
+  for (const auto& c : cases) {
+    saved(c.bests);
+    stage.go_to(4);
+    const auto halo = find("next_room");
+    ASSERT_TRUE(halo);
+    EXPECT_EQ(shown("next_room"), c.next != 0) << c.what;
+    if (c.next == 0) continue;
+    const auto button = find("lvl" + std::to_string(c.next));
+    EXPECT_EQ(halo->x, button->x) << c.what;
+    EXPECT_EQ(halo->y, button->y) << c.what;
+  }
+}
+
 TEST_F(LevelMap, BestsAreShownAndTotalledAndBadFieldsReadAsZero) {
   saved({{"score1", 19000},
          {"score2", 250},

@@ -13,6 +13,7 @@ TITLE_FONT = "Linux Libertine Display O"
 MENU_BUTTONS = [(551, 268), (551, 344), (551, 420), (551, 496)]
 LEDGER_LEFT = (150, 96, 340, 420)  # x, y, w, h of the writing area of each page
 LEDGER_RIGHT = (534, 96, 340, 420)
+LEDGER_ROWS = 14  # ruled rows on each page, below the column titles
 
 
 def night_sky(defs_id="sky", dawn=False):
@@ -267,8 +268,8 @@ def records():
     body += '<path d="M512,72 V548" stroke="#6d5530" stroke-width="1.5"/>\n'
     # Ruled lines and the red margin of an accounts book.
     for x, y, w, h in (LEDGER_LEFT, LEDGER_RIGHT):
-        for k in range(11):
-            ly = y + 30 + k * (h - 30) / 10
+        for k in range(LEDGER_ROWS + 1):
+            ly = y + 30 + k * (h - 30) / LEDGER_ROWS
             body += f'<path d="M{x},{fmt(ly)} H{x + w}" stroke="#5a7aa0" stroke-opacity="0.35" stroke-width="0.9"/>\n'
         body += f'<path d="M{x + 64},{y} V{y + h}" stroke="{OXBLOOD_LIGHT}" stroke-opacity="0.5" stroke-width="1"/>\n'
         body += f'<path d="M{x + w - 90},{y} V{y + h}" stroke="{OXBLOOD_LIGHT}" stroke-opacity="0.35" stroke-width="1"/>\n'

@@ -31,6 +31,7 @@ HIT_SLOP = 2
 HUD_BOXES = [(0, 0, 485, 68), (755, 0, 1024, 68), (0, 512, 1024, 620)]
 INV_X, INV_Y, INV_STEP, INV_SIZE = 203, 562, 190, 46
 EMPTY_ICON_FRAME = 26
+PANEL_TEXT = {"font": "Arial Narrow", "size": 26, "color": "#3b2417", "align": "center", "wrap": True}
 
 
 def load(path):
@@ -160,15 +161,14 @@ def intro_panel(level, looks):
     if "text" in level:
         panel["children"] = [{"name": f"{level['panel']}_txt", "kind": "text", "x": 0, "y": 0, "w": 470, "h": 200,
                               "anchor": "center", "tappable": False, "text": level["text"],
-                              "style": {"font": "Arial Narrow", "size": 26, "color": "#3b2417", "align": "center",
-                                        "wrap": True, "vcenter": True}}]
+                              "style": dict(PANEL_TEXT, vcenter=True)}]
     else:
         panel["children"] = [
-            {"name": f"{level['panel']}_pic", "look": level["picture"], "x": 0, "y": -28, "w": 330, "h": 165,
+            {"name": f"{level['panel']}_pic", "look": level["picture"], "x": 0, "y": -46, "w": 300, "h": 150,
              "anchor": "center", "tappable": False},
-            {"name": f"{level['panel']}_txt", "kind": "text", "x": 0, "y": 86, "w": 470, "h": 44, "anchor": "center",
-             "tappable": False, "text": level["caption"],
-             "style": {"font": "Libertine", "size": 23, "color": "#3b2417", "align": "center", "vcenter": True}}]
+            # The caption speaks in the text panels' voice and has room for two lines.
+            {"name": f"{level['panel']}_txt", "kind": "text", "x": 0, "y": 72, "w": 480, "h": 68, "anchor": "center",
+             "tappable": False, "text": level["caption"], "style": dict(PANEL_TEXT, vcenter=True)}]
     return {"comment": f"Level {n}: the inventory strip and the intro panel. Written by tools/levels/make_levels.py.",
             "part": f"level_{n}_panel", "elements": [inventory(level, looks), panel]}
 

@@ -3,95 +3,40 @@
 pieces: python3 tools/levels/rooms/drawing_room.py (writes assets/art/rooms/)."""
 import os
 import random
+import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
-OUT = os.path.join(ROOT, "assets", "art", "rooms")
-W, H = 1024, 617.2
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import kit  # noqa: E402
+from kit import W  # noqa: E402
 
-DEFS = """
-<linearGradient id="walnut" x1="0" y1="0" x2="0" y2="1">
-  <stop offset="0" stop-color="#3a2012"/><stop offset="0.55" stop-color="#4e2c18"/><stop offset="1" stop-color="#2a160a"/>
-</linearGradient>
-<linearGradient id="panel" x1="0" y1="0" x2="1" y2="1">
-  <stop offset="0" stop-color="#5e3620"/><stop offset="0.5" stop-color="#4a2814"/><stop offset="1" stop-color="#3a1e0e"/>
-</linearGradient>
-<linearGradient id="bevel_top" x1="0" y1="0" x2="0" y2="1">
-  <stop offset="0" stop-color="#8a5a34"/><stop offset="1" stop-color="#5e3620"/>
-</linearGradient>
-<linearGradient id="cornice" x1="0" y1="0" x2="0" y2="1">
-  <stop offset="0" stop-color="#1e1008"/><stop offset="0.6" stop-color="#6a4024"/><stop offset="0.8" stop-color="#a87a48"/><stop offset="1" stop-color="#3a2010"/>
-</linearGradient>
-<linearGradient id="floor" x1="0" y1="0" x2="0" y2="1">
-  <stop offset="0" stop-color="#2a1609"/><stop offset="1" stop-color="#5a3418"/>
-</linearGradient>
-<linearGradient id="marble" x1="0" y1="0" x2="1" y2="1">
-  <stop offset="0" stop-color="#d9d2c4"/><stop offset="0.5" stop-color="#b8ae9c"/><stop offset="1" stop-color="#8a8070"/>
-</linearGradient>
-<linearGradient id="mantel" x1="0" y1="0" x2="0" y2="1">
-  <stop offset="0" stop-color="#efe8da"/><stop offset="1" stop-color="#a89e8a"/>
-</linearGradient>
-<radialGradient id="fire" cx="0.5" cy="0.85" r="0.75">
-  <stop offset="0" stop-color="#fff4c0"/><stop offset="0.25" stop-color="#ffb83a"/><stop offset="0.6" stop-color="#d8501a"/><stop offset="1" stop-color="#3a0e04"/>
-</radialGradient>
-<radialGradient id="firelight" cx="0.5" cy="0.62" r="0.5">
-  <stop offset="0" stop-color="#ff9a3a" stop-opacity="0.45"/><stop offset="0.5" stop-color="#ff7a2a" stop-opacity="0.16"/><stop offset="1" stop-color="#ff7a2a" stop-opacity="0"/>
-</radialGradient>
-<radialGradient id="candle" cx="0.5" cy="0.5" r="0.5">
-  <stop offset="0" stop-color="#ffe6a0" stop-opacity="0.7"/><stop offset="0.35" stop-color="#ffc060" stop-opacity="0.25"/><stop offset="1" stop-color="#ffb040" stop-opacity="0"/>
-</radialGradient>
-<linearGradient id="night" x1="0" y1="0" x2="0" y2="1">
-  <stop offset="0" stop-color="#0e1630"/><stop offset="1" stop-color="#2c4068"/>
-</linearGradient>
-<linearGradient id="moonbeam" x1="0" y1="0" x2="-0.4" y2="1">
-  <stop offset="0" stop-color="#b8c8f0" stop-opacity="0.22"/><stop offset="1" stop-color="#b8c8f0" stop-opacity="0"/>
-</linearGradient>
-<linearGradient id="curtain" x1="0" y1="0" x2="1" y2="0">
-  <stop offset="0" stop-color="#3a0a10"/><stop offset="0.25" stop-color="#7a1a24"/><stop offset="0.5" stop-color="#4a0e16"/><stop offset="0.75" stop-color="#8a2430"/><stop offset="1" stop-color="#3a0a10"/>
-</linearGradient>
-<linearGradient id="gilt" x1="0" y1="0" x2="1" y2="1">
-  <stop offset="0" stop-color="#fff0b0"/><stop offset="0.3" stop-color="#c8962e"/><stop offset="0.7" stop-color="#8a5a14"/><stop offset="1" stop-color="#e0b850"/>
-</linearGradient>
-<radialGradient id="portrait" cx="0.5" cy="0.4" r="0.7">
-  <stop offset="0" stop-color="#5a4a30"/><stop offset="1" stop-color="#1e160c"/>
-</radialGradient>
-<linearGradient id="velvet" x1="0" y1="0" x2="0" y2="1">
-  <stop offset="0" stop-color="#5a1a24"/><stop offset="1" stop-color="#2e0a10"/>
-</linearGradient>
-<linearGradient id="leather" x1="0" y1="0" x2="0" y2="1">
-  <stop offset="0" stop-color="#6a2e1a"/><stop offset="1" stop-color="#341208"/>
-</linearGradient>
-<linearGradient id="rug" x1="0" y1="0" x2="0" y2="1">
-  <stop offset="0" stop-color="#5a1418"/><stop offset="1" stop-color="#8a2a24"/>
-</linearGradient>
-<linearGradient id="brass" x1="0" y1="0" x2="1" y2="0">
-  <stop offset="0" stop-color="#6e430d"/><stop offset="0.4" stop-color="#f2cf6e"/><stop offset="1" stop-color="#6e430d"/>
-</linearGradient>
-<radialGradient id="vignette" cx="0.5" cy="0.5" r="0.72">
-  <stop offset="0.55" stop-color="#000" stop-opacity="0"/><stop offset="1" stop-color="#000" stop-opacity="0.6"/>
-</radialGradient>
-<filter id="soft" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="3"/></filter>
-"""
-
-
-def svg(body, w=W, h=H):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {w} {h}" preserveAspectRatio="none">'
-            f'<defs>{DEFS}</defs>{body}</svg>\n')
-
-
-def raised_panel(x, y, w, h):
-    return (f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="2" fill="url(#panel)"/>'
-            f'<path d="M{x} {y+h} V{y} H{x+w}" fill="none" stroke="#1e0e06" stroke-width="3" opacity="0.7"/>'
-            f'<path d="M{x} {y+h} H{x+w} V{y}" fill="none" stroke="#9a6a40" stroke-width="2" opacity="0.55"/>'
-            f'<rect x="{x+10}" y="{y+10}" width="{w-20}" height="{h-20}" rx="2" fill="none" stroke="#2a1408" stroke-width="1.5" opacity="0.6"/>')
+room = kit.Room(1)
+WALNUT = room.grad("walnut", [(0, "#3a2012"), (0.55, "#4e2c18"), (1, "#2a160a")])
+PANEL = room.grad("panel", [(0, "#5e3620"), (0.5, "#4a2814"), (1, "#3a1e0e")], x2=1, y2=1)
+BEVEL_TOP = room.grad("bevel_top", [(0, "#8a5a34"), (1, "#5e3620")])
+CORNICE = room.grad("cornice", [(0, "#1e1008"), (0.6, "#6a4024"), (0.8, "#a87a48"), (1, "#3a2010")])
+FLOOR = room.grad("floor", [(0, "#2a1609"), (1, "#5a3418")])
+MARBLE = room.grad("marble", [(0, "#d9d2c4"), (0.5, "#b8ae9c"), (1, "#8a8070")], x2=1, y2=1)
+MANTEL = room.grad("mantel", [(0, "#efe8da"), (1, "#a89e8a")])
+FIRE = room.rgrad("fire", [(0, "#fff4c0"), (0.25, "#ffb83a"), (0.6, "#d8501a"), (1, "#3a0e04")], cy=0.85, r=0.75)
+MOONBEAM = room.grad("moonbeam", [(0, "#b8c8f0", 0.22), (1, "#b8c8f0", 0)], x2=-0.4, y2=1)
+CURTAIN = room.grad("curtain", [(0, "#3a0a10"), (0.25, "#7a1a24"), (0.5, "#4a0e16"), (0.75, "#8a2430"), (1, "#3a0a10")],
+                    x2=1, y2=0)
+GILT = room.grad("gilt", [(0, "#fff0b0"), (0.3, "#c8962e"), (0.7, "#8a5a14"), (1, "#e0b850")], x2=1, y2=1)
+PORTRAIT = room.rgrad("portrait", [(0, "#5a4a30"), (1, "#1e160c")], cy=0.4, r=0.7)
+VELVET = room.grad("velvet", [(0, "#5a1a24"), (1, "#2e0a10")])
+LEATHER = room.grad("leather", [(0, "#6a2e1a"), (1, "#341208")])
+RUG = room.grad("rug", [(0, "#5a1418"), (1, "#8a2a24")])
+BRASS = room.grad("brass", [(0, "#6e430d"), (0.4, "#f2cf6e"), (1, "#6e430d")], x2=1, y2=0)
+SOFT = room.define("soft", '<filter id="soft" x="-20%" y="-20%" width="140%" height="140%">'
+                           '<feGaussianBlur stdDeviation="3"/></filter>')
 
 
 def walls():
-    out = ['<rect width="1024" height="420" fill="url(#walnut)"/>']
+    out = [kit.rect(0, 0, W, 420, WALNUT)]
     # Tall panels between pilasters, and low dado panels.
     for x in [20, 250, 690, 920]:
-        out.append(raised_panel(x, 84, 84 if x == 920 else 90, 200))
-    for x in range(20, 1000, 122):
-        out.append(raised_panel(x, 312, 106, 80))
+        out.append(kit.raised_panel(x, 84, 84 if x == 920 else 90, 200, PANEL))
+    out.append(kit.panelled_band(312, 80, PANEL))
     out.append('<rect y="294" width="1024" height="14" fill="url(#bevel_top)"/>')
     out.append('<rect y="306" width="1024" height="3" fill="#1e0e06" opacity="0.7"/>')
     out.append('<rect y="0" width="1024" height="62" fill="url(#cornice)"/>')
@@ -104,45 +49,30 @@ def walls():
 
 
 def floor():
-    out = ['<rect y="418" width="1024" height="200" fill="url(#floor)"/>']
-    for i, y in enumerate([436, 458, 484, 514, 548, 586]):
-        out.append(f'<path d="M0 {y} H1024" stroke="#1a0c04" stroke-width="1.6" opacity="0.6"/>')
-    rng = random.Random(3)
-    for y0, y1 in [(418, 436), (436, 458), (458, 484), (484, 514), (514, 548), (548, 586)]:
-        x = rng.randint(0, 200)
-        while x < 1024:
-            out.append(f'<path d="M{x} {y0} V{y1}" stroke="#1a0c04" stroke-width="1.2" opacity="0.5"/>')
-            x += rng.randint(180, 320)
-    # The rug, seen in perspective.
-    out.append('<path d="M230 452 H800 L900 617.2 H130 Z" fill="url(#rug)"/>')
-    out.append('<path d="M246 460 H784 L872 617.2 H158 Z" fill="none" stroke="#d8a848" stroke-width="3" opacity="0.8"/>')
-    out.append('<path d="M262 470 H768 L846 617.2 H184 Z" fill="none" stroke="#1e3a5a" stroke-width="6" opacity="0.8"/>')
+    out = [kit.floorboards(418, FLOOR, seed=3), kit.rug(452, 617.2, (230, 800), (130, 900), RUG, "#d8a848", "#1e3a5a")]
     for i in range(9):
         cx = 300 + i * 54
         out.append(f'<path d="M{cx} 488 l14 12 l-14 12 l-14 -12 Z" fill="#d8a848" opacity="0.55"/>')
     out.append('<ellipse cx="515" cy="560" rx="150" ry="38" fill="#1e3a5a" opacity="0.6"/>')
     out.append('<ellipse cx="515" cy="560" rx="110" ry="26" fill="none" stroke="#d8a848" stroke-width="3" opacity="0.7"/>')
-    for x in range(236, 800, 10):
-        out.append(f'<path d="M{x} 452 v-5" stroke="#e8d8b0" stroke-width="1.4" opacity="0.6"/>')
     return "".join(out)
+
+
+def moonlit_view(x, y, w, h):
+    """The night through the window: stars, the full moon and the hills."""
+    return "".join(
+        ["".join(f'<circle cx="{x + sx}" cy="{y + sy}" r="{r}" fill="#e8ecff" opacity="0.8"/>'
+                 for sx, sy, r in [(18, 20, 1.2), (52, 40, 0.9), (30, 110, 1), (120, 130, 1.1), (70, 160, 0.8), (128, 24, 0.9), (12, 170, 0.8)]),
+         f'<circle cx="{x+96}" cy="{y+58}" r="24" fill="#f4eed4"/>',
+         f'<circle cx="{x+89}" cy="{y+52}" r="5" fill="#d8d2b8" opacity="0.7"/><circle cx="{x+103}" cy="{y+66}" r="3.5" fill="#d8d2b8" opacity="0.6"/>',
+         f'<circle cx="{x+96}" cy="{y+58}" r="40" fill="#f4eed4" opacity="0.12"/>',
+         f'<path d="M{x} {y+h-40} Q{x+40} {y+h-80} {x+70} {y+h-50} T{x+w} {y+h-60} V{y+h} H{x} Z" fill="#0a1020"/>',
+         f'<path d="M{x+30} {y+h-52} l6 -30 l6 30 Z M{x+110} {y+h-62} l5 -22 l5 22 Z" fill="#0a1020"/>'])
 
 
 def window():
     x, y, w, h = 760, 92, 140, 270
-    out = [f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="url(#night)"/>',
-           "".join(f'<circle cx="{x + sx}" cy="{y + sy}" r="{r}" fill="#e8ecff" opacity="0.8"/>'
-                   for sx, sy, r in [(18, 20, 1.2), (52, 40, 0.9), (30, 110, 1), (120, 130, 1.1), (70, 160, 0.8), (128, 24, 0.9), (12, 170, 0.8)]),
-           f'<circle cx="{x+96}" cy="{y+58}" r="24" fill="#f4eed4"/>',
-           f'<circle cx="{x+89}" cy="{y+52}" r="5" fill="#d8d2b8" opacity="0.7"/><circle cx="{x+103}" cy="{y+66}" r="3.5" fill="#d8d2b8" opacity="0.6"/>',
-           f'<circle cx="{x+96}" cy="{y+58}" r="40" fill="#f4eed4" opacity="0.12"/>',
-           f'<path d="M{x} {y+h-40} Q{x+40} {y+h-80} {x+70} {y+h-50} T{x+w} {y+h-60} V{y+h} H{x} Z" fill="#0a1020"/>',
-           f'<path d="M{x+30} {y+h-52} l6 -30 l6 30 Z M{x+110} {y+h-62} l5 -22 l5 22 Z" fill="#0a1020"/>']
-    for i in (1, 2):
-        out.append(f'<path d="M{x + w * i / 3} {y} V{y+h}" stroke="#1e0e06" stroke-width="5"/>')
-    for i in (1, 2, 3):
-        out.append(f'<path d="M{x} {y + h * i / 4} H{x+w}" stroke="#1e0e06" stroke-width="5"/>')
-    out.append(f'<rect x="{x-4}" y="{y-4}" width="{w+8}" height="{h+8}" fill="none" stroke="#2a1408" stroke-width="10"/>')
-    out.append(f'<rect x="{x-14}" y="{y+h+2}" width="{w+28}" height="12" rx="2" fill="#6a4024"/>')
+    out = [kit.window(room, x, y, w, h, sky="night", frame="#2a1408", view=moonlit_view(x, y, w, h))]
     # Moonlight across the floor.
     out.append(f'<path d="M{x+10} {y+h+14} L{x+w-10} {y+h+14} L{x-10} 617.2 L{x-170} 617.2 Z" fill="url(#moonbeam)" opacity="0.6" filter="url(#soft)"/>')
     # Curtains and the pole.
@@ -156,36 +86,18 @@ def window():
 
 def bookcase():
     x0, y0, x1, y1 = 36, 96, 236, 404
-    out = [f'<rect x="{x0-8}" y="{y0-12}" width="{x1-x0+16}" height="{y1-y0+12}" fill="#2e1a0c"/>',
-           f'<rect x="{x0-14}" y="{y0-20}" width="{x1-x0+28}" height="14" fill="url(#bevel_top)"/>',
-           f'<rect x="{x0}" y="{y0}" width="{x1-x0}" height="{y1-y0-14}" fill="#150a04"/>']
-    rng = random.Random(11)
-    colours = ["#6a1a1a", "#1e3a2a", "#2a2a4a", "#5a4020", "#3a1a2a", "#7a5a2a", "#1e2e3a", "#4a2a14"]
     shelves = [166, 234, 302, 372]
-    top = y0
+    out = [kit.bookcase(x0, y0, x1, y1, shelves, "#4a2a14", edge=BEVEL_TOP, fill_books=False)]
+    # One run of books through all four shelves, so the gaps the objects stand in stay put.
+    rng, top = random.Random(11), y0
     for s in shelves:
-        x = x0 + 4
-        while x < x1 - 10:
-            w = rng.randint(8, 15)
-            h = rng.randint(int((s - top) * 0.62), int((s - top) * 0.9))
-            if rng.random() < 0.12 and x < x1 - 40:
-                x += rng.randint(18, 34)  # a gap where something can stand
-                continue
-            c = rng.choice(colours)
-            out.append(f'<rect x="{x}" y="{s-h}" width="{w}" height="{h}" fill="{c}"/>')
-            out.append(f'<rect x="{x+1}" y="{s-h+5}" width="{w-2}" height="2" fill="#d8a848" opacity="0.55"/>')
-            out.append(f'<rect x="{x}" y="{s-h}" width="2" height="{h}" fill="#ffffff" opacity="0.08"/>')
-            x += w + 1
-        out.append(f'<rect x="{x0}" y="{s}" width="{x1-x0}" height="8" fill="#4a2a14"/>')
-        out.append(f'<rect x="{x0}" y="{s}" width="{x1-x0}" height="2" fill="#8a5a34"/>')
+        out.append(kit.books(x0, x1, s, s - top, rng))
         top = s + 8
-    out.append(f'<rect x="{x0-8}" y="{y0-12}" width="8" height="{y1-y0+12}" fill="#4a2a14"/>')
-    out.append(f'<rect x="{x1}" y="{y0-12}" width="8" height="{y1-y0+12}" fill="#3a1e0e"/>')
     return "".join(out)
 
 
 def fireplace():
-    out = ['<ellipse cx="512" cy="340" rx="330" ry="200" fill="url(#firelight)"/>',
+    out = [kit.glow(room, 512, 388, 330, 200, "#ff9a3a", 0.45, id_="firelight"),
            # Overmantel portrait of the late lord, in a carved gilt frame.
            '<rect x="420" y="80" width="184" height="158" fill="#5a3a0c"/>',
            '<rect x="422" y="82" width="180" height="154" fill="url(#gilt)"/>',
@@ -224,13 +136,7 @@ def fireplace():
            '<rect x="372" y="400" width="280" height="20" fill="url(#marble)"/>',
            '<rect x="372" y="400" width="280" height="3" fill="#f0ece0" opacity="0.6"/>']
     # Candlesticks on the mantel, with their light.
-    for cx in (382, 642):
-        out.append(f'<circle cx="{cx}" cy="180" r="70" fill="url(#candle)"/>')
-        out.append(f'<path d="M{cx-9} 238 Q{cx-9} 230 {cx} 228 Q{cx+9} 230 {cx+9} 238 Z" fill="url(#brass)"/>')
-        out.append(f'<rect x="{cx-2.5}" y="200" width="5" height="28" fill="url(#brass)"/>')
-        out.append(f'<rect x="{cx-4}" y="172" width="8" height="30" rx="1" fill="#f4ecd8"/>')
-        out.append(f'<path d="M{cx} 156 Q{cx+5} 166 {cx} 172 Q{cx-5} 166 {cx} 156 Z" fill="#ffd060"/>')
-        out.append(f'<path d="M{cx} 162 Q{cx+2.5} 167 {cx} 171 Q{cx-2.5} 167 {cx} 162 Z" fill="#fffbe8"/>')
+    out += [kit.candlestick(room, cx, 238) for cx in (382, 642)]
     return "".join(out)
 
 
@@ -279,11 +185,6 @@ def furniture():
     return "".join(out)
 
 
-def room():
-    body = walls() + window() + bookcase() + fireplace() + furniture() + floor_shadow()
-    return svg(floor() + body + '<rect width="1024" height="617.2" fill="url(#vignette)"/>')
-
-
 def floor_shadow():
     return ('<ellipse cx="230" cy="448" rx="160" ry="10" fill="#000" opacity="0.35"/>'
             '<ellipse cx="900" cy="492" rx="110" ry="8" fill="#000" opacity="0.35"/>'
@@ -293,17 +194,17 @@ def floor_shadow():
 
 # Foreground pieces, drawn over the objects they partly hide.
 def chaise_arm():
-    return svg('<path d="M4 8 Q0 30 6 70 H40 Q46 30 40 8 Q22 -4 4 8 Z" fill="url(#velvet)"/>'
+    return ('<path d="M4 8 Q0 30 6 70 H40 Q46 30 40 8 Q22 -4 4 8 Z" fill="url(#velvet)"/>'
                '<path d="M8 12 Q22 4 36 12" stroke="#d8a848" stroke-width="2" fill="none" opacity="0.7"/>'
-               '<path d="M6 70 H40" stroke="#2a0a10" stroke-width="3"/>', 46, 74)
+               '<path d="M6 70 H40" stroke="#2a0a10" stroke-width="3"/>')
 
 
 def coal_scuttle():
-    return svg('<path d="M6 18 Q4 4 26 4 Q44 4 46 18 L42 48 H10 Z" fill="#1e1e22"/>'
+    return ('<path d="M6 18 Q4 4 26 4 Q44 4 46 18 L42 48 H10 Z" fill="#1e1e22"/>'
                '<path d="M8 14 Q24 10 44 16" stroke="url(#brass)" stroke-width="4" fill="none"/>'
                '<path d="M14 6 Q26 -6 38 6" stroke="url(#brass)" stroke-width="3" fill="none"/>'
                '<path d="M12 22 Q12 40 16 46" stroke="#5a5a66" stroke-width="2" fill="none" opacity="0.7"/>'
-               '<rect x="8" y="46" width="36" height="5" rx="2" fill="url(#brass)"/>', 52, 52)
+               '<rect x="8" y="46" width="36" height="5" rx="2" fill="url(#brass)"/>')
 
 
 def fern():
@@ -311,17 +212,18 @@ def fern():
         f'<path d="M40 80 Q{40 + dx * 0.5} {50 + dy * 0.3} {40 + dx} {dy}" stroke="#2e5a2a" stroke-width="5" fill="none" stroke-linecap="round"/>'
         f'<path d="M40 80 Q{40 + dx * 0.5} {50 + dy * 0.3} {40 + dx} {dy}" stroke="#5a8a3a" stroke-width="2" fill="none" stroke-dasharray="3 3"/>'
         for dx, dy in [(-38, 30), (-26, 8), (-8, 0), (12, 2), (30, 12), (40, 34), (-40, 52), (38, 56)])
-    return svg(leaves + '<path d="M22 78 H58 L54 108 H26 Z" fill="#8a3a1e"/>'
-               '<rect x="20" y="74" width="40" height="8" rx="2" fill="#a84a26"/>', 80, 110)
+    return (leaves + '<path d="M22 78 H58 L54 108 H26 Z" fill="#8a3a1e"/>'
+            '<rect x="20" y="74" width="40" height="8" rx="2" fill="#a84a26"/>')
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    pieces = {"level_01.svg": room(), "level_01_chaise_arm.svg": chaise_arm(),
-              "level_01_scuttle.svg": coal_scuttle(), "level_01_fern.svg": fern()}
-    for name, text in pieces.items():
-        with open(os.path.join(OUT, name), "w") as f:
-            f.write(text)
+    room.back(floor(), walls(), window())
+    room.furniture(bookcase(), fireplace(), furniture(), floor_shadow())
+    room.front(kit.shade(room, "#000", 0.6))
+    room.piece("chaise_arm", 46, 74, chaise_arm())
+    room.piece("scuttle", 52, 52, coal_scuttle())
+    room.piece("fern", 80, 110, fern())
+    room.write()
 
 
 if __name__ == "__main__":

@@ -129,10 +129,38 @@ def stone_wall(x0, y0, x1, y1, fill, mortar, seed=1, course=26):
             shade = rng.uniform(-0.12, 0.12)
             out.append(f'<rect x="{fmt(max(x, x0) + 1.5)}" y="{fmt(y + 1.5)}" width="{fmt(min(w, x1 - max(x, x0)) - 3)}" '
                        f'height="{fmt(min(course, y1 - y) - 3)}" rx="3" fill="{fill}" '
-                       f'opacity="{fmt(0.85 + shade)}"/>')
+                       f'fill-opacity="{fmt(0.85 + shade)}"/>')  # the same look, and no layer per block
             x += w
         y += course
         row += 1
+    return "".join(out)
+
+
+def bricks(room, id_, x, y, w, h, brick, mortar, bw=40, bh=16):
+    """Brickwork in stretcher bond, a repeating pattern: vaults, kitchens, yards."""
+    shades = [0, 0.18, 0.08, 0.26, 0.12, 0.04]
+    tile, k = [rect(0, 0, 2 * bw, 2 * bh, mortar)], 0
+    for row, offsets in ((0, (0, bw)), (1, (-bw / 2, bw / 2, 1.5 * bw))):
+        for ox in offsets:
+            tile.append(rect(ox + 1, row * bh + 1, bw - 2, bh - 2, brick, 'rx="1.5"'))
+            tile.append(rect(ox + 1, row * bh + 1, bw - 2, bh - 2, "#000", f'rx="1.5" fill-opacity="{shades[k % 6]}"'))
+            tile.append(rect(ox + 2, row * bh + 1.5, bw - 4, 1.2, "#fff", 'fill-opacity="0.08"'))
+            k += 1
+    room.define(id_, f'<pattern id="{id_}" width="{fmt(2 * bw)}" height="{fmt(2 * bh)}" '
+                     f'patternUnits="userSpaceOnUse">{"".join(tile)}</pattern>')
+    return rect(x, y, w, h, f"url(#{id_})")
+
+
+def brick_arch(cx, spring_y, rx, ry, depth, brick, mortar, count=21):
+    """A ring of voussoirs over an opening or along a vault, springing at `spring_y`."""
+    out = []
+    for i in range(count):
+        a0, a1 = 180 + 180 * i / count, 180 + 180 * (i + 1) / count
+        pts = [(cx + (rx + d) * math.cos(math.radians(a)), spring_y + (ry + d) * math.sin(math.radians(a)))
+               for d, a in ((0, a0), (depth, a0), (depth, a1), (0, a1))]
+        path = " ".join(f"{fmt(px)},{fmt(py)}" for px, py in pts)
+        out.append(f'<polygon points="{path}" fill="{brick}" stroke="{mortar}" stroke-width="1.5" '
+                   f'fill-opacity="{fmt(0.85 + 0.15 * (i % 3) / 2)}"/>')
     return "".join(out)
 
 
@@ -240,6 +268,23 @@ def shade(room, colour="#000", strength=0.6, cx=0.5, cy=0.5):
     return rect(0, 0, W, H, fill)
 
 
+def lantern(room, cx, base_y, height=60, metal="#2a2420", flame="#ffd060"):
+    """A storm lantern standing at (cx, base_y), lit: wire guard, glass, flame, ring handle.
+    Its pool of light is the room's to draw (`glow`), so the lantern can stand in a piece."""
+    s = height / 60
+    glass = room.rgrad("kit_lantern_glass", [(0, "#fff4c0"), (0.4, "#ffc860"), (1, "#c86a20", 0.85)], cy=0.6)
+
+    def p(x, y):
+        return f"{fmt(cx + x * s)} {fmt(base_y - y * s)}"
+    return (f'<path d="M{p(-16, 0)} L{p(16, 0)} L{p(13, 8)} L{p(-13, 8)} Z" fill="{metal}"/>'
+            f'<path d="M{p(-12, 8)} Q{p(-17, 24)} {p(-10, 40)} L{p(10, 40)} Q{p(17, 24)} {p(12, 8)} Z" fill="{glass}"/>'
+            f'<path d="M{p(0, 14)} Q{p(5, 22)} {p(0, 32)} Q{p(-5, 22)} {p(0, 14)} Z" fill="{flame}"/>'
+            + "".join(f'<path d="M{p(x, 8)} Q{p(x * 1.4, 24)} {p(x * 0.8, 40)}" stroke="{metal}" stroke-width="{fmt(1.6 * s)}" fill="none"/>'
+                      for x in (-12, -4, 4, 12))
+            + f'<path d="M{p(-12, 40)} L{p(12, 40)} L{p(6, 48)} L{p(-6, 48)} Z" fill="{metal}"/>'
+            f'<path d="M{p(-10, 46)} Q{p(0, 66)} {p(10, 46)}" stroke="{metal}" stroke-width="{fmt(2 * s)}" fill="none"/>')
+
+
 def floor_shadow(cx, cy, rx, ry=None, opacity=0.35):
     """The soft shadow where a piece of furniture stands."""
     return f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry or rx * 0.08)}" fill="#000" opacity="{fmt(opacity)}"/>'
@@ -252,8 +297,9 @@ BOOK_COLOURS = ["#6a1a1a", "#1e3a2a", "#2a2a4a", "#5a4020", "#3a1a2a", "#7a5a2a"
 
 def books(x0, x1, shelf_y, space, seed, colours=BOOK_COLOURS, gaps=0.12, gilt="#d8a848"):
     """A run of book spines standing on a shelf at `shelf_y`, `space` tall above it; gaps
-    are left where an object can stand."""
-    rng = random.Random(seed)
+    are left where an object can stand. `seed` may be a random.Random, so that the shelves
+    of one case draw from one sequence."""
+    rng = seed if isinstance(seed, random.Random) else random.Random(seed)
     out, x = [], x0 + 4
     while x < x1 - 10:
         w = rng.randint(8, 15)
@@ -315,6 +361,37 @@ def candle(room, cx, base_y, height=28, holder="url(#kit_brass)"):
             f'<path d="M{fmt(cx-9)} {fmt(base_y)} Q{fmt(cx-9)} {fmt(base_y-8)} {fmt(cx)} {fmt(base_y-10)} Q{fmt(cx+9)} {fmt(base_y-8)} {fmt(cx+9)} {fmt(base_y)} Z" fill="{holder}"/>'
             + rect(cx - 4, top, 8, height - 10, "#f4ecd8", 'rx="1"')
             + f'<path d="M{fmt(cx)} {fmt(top-16)} Q{fmt(cx+5)} {fmt(top-6)} {fmt(cx)} {fmt(top)} Q{fmt(cx-5)} {fmt(top-6)} {fmt(cx)} {fmt(top-16)} Z" fill="#ffd060"/>')
+
+
+def candlestick(room, cx, base_y, halo_r=70):
+    """A tall brass candlestick for a mantel or a table: stem, candle, flame and halo."""
+    brass = room.grad("kit_brass", [(0, "#6e430d"), (0.4, "#f2cf6e"), (1, "#6e430d")], x2=1, y2=0)
+    halo = room.rgrad("kit_candle", [(0, "#ffe6a0", 0.7), (0.35, "#ffc060", 0.25), (1, "#ffb040", 0)])
+    b = base_y
+    return (f'<circle cx="{fmt(cx)}" cy="{fmt(b - 58)}" r="{fmt(halo_r)}" fill="{halo}"/>'
+            f'<path d="M{fmt(cx-9)} {fmt(b)} Q{fmt(cx-9)} {fmt(b-8)} {fmt(cx)} {fmt(b-10)} Q{fmt(cx+9)} {fmt(b-8)} {fmt(cx+9)} {fmt(b)} Z" fill="{brass}"/>'
+            + rect(cx - 2.5, b - 38, 5, 28, brass) + rect(cx - 4, b - 66, 8, 30, "#f4ecd8", 'rx="1"')
+            + f'<path d="M{fmt(cx)} {fmt(b-82)} Q{fmt(cx+5)} {fmt(b-72)} {fmt(cx)} {fmt(b-66)} Q{fmt(cx-5)} {fmt(b-72)} {fmt(cx)} {fmt(b-82)} Z" fill="#ffd060"/>'
+            f'<path d="M{fmt(cx)} {fmt(b-76)} Q{fmt(cx+2.5)} {fmt(b-71)} {fmt(cx)} {fmt(b-67)} Q{fmt(cx-2.5)} {fmt(b-71)} {fmt(cx)} {fmt(b-76)} Z" fill="#fffbe8"/>')
+
+
+def barrel_end(room, cx, cy, r, wood, hoop, seed=1):
+    """A cask lying on its side, seen end-on: iron hoop, chime, staved head and bung."""
+    rng = random.Random(seed)
+    lit = room.rgrad(f"kit_cask_{wood[1:]}", [(0, "#fff", 0.16), (0.6, "#fff", 0), (1, "#000", 0.35)],
+                     cx=0.35, cy=0.3, r=0.8)
+    out = [f'<circle cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}" fill="{hoop}"/>',
+           f'<circle cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r * 0.9)}" fill="{wood}"/>',
+           f'<circle cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r * 0.8)}" fill="#000" opacity="0.25"/>']
+    step = r * 0.8 / 3.5
+    for i in range(-3, 4):
+        dx = i * step
+        half = math.sqrt(max((r * 0.8) ** 2 - dx * dx, 0))
+        out.append(f'<path d="M{fmt(cx + dx)} {fmt(cy - half)} V{fmt(cy + half)}" stroke="#000" '
+                   f'stroke-width="1.2" opacity="{fmt(rng.uniform(0.25, 0.45))}"/>')
+    out.append(f'<circle cx="{fmt(cx)}" cy="{fmt(cy + r * 0.45)}" r="{fmt(r * 0.08)}" fill="#1a0e08"/>')
+    out.append(f'<circle cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}" fill="{lit}"/>')
+    return "".join(out)
 
 
 def polar(cx, cy, r, deg):

@@ -1,0 +1,677 @@
+"""Hidden-object pictures of our own, 32 x 32, for names the emoji set draws wrongly or in a
+modern, saturated style that clashes with the manor: period forms in the kit's palette.
+
+Soft gradients, light from the upper left, one clear silhouette per object (the
+silhouettes mode shows it as a black shape). Run: python3 objects.py
+(writes assets/art/objects/NAME.svg for every drawing below).
+"""
+import math
+
+from common import *
+
+S = 32  # every object's viewBox is 0 0 32 32
+
+# Materials: (light, mid, dark) for gradients lit from the upper left.
+STEEL = ("#f4f6f8", "#a9b2ba", "#4a535b")
+BRASS3 = (BRASS_SHINE, "#c89b48", BRASS_DEEP)
+BONE = ("#fbf5e6", "#e3d6b8", "#9d8c68")
+ASH = ("#f3dfb4", "#d2a967", "#8a5a2a")
+HONEY = ("#ecc47e", "#b8823c", "#5e3a14")
+OAK = ("#b07a48", "#7a4a26", "#3e2412")
+PILLAR_RED = ("#e8574a", "#a8231f", "#4e0a08")
+
+
+def lit(id_, colours, x2=1, y2=1):
+    """A gradient across a shape, light at the upper left."""
+    light, mid, dark = colours
+    return linear(id_, [(0, light), (0.45, mid), (1, dark)], x2=x2, y2=y2)
+
+
+def across(id_, colours):
+    """Left-to-right shading of a round body (a cylinder, a handle)."""
+    light, mid, dark = colours
+    return linear(id_, [(0, mid), (0.25, light), (0.6, mid), (1, dark)], x2=1, y2=0)
+
+
+def ball(id_, colours, cx=0.35, cy=0.3):
+    light, mid, dark = colours
+    return radial(id_, [(0, light), (0.35, mid), (1, dark)], cx=cx, cy=cy, r=0.75)
+
+
+def path(d, attrs):
+    return f'<path d="{d}" {attrs}/>\n'
+
+
+def ellipse(cx, cy, rx, ry, attrs):
+    return f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry)}" {attrs}/>\n'
+
+
+def group(transform, body):
+    return f'<g transform="{transform}">\n{body}</g>\n'
+
+
+def shine(d, width=0.8, opacity=0.6):
+    """The fine highlight line along a lit edge."""
+    return path(d, f'fill="none" stroke="#ffffff" stroke-width="{fmt(width)}" stroke-linecap="round" opacity="{fmt(opacity)}"')
+
+
+# --- jewels and valuables -----------------------------------------------------------
+
+
+def necklace():
+    """A strand of pearls hanging from its clasp, with a gold pendant set with a green stone."""
+    defs = ball("p", ("#ffffff", "#eee6d8", "#9c9282"), 0.35, 0.3) + lit("g", BRASS3)
+    defs += ball("e", ("#b8f0c8", "#2f8a52", "#0c3a20"))
+    body = ""
+    for k in range(15):
+        t = math.radians(-78 + k * 156 / 14)
+        x, y = 16 + 11 * math.sin(t), 3.5 + 15.5 * math.cos(t)
+        body += circle(x, y, 2.15, 'fill="url(#p)" stroke="#7d7466" stroke-width="0.25"')
+    body += rrect(14.6, 2.4, 2.8, 2, 0.6, 'fill="url(#g)"')
+    body += path("M16,20.6 L18.6,23.4 L16,30 L13.4,23.4 Z", 'fill="url(#g)" stroke="#5c3f14" stroke-width="0.4"')
+    body += ellipse(16, 24.6, 1.5, 2.2, 'fill="url(#e)"')
+    return svg(S, S, body, defs)
+
+
+def ruby():
+    """A cut ruby: the table above, the crown's facets, the pavilion down to its point."""
+    defs = linear("t", [(0, "#ff9a9a"), (1, "#d0202c")], x2=1, y2=1)
+    body = ""
+    girdle, crown, point = 14, 8, (16, 29)
+    facets = [  # (points, colour): the light falls on the upper-left facets
+        ("4,14 9,8 11.5,14", "#e0303a"),
+        ("9,8 16,8 11.5,14", "#ff6b6b"),
+        ("16,8 23,8 20.5,14", "#c81e2a"),
+        ("23,8 28,14 20.5,14", "#9a0f1c"),
+        ("11.5,14 16,8 20.5,14", "url(#t)"),
+        ("4,14 11.5,14 16,29", "#b81826"),
+        ("11.5,14 20.5,14 16,29", "#d62534"),
+        ("20.5,14 28,14 16,29", "#6e0812"),
+    ]
+    for pts, colour in facets:
+        body += f'<polygon points="{pts}" fill="{colour}" stroke="#4a0610" stroke-width="0.35" stroke-linejoin="round"/>\n'
+    body += shine(f"M5.2,{girdle - 0.6} L9.4,{crown + 0.8} L15,{crown + 0.8}", 0.7, 0.7)
+    body += path("M12.5,10.5 l1.2,-1.2 l1.2,1.2 l-1.2,1.2z", 'fill="#ffffff" opacity="0.85"')
+    return svg(S, S, body, defs)
+
+
+def pocket_watch():
+    """A gold pocket watch on its chain: white enamel dial, hands at ten past ten."""
+    defs = lit("g", BRASS3) + radial("d", [(0, "#fffdf5"), (0.8, "#efe6cf"), (1, "#c8b88f")], cx=0.4, cy=0.35)
+    body = path("M16,6 C10,3 5,6 4,12 C3.4,15 4,18 3,21", 'fill="none" stroke="#b08a3e" stroke-width="1.1" stroke-dasharray="1.3 0.6"')
+    body += circle(16, 4.2, 2.2, 'fill="none" stroke="url(#g)" stroke-width="1.2"')
+    body += rrect(14.6, 5.6, 2.8, 3, 0.8, 'fill="url(#g)"')
+    body += circle(17, 18.5, 11, 'fill="url(#g)" stroke="#5c3f14" stroke-width="0.5"')
+    body += circle(17, 18.5, 8.6, 'fill="url(#d)" stroke="#8a6a2a" stroke-width="0.5"')
+    for k in range(12):
+        x0, y0 = polar(17, 18.5, 7.4, k * 30)
+        x1, y1 = polar(17, 18.5, 8.2 if k % 3 else 6.4, k * 30)
+        body += path(f"M{fmt(x0)},{fmt(y0)} L{fmt(x1)},{fmt(y1)}", f'stroke="{INK}" stroke-width="{0.9 if k % 3 == 0 else 0.5}"')
+    hx, hy = polar(17, 18.5, 4.4, -150)
+    mx, my = polar(17, 18.5, 6.2, -30)
+    body += path(f"M17,18.5 L{fmt(hx)},{fmt(hy)} M17,18.5 L{fmt(mx)},{fmt(my)}", f'stroke="{INK}" stroke-width="0.9" stroke-linecap="round"')
+    body += circle(17, 18.5, 0.8, f'fill="{INK}"')
+    body += shine("M9,14 A9.8,9.8 0 0 1 14,9.2", 0.9, 0.7)
+    return svg(S, S, body, defs)
+
+
+def spectacles():
+    """Round gold-wire spectacles with their arms folded back."""
+    defs = radial("l", [(0, "#ffffff", 0.7), (0.6, "#dfe9ee", 0.35), (1, "#9fb4bf", 0.5)], cx=0.35, cy=0.3)
+    body = path("M3,13 C2,9 3.5,7 6,7.5 M29,13 C30,9 28.5,7 26,7.5", 'fill="none" stroke="#8a6a2a" stroke-width="1.1" stroke-linecap="round"')
+    for cx in (9, 23):
+        body += circle(cx, 17, 6.2, 'fill="url(#l)" stroke="#b08a3e" stroke-width="1.6"')
+        body += circle(cx, 17, 6.2, 'fill="none" stroke="#fff3c9" stroke-width="0.4" stroke-dasharray="6 40" stroke-dashoffset="-20"')
+        body += path(f"M{cx - 3.2},{15.8} Q{cx - 2},{12.6} {cx + 0.6},{12.8}", 'fill="none" stroke="#ffffff" stroke-width="0.9" stroke-linecap="round" opacity="0.8"')
+    body += path("M15.2,15.6 Q16,13.4 16.8,15.6", 'fill="none" stroke="#b08a3e" stroke-width="1.4"')
+    body += path("M2.8,15 L3.4,11 M29.2,15 L28.6,11", 'stroke="#b08a3e" stroke-width="1.4" stroke-linecap="round"')
+    return svg(S, S, body, defs)
+
+
+# --- weapons and bones ----------------------------------------------------------------
+
+
+def sword_shape(blade_id, hilt_id, grip="#3b2417"):
+    """A straight sword pointing up, centred on x 16, from its point at y 1 to the pommel at 31."""
+    body = path("M16,1 L18.3,5 L18.3,21 L13.7,21 L13.7,5 Z", f'fill="url(#{blade_id})" stroke="#3a4148" stroke-width="0.4"')
+    body += path("M16,3 V20.5", 'stroke="#ffffff" stroke-width="0.5" opacity="0.7"')
+    body += path("M8,21.4 Q16,23.6 24,21.4 L24,23 Q16,25 8,23 Z", f'fill="url(#{hilt_id})" stroke="#5c3f14" stroke-width="0.4"')
+    body += circle(8, 22.2, 1.2, f'fill="url(#{hilt_id})"') + circle(24, 22.2, 1.2, f'fill="url(#{hilt_id})"')
+    body += rrect(14.8, 23.6, 2.4, 5.2, 0.8, f'fill="{grip}"')
+    body += path("M14.8,25 L17.2,24.6 M14.8,26.6 L17.2,26.2 M14.8,28 L17.2,27.6", 'stroke="#c89b48" stroke-width="0.4"')
+    body += circle(16, 29.8, 1.7, f'fill="url(#{hilt_id})" stroke="#5c3f14" stroke-width="0.3"')
+    return body
+
+
+def sword():
+    """A long straight sword with a brass cross-guard, lying on the slant."""
+    defs = across("b", STEEL) + lit("h", BRASS3)
+    return svg(S, S, group("rotate(40 16 16) translate(16 0) scale(1.3 1.04) translate(-16 0)", sword_shape("b", "h")), defs)
+
+
+def shieldsword():
+    """A sword crossed behind an oxblood heater shield with a brass rim and boss."""
+    defs = across("b", STEEL) + lit("h", BRASS3)
+    defs += linear("s", [(0, OXBLOOD_LIGHT), (0.55, OXBLOOD), (1, OXBLOOD_DEEP)], x2=0.6, y2=1)
+    body = group("rotate(-45 16 16) translate(16 16) scale(1.12) translate(-16 -16)", sword_shape("b", "h"))
+    shield = "M7,6 Q16,3.4 25,6 L25,15 Q25,24 16,29 Q7,24 7,15 Z"
+    face = path(shield, 'fill="url(#s)" stroke="url(#h)" stroke-width="1.8" stroke-linejoin="round"')
+    face += path("M16,6.5 V26 M9,14 H23", 'stroke="#e3c47c" stroke-width="1.1" opacity="0.85"')
+    face += circle(16, 14, 2.3, 'fill="url(#h)" stroke="#5c3f14" stroke-width="0.4"')
+    face += shine("M8.6,14 V7.4 Q12,6.2 15,5.9", 0.7, 0.5)
+    body += group("translate(16 17) scale(0.7) translate(-16 -16)", face)
+    return svg(S, S, body, defs)
+
+
+def skull_shape(cx, cy, s, fill):
+    """A skull seen from the front, about 2s wide, centred at (cx, cy)."""
+    d = (f"M{fmt(cx - s)},{fmt(cy)} C{fmt(cx - s)},{fmt(cy - s * 1.25)} {fmt(cx + s)},{fmt(cy - s * 1.25)} {fmt(cx + s)},{fmt(cy)} "
+         f"C{fmt(cx + s)},{fmt(cy + s * 0.45)} {fmt(cx + s * 0.6)},{fmt(cy + s * 0.6)} {fmt(cx + s * 0.55)},{fmt(cy + s * 0.9)} "
+         f"L{fmt(cx - s * 0.55)},{fmt(cy + s * 0.9)} C{fmt(cx - s * 0.6)},{fmt(cy + s * 0.6)} {fmt(cx - s)},{fmt(cy + s * 0.45)} {fmt(cx - s)},{fmt(cy)} Z")
+    body = path(d, f'fill="{fill}" stroke="#6e6048" stroke-width="0.45"')
+    hole = 'fill="#2a2018"'
+    body += ellipse(cx - s * 0.42, cy + s * 0.05, s * 0.3, s * 0.34, hole)
+    body += ellipse(cx + s * 0.42, cy + s * 0.05, s * 0.3, s * 0.34, hole)
+    body += path(f"M{fmt(cx)},{fmt(cy + s * 0.35)} l{fmt(-s * 0.14)},{fmt(s * 0.3)} h{fmt(s * 0.28)} z", hole)
+    teeth = " ".join(f"M{fmt(cx + s * (k * 0.18 - 0.36))},{fmt(cy + s * 0.8)} v{fmt(s * 0.28)}" for k in range(5))
+    body += rrect(cx - s * 0.5, cy + s * 0.78, s, s * 0.34, s * 0.08, f'fill="{fill}" stroke="#6e6048" stroke-width="0.4"')
+    body += path(teeth, 'stroke="#6e6048" stroke-width="0.35"')
+    return body
+
+
+def skullhand():
+    """A skull held up in the bony fingers of a skeleton's hand."""
+    defs = ball("k", BONE, 0.35, 0.25) + lit("b", BONE)
+    bone = 'fill="none" stroke="url(#b)" stroke-linecap="round" stroke-linejoin="round"'
+    outline = 'fill="none" stroke="#6e6048" stroke-linecap="round" stroke-linejoin="round"'
+    fingers = [
+        "M14,25.5 L9,23 L5.4,18.6 L5,14.6",  # thumb
+        "M16,25 L20.5,21.6 L24.6,19.8 L27.4,16.4",
+        "M17,26.6 L22,24.4 L26.4,23.4 L28.6,20.6",
+    ]
+    arm = "M13.4,31.5 L14.6,26.8 M18.2,31.5 L17.4,26.8"
+    body = ""
+    for d, w in [(arm, 2.6)] + [(f, 2.4) for f in fingers]:
+        body += path(d, f'{outline} stroke-width="{fmt(w + 0.8)}"') + path(d, f'{bone} stroke-width="{fmt(w)}"')
+    body += ellipse(16, 26.4, 3.6, 2.2, 'fill="url(#b)" stroke="#6e6048" stroke-width="0.45"')
+    body += skull_shape(16, 11.5, 7.6, "url(#k)")
+    for d in fingers[1:]:  # the finger tips curl over the front of the skull
+        x, y = (float(v) for v in d.split("L")[-1].split(","))
+        body += circle(x, y, 1.3, 'fill="url(#b)" stroke="#6e6048" stroke-width="0.4"')
+    return svg(S, S, body, defs)
+
+
+# --- hooks, sticks and bats -----------------------------------------------------------
+
+
+def hook():
+    """A brass robe hook on its wall plate: two arms with ball ends, screws in the plate."""
+    defs = lit("g", BRASS3) + across("a", BRASS3)
+    arm = 'fill="none" stroke="url(#g)" stroke-width="3" stroke-linecap="round"'
+    edge = 'fill="none" stroke="#5c3f14" stroke-width="4" stroke-linecap="round"'
+    low = "M10,20 C16,21 22,25 24.6,21.4 C25.6,20 25.6,18.6 25,17.4"
+    high = "M10,10.5 C14,10 18,8 20.4,6"
+    body = path(low, edge) + path(low, arm) + path(high, edge) + path(high, arm)
+    body += circle(25, 16.6, 2.1, 'fill="url(#g)" stroke="#5c3f14" stroke-width="0.5"')
+    body += circle(20.8, 5.6, 1.9, 'fill="url(#g)" stroke="#5c3f14" stroke-width="0.5"')
+    body += rrect(4.4, 3.5, 6.4, 25, 3.2, 'fill="url(#a)" stroke="#5c3f14" stroke-width="0.6"')
+    for y in (7.4, 24.6):
+        body += circle(7.6, y, 1.1, 'fill="#7a5a22"') + path(f"M6.8,{y - 0.5} L8.4,{y + 0.5}", 'stroke="#3d2a0c" stroke-width="0.4"')
+    body += shine("M5.6,9 V23", 0.7, 0.55)
+    return svg(S, S, body, defs)
+
+
+def stick():
+    """A forked branch broken from a tree: grey-brown bark, a knot, a side twig, two leaves."""
+    defs = linear("w", [(0, "#a08060"), (0.5, "#6a4a30"), (1, "#3a2818")], x1=0, y1=0, x2=0.3, y2=1)
+    defs += linear("l", [(0, "#a8b860"), (1, "#4a6a28")], x2=1, y2=1)
+    bark = 'fill="none" stroke="url(#w)" stroke-linecap="round"'
+    body = path("M4,29 C10,23 14,19 18,14 C21,10 24,7 28,3", f'{bark} stroke-width="4.2"')
+    body += path("M15.6,17 C13.8,12 12.6,9 10.4,6", f'{bark} stroke-width="2.6"')
+    body += path("M21.4,10 C24,10.6 26.6,11.8 29,11", f'{bark} stroke-width="2"')
+    body += ellipse(12.2, 21.4, 1.2, 0.8, 'fill="#3a2818" transform="rotate(-40 12.2 21.4)"')
+    body += path("M5,27.2 C9,23.6 12,20.6 15.6,16.6", 'fill="none" stroke="#c8aa88" stroke-width="0.6" opacity="0.7"')
+    body += path("M10.4,6 C8,3.8 6,4.4 5,5.6 C7,7.6 9,7.4 10.4,6 Z", 'fill="url(#l)"')
+    body += path("M29,11 C29.6,13.6 28.4,15.4 27,16 C26.2,13.8 27,12 29,11 Z", 'fill="url(#l)"')
+    return svg(S, S, body, defs)
+
+
+def baseballbat():
+    """An old turned ash bat, honey-stained: a long barrel, a thin handle with its knob."""
+    defs = across("w", HONEY)
+    shape = "M14.6,27 L13.2,10 C12.8,4.6 14.4,1.5 16,1.5 C17.6,1.5 19.2,4.6 18.8,10 L17.4,27 Z"
+    body = group(
+        "rotate(38 16 16) translate(16 0) scale(1.2 1) translate(-16 0)",
+        path(shape, 'fill="url(#w)" stroke="#6a4420" stroke-width="0.45"')
+        + ellipse(16, 28.4, 2.6, 1.2, 'fill="url(#w)" stroke="#6a4420" stroke-width="0.45"')
+        + path("M14.2,4.6 C14.6,3 15.2,2.4 16,2.3", 'fill="none" stroke="#ffffff" stroke-width="0.7" opacity="0.7"')
+        + path("M15,16 L15.3,21 M16.8,16 L16.6,21", 'stroke="#3b2417" stroke-width="0.7" opacity="0.75"')
+        + path("M13.6,7 C14.6,6.4 17.4,6.4 18.4,7", 'fill="none" stroke="#8a5a2a" stroke-width="0.4" opacity="0.6"'),
+    )
+    return svg(S, S, body, defs)
+
+
+def cane():
+    """A gentleman's walking cane: a crook handle of dark malacca, a silver collar, a ferrule."""
+    defs = linear("w", [(0, "#2a140a"), (0.45, "#7a4626"), (1, "#241008")], x2=1, y2=0)
+    body = path("M13.4,30.4 L13.4,9 Q13.4,2.2 19.6,2.2 Q25.8,2.2 25.8,8.6 V11.4", 'fill="none" stroke="#1a0a04" stroke-width="5.2" stroke-linecap="round"')
+    body += path("M13.4,30.4 L13.4,9 Q13.4,2.2 19.6,2.2 Q25.8,2.2 25.8,8.6 V11.4", 'fill="none" stroke="url(#w)" stroke-width="4.2" stroke-linecap="round"')
+    body += path("M12.6,9 Q12.8,3.6 19.4,3.2", 'fill="none" stroke="#c08a5e" stroke-width="0.8" opacity="0.8"')
+    body += rrect(10.9, 13.4, 5, 2.8, 0.7, 'fill="url(#s)" stroke="#4a535b" stroke-width="0.35"')
+    body += rrect(11.4, 28.4, 4, 3.2, 0.7, 'fill="url(#s)" stroke="#4a535b" stroke-width="0.35"')
+    return svg(S, S, body, defs + lit("s", STEEL))
+
+
+def spear():
+    """A boar spear: a broad steel leaf-blade on an ash shaft, a red binding at the socket."""
+    defs = lit("s", STEEL) + across("w", ASH)
+    body = group(
+        "rotate(45 16 16)",
+        rrect(14.4, 11, 3.2, 20.6, 1.4, 'fill="url(#w)" stroke="#6a4420" stroke-width="0.4"')
+        + path("M16,-2 C19.6,3 20,8 17.6,12.4 H14.4 C12,8 12.4,3 16,-2 Z", 'fill="url(#s)" stroke="#3a4148" stroke-width="0.45"')
+        + path("M16,-0.6 V11.6", 'stroke="#ffffff" stroke-width="0.5" opacity="0.7"')
+        + rrect(13.9, 12, 4.2, 3.2, 0.6, f'fill="{OXBLOOD}" stroke="#2e0a0e" stroke-width="0.35"'),
+    )
+    return svg(S, S, body, defs)
+
+
+def whip():
+    """A riding whip: a braided leather lash coiled above a bound handle."""
+    defs = linear("l", [(0, "#3e1c08"), (0.5, "#8a4a1e"), (1, "#3e1c08")], x2=1, y2=0)
+    lash = "M10,26 Q18,24 24,18 Q30,11 25,6 Q20,2 14,6 Q9,10 14,14 Q18,16 21,12"
+    body = path(lash, 'fill="none" stroke="#2e1406" stroke-width="3" stroke-linecap="round"')
+    body += path(lash, 'fill="none" stroke="#8a4a1e" stroke-width="2" stroke-linecap="round" stroke-dasharray="1.2 0.5"')
+    body += path("M21,12 Q22.4,9.6 20.4,8.4", 'stroke="#6a3414" stroke-width="1" fill="none"')
+    body += path("M2.5,30 L10.4,24.8", 'stroke="#1e0c04" stroke-width="5.2" stroke-linecap="round"')
+    body += path("M2.5,30 L10.4,24.8", 'stroke="url(#l)" stroke-width="4.4" stroke-linecap="round"')
+    body += path("M3.8,27.8 L5.4,29.8 M6.4,26.2 L8,28.2 M8.8,24.6 L10.2,26.4", 'stroke="#c8922e" stroke-width="0.9"')
+    return svg(S, S, body, defs)
+
+
+# --- brushes ----------------------------------------------------------------------------
+
+
+def toothbrush():
+    """A bone-handled toothbrush lying on the slant, its tufts of white bristles standing up."""
+    defs = across("h", BONE)
+    handle = "M3,24 L20,12.6 C21.6,11.5 23.4,11.5 25.4,10.4 L27.6,12.6 C25.8,13.8 24.4,15 22.6,15.6 L4.6,26.4 C3.6,27 2.4,25 3,24 Z"
+    body = path(handle, 'fill="url(#h)" stroke="#8a7a5a" stroke-width="0.45" stroke-linejoin="round"')
+    for k in range(5):  # bristle tufts along the head, rising away from the handle
+        x, y = 19.8 + k * 1.6, 12.4 - k * 0.9
+        body += path(f"M{fmt(x)},{fmt(y)} l-2.4,-4.2 l1.6,-0.6 l2.2,3.8 Z", 'fill="#ffffff" stroke="#a8b4bc" stroke-width="0.35"')
+    body += path("M4.4,24.2 L19.8,13.6", 'fill="none" stroke="#ffffff" stroke-width="0.6" opacity="0.7"')
+    return svg(S, S, group("translate(16 16) rotate(-34) scale(1 1.5) rotate(34) translate(-16 -16)", body), defs)
+
+
+def paintbrush():
+    """An artist's round brush: a long red-lacquered handle, a brass ferrule, a paint-wet tip."""
+    defs = across("h", ("#d0705a", "#8c2a1a", "#3a0e08")) + across("f", BRASS3)
+    defs += linear("t", [(0, "#e3b85a"), (0.6, "#b07a2a"), (1, "#6a3a10")], x2=0, y2=1)
+    body = group(
+        "rotate(45 16 16) translate(16 0) scale(1.5 1) translate(-16 0)",
+        path("M14.6,30.5 L15,13 H17 L17.4,30.5 Q16,31.6 14.6,30.5 Z", 'fill="url(#h)" stroke="#2e0a0e" stroke-width="0.35"')
+        + path("M14.3,13.2 L14.6,8 H17.4 L17.7,13.2 Z", 'fill="url(#f)" stroke="#5c3f14" stroke-width="0.35"')
+        + path("M14.6,8 C14.4,5 15.2,2.6 16,0.8 C16.8,2.6 17.6,5 17.4,8 Z", 'fill="url(#t)" stroke="#4a2a0c" stroke-width="0.35"')
+        + path("M15.4,28 V14", 'stroke="#ffffff" stroke-width="0.5" opacity="0.5"'),
+    )
+    return svg(S, S, body, defs)
+
+
+def clothes_brush():
+    """A clothes brush: a polished wooden back over a thick fringe of dark bristles."""
+    defs = lit("w", OAK, x2=0, y2=1) + linear("b", [(0, "#5a4a3a"), (1, "#2a2018")], x2=0, y2=1)
+    body = path("M4,18 L28,18 L27.4,25.4 L4.6,25.4 Z", 'fill="url(#b)"')
+    body += path(" ".join(f"M{fmt(5 + k * 1.1)},18.5 v6.6" for k in range(21)), 'stroke="#7a6a58" stroke-width="0.35"')
+    body += path("M2.6,18.4 C2,14.6 4,10.6 9,10 L23,10 C28,10.6 30,14.6 29.4,18.4 Z", 'fill="url(#w)" stroke="#2a140a" stroke-width="0.5"')
+    body += path("M5,15.6 C5.4,13 7,11.6 9.6,11.4 L20,11.4", 'fill="none" stroke="#ffffff" stroke-width="0.7" opacity="0.5"')
+    body += ellipse(16, 14.6, 4.2, 1.6, 'fill="none" stroke="#e3c47c" stroke-width="0.6" opacity="0.8"')
+    return svg(S, S, body, defs)
+
+
+# --- post ---------------------------------------------------------------------------------
+
+
+def letterbox():
+    """A brass door letter plate, its flap lifted by a letter pushed half through."""
+    defs = lit("g", BRASS3, x2=0.4, y2=1) + lit("p", (PAPER, PAPER_SHADE, PAPER_EDGE), x2=0, y2=1)
+    body = rrect(2, 9, 28, 15, 2.4, 'fill="url(#g)" stroke="#5c3f14" stroke-width="0.6"')
+    body += rrect(3.4, 10.4, 25.2, 12.2, 1.6, 'fill="none" stroke="#fff3c9" stroke-width="0.5" opacity="0.7"')
+    body += rrect(6, 14.2, 20, 4.2, 1, 'fill="#2a1a10"')
+    body += path("M9,16.4 L21,16.4 L22.4,5.6 L10.6,4.6 Z", 'fill="url(#p)" stroke="#9c7a4a" stroke-width="0.4"')
+    body += path("M10.6,4.6 L16.2,10.4 L22.4,5.6", 'fill="none" stroke="#9c7a4a" stroke-width="0.5"')
+    body += path("M5.6,17.8 L26.4,17.8 L25.4,20.8 L6.6,20.8 Z", 'fill="url(#g)" stroke="#5c3f14" stroke-width="0.4"')
+    for x in (4.2, 27.8):
+        body += circle(x, 16.5, 0.9, 'fill="#7a5a22"')
+    return svg(S, S, body, defs)
+
+
+def pillar_box():
+    """A red pillar box: domed cap, the dark posting slot under its lip, a plinth."""
+    defs = across("r", PILLAR_RED) + linear("c", [(0, "#f07a6a"), (0.5, "#b02a24"), (1, "#5a0e0a")], x2=1, y2=1)
+    body = rrect(8, 28, 16, 3, 0.8, 'fill="#2a1a10"')
+    body += path("M9,9 L23,9 L23,28.4 L9,28.4 Z", 'fill="url(#r)" stroke="#3a0806" stroke-width="0.5"')
+    body += path("M7.4,9.6 C7.4,3.6 24.6,3.6 24.6,9.6 Z", 'fill="url(#c)" stroke="#3a0806" stroke-width="0.5"')
+    body += rrect(7, 9, 18, 2, 0.8, 'fill="url(#r)" stroke="#3a0806" stroke-width="0.5"')
+    body += rrect(11.5, 12.6, 9, 1.8, 0.6, 'fill="#1a0606"')
+    body += rrect(12.4, 17, 7.2, 4.6, 0.5, 'fill="#f2ead6" stroke="#6e0e0a" stroke-width="0.35"')
+    body += path("M13.4,18.4 h5.2 M13.4,19.6 h4 M13.4,20.6 h4.6", 'stroke="#6a5a4a" stroke-width="0.35"')
+    body += rrect(8.4, 26.4, 15.2, 1.4, 0.4, 'fill="#7a1410"')
+    body += shine("M11,8 C11.6,6 14,5.2 16,5.1", 0.7, 0.6)
+    return svg(S, S, body, defs)
+
+
+# --- period forms of modern things -------------------------------------------------------
+
+
+def headphone():
+    """Early headphones: a sprung steel band, two bakelite earpieces in brass rims, a cloth cord."""
+    defs = lit("m", STEEL) + ball("e", ("#6a5a50", "#2a2220", "#0a0808")) + lit("g", BRASS3)
+    body = path("M6,17 C5,6 27,6 26,17", 'fill="none" stroke="#3a3f44" stroke-width="3.4" stroke-linecap="round"')
+    body += path("M6,17 C5,6 27,6 26,17", 'fill="none" stroke="url(#m)" stroke-width="2" stroke-linecap="round"')
+    body += path("M7,21 C8,27 13,26 15,30", 'fill="none" stroke="#6b1a22" stroke-width="1" stroke-dasharray="1 0.5"')
+    for cx in (6.4, 25.6):
+        body += circle(cx, 20, 5, 'fill="url(#g)" stroke="#5c3f14" stroke-width="0.5"')
+        body += circle(cx, 20, 3.6, 'fill="url(#e)"')
+        body += circle(cx, 20, 1, 'fill="#000000" opacity="0.5"')
+    body += shine("M7,12 C8,9 11,7.4 14,7", 0.7, 0.7)
+    return svg(S, S, body, defs)
+
+
+def fries():
+    """Fried chips in a twist of newspaper."""
+    defs = lit("p", ("#f4ecd8", "#d8ccb0", "#8a7e66"), x2=1, y2=0.3)
+    defs += linear("c", [(0, "#ffe9a0"), (0.5, "#e8b44a"), (1, "#a8701e")], x2=1, y2=0)
+    body = ""
+    chips = [(10.6, 3.4, -14), (13.4, 1.6, -5), (16.4, 2.6, 4), (19.4, 1.4, 10), (22, 4, 18), (15, 5, -2), (18.6, 5.4, 8)]
+    for x, y, rot in chips:
+        body += rrect(x - 1.2, y, 2.4, 14, 0.6, f'fill="url(#c)" stroke="#8a5a18" stroke-width="0.35" transform="rotate({rot} {fmt(x)} {fmt(y + 14)})"')
+    body += path("M6,12 L26,12 L17.4,31 L14.6,31 Z", 'fill="url(#p)" stroke="#6a6050" stroke-width="0.5" stroke-linejoin="round"')
+    body += path("M9,15 H22 M10.4,18 H20.4 M11.8,21 H18.8 M13.2,24 H17.4", 'stroke="#5a5448" stroke-width="0.6" stroke-dasharray="1.6 0.5" opacity="0.6"')
+    body += path("M6,12 L26,12 L24.6,15 C19,13.6 13,13.6 7.4,15 Z", 'fill="#e9e0c8" stroke="#6a6050" stroke-width="0.4"')
+    return svg(S, S, body, defs)
+
+
+def takeoutbox():
+    """A folded paper food pail with its wire handle, the flaps tucked shut on top."""
+    defs = lit("p", ("#f6efe0", "#ddd0b4", "#9c8a68"), x2=1, y2=0.2) + lit("s", ("#e8dcc2", "#c4b28c", "#7e6c4c"), x2=1, y2=0.2)
+    body = path("M7,11 C7,1 25,1 25,11", 'fill="none" stroke="#6a6e72" stroke-width="0.9"')
+    body += path("M5.4,11 L26.6,11 L23.4,29.5 L8.6,29.5 Z", 'fill="url(#p)" stroke="#7e6c4c" stroke-width="0.5" stroke-linejoin="round"')
+    body += path("M16,11 L16,29.5 M5.4,11 L16,16 L26.6,11", 'fill="none" stroke="#9c8a68" stroke-width="0.5"')
+    body += path("M5.4,11 L10,6.6 L16,9 L22,6.6 L26.6,11 L16,16 Z", 'fill="url(#s)" stroke="#7e6c4c" stroke-width="0.5" stroke-linejoin="round"')
+    body += path("M9.8,21 C12,20 20,20 22.2,21 L21.6,24 C19,23 13,23 10.4,24 Z", f'fill="{OXBLOOD}" opacity="0.8"')
+    body += circle(7, 11, 0.8, 'fill="#6a6e72"') + circle(25, 11, 0.8, 'fill="#6a6e72"')
+    return svg(S, S, body, defs)
+
+
+def blackball():
+    """A heavy black ball, polished, the room's light caught at its upper left."""
+    defs = radial("b", [(0, "#8a8a90"), (0.18, "#3a3a40"), (0.7, "#141418"), (1, "#000000")], cx=0.34, cy=0.3)
+    body = circle(16, 16.5, 13, 'fill="url(#b)"')
+    body += ellipse(11.4, 10.6, 3.6, 2.2, 'fill="#ffffff" opacity="0.45" transform="rotate(-35 11.4 10.6)"')
+    body += path("M6,22 C9,27.6 19,29.6 25,24", 'fill="none" stroke="#6a6a78" stroke-width="0.7" opacity="0.5"')
+    return svg(S, S, body, defs)
+
+
+# --- music ------------------------------------------------------------------------------
+
+
+def sitar():
+    """A sitar: a wide gourd body, a long broad neck with arched frets and pegs down its
+    side, a small second gourd at the top."""
+    defs = ball("g", ("#e8a060", "#9a4a1a", "#3a1606"), 0.3, 0.3) + across("n", OAK)
+    defs += ball("t", ("#e0a060", "#8a4a1e", "#3a1a08"), 0.3, 0.3)
+    gourd = "M16,19 C11,19 8,22.6 8.4,26.6 C8.8,30 12,31.6 16,31.6 C20,31.6 23.2,30 23.6,26.6 C24,22.6 21,19 16,19 Z"
+    body = group(
+        "rotate(30 16 16) translate(16 16) scale(1.05) translate(-16 -16)",
+        circle(16, 2.4, 2.2, 'fill="url(#t)" stroke="#2a140a" stroke-width="0.4"')
+        + rrect(13.8, 2.4, 4.4, 19, 0.8, 'fill="url(#n)" stroke="#2a140a" stroke-width="0.4"')
+        + path(" ".join(f"M14,{fmt(4 + k * 1.7)} q2,-0.9 4,0" for k in range(9)), 'fill="none" stroke="#e3c47c" stroke-width="0.45"')
+        + "".join(path(f"M13.8,{fmt(4.6 + k * 3.2)} h-2.2", 'stroke="#e3c47c" stroke-width="1" stroke-linecap="round"') for k in range(5))
+        + path(gourd, 'fill="url(#g)" stroke="#2a140a" stroke-width="0.5"')
+        + path("M12,20.4 C10.6,23 10.6,28 12.4,30.6 M20,20.4 C21.4,23 21.4,28 19.6,30.6", 'fill="none" stroke="#2a140a" stroke-width="0.4" opacity="0.6"')
+        + rrect(13, 27.4, 6, 1.2, 0.4, 'fill="#f3dfb4" stroke="#5a3a1a" stroke-width="0.3"')
+        + path("M15.2,1 V27.6 M16,1 V27.6 M16.8,1 V27.6", 'stroke="#fff3c9" stroke-width="0.22"')
+        + shine("M9.8,25 C10.2,22.6 11.6,21 13.6,20.4", 0.7, 0.6),
+    )
+    return svg(S, S, body, defs)
+
+
+def guitar():
+    """An acoustic parlour guitar: spruce top, round sound hole, dark rosewood neck."""
+    defs = ball("t", ("#fbe4b0", "#e0b26a", "#9a6a30"), 0.35, 0.3) + across("n", ("#7a4a2a", "#4a2412", "#1e0c04"))
+    body = group(
+        "rotate(30 16 16)",
+        rrect(14.6, 1, 2.8, 17, 0.8, 'fill="url(#n)"')
+        + path("M13.8,0.4 H18.2 L17.6,4 H14.4 Z", 'fill="#2a140a"')
+        + "".join(circle(x, y, 0.6, 'fill="#e3c47c"') for x in (13.6, 18.4) for y in (1.2, 2.6))
+        + path("M16,13 C9,13 8.4,18 10.6,20.4 C7,22.6 7.6,30.6 16,30.6 C24.4,30.6 25,22.6 21.4,20.4 C23.6,18 23,13 16,13 Z",
+               'fill="url(#t)" stroke="#4a2412" stroke-width="0.8"')
+        + circle(16, 20.4, 2.4, 'fill="#2a140a" stroke="#8a5a2a" stroke-width="0.6"')
+        + rrect(13.6, 25.6, 4.8, 1.2, 0.4, 'fill="#3b2417"')
+        + path("M15.3,2 V26 M16.7,2 V26", 'stroke="#e8e8e8" stroke-width="0.25"')
+        + shine("M10.6,17.8 C10,15.6 11.8,14 14,13.8", 0.7, 0.6),
+    )
+    return svg(S, S, body, defs)
+
+
+# --- nature -----------------------------------------------------------------------------
+
+
+def acorn():
+    """An acorn: a smooth brown nut in its scaly cup, the stalk still on."""
+    defs = ball("n", ("#e8b070", "#a8662a", "#4e2a10"), 0.32, 0.25)
+    defs += linear("c", [(0, "#a88a5a"), (0.5, "#7a5a32"), (1, "#3e2a14")], x2=0.4, y2=1)
+    body = path("M9,14 C9,24 12,29.5 16,30.5 C20,29.5 23,24 23,14 Z", 'fill="url(#n)" stroke="#3e2410" stroke-width="0.5"')
+    body += ellipse(12.4, 19.6, 1.2, 3.6, 'fill="#ffffff" opacity="0.35"')
+    body += path("M6.6,15.4 C6,8.6 10.6,5.4 16,5.4 C21.4,5.4 26,8.6 25.4,15.4 C20,13.8 12,13.8 6.6,15.4 Z", 'fill="url(#c)" stroke="#2e1e0c" stroke-width="0.5"')
+    scales = ""
+    for row, (y, n) in enumerate([(8, 4), (10.5, 6), (13, 7)]):
+        for k in range(n):
+            x = 16 + (k - (n - 1) / 2) * 2.6
+            scales += f"M{fmt(x - 1.1)},{fmt(y)} q1.1,1.4 2.2,0 "
+    body += path(scales, 'fill="none" stroke="#2e1e0c" stroke-width="0.45" opacity="0.8"')
+    body += path("M16,5.6 C16,3.6 16.6,2 18.4,1.2", 'fill="none" stroke="#5a3a1a" stroke-width="1.4" stroke-linecap="round"')
+    return svg(S, S, body, defs)
+
+
+def egg():
+    """A hen's egg, cream-white, lit from the upper left."""
+    defs = radial("e", [(0, "#ffffff"), (0.45, "#f4ecdc"), (1, "#b8a888")], cx=0.36, cy=0.32)
+    body = path("M16,2.5 C22.4,2.5 26,13 26,19.6 C26,26 21.6,30 16,30 C10.4,30 6,26 6,19.6 C6,13 9.6,2.5 16,2.5 Z", 'fill="url(#e)" stroke="#9a8a6a" stroke-width="0.5"')
+    body += ellipse(12, 11, 2, 3.6, 'fill="#ffffff" opacity="0.7" transform="rotate(20 12 11)"')
+    return svg(S, S, body, defs)
+
+
+def robin():
+    """A robin perched: brown back, orange-red breast, a bright black eye."""
+    defs = lit("b", ("#a08060", "#6a4a30", "#2e1e10")) + ball("r", ("#f8b078", "#d8602a", "#8a2a10"), 0.4, 0.35)
+    body = path("M22,12 L31,20 L28.6,22 L21,17 Z", 'fill="#4a3220"')  # tail
+    body += path("M4,10 C4,5 8,3 11,3.4 C15,4 16,8 17,10 C20,12 24,14 23,19 C22,25 16,27 11,25 C6,23 4,17 4,10 Z", 'fill="url(#b)" stroke="#2e1e10" stroke-width="0.5"')
+    body += path("M5,11 C6,8 9.4,8 11,10 C13,13 14,17 12.6,21 C10.6,24 6.2,21 5,17 Z", 'fill="url(#r)"')
+    body += path("M14,13 C18,13.6 21,16 21.4,19.6 C19,18 16,17 14,13 Z", 'fill="#4a3220" opacity="0.8"')
+    body += path("M4.2,8.6 L1,10 L4.2,10.6 Z", 'fill="#3a2a1a"')
+    body += circle(7.6, 7.4, 1.1, 'fill="#0a0604"') + circle(7.3, 7.1, 0.35, 'fill="#ffffff"')
+    body += path("M11,25 L10.4,29.6 M15,25.4 L15.4,29.6 M8.6,29.8 H12.4 M13.6,29.8 H17.4", 'stroke="#6a4a30" stroke-width="0.8" stroke-linecap="round"')
+    return svg(S, S, body, defs)
+
+
+# --- the table and the dressing table -----------------------------------------------------
+
+
+def teacup():
+    """A porcelain teacup with its handle, on a saucer, a gilt line round the rim."""
+    defs = across("c", ("#ffffff", "#ece6da", "#a49a88")) + linear("s", [(0, "#ffffff"), (1, "#b8ae9c")], x2=0, y2=1)
+    body = ellipse(16, 25.6, 14, 3.6, 'fill="url(#s)" stroke="#8a806e" stroke-width="0.5"')
+    body += path("M24,13 C30,12 30,21 23,21", 'fill="none" stroke="#a49a88" stroke-width="3.2"')
+    body += path("M24,13 C30,12 30,21 23,21", 'fill="none" stroke="#f4eee4" stroke-width="1.8"')
+    body += path("M5,11 C5,20 9,25 16,25 C23,25 27,20 27,11 Z", 'fill="url(#c)" stroke="#8a806e" stroke-width="0.5"')
+    body += ellipse(16, 11, 11, 2.6, 'fill="#6a3e1e" stroke="#d9ae4a" stroke-width="0.8"')
+    body += path("M8,17 C10,19 13,19.6 16,19.6 C19,19.6 22,19 24,17", 'fill="none" stroke="#6b1a22" stroke-width="0.8" opacity="0.7"')
+    body += shine("M7,14 C7.6,18 9.4,21 12,22.4", 0.8, 0.8)
+    return svg(S, S, body, defs)
+
+
+def photoframe():
+    """A standing photograph frame in silver: an oval sepia portrait of a sitter."""
+    defs = lit("f", STEEL) + radial("p", [(0, "#8a6a44"), (0.8, "#5a4028"), (1, "#3a2818")], cx=0.45, cy=0.4)
+    defs += linear("m", [(0, "#f4e6c8"), (1, "#c8ac80")], x2=0, y2=1)
+    body = path("M20,28 L25,31 L24,31.6 L18.4,29 Z", 'fill="#6a7078"')
+    body += rrect(6, 2.5, 20, 26.5, 2, 'fill="url(#f)" stroke="#3a4148" stroke-width="0.5"')
+    body += rrect(7.6, 4.1, 16.8, 23.3, 1.2, f'fill="{PAPER}"')
+    body += ellipse(16, 15.75, 6.4, 9, 'fill="url(#p)" stroke="#b08a3e" stroke-width="0.5"')
+    body += ellipse(16, 12.6, 2.5, 3, 'fill="url(#m)"')  # the sitter: head and shoulders
+    body += path("M10.4,22.8 C10.6,17.4 21.4,17.4 21.6,22.8 C19.4,24.6 12.6,24.6 10.4,22.8 Z", 'fill="url(#m)"')
+    body += shine("M7,26 V4 Q7,3.2 8,3.2 H18", 0.7, 0.7)
+    return svg(S, S, body, defs)
+
+
+def razor():
+    """A cut-throat razor lying open: steel blade, ivory handle, the pivot pin."""
+    defs = lit("b", STEEL, x2=0, y2=1) + across("h", BONE)
+    body = group(
+        "rotate(-28 16 16) translate(0 17) scale(1 1.45) translate(0 -17)",
+        path("M2,18 L18,18 L18.6,21.4 C12,22.4 5,22 2.4,21 Z", 'fill="url(#h)" stroke="#8a7a5a" stroke-width="0.45"')
+        + path("M16,18.6 C18,14.6 22,12.6 29.6,12.4 C30.4,14.6 30,17.2 29,18.2 L17.6,20 Z", 'fill="url(#b)" stroke="#3a4148" stroke-width="0.45"')
+        + path("M18,18.4 C20.6,15.6 24,14.4 29.4,14.2", 'fill="none" stroke="#ffffff" stroke-width="0.6" opacity="0.8"')
+        + circle(17, 19.4, 0.9, 'fill="#b08a3e"')
+        + circle(3.4, 19.6, 0.6, 'fill="#b08a3e"')
+        + path("M4,19.2 H15", 'stroke="#ffffff" stroke-width="0.5" opacity="0.6"'),
+    )
+    return svg(S, S, body, defs)
+
+
+def perfumebottle():
+    """A cut-glass scent bottle with a silk-tasselled atomiser bulb."""
+    defs = radial("g", [(0, "#fbe8ee", 0.95), (0.5, "#d89aae", 0.9), (1, "#7a3a52", 0.95)], cx=0.35, cy=0.3) + lit("m", BRASS3)
+    body = path("M17.4,12 C20,9.6 22,8.4 25,8.6", 'fill="none" stroke="#6b1a22" stroke-width="1"')
+    body += ellipse(27, 9.4, 3.2, 4, f'fill="{OXBLOOD}" stroke="#2e0a0e" stroke-width="0.5"')
+    body += path("M27,13.4 L28.6,18 M27.2,13.4 L26.4,18.4", 'stroke="#e3c47c" stroke-width="0.7"')
+    body += rrect(12.6, 9.4, 5.4, 4, 1, 'fill="url(#m)" stroke="#5c3f14" stroke-width="0.4"')
+    body += path("M13,13 C6,15 4,21 5.6,25.6 C7,29.6 11,31 15.3,31 C19.6,31 23.6,29.6 25,25.6 C26.6,21 24.6,15 17.6,13 Z",
+                 'fill="url(#g)" stroke="#5a2038" stroke-width="0.5"')
+    body += path("M8.6,18 L15.3,24 L22,18 M15.3,24 V30.6 M6,24.6 L15.3,24 L24.6,24.6", 'fill="none" stroke="#ffffff" stroke-width="0.45" opacity="0.6"')
+    body += shine("M8,18.6 C7,21 7,24 8.4,26.6", 0.9, 0.8)
+    return svg(S, S, body, defs)
+
+
+def mallet():
+    """A joiner's mallet: a square beech head on a turned handle."""
+    defs = lit("h", ("#f0d8a8", "#c8a068", "#7a5430")) + across("s", ASH)
+    body = group(
+        "rotate(-35 16 16)",
+        path("M14.6,13 L17.4,13 L17.8,31 L14.2,31 Z", 'fill="url(#s)" stroke="#6a4420" stroke-width="0.45"')
+        + rrect(5, 3, 22, 10.4, 1.4, 'fill="url(#h)" stroke="#5a3a1a" stroke-width="0.6"')
+        + path("M5.4,5.6 H26.6 M5.4,10.8 H26.6", 'stroke="#8a6034" stroke-width="0.4" opacity="0.6"')
+        + rrect(5, 3, 3, 10.4, 1.2, 'fill="#b08858" opacity="0.6"')
+        + shine("M6.6,4.4 H25", 0.7, 0.6),
+    )
+    return svg(S, S, body, defs)
+
+
+# --- toys and outdoor things ----------------------------------------------------------------
+
+
+def flat_cap():
+    """A tweed flat cap seen from the side, its short peak to the left."""
+    defs = lit("t", ("#b0a080", "#7a6a4a", "#3e3424"), x2=0.3, y2=1)
+    defs += '<pattern id="w" width="2" height="2" patternUnits="userSpaceOnUse"><path d="M0,2 L2,0" stroke="#2e2618" stroke-width="0.35" opacity="0.6"/></pattern>\n'
+    cap = "M2,22 C2,19.6 4,18.6 8,18 C10,12 16,9 23,10 C28,10.8 30.4,14.4 30,18.6 C30,21.4 28.6,23.4 26,23.6 L6,23.6 C3.4,23.6 2,23.2 2,22 Z"
+    body = path(cap, 'fill="url(#t)" stroke="#2a2214" stroke-width="0.6"')
+    body += path(cap, 'fill="url(#w)"')
+    body += path("M8,18 C14,19.4 22,19.6 29.8,18.4", 'fill="none" stroke="#2a2214" stroke-width="0.5"')
+    body += path("M2.4,22.4 C5,21 8,20.6 12,21", 'fill="none" stroke="#2a2214" stroke-width="0.5"')
+    body += circle(23.4, 10.4, 0.9, 'fill="#5a4a34"')
+    body += shine("M11,14.4 C14,11.6 18,10.8 21.6,11.2", 0.8, 0.45)
+    return svg(S, S, body, defs)
+
+
+def box_camera():
+    """A plate camera: a mahogany box, a brass lens, bellows folded behind it."""
+    defs = lit("w", ("#c07a4a", "#7a3a1e", "#3a180a")) + ball("l", ("#8ab0c8", "#2a3a4a", "#06080c"), 0.35, 0.3) + across("g", BRASS3)
+    body = rrect(3, 8, 18, 19, 1.4, 'fill="url(#w)" stroke="#2a0e04" stroke-width="0.6"')
+    body += path("M21,11 L24,13 L24,22 L21,24 Z M24,13 L25.4,14 L25.4,21 L24,22", 'fill="#2a2018" stroke="#0e0806" stroke-width="0.4"')
+    body += rrect(25, 12.6, 4.4, 9.8, 0.8, 'fill="url(#g)" stroke="#5c3f14" stroke-width="0.4"')
+    body += circle(27.2, 17.5, 2.6, 'fill="url(#l)" stroke="#5c3f14" stroke-width="0.5"')
+    body += rrect(8, 5, 7, 3.4, 0.6, 'fill="url(#g)" stroke="#5c3f14" stroke-width="0.4"')
+    body += rrect(5.4, 11, 13, 13, 0.8, 'fill="none" stroke="#e3c47c" stroke-width="0.6" opacity="0.8"')
+    body += shine("M4,25 V9.6 Q4,9 5,9 H19", 0.7, 0.5)
+    return svg(S, S, body, defs)
+
+
+def toyplane():
+    """A painted wooden toy aeroplane seen from above: red body and tail, cream wings with
+    red roundels, a propeller at the nose."""
+    defs = across("r", ("#e07a5a", "#a8302a", "#5a1010")) + lit("w", ("#f8ecd0", "#dcc088", "#8a6a3a"), x2=0.3, y2=1)
+    body = group(
+        "rotate(-30 16 16)",
+        rrect(1.5, 9.4, 29, 7.4, 2.6, 'fill="url(#w)" stroke="#5a3a1a" stroke-width="0.5"')
+        + rrect(9, 24, 14, 4.2, 1.6, 'fill="url(#w)" stroke="#5a3a1a" stroke-width="0.5"')
+        + path("M13.2,5 C13.2,2.6 18.8,2.6 18.8,5 L17.8,29 C17.6,30.6 14.4,30.6 14.2,29 Z", 'fill="url(#r)" stroke="#3a0a08" stroke-width="0.5"')
+        + circle(6, 13.1, 1.9, f'fill="{OXBLOOD}"') + circle(26, 13.1, 1.9, f'fill="{OXBLOOD}"')
+        + circle(16, 11.6, 1.8, 'fill="#2a1a10"')
+        + ellipse(16, 2.4, 6.4, 1, 'fill="#5a3a1a"') + circle(16, 2.6, 1, 'fill="#b08a3e"')
+        + shine("M3,10.6 H29", 0.6, 0.6),
+    )
+    return svg(S, S, body, defs)
+
+
+def bucket():
+    """A wooden pail: staves bound with two iron hoops, a rope handle."""
+    defs = across("w", ("#d8a870", "#9a6a3a", "#4a2a12")) + lit("i", ("#9aa0a6", "#5a6066", "#2a2e32"), x2=0, y2=1)
+    body = path("M5,11 C5,2 27,2 27,11", 'fill="none" stroke="#b09060" stroke-width="1.3"')
+    body += path("M4,11 L28,11 L25,30 L7,30 Z", 'fill="url(#w)" stroke="#3a2010" stroke-width="0.5"')
+    body += path(" ".join(f"M{fmt(4 + k * 4)},11 L{fmt(7 + k * 3)},30" for k in range(1, 6)), 'stroke="#4a2a12" stroke-width="0.4" opacity="0.7"')
+    body += ellipse(16, 11, 12, 2.4, 'fill="#3a2212" stroke="#2a1408" stroke-width="0.5"')
+    for y0, y1, x0, x1 in ((14.2, 16, 4.4, 27.6), (24.6, 26.4, 5.8, 26.2)):
+        body += path(f"M{fmt(x0)},{fmt(y0)} L{fmt(32 - x0)},{fmt(y0)} L{fmt(x1)},{fmt(y1)} L{fmt(32 - x1)},{fmt(y1)} Z", 'fill="url(#i)"')
+    body += circle(5, 11.4, 0.9, 'fill="#5a6066"') + circle(27, 11.4, 0.9, 'fill="#5a6066"')
+    return svg(S, S, body, defs)
+
+
+DRAWINGS = {
+    "necklace": necklace,
+    "ruby": ruby,
+    "pocketwatch": pocket_watch,
+    "spectacles": spectacles,
+    "sword": sword,
+    "shieldsword": shieldsword,
+    "skullhand": skullhand,
+    "hook": hook,
+    "cane": cane,
+    "spear": spear,
+    "whip": whip,
+    "stick": stick,
+    "baseballbat": baseballbat,
+    "toothbrush": toothbrush,
+    "paintbrush": paintbrush,
+    "clothesbrush": clothes_brush,
+    "letterbox": letterbox,
+    "mailbox": pillar_box,
+    "headphone": headphone,
+    "fries": fries,
+    "takeoutbox": takeoutbox,
+    "blackball": blackball,
+    "sitar": sitar,
+    "guitar": guitar,
+    "acorn": acorn,
+    "egg": egg,
+    "robin": robin,
+    "teacup": teacup,
+    "photoframe": photoframe,
+    "razor": razor,
+    "perfumebottle": perfumebottle,
+    "mallet": mallet,
+    "flatcap": flat_cap,
+    "camera": box_camera,
+    "toyplane": toyplane,
+    "bucket": bucket,
+}
+
+
+def main():
+    for name, draw in DRAWINGS.items():
+        write(f"objects/{name}.svg", draw())
+
+
+if __name__ == "__main__":
+    main()

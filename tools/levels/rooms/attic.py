@@ -1,0 +1,210 @@
+#!/usr/bin/env python3
+"""Draws level 7's room, the attic of Bramble Manor late on an autumn afternoon: the sun
+low through the round gable window, shafts of dusty gold between the rafters, trunks and
+dust sheets. python3 tools/levels/rooms/attic.py"""
+import random
+
+import kit
+from kit import fmt, rect
+
+SUN = "#ffc070"
+VX, VY = 512, 330  # where the rafters and boards run to
+TIMBER, TIMBER_DARK, TIMBER_LIGHT = "#6a4a2e", "#3a2616", "#a07850"
+SHEET, SHEET_SHADE = "#d4cab4", "#857a66"
+
+
+def at(x, y, k):
+    """A point of the gable wall brought k times nearer the viewer."""
+    return VX + k * (x - VX), VY + k * (y - VY)
+
+
+def poly(points, fill, extra=""):
+    return f'<polygon points="{" ".join(f"{fmt(x)},{fmt(y)}" for x, y in points)}" fill="{fill}" {extra}/>'
+
+
+def shell(room):
+    """The gable wall, the two slopes of the roof, the knee walls and the boards."""
+    slope = room.grad("at_slope", [(0, "#2a1a10"), (1, "#4a3220")], x2=1, y2=0)
+    slope_r = room.grad("at_slope_r", [(0, "#4a3220"), (1, "#24160c")], x2=1, y2=0)
+    knee = room.grad("at_knee", [(0, "#3a2818"), (1, "#5a3e26")], x2=1, y2=0)
+    gable = room.grad("at_gable", [(0, "#7a5a3a"), (1, "#5a4028")])
+    out = [rect(0, 0, 1024, 617.2, "#2a1a10"),
+           poly([(512, 0), (512, 40), (200, 260), (0, 400), (0, 0)], slope),
+           poly([(512, 0), (512, 40), (824, 260), (1024, 400), (1024, 0)], slope_r),
+           poly([(200, 260), (200, 420), (0, 530), (0, 400)], knee),
+           poly([(824, 260), (824, 420), (1024, 530), (1024, 400)], knee),
+           poly([(200, 420), (200, 260), (512, 40), (824, 260), (824, 420)], gable)]
+    # The gable's upright boards.
+    for x in range(212, 824, 24):
+        top = 260 - (x - 200) * 220 / 312 if x < 512 else 40 + (x - 512) * 220 / 312
+        out.append(f'<path d="M{x} {fmt(top)} V420" stroke="#3a2616" stroke-width="1.5" opacity="0.6"/>')
+    # Floorboards running toward the gable.
+    floor = room.grad("at_floor", [(0, "#5a3e24"), (1, "#8a6240")])
+    out.append(poly([(200, 420), (824, 420), (1024, 530), (1024, 617.2), (0, 617.2), (0, 530)], floor))
+    for x in range(200, 840, 32):
+        bx, by = at(x, 420, 3.0)
+        out.append(f'<path d="M{x} 420 L{fmt(bx)} {fmt(by)}" stroke="#2a1a0c" stroke-width="1.4" opacity="0.55"/>')
+    rng = random.Random(7)
+    for y in (436, 458, 490, 540):
+        k = (y - VY) / 90
+        for _ in range(4):
+            x = rng.uniform(0.1, 0.9)
+            a = at(200 + x * 624, 420, k)
+            out.append(f'<path d="M{fmt(a[0])} {fmt(a[1])} h{fmt(32 * k)}" stroke="#2a1a0c" stroke-width="1.2" opacity="0.5"/>')
+    return "".join(out)
+
+
+def rafters(room):
+    """Rafters from the ridge down to the knee walls, nearer ones bigger; a purlin each side."""
+    wood = room.grad("at_rafter", [(0, TIMBER_LIGHT), (0.5, TIMBER), (1, TIMBER_DARK)])
+    out = []
+    for k in (1.0, 1.35, 1.9, 2.8):
+        w = 9 * k
+        for side in (-1, 1):
+            r0, k0 = at(512, 40, k), at(512 + side * 312, 260, k)
+            out.append(poly([r0, k0, (k0[0], k0[1] + w), (r0[0], r0[1] + w)], wood))
+            out.append(f'<path d="M{fmt(k0[0])} {fmt(k0[1]+w)} V{fmt(at(0, 420, k)[1])}" stroke="{TIMBER_DARK}" stroke-width="{fmt(w*0.8)}"/>')
+    for side in (-1, 1):  # purlins along the slopes
+        a, b = at(512 + side * 156, 150, 1.0), at(512 + side * 156, 150, 3.2)
+        out.append(f'<path d="M{fmt(a[0])} {fmt(a[1])} L{fmt(b[0])} {fmt(b[1])}" stroke="{TIMBER}" stroke-width="14"/>')
+    return "".join(out)
+
+
+def round_window(room):
+    """The oculus in the gable, low sun in it, and its stone-coloured sill."""
+    cx, cy, r = 512, 186, 54
+    sun = room.rgrad("at_sky", [(0, "#fff4d0"), (0.3, "#ffd080"), (0.7, "#e88a4a"), (1, "#8a4a5a")], cx=0.6, cy=0.7)
+    return (f'<circle cx="{cx}" cy="{cy}" r="{r+12}" fill="{TIMBER_DARK}"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{sun}"/>'
+            f'<path d="M{cx-r} {cy+22} Q{cx-20} {cy+8} {cx} {cy+18} T{cx+r} {cy+14} V{cy+r} H{cx-r} Z" fill="#5a3040" opacity="0.8"/>'
+            f'<path d="M{cx-r} {cy} H{cx+r} M{cx} {cy-r} V{cy+r}" stroke="{TIMBER_DARK}" stroke-width="6"/>'
+            + rect(cx - 70, cy + r + 8, 140, 10, TIMBER_LIGHT, 'rx="2"'))
+
+
+def light(room):
+    """The low sun's shafts: from the window across the boards toward the viewer."""
+    return (kit.glow(room, 512, 186, 260, 200, SUN, 0.5)
+            + kit.beam(room, (470, 200), (560, 170), (780, 617.2), (330, 617.2), SUN, 0.3)
+            + "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#fff0c0" opacity="0.55"/>'  # dust in the sun
+                      for x, y, r in ((500, 260, 1.4), (540, 300, 1.1), (470, 330, 1.2), (600, 360, 1.5), (560, 240, 1), (430, 390, 1.2), (620, 300, 1.1)))
+            + kit.shade(room, "#0a0604", 0.7, cx=0.5, cy=0.35))
+
+
+def draped(room, path, folds):
+    sheet = room.grad("at_sheet", [(0, SHEET), (1, SHEET_SHADE)])
+    return f'<path d="{path}" fill="{sheet}"/>' + "".join(
+        f'<path d="{f}" stroke="#8a7e6a" stroke-width="2" fill="none" opacity="0.6"/>' for f in folds)
+
+
+def trunk(room, x, y, w, h, body, band="#2a1a10"):
+    """A steamer trunk: domed lid, wooden slats, brass corners and lock."""
+    return (kit.floor_shadow(x + w / 2, y + h, w * 0.55, 6, 0.45)
+            + f'<path d="M{x} {y+16} Q{x+w/2} {y-8} {x+w} {y+16} V{y+h} H{x} Z" fill="{body}"/>'
+            + "".join(rect(sx, y + 6, 6, h - 6, band) for sx in (x + w * 0.25, x + w * 0.72))
+            + rect(x, y + 22, w, 5, band)
+            + "".join(rect(cx, cy, 10, 10, "#c8a050") for cx, cy in ((x, y + 12), (x + w - 10, y + 12), (x, y + h - 10), (x + w - 10, y + h - 10)))
+            + rect(x + w / 2 - 6, y + 26, 12, 12, "#d8b060", 'rx="2"'))
+
+
+def furniture(room):
+    out = []
+    # Picture frames leaning on the left knee wall, a violin case, a rolled carpet on the right.
+    out.append('<path d="M150 300 L216 290 L226 404 L156 414 Z" fill="#8a6a30"/><path d="M160 310 L208 303 L216 394 L166 401 Z" fill="#3a4a4a"/>')
+    out.append('<path d="M110 330 L170 326 L176 420 L116 426 Z" fill="#a08040"/><path d="M120 340 L162 337 L167 412 L125 416 Z" fill="#6a4a5a"/>')
+    out.append('<path d="M840 410 L1010 472 L1004 490 L834 428 Z" fill="#7a2a24"/><ellipse cx="837" cy="419" rx="6" ry="10" fill="#a04a34"/>')
+    # An armchair under a dust sheet, left.
+    out.append(kit.floor_shadow(130, 478, 110, 8, 0.45))
+    out.append(draped(room, "M30 476 Q24 400 40 330 Q60 300 120 306 Q190 300 206 330 Q214 380 224 476 Q170 486 120 478 Q70 488 30 476 Z",
+                      ["M70 320 Q80 400 66 474", "M150 316 Q140 400 160 480", "M40 380 Q120 396 216 378"]))
+    # The steamer trunk, with a hatbox on it.
+    out.append(trunk(room, 236, 360, 150, 84, room.grad("at_trunk", [(0, "#7a3a1e"), (1, "#4a2010")])))
+    out.append('<rect x="262" y="334" width="56" height="20" fill="#5a6a4a"/><ellipse cx="290" cy="334" rx="28" ry="6" fill="#7a8a62"/>')  # a hatbox
+    # A rocking horse under the window.
+    horse = room.grad("at_horse", [(0, "#e8dcc8"), (1, "#b0a088")])
+    out.append(kit.floor_shadow(500, 446, 70, 6, 0.45))
+    out.append('<path d="M430 438 Q500 456 570 438" stroke="#6a3a1e" stroke-width="7" fill="none"/>')
+    out.append(f'<path d="M452 436 L470 390 M540 436 L526 390" stroke="#6a3a1e" stroke-width="6"/>'
+               f'<path d="M456 392 Q450 360 480 356 H530 Q548 330 560 318 L574 328 Q572 350 552 362 Q548 392 530 394 Z" fill="{horse}"/>'
+               f'<path d="M548 330 Q540 318 552 312" stroke="#4a2a14" stroke-width="6" fill="none"/><circle cx="562" cy="326" r="2" fill="#1a100a"/>'
+               f'<path d="M456 372 q-14 4 -18 20" stroke="#4a2a14" stroke-width="5" fill="none"/>'
+               + rect(486, 352, 30, 8, "#8a1a22", 'rx="3"'))
+    # A dressmaker's dummy.
+    out.append(kit.floor_shadow(620, 444, 30, 4, 0.45))
+    out.append(f'<path d="M620 444 V410 M604 444 H636" stroke="#2a1a10" stroke-width="4"/>'
+               f'<path d="M604 262 Q620 254 636 262 Q650 300 640 330 Q652 360 640 410 H600 Q588 360 600 330 Q590 300 604 262 Z" fill="#8a6a8a"/>'
+               f'<rect x="616" y="250" width="8" height="12" fill="#2a1a10"/>')
+    # A stack of crates, right.
+    crate = room.grad("at_crate", [(0, "#c89a5a"), (1, "#8a6236")])
+    for cx, cy, cw, ch in ((690, 380, 110, 66), (704, 336, 84, 46)):
+        out.append(rect(cx, cy, cw, ch, crate) + rect(cx, cy, cw, ch, "none", 'stroke="#5a3a1e" stroke-width="2"')
+                   + f'<path d="M{cx} {cy} L{cx+cw} {cy+ch} M{cx+cw} {cy} L{cx} {cy+ch}" stroke="#6a4424" stroke-width="3" opacity="0.7"/>')
+    out.append(kit.floor_shadow(745, 448, 66, 5, 0.45))
+    # A wardrobe under a sheet in the right corner, and a birdcage hung from the purlin.
+    out.append(kit.floor_shadow(920, 482, 90, 8, 0.45))
+    out.append(draped(room, "M846 480 L852 236 Q900 214 960 222 Q994 228 1000 250 L1010 488 Q960 496 920 486 Q880 494 846 480 Z",
+                      ["M880 230 Q874 360 886 486", "M950 224 Q960 360 946 490"]))
+    out.append('<path d="M712 100 V130" stroke="#2a2a2e" stroke-width="2"/>'
+               '<path d="M690 170 Q690 130 712 128 Q734 130 734 170 Z" fill="none" stroke="#c8a050" stroke-width="2"/>'
+               + "".join(f'<path d="M{x} 170 V{fmt(136 + abs(x - 712) * 0.6)}" stroke="#c8a050" stroke-width="1.2"/>' for x in range(694, 734, 7))
+               + rect(686, 168, 52, 5, "#c8a050", 'rx="2"'))
+    # A spider's thread from the left purlin, an old lantern on a nail, a cradle, a tennis racket.
+    out.append('<path d="M300 100 V226" stroke="#e8e0d0" stroke-width="0.8" opacity="0.7"/>')
+    out.append('<path d="M398 240 v12" stroke="#1a1a1a" stroke-width="2"/><path d="M388 252 h20 l-3 30 h-14 Z" fill="#3a3a3a"/><rect x="393" y="258" width="10" height="18" fill="#f2d890" opacity="0.5"/>')
+    # A tin bath by the crates, a broken chair, a shelf of jars, and a washing line under the rafters.
+    out.append('<path d="M804 432 Q806 462 830 464 H880 Q900 462 902 432 Z" fill="#7a8288"/><ellipse cx="853" cy="432" rx="50" ry="7" fill="#4a5258"/>')
+    out.append('<path d="M396 444 V392 M430 444 V392 M396 392 H430 M392 404 H434" stroke="#5a3a20" stroke-width="4"/><path d="M430 392 L440 340 M412 392 L418 344" stroke="#5a3a20" stroke-width="4"/>')
+    out.append(kit.shelf(640, 200, 110, TIMBER, TIMBER_LIGHT))
+    out += [f'<rect x="{x}" y="{200-h}" width="14" height="{h}" rx="3" fill="{c}" opacity="0.85"/>' for x, h, c in ((652, 22, "#4a6a5a"), (672, 16, "#8a6a3a"), (712, 26, "#5a4a6a"))]
+    out.append('<path d="M110 150 Q230 186 340 166" stroke="#c8b898" stroke-width="1.5" fill="none"/>')
+    out += [f'<path d="M{x} {y} h{w} l4 {h} h{-w-8} Z" fill="{c}"/>' for x, y, w, h, c in ((150, 162, 30, 44, "#5a6a8a"), (200, 172, 36, 56, "#c8b8a0"), (356, 166, 26, 40, "#8a4a4a"))]
+    out.append('<ellipse cx="226" cy="250" rx="14" ry="19" fill="none" stroke="#a07850" stroke-width="4"/><path d="M226 269 V300" stroke="#a07850" stroke-width="5"/>')
+    # The costume trunk's open lid and dark inside (its near wall is a foreground piece).
+    out.append('<path d="M600 448 L606 392 H744 L750 448 Z" fill="#24384a"/><path d="M612 400 H738 L744 444 H606 Z" fill="#5a2028" opacity="0.8"/>'
+               '<rect x="600" y="440" width="150" height="14" fill="#120a08"/>')
+    return "".join(out)
+
+
+# --- foreground pieces ------------------------------------------------------------
+
+
+def post(room):
+    """A roof post standing close to the viewer."""
+    wood = room.grad("at_post", [(0, TIMBER_DARK), (0.4, TIMBER), (1, "#20140a")], x2=1, y2=0)
+    return rect(0, 0, 30, 520, wood) + "".join(f'<path d="M6 {y} q8 10 2 30" stroke="#20140a" stroke-width="1.5" fill="none"/>' for y in (60, 200, 340))
+
+
+def trunk_front(room):
+    """The near wall of an open costume trunk, its lid thrown back."""
+    body = room.grad("at_trunk2", [(0, "#2e4a5a"), (1, "#1a2a34")])
+    return (rect(0, 10, 150, 46, body, 'rx="3"') + rect(0, 10, 150, 5, "#c8a050")
+            + "".join(rect(x, 10, 6, 46, "#1a100a") for x in (34, 110)) + rect(68, 22, 14, 12, "#d8b060", 'rx="2"')
+            + '<path d="M8 10 Q30 0 56 8 L60 14 H6 Z" fill="#8a1a22"/>')
+
+
+def sack(room):
+    """A sack of old curtains slumped on the floor."""
+    cloth = room.grad("at_sack", [(0, "#b09a70"), (1, "#6a5a3e")])
+    return (f'<path d="M6 70 Q0 30 20 18 Q30 0 46 10 Q70 4 78 30 Q90 56 84 72 Q44 80 6 70 Z" fill="{cloth}"/>'
+            '<path d="M30 14 Q40 24 50 12" stroke="#4a3a22" stroke-width="3" fill="none"/>')
+
+
+def hatbox(room):
+    box = room.grad("at_hatbox", [(0, "#c86a6a"), (1, "#7a3a3a")], x2=1, y2=0)
+    return (f'<ellipse cx="40" cy="58" rx="38" ry="10" fill="#5a2a2a"/><rect x="2" y="14" width="76" height="44" fill="{box}"/>'
+            f'<ellipse cx="40" cy="14" rx="38" ry="10" fill="#e0a0a0"/><path d="M2 30 H78" stroke="#f0e0c0" stroke-width="3"/>')
+
+
+def main():
+    room = kit.Room(7)
+    room.back(shell(room), round_window(room), rafters(room))
+    room.furniture(furniture(room))
+    room.front(light(room))
+    room.piece("post", 30, 520, post(room))
+    room.piece("trunk", 150, 56, trunk_front(room))
+    room.piece("sack", 90, 80, sack(room))
+    room.piece("hatbox", 80, 70, hatbox(room))
+    room.write()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,275 @@
+#!/usr/bin/env python3
+"""Draws level 4's room, the old lord's cabinet of curiosities at night, and its foreground
+pieces: python3 tools/levels/rooms/curiosities.py (writes assets/art/rooms/).
+
+A glass-fronted specimen cabinet, open shelves of jars, a mummy case, a stuffed crocodile
+hung from the ceiling, a case of pinned insects and a specimen table under a bell jar. The
+one light is the gasolier hung over the table: its pale, slightly green gaslight falls on
+the table and fades into the plum-dark corners."""
+import random
+
+import kit
+from kit import fmt, rect
+
+GASLIGHT = "#eef0b8"
+EBONY, EBONY_LIGHT, EBONY_EDGE = "#1e1410", "#3a2a20", "#8a6a4a"
+PLUM, PLUM_DARK = "#3e2438", "#24141f"
+SHELVES = [180, 270, 360]
+JARS = ["#8a9a5a", "#a8884a", "#6a8a7a", "#9a7a5a", "#7a8a9a"]
+
+
+def walls(room):
+    paper = room.grad("cur_wall", [(0, PLUM_DARK), (0.45, PLUM), (1, PLUM_DARK)])
+    damask = ('<path d="M24 4 Q34 16 24 28 Q14 16 24 4 Z M24 28 Q30 36 24 44 Q18 36 24 28 Z" fill="#8a5a7a"/>'
+              '<circle cx="0" cy="24" r="3" fill="#8a5a7a"/><circle cx="48" cy="24" r="3" fill="#8a5a7a"/>')
+    room.back(rect(0, 0, kit.W, 460, paper),
+              kit.wallpaper(room, "cur_damask", "none", damask, 40, 380, 48, 0.18),
+              kit.panelled_band(384, 72, room.grad("cur_dado", [(0, "#2e2018"), (1, "#160e0a")]), step=128, margin=8,
+                                dark="#0a0604", light="#6a5040"),
+              kit.rail(378, 7, EBONY_LIGHT, EBONY_EDGE),
+              kit.cornice(0, 36, room.grad("cur_cornice", [(0, "#120a08"), (0.7, "#4a3428"), (1, "#1e140e")]), dentil="#0e0806"))
+
+
+def floor(room):
+    boards = room.grad("cur_floor", [(0, "#22140c"), (1, "#4a2c18")])
+    room.back(kit.floorboards(456, boards, rows=(472, 492, 516, 546, 582), seed=8),
+              kit.rug(474, 617.2, (300, 760), (200, 880), room.grad("cur_rug", [(0, "#5a2a1a"), (1, "#7a3a22")]),
+                      "#c8a050", "#1e2a3a"))
+
+
+def gasolier(room):
+    """Three gas globes on brass arms, hung over the specimen table: the room's one light."""
+    room.back(kit.glow(room, 600, 260, 420, 300, GASLIGHT, 0.3, "cur_glow"))
+    globe = room.rgrad("cur_gas", [(0, "#ffffff"), (0.5, "#f6f4c8"), (1, "#c8c890", 0.85)])
+    out = [rect(598, 0, 4, 62, "url(#kit_brass)"),
+           '<path d="M560 72 Q600 56 640 72" stroke="url(#kit_brass)" stroke-width="4" fill="none"/>',
+           '<circle cx="600" cy="64" r="6" fill="url(#kit_brass)"/>']
+    for x, y in ((560, 80), (600, 86), (640, 80)):
+        out.append(f'<circle cx="{x}" cy="{y}" r="26" fill="{GASLIGHT}" opacity="0.18"/>')
+        out.append(f'<ellipse cx="{x}" cy="{y}" rx="10" ry="12" fill="{globe}"/>')
+        out.append(rect(x - 5, y + 9, 10, 4, "url(#kit_brass)"))
+    room.furniture("".join(out))
+
+
+def crocodile(room):
+    """The stuffed crocodile, hung on two wires from the ceiling, as every such room has one."""
+    hide = room.grad("cur_croc", [(0, "#6a7a4a"), (1, "#3a4428")])
+    belly = "#a8a070"
+    room.back('<g transform="translate(130 0) scale(0.92 1)">',
+              '<path d="M230 0 L250 92 M430 0 L410 96" stroke="#1a1410" stroke-width="1.5"/>',
+              f'<path d="M140 104 Q190 86 260 90 Q340 84 420 92 Q462 96 478 104 Q462 112 420 112 Q340 122 260 118 Q190 118 140 104 Z" fill="{hide}"/>',
+              f'<path d="M478 104 L520 98 Q530 102 520 108 Z" fill="{hide}"/>',
+              f'<path d="M150 108 Q240 120 420 112" stroke="{belly}" stroke-width="3" fill="none" opacity="0.7"/>',
+              '<path d="M140 104 Q110 100 84 106 Q110 110 140 108" fill="#4a5430"/>',
+              "".join(f'<path d="M{x} 90 l5 -6 l5 6" fill="#3a4428"/>' for x in range(200, 440, 18)),
+              '<path d="M300 116 l-8 14 M360 118 l8 14 M236 116 l-10 12 M410 112 l10 12" stroke="#3a4428" stroke-width="5" stroke-linecap="round"/>',
+              '<circle cx="494" cy="100" r="2.5" fill="#e8d070"/>',
+              '<path d="M486 106 l4 4 l4 -4 l4 4 l4 -4 l4 4" stroke="#f0ecd8" stroke-width="1.2" fill="none"/>',
+              '</g>')
+
+
+def cabinet(room, x0, y0, x1, y1):
+    """The glass-fronted specimen cabinet; its right door stands open (drawn as a piece)."""
+    wood = room.grad("cur_ebony", [(0, EBONY), (0.5, EBONY_LIGHT), (1, EBONY)], x2=1, y2=0)
+    back = room.grad("cur_case_back", [(0, "#4a3a30"), (1, "#2a1e18")])
+    out = [kit.floor_shadow((x0 + x1) / 2, y1 + 4, (x1 - x0) / 2 + 10, 6, 0.5),
+           rect(x0 - 10, y0 - 14, x1 - x0 + 20, y1 - y0 + 14, wood),
+           rect(x0, y0, x1 - x0, 290, back),
+           rect(x0 - 16, y0 - 24, x1 - x0 + 32, 14, EBONY_EDGE),
+           '<path d="M%s %s q40 -26 80 0" stroke="%s" stroke-width="6" fill="none"/>' % (fmt((x0 + x1) / 2 - 40), fmt(y0 - 24), EBONY_EDGE)]
+    for s in SHELVES:
+        out.append(rect(x0, s, x1 - x0, 7, EBONY_LIGHT) + rect(x0, s, x1 - x0, 2, EBONY_EDGE))
+        out.append(rect(x0, s + 7, x1 - x0, 4, "#000", 'opacity="0.4"'))
+    # The closed left door: its glass catches the gaslight in two streaks.
+    mid = (x0 + x1) / 2
+    out.append(f'<rect x="{x0}" y="{y0}" width="{fmt(mid - x0)}" height="290" fill="none" stroke="{EBONY}" stroke-width="7"/>')
+    out.append(f'<path d="M{x0 + 20} {y0 + 10} L{x0 + 44} {y0 + 10} L{x0 + 10} {y0 + 120} L{x0 + 4} {y0 + 80} Z" fill="#ffffff" opacity="0.1"/>')
+    # The cupboard below.
+    out.append(kit.raised_panel(x0 + 6, y0 + 298, (x1 - x0) / 2 - 12, y1 - y0 - 306, EBONY_LIGHT, "#0a0604", EBONY_EDGE))
+    out.append(kit.raised_panel(mid + 6, y0 + 298, (x1 - x0) / 2 - 12, y1 - y0 - 306, EBONY_LIGHT, "#0a0604", EBONY_EDGE))
+    # Specimens behind the glass: a stuffed bird, a geode, labelled boxes.
+    out.append('<path d="M52 170 Q48 146 64 138 Q80 136 82 150 Q96 154 88 170 Z" fill="#7a6a4a"/><circle cx="70" cy="146" r="2" fill="#1a1410"/>')
+    out.append('<path d="M136 264 Q140 244 156 246 Q170 248 168 264 Z" fill="#6a5a6a"/><path d="M146 262 Q152 252 160 262" fill="#b890c8"/>')
+    out.append("".join(rect(x, 348, 22, 12, "#c8b890", 'rx="1"') + rect(x + 4, 351, 14, 3, "#2a1a10", 'opacity="0.4"') for x in (120, 146)))
+    room.furniture("".join(out))
+
+
+def cabinet_door(room):
+    """The open right door of the specimen cabinet, swung toward the room."""
+    return (f'<path d="M288 92 L318 80 L318 400 L288 382 Z" fill="none" stroke="{EBONY}" stroke-width="8"/>'
+            f'<path d="M288 92 L318 80 L318 400 L288 382 Z" fill="none" stroke="{EBONY_EDGE}" stroke-width="1.5" opacity="0.6"/>'
+            '<path d="M288 236 L318 240" stroke="#1e1410" stroke-width="6"/>'
+            '<path d="M296 100 L308 96 L308 180 L296 186 Z" fill="#ffffff" opacity="0.16"/>'
+            '<rect x="310" y="228" width="5" height="14" rx="2" fill="url(#kit_brass)"/>')
+
+
+def shelves_right(room, x0, y0, x1, y1):
+    """Open shelves of jars and bones on the right wall."""
+    wood = room.grad("cur_ebony", [(0, EBONY), (0.5, EBONY_LIGHT), (1, EBONY)], x2=1, y2=0)
+    out = [kit.floor_shadow((x0 + x1) / 2, y1 + 4, (x1 - x0) / 2 + 8, 6, 0.5),
+           kit.bookcase(x0, y0, x1, y1, SHELVES + [446], wood, back="#1a1014", edge=EBONY_EDGE, fill_books=False)]
+    rng = random.Random(4)
+    for s, spans in zip(SHELVES + [446], [(856, 900, 960), (776, 860, 944, 976), (776, 880, 990), (776, 820, 880, 930, 980)]):
+        for x in spans:
+            h = rng.randint(22, 34)
+            c = rng.choice(JARS)
+            out.append(f'<rect x="{x}" y="{s - h}" width="18" height="{h}" rx="4" fill="{c}" opacity="0.85"/>'
+                       f'<rect x="{x - 1}" y="{s - h - 4}" width="20" height="5" rx="1" fill="#5a4a3a"/>'
+                       f'<rect x="{x + 3}" y="{s - h + 8}" width="12" height="7" fill="#e8dcc0" opacity="0.8"/>'
+                       f'<rect x="{x + 2}" y="{s - h + 2}" width="3" height="{h - 6}" fill="#fff" opacity="0.25"/>')
+    # Old books lying flat and a row of fossils.
+    out.append(rect(900, 252, 40, 8, "#5a2418") + rect(904, 244, 34, 8, "#243a2c") + rect(900, 262, 42, 8, "#2c3050"))
+    room.furniture("".join(out))
+
+
+def mummy_case(room):
+    gold = room.grad("cur_gold", [(0, "#4a3414"), (0.55, "#9a7630"), (1, "#c8a050")], x2=1, y2=0)
+    room.furniture(kit.floor_shadow(378, 454, 56, 5, 0.5),
+                   f'<path d="M334 450 Q326 330 340 230 Q344 150 378 140 Q412 150 416 230 Q430 330 422 450 Z" fill="{gold}"/>',
+                   '<path d="M350 170 Q378 150 406 170 Q406 196 378 204 Q350 196 350 170 Z" fill="#1e2a4a"/>',
+                   '<ellipse cx="378" cy="182" rx="16" ry="20" fill="#d8a860"/>',
+                   '<path d="M368 178 h7 M381 178 h7" stroke="#1a1410" stroke-width="2.5"/>',
+                   '<path d="M372 194 Q378 198 384 194" stroke="#6a3a18" stroke-width="1.5" fill="none"/>',
+                   '<path d="M376 204 V218 h4 V204" fill="#1e2a4a"/>',
+                   "".join(f'<path d="M{346 + i} {230 + i * 40} Q378 {222 + i * 40} {410 - i} {230 + i * 40}" stroke="#1e2a4a" stroke-width="5" fill="none"/>'
+                           for i in range(5)),
+                   "".join(f'<path d="M{352 + i * 6} {250 + (i % 2) * 40} l5 8 l-5 8 l-5 -8 Z" fill="#8a2a22"/>' for i in range(5)))
+
+
+def stele(room):
+    """A grey stone tablet of carved figures, an iron ring let into its top."""
+    stone = room.grad("cur_stone", [(0, "#8a8680"), (1, "#5a5650")])
+    room.back(rect(694, 236, 66, 142, stone, 'rx="4"'),
+              "".join(f'<path d="M{704 + i * 16} 300 v-16 q4 -6 8 0 v16" stroke="#4a4640" stroke-width="2" fill="none"/>' for i in range(3)),
+              '<path d="M704 330 H750 M704 346 H750 M704 362 H740" stroke="#4a4640" stroke-width="1.5" stroke-dasharray="4 3"/>',
+              '<circle cx="727" cy="252" r="6" fill="none" stroke="#2a2826" stroke-width="3"/>')
+
+
+def insect_case(room):
+    """A glazed case of pinned butterflies and beetles above the table."""
+    cork = room.grad("cur_cork", [(0, "#b89058"), (1, "#8a6a3a")])
+    out = [rect(510, 124, 180, 112, "#5a3a14"), rect(516, 130, 168, 100, cork)]
+    rng = random.Random(9)
+    for x, y in ((536, 150), (570, 148), (640, 150), (668, 152), (540, 206), (580, 212), (640, 210), (670, 206)):
+        c = rng.choice(["#c8782a", "#8a5a2a", "#d8a040", "#6a4a2a"])
+        out.append(f'<path d="M{x} {y} q-12 -12 -14 2 q2 10 14 0 q12 -12 14 2 q-2 10 -14 0 Z" fill="{c}"/>'
+                   f'<path d="M{x} {y - 6} V{y + 6}" stroke="#2a1a10" stroke-width="1.5"/>')
+    out.append('<path d="M522 134 L560 134 L520 200 Z" fill="#fff" opacity="0.08"/>')
+    room.back("".join(out))
+
+
+def pedestal(room):
+    marble = room.grad("cur_marble", [(0, "#d8d0c4"), (1, "#8a8278")])
+    room.furniture(kit.floor_shadow(466, 452, 30, 4, 0.5),
+                   rect(446, 326, 40, 8, marble), rect(452, 334, 28, 112, marble), rect(442, 444, 48, 10, marble),
+                   # A shallow stone bowl for the lotus.
+                   '<path d="M440 318 Q466 336 492 318 Z" fill="#7a7a70"/>')
+
+
+def specimen_table(room):
+    top = room.grad("cur_table", [(0, "#5a3a24"), (1, "#2a1a10")])
+    room.furniture(kit.floor_shadow(590, 500, 150, 9, 0.5),
+                   rect(450, 410, 290, 14, top, 'rx="2"'), rect(450, 410, 290, 2, "#a07a50", 'opacity="0.7"'),
+                   rect(460, 424, 270, 26, "#2a1a10"),
+                   "".join(rect(x, 424, 14, 76, EBONY) for x in (466, 712)),
+                   '<path d="M480 470 H712" stroke="#2a1a10" stroke-width="6"/>',
+                   # The crown's velvet cushion, its tassels.
+                   '<path d="M572 410 Q570 396 586 394 H618 Q634 396 632 410 Z" fill="#7a1a24"/>',
+                   '<circle cx="572" cy="410" r="3" fill="#d8a848"/><circle cx="632" cy="410" r="3" fill="#d8a848"/>')
+
+
+def bell_jar(room):
+    """The glass dome over the crown: its black base and brass-bound rim."""
+    glass = room.grad("cur_dome", [(0, "#ffffff", 0.22), (1, "#ffffff", 0.05)], x2=1, y2=0)
+    return (f'<path d="M566 412 V362 Q566 330 602 330 Q638 330 638 362 V412 Z" fill="{glass}" stroke="#e8ecd8" stroke-width="1.5" stroke-opacity="0.6"/>'
+            '<path d="M574 364 Q574 342 592 338" stroke="#fff" stroke-width="3" fill="none" opacity="0.5"/>'
+            '<rect x="560" y="402" width="84" height="12" rx="3" fill="#1a1410"/>'
+            '<rect x="560" y="402" width="84" height="3" fill="url(#kit_brass)"/>')
+
+
+def specimen_jar(room):
+    """A tall jar of something pickled in amber spirit, on the table's front corner."""
+    liquor = room.grad("cur_liquor", [(0, "#c8a04a"), (1, "#7a5a1e")], x2=1, y2=0)
+    return (f'<rect x="520" y="362" width="30" height="50" rx="6" fill="{liquor}"/>'
+            '<path d="M530 380 q6 -8 10 0 q4 10 -4 16 q-8 -4 -6 -16 Z" fill="#e8d8b0" opacity="0.6"/>'
+            '<rect x="518" y="356" width="34" height="8" rx="2" fill="#3a2a1a"/>'
+            '<rect x="524" y="366" width="4" height="40" fill="#fff" opacity="0.3"/>'
+            '<rect x="524" y="392" width="22" height="10" fill="#e8dcc0"/>')
+
+
+def snake_basket(room):
+    """A charmer's wicker basket on the floor, its lid set aside."""
+    weave = room.grad("cur_wicker", [(0, "#c8a060"), (1, "#7a5a2a")])
+    return (f'<path d="M846 462 H914 L908 508 Q880 514 852 508 Z" fill="{weave}"/>'
+            + "".join(f'<path d="M{x} 464 L{x + 2} 508" stroke="#5a3e1a" stroke-width="1.4"/>' for x in range(852, 912, 7))
+            + '<path d="M849 476 Q880 482 911 476 M851 492 Q880 498 909 492" stroke="#5a3e1a" stroke-width="1.6" fill="none"/>'
+            + '<ellipse cx="880" cy="462" rx="34" ry="6" fill="#a8804a"/><ellipse cx="880" cy="462" rx="28" ry="4" fill="#2a1a0e"/>')
+
+
+def feather_vase(room):
+    """A slim Chinese vase on the right shelves (a foreground piece)."""
+    return ('<path d="M920 270 Q906 262 910 246 Q914 236 916 226 H928 Q930 236 934 246 Q938 262 924 270 Z" fill="#e8e4dc"/>'
+            '<path d="M913 250 Q922 256 931 250" stroke="#2a4a8a" stroke-width="3" fill="none"/>'
+            '<path d="M916 238 Q922 242 928 238" stroke="#2a4a8a" stroke-width="1.5" fill="none"/>')
+
+
+def ring_box(room):
+    """An open ring box of blue velvet, its lid thrown back (a foreground piece)."""
+    return ('<path d="M254 256 L256 244 H288 L290 256 Z" fill="#1e2a5a"/>'
+            '<rect x="252" y="256" width="40" height="14" rx="2" fill="#2a3a7a"/>'
+            '<rect x="252" y="256" width="40" height="2.5" fill="url(#kit_brass)"/>'
+            '<circle cx="272" cy="264" r="1.8" fill="url(#kit_brass)"/>')
+
+
+def decor(room):
+    """A collector's wall: a carved mask, crossed spears, a narwhal tusk, an armillary sphere."""
+    room.back('<path d="M454 110 Q470 100 486 110 L484 150 Q470 162 456 150 Z" fill="#6a3a1a"/>',
+              '<path d="M462 126 h6 M474 126 h6" stroke="#e8d070" stroke-width="2.5"/>',
+              '<path d="M464 142 Q470 146 476 142" stroke="#e8d070" stroke-width="2" fill="none"/>',
+              '<path d="M444 230 L500 170 M444 170 L500 230" stroke="#6a4a2a" stroke-width="4"/>',
+              '<path d="M500 170 l-4 -10 l10 4 Z M444 170 l4 -10 l-10 4 Z" fill="#a8a8a0"/>',
+              # The narwhal tusk along the right shelves' cornice.
+              '<path d="M790 66 L990 72 L790 78 Z" fill="#e0d8c0"/>',
+              "".join(f'<path d="M{x} 67 l6 10" stroke="#a8a088" stroke-width="1"/>' for x in range(800, 980, 12)),
+              # A peg for the whip.
+              '<circle cx="548" cy="272" r="3" fill="#1a1410"/>')
+    # An armillary sphere on a stand by the cabinet, and a stuffed heron beyond the table.
+    room.furniture(kit.floor_shadow(330, 506, 26, 4, 0.5),
+                   '<path d="M330 506 V470 M316 506 H344" stroke="url(#kit_brass)" stroke-width="4"/>',
+                   '<circle cx="330" cy="448" r="22" fill="none" stroke="url(#kit_brass)" stroke-width="3"/>',
+                   '<ellipse cx="330" cy="448" rx="22" ry="8" fill="none" stroke="url(#kit_brass)" stroke-width="2.5"/>',
+                   '<ellipse cx="330" cy="448" rx="8" ry="22" fill="none" stroke="url(#kit_brass)" stroke-width="2" transform="rotate(30 330 448)"/>',
+                   '<circle cx="330" cy="448" r="4" fill="#e8c060"/>')
+
+
+def light(room):
+    room.front(kit.shade(room, "#0a0408", 0.7, cx=0.58, cy=0.3))
+
+
+def main():
+    room = kit.Room(4)
+    room.grad("kit_brass", [(0, "#6e430d"), (0.4, "#f2cf6e"), (1, "#6e430d")], x2=1, y2=0)
+    walls(room)
+    floor(room)
+    crocodile(room)
+    insect_case(room)
+    stele(room)
+    decor(room)
+    gasolier(room)
+    cabinet(room, 30, 96, 290, 456)
+    shelves_right(room, 772, 96, 1000, 456)
+    mummy_case(room)
+    pedestal(room)
+    specimen_table(room)
+    light(room)
+    room.piece("door", 40, 330, f'<g transform="translate(-282 -76)">{cabinet_door(room)}</g>')
+    room.piece("dome", 90, 90, f'<g transform="translate(-557 -326)">{bell_jar(room)}</g>')
+    room.piece("jar", 38, 60, f'<g transform="translate(-516 -354)">{specimen_jar(room)}</g>')
+    room.piece("basket", 74, 56, f'<g transform="translate(-843 -456)">{snake_basket(room)}</g>')
+    room.piece("vase", 32, 48, f'<g transform="translate(-906 -224)">{feather_vase(room)}</g>')
+    room.piece("ringbox", 44, 30, f'<g transform="translate(-250 -242)">{ring_box(room)}</g>')
+    room.write()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,245 @@
+#!/usr/bin/env python3
+"""Draws level 6's room, the great hall of Bramble Manor on a grey winter morning: the cold
+hearth with the empty sword brackets above it, the armour by the tall window, the
+refectory table under the tapestry. python3 tools/levels/rooms/great_hall.py"""
+import kit
+from kit import fmt, rect
+
+DAYLIGHT = "#dfe8f2"
+OAK, OAK_DARK, OAK_LIGHT = "#5a3a22", "#2e1c10", "#8a623c"
+STONE, MORTAR = "#a99c84", "#6c604e"
+
+
+def roof(room):
+    """The open timber roof: dark boarding, a tie beam and arched braces."""
+    boards = room.grad("gh_roof", [(0, "#1a100a"), (1, "#3a2616")])
+    out = [rect(0, 0, 1024, 78, boards)]
+    out += [f'<path d="M{x} 0 V64" stroke="#120a06" stroke-width="3" opacity="0.6"/>' for x in range(20, 1024, 46)]
+    out.append(rect(0, 60, 1024, 20, room.grad("gh_beam", [(0, OAK_LIGHT), (0.4, OAK), (1, OAK_DARK)])))
+    for x in (150, 512, 874):
+        out.append(f'<path d="M{x-110} 60 Q{x-40} 56 {x-16} 10 H{x+16} Q{x+40} 56 {x+110} 60 Z" fill="{OAK_DARK}" opacity="0.85"/>')
+        out.append(rect(x - 14, 0, 28, 62, OAK))
+    return "".join(out)
+
+
+def window(room):
+    """The tall mullioned window on the left, snow on the far lawn, its deep stone reveal."""
+    x, y, w, h = 52, 100, 136, 252
+    view = (f'<path d="M{x} {y+h-60} Q{x+50} {y+h-84} {x+90} {y+h-66} T{x+w} {y+h-70} V{y+h} H{x} Z" fill="#eef2f6"/>'
+            f'<path d="M{x+20} {y+h-66} l10 -44 l10 44 Z M{x+96} {y+h-70} l8 -30 l8 30 Z" fill="#5a6670"/>'
+            f'<path d="M{x} {y+h-30} H{x+w}" stroke="#c8d2da" stroke-width="8"/>')
+    reveal = room.grad("gh_reveal", [(0, "#7a6e5c"), (1, "#c8bca4")], x2=1, y2=0)
+    out = [f'<path d="M{x-26} {y+h+14} V{y-10} Q{x+w/2} {y-70} {x+w+26} {y-10} V{y+h+14} Z" fill="{reveal}"/>',
+           f'<path d="M{x} {y+h} V{y+10} Q{x+w/2} {y-40} {x+w} {y+10} V{y+h} Z" fill="{room.grad("sky_overcast", kit.SKIES["overcast"])}"/>',
+           kit.window(room, x, y + 10, w, h - 10, sky="day", frame="#3a3430", sill="#8a7e68", cols=3, rows=5, view=view)]
+    # Leaded lights: a diamond lattice over the glass.
+    out.append(f'<g stroke="#3a3430" stroke-width="0.8" opacity="0.45">'
+               + "".join(f'<path d="M{x+i} {y+10} l{-h} {h}"/><path d="M{x+i-h} {y+10} l{h} {h}"/>' for i in range(0, w + h, 18))
+               + "</g>")
+    out.append(rect(x - 30, y + h - 4, w + 60, 30, "#8a7e68"))  # the window seat's stone base
+    return "".join(out)
+
+
+def hearth(room):
+    """The stone chimney breast, its oak lintel, the cold grate and the empty sword brackets."""
+    breast = room.grad("gh_breast", [(0, "#b8ac94"), (0.5, "#a49780"), (1, "#8a7e68")], x2=1, y2=0)
+    soot = room.rgrad("gh_soot", [(0, "#1a1410", 0.55), (1, "#1a1410", 0)], cy=0.9)
+    out = [rect(376, 78, 272, 362, breast),
+           kit.stone_wall(384, 80, 640, 270, "#bcb098", "#8a7e68", seed=61, course=30),
+           f'<ellipse cx="512" cy="250" rx="150" ry="120" fill="{soot}"/>']
+    # Where the sword hung: two iron brackets and the pale clean shape it left in the soot.
+    out.append(f'<path d="M446 196 L560 178 L572 184 L578 180 L584 190 L576 192 L566 190 L450 206 Z" fill="#d8cfbc" opacity="0.8"/>')
+    for bx, by in ((470, 198), (556, 185)):
+        out.append(f'<path d="M{bx-6} {by-14} v18 q6 6 12 0 v-6" stroke="#222" stroke-width="3.5" fill="none" stroke-linecap="round"/>')
+    # The stag's antlers above, on their oak shield-less plaque.
+    out.append('<ellipse cx="512" cy="122" rx="22" ry="16" fill="#5a3a22"/>')
+    for s in (-1, 1):
+        out.append(f'<path d="M{512+s*10} 114 Q{512+s*40} 96 {512+s*62} 70 M{512+s*34} 100 Q{512+s*38} 86 {512+s*30} 76 '
+                   f'M{512+s*50} 86 Q{512+s*62} 84 {512+s*74} 90 M{512+s*56} 78 Q{512+s*52} 70 {512+s*46} 66" '
+                   f'stroke="#e8dcc0" stroke-width="5" fill="none" stroke-linecap="round"/>')
+    # The lintel and the mantel shelf.
+    lintel = room.grad("gh_lintel", [(0, OAK_LIGHT), (0.3, OAK), (1, OAK_DARK)])
+    out += [rect(356, 266, 312, 10, OAK_LIGHT, 'rx="2"'), rect(362, 276, 300, 26, lintel),
+            rect(362, 302, 300, 4, "#000", 'opacity="0.4"')]
+    out += [f'<path d="M{x} 282 l6 8 l6 -8" stroke="{OAK_DARK}" stroke-width="2" fill="none"/>' for x in range(380, 650, 22)]
+    # The opening, its jambs and the cold fire.
+    out.append(rect(386, 306, 40, 134, "#9a8e76"))
+    out.append(rect(598, 306, 40, 134, "#9a8e76"))
+    out.append(f'<path d="M426 440 V306 H598 V440 Z" fill="{room.grad("gh_flue", [(0, "#0c0806"), (1, "#2a221c")])}"/>')
+    out.append('<path d="M432 440 Q470 400 512 404 Q556 400 592 440 Z" fill="#a8a29a"/>')  # the ash bed
+    out.append('<path d="M452 440 Q470 418 500 424 Q530 414 560 428 Q574 434 578 440 Z" fill="#c4beb4" opacity="0.8"/>')
+    out += [f'<path d="M{x} 432 l22 -8 l4 6 l-22 8 Z" fill="#2a1e16"/>' for x in (456, 508, 540)]  # charred logs
+    for ax in (440, 584):  # fire dogs
+        out.append(f'<path d="M{ax-6} 440 V404 Q{ax} 394 {ax+6} 404 V440 M{ax-12} 440 H{ax+12}" stroke="#1e1e22" stroke-width="5" fill="none"/>')
+        out.append(f'<circle cx="{ax}" cy="398" r="6" fill="#b08a3e"/>')
+    out.append(rect(372, 438, 280, 12, "#c4b89e"))  # the hearthstone
+    out.append('<circle cx="611" cy="334" r="2.6" fill="#1e1e22"/>')  # the iron pin on the jamb for the fire-iron hook
+    return "".join(out)
+
+
+def tapestry(room):
+    """A hunting tapestry in faded greens behind the table."""
+    x, y, w, h = 690, 96, 260, 226
+    ground = room.grad("gh_tapestry", [(0, "#3e5a3c"), (0.6, "#4e6a44"), (1, "#2e4430")])
+    out = [rect(x - 10, y - 10, w + 20, 8, "#3a2616", 'rx="3"'),
+           rect(x, y, w, h, ground),
+           rect(x + 8, y + 8, w - 16, h - 16, "none", 'stroke="#b89a5a" stroke-width="4" opacity="0.7"'),
+           f'<path d="M{x+10} {y+h-40} Q{x+80} {y+h-70} {x+140} {y+h-46} T{x+w-10} {y+h-54} V{y+h-10} H{x+10} Z" fill="#2a3e2a"/>']
+    for tx, ty, s in ((x + 50, y + 120, 1.2), (x + 200, y + 110, 1.0), (x + 130, y + 70, 0.8)):  # trees
+        out.append(f'<circle cx="{tx}" cy="{ty}" r="{22*s}" fill="#6a8a4a" opacity="0.8"/>'
+                   f'<rect x="{tx-3}" y="{ty+18*s}" width="6" height="{30*s}" fill="#5a4028"/>')
+    # A stag leaping and a hound after it.
+    out.append(f'<path d="M{x+150} {y+150} q20 -14 40 -6 l10 -16 l4 4 l-6 16 q8 10 -2 22 l6 18 h-6 l-8 -16 h-24 l-6 16 h-6 l4 -20 q-10 -6 -12 -18 Z" fill="#c8a06a"/>')
+    out.append(f'<path d="M{x+60} {y+168} q16 -10 36 -4 l8 -6 l4 6 q-4 6 -10 8 l4 14 h-5 l-6 -10 h-20 l-6 10 h-5 l4 -12 q-6 -2 -4 -6 Z" fill="#e0d4b8"/>')
+    out.append("".join(f'<path d="M{fx} {y+h} v12" stroke="#b89a5a" stroke-width="3"/>' for fx in range(x + 6, x + w, 9)))
+    return "".join(out)
+
+
+def banners(room):
+    out = []
+    for bx, c in ((256, "#6b1a22"), (708 - 40, "#1e2e5a")):
+        if bx > 600:
+            continue
+        out.append(rect(bx - 40, 88, 80, 4, "#2a1a10"))
+        out.append(f'<path d="M{bx-34} 92 H{bx+34} V186 L{bx} 206 L{bx-34} 186 Z" fill="{c}"/>')
+        out.append(f'<path d="M{bx} 110 l10 22 l-10 22 l-10 -22 Z" fill="#d8a848" opacity="0.8"/>')
+    return "".join(out)
+
+
+def armour(room):
+    """A suit of armour on its plinth beside the window."""
+    steel = room.grad("gh_steel", [(0, "#5a626a"), (0.35, "#e4e8ec"), (0.6, "#9aa2aa"), (1, "#4a5058")], x2=1, y2=0)
+    cx = 268
+    return (rect(cx - 40, 428, 80, 18, "#7a6e5c") + rect(cx - 44, 424, 88, 6, "#b0a48c")
+            + f'<path d="M{cx-16} 150 Q{cx-18} 126 {cx} 124 Q{cx+18} 126 {cx+16} 150 L{cx+14} 168 H{cx-14} Z" fill="{steel}"/>'
+            + rect(cx - 12, 146, 24, 3, "#1e2226") + f'<path d="M{cx} 122 q4 -12 14 -14" stroke="#8a1a22" stroke-width="4" fill="none"/>'
+            + f'<path d="M{cx-30} 176 Q{cx} 166 {cx+30} 176 L{cx+24} 250 H{cx-24} Z" fill="{steel}"/>'
+            + f'<path d="M{cx-44} 178 Q{cx-34} 170 {cx-28} 180 L{cx-34} 240 L{cx-44} 250 Z M{cx+44} 178 Q{cx+34} 170 {cx+28} 180 L{cx+34} 240 L{cx+44} 250 Z" fill="{steel}"/>'
+            + f'<path d="M{cx-24} 250 H{cx+24} L{cx+26} 290 H{cx-26} Z" fill="{steel}"/>'
+            + f'<path d="M{cx-22} 290 L{cx-20} 420 H{cx-6} L{cx-4} 290 Z M{cx+22} 290 L{cx+20} 420 H{cx+6} L{cx+4} 290 Z" fill="{steel}"/>'
+            + f'<path d="M{cx-24} 424 h20 v-8 h-16 Z M{cx+24} 424 h-20 v-8 h16 Z" fill="#4a5058"/>'
+            + f'<path d="M{cx+40} 250 V120 M{cx+40} 120 l-6 -18 l6 -8 l6 8 Z" stroke="#4a3020" stroke-width="4" fill="#9aa2aa"/>'
+            + f'<circle cx="{cx+38}" cy="252" r="7" fill="#9aa2aa"/>')
+
+
+def table(room):
+    """The long refectory table and its bench, with the pewter laid on it."""
+    top = room.grad("gh_tabletop", [(0, OAK_LIGHT), (1, OAK)])
+    out = [kit.floor_shadow(826, 472, 190, 10, 0.4),
+           rect(644, 392, 360, 12, top, 'rx="2"'), rect(650, 404, 348, 16, OAK_DARK)]
+    for lx in (668, 812, 960):
+        out.append(f'<path d="M{lx} 420 h22 l-4 16 q10 10 0 20 l4 14 h-22 l4 -14 q-10 -10 0 -20 Z" fill="{OAK}"/>')
+    pewter = room.grad("gh_pewter", [(0, "#5a5e62"), (0.4, "#c8ccd0"), (1, "#6a6e72")], x2=1, y2=0)
+    out += [f'<ellipse cx="{px}" cy="390" rx="20" ry="4" fill="{pewter}"/>' for px in (700, 930)]
+    out.append(f'<path d="M838 392 v-8 q-10 -4 -10 -14 h6 q2 8 8 8 v-26 h4 v26 q6 0 8 -8 h6 q0 10 -10 14 v8 Z" fill="{pewter}"/>')  # candelabrum
+    out += [kit.candle(room, cx, 344, 22, holder=pewter) for cx in (832, 848)]
+    out.append('<path d="M676 390 q6 -16 24 -16 q18 0 20 16 Z" fill="#c8904a"/>')  # a loaf
+    # The bench before the table.
+    out += [rect(660, 440, 320, 10, top, 'rx="2"'), rect(666, 450, 308, 6, OAK_DARK),
+            rect(676, 456, 10, 36, OAK), rect(954, 456, 10, 36, OAK)]
+    return "".join(out)
+
+
+def side_pieces(room):
+    """Props round the walls: the window seat's cushions, a coffer, wall torches, a lantern."""
+    out = [rect(28, 352, 184, 18, "#8a7e68"),
+           f'<path d="M40 352 q4 -14 34 -14 h60 q30 0 32 14 Z" fill="#3e5a3c"/>']
+    # An iron-bound coffer against the wall left of the hearth.
+    out += [kit.floor_shadow(338, 448, 44, 5, 0.4), rect(300, 396, 76, 50, OAK, 'rx="3"'),
+            f'<path d="M300 402 Q338 380 376 402 Z" fill="{OAK_LIGHT}"/>',
+            rect(312, 396, 6, 50, "#2a2a2e"), rect(358, 396, 6, 50, "#2a2a2e"), rect(334, 412, 8, 10, "#b08a3e")]
+    # Torches in iron sconces either side of the breast.
+    flame = room.rgrad("gh_torch", [(0, "#fff0c0"), (0.5, "#ffb040"), (1, "#c04010", 0)])
+    for tx in (352, 672):
+        out.append(f'<path d="M{tx-8} 190 H{tx+8} L{tx+3} 222 H{tx-3} Z" fill="#2a2a2e"/>')
+        out.append(f'<ellipse cx="{tx}" cy="180" rx="9" ry="16" fill="{flame}"/>')
+    # A lantern hung on the right wall, and a pair of antlers over the door.
+    out.append('<path d="M984 100 v40" stroke="#2a2a2e" stroke-width="2"/>'
+               '<path d="M972 140 h24 l-4 36 h-16 Z" fill="#2a2a2e"/><rect x="978" y="146" width="12" height="24" fill="#f2d890" opacity="0.7"/>')
+    # Bellows on the left jamb, a shelf of pewter, books on the window seat.
+    out.append(f'<path d="M404 330 q-14 20 0 44 h10 q14 -24 0 -44 Z" fill="{OAK}"/><path d="M409 374 v18" stroke="#2a2a2e" stroke-width="3"/>'
+               '<path d="M409 322 v10" stroke="#2a2a2e" stroke-width="2"/>')
+    pewter = room.grad("gh_pewter", [(0, "#5a5e62"), (0.4, "#c8ccd0"), (1, "#6a6e72")], x2=1, y2=0)
+    out.append(kit.shelf(318, 300, 54, OAK, OAK_LIGHT))
+    out += [f'<ellipse cx="{x}" cy="286" rx="10" ry="14" fill="{pewter}"/>' for x in (332, 356)]
+    out.append(f'<path d="M342 300 q-6 -10 0 -20 h6 q6 10 0 20 Z" fill="#7a5a3a"/>')
+    out += [rect(180 + i * 8, 352 - 10 - i * 2, 7, 10 + i * 2, c) for i, c in enumerate(("#6a1a1a", "#1e3a2a", "#5a4020"))]
+    # An iron ring of candles hung over the table.
+    out.append('<path d="M820 62 V108 M820 84 L780 116 M820 84 L860 116" stroke="#1e1e22" stroke-width="2"/>'
+               '<ellipse cx="820" cy="118" rx="44" ry="8" fill="none" stroke="#1e1e22" stroke-width="4"/>')
+    out += [kit.candle(room, x, 116, 18, holder="#1e1e22") for x in (782, 806, 834, 858)]
+    # Riding boots left by the door.
+    out += [f'<path d="M{x} 396 h14 v34 h10 q4 0 4 8 h-28 Z" fill="#1e140e"/>' for x in (930, 948)]
+    # The oak door at the far right.
+    out.append(f'<path d="M956 440 V270 Q986 236 1024 240 V440 Z" fill="{OAK_DARK}"/>'
+               + "".join(f'<path d="M{x} 440 V262" stroke="#1a100a" stroke-width="2"/>' for x in (974, 994, 1014))
+               + '<circle cx="966" cy="360" r="4" fill="#b08a3e"/>')
+    return "".join(out)
+
+
+def floor(room):
+    out = [kit.flagstones(440, "#857862", "#4e4436", seed=66)]
+    runner = room.grad("gh_runner", [(0, "#7a5420"), (1, "#a87a34")])
+    out.append(kit.rug(452, 617.2, (330, 700), (250, 800), runner, "#e0c078", "#5a2a14"))
+    return "".join(out)
+
+
+def light(room):
+    """Grey morning light falls in from the window and across the flags toward the hearth."""
+    return (kit.beam(room, (60, 360), (196, 360), (700, 617.2), (330, 617.2), DAYLIGHT, 0.26)
+            + kit.glow(room, 120, 240, 330, 260, DAYLIGHT, 0.32)
+            + kit.shade(room, "#0a0a14", 0.62, cx=0.18, cy=0.45))
+
+
+# --- foreground pieces ------------------------------------------------------------
+
+
+def chair(room):
+    """A high-backed carved chair in the near left corner, seen from behind."""
+    wood = room.grad("gh_chair", [(0, OAK_LIGHT), (0.5, OAK), (1, OAK_DARK)], x2=1, y2=0)
+    return (f'<rect x="8" y="8" width="12" height="168" rx="3" fill="{wood}"/><rect x="92" y="8" width="12" height="168" rx="3" fill="{wood}"/>'
+            f'<circle cx="14" cy="8" r="8" fill="{OAK_LIGHT}"/><circle cx="98" cy="8" r="8" fill="{OAK_LIGHT}"/>'
+            f'<path d="M20 22 Q56 8 92 22 V118 H20 Z" fill="#6b1a22"/>'
+            f'<path d="M28 30 Q56 18 84 30 V110 H28 Z" fill="none" stroke="#d8a848" stroke-width="2" opacity="0.7"/>'
+            + "".join(f'<circle cx="{x}" cy="114" r="2" fill="#d8a848"/>' for x in range(26, 90, 8))
+            + f'<rect x="4" y="118" width="104" height="14" rx="3" fill="{OAK}"/>'
+            f'<rect x="20" y="132" width="72" height="8" fill="{OAK_DARK}"/>'
+            f'<rect x="20" y="154" width="72" height="6" fill="{OAK_DARK}"/>')
+
+
+def log_basket(room):
+    logs = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#8a5a30"/><circle cx="{x}" cy="{y}" r="{r*0.6}" fill="none" stroke="#c89a60" stroke-width="1.5"/>'
+                   for x, y, r in ((20, 18, 12), (44, 14, 13), (68, 20, 11), (32, 34, 11), (58, 34, 12)))
+    return (logs + f'<path d="M2 34 H86 L78 80 H10 Z" fill="{room.grad("gh_wicker", [(0, "#a07840"), (1, "#5a3e1e")])}"/>'
+            + "".join(f'<path d="M4 {y} H84" stroke="#3e2a12" stroke-width="1.5" opacity="0.7"/>' for y in range(42, 80, 7)))
+
+
+def flagon(room):
+    pewter = room.grad("gh_pewter", [(0, "#5a5e62"), (0.4, "#c8ccd0"), (1, "#6a6e72")], x2=1, y2=0)
+    return (f'<path d="M8 58 L12 14 Q20 6 28 14 L32 58 Z" fill="{pewter}"/>'
+            f'<path d="M6 12 H34 L30 4 H12 Z" fill="{pewter}"/>'
+            f'<path d="M32 20 q12 4 8 22 l-6 4" stroke="#7a7e82" stroke-width="4" fill="none"/>')
+
+
+def cloak(room):
+    """A riding cloak flung over the bench end."""
+    wool = room.grad("gh_cloak", [(0, "#2a3a5a"), (1, "#141e30")])
+    return (f'<path d="M0 6 Q30 -4 70 6 Q76 30 66 54 L60 76 Q40 70 26 78 Q10 70 2 78 Q-2 40 0 6 Z" fill="{wool}"/>'
+            f'<path d="M12 14 Q20 40 14 70 M40 10 Q46 40 40 72" stroke="#0a1020" stroke-width="2" fill="none" opacity="0.6"/>')
+
+
+def main():
+    room = kit.Room(6)
+    room.back(kit.stone_wall(0, 70, 1024, 444, STONE, MORTAR, seed=6), roof(room), floor(room), window(room),
+              tapestry(room), banners(room), hearth(room))
+    room.furniture(side_pieces(room), armour(room), table(room))
+    room.front(light(room))
+    room.piece("chair", 112, 176, chair(room))
+    room.piece("logs", 88, 82, log_basket(room))
+    room.piece("flagon", 44, 60, flagon(room))
+    room.piece("cloak", 76, 80, cloak(room))
+    room.write()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,314 @@
+#!/usr/bin/env python3
+"""Draws level 11's room, the greenhouse at midday: white-painted glazing bars against a
+hazy garden, light falling straight down through the glass roof, slatted staging heavy with
+pots, a palm in its tub, a vine along the iron truss and Finch's potting bench.
+
+    python3 tools/levels/rooms/greenhouse.py   (writes assets/art/rooms/level_11*.svg)
+"""
+import random
+
+import kit
+from kit import fmt, rect
+
+NOON = "#f4fff0"
+BAR = "#eef0e6"
+LEAF = "#4a8a3e"
+LEAF_DARK = "#2e5a2a"
+LEAF_LIGHT = "#8ac060"
+TERRACOTTA = "#c0663a"
+SLAT = "#a88a62"
+IRON = "#2e3430"
+
+
+def path(d, fill, extra=""):
+    return f'<path d="{d}" fill="{fill}" {extra}/>'
+
+
+def ellipse(cx, cy, rx, ry, fill, extra=""):
+    return f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry)}" fill="{fill}" {extra}/>'
+
+
+def leaf(x, y, length, angle, fill=LEAF, vein=LEAF_LIGHT):
+    """One pointed leaf from (x, y) along `angle` degrees."""
+    tx, ty = kit.polar(x, y, length, angle)
+    l1 = kit.polar(x, y, length * 0.5, angle - 28)
+    r1 = kit.polar(x, y, length * 0.5, angle + 28)
+    return (path(f"M{fmt(x)} {fmt(y)} Q{fmt(l1[0])} {fmt(l1[1])} {fmt(tx)} {fmt(ty)} Q{fmt(r1[0])} {fmt(r1[1])} {fmt(x)} {fmt(y)} Z", fill)
+            + path(f"M{fmt(x)} {fmt(y)} L{fmt(tx)} {fmt(ty)}", "none", f'stroke="{vein}" stroke-width="1" opacity="0.7"'))
+
+
+def pot(cx, base, w, h, fill=TERRACOTTA):
+    """A clay pot standing at `base`, its rim lit."""
+    return (path(f"M{fmt(cx - w / 2)} {fmt(base - h)} H{fmt(cx + w / 2)} L{fmt(cx + w * 0.38)} {fmt(base)} H{fmt(cx - w * 0.38)} Z", fill)
+            + rect(cx - w / 2 - 2, base - h - 4, w + 4, 6, "#d8805a", 'rx="1.5"')
+            + path(f"M{fmt(cx - w * 0.3)} {fmt(base - h + 4)} L{fmt(cx - w * 0.24)} {fmt(base - 2)}", "none",
+                   'stroke="#ffffff" stroke-width="2" opacity="0.18"'))
+
+
+def potted(cx, base, kind, seed):
+    """A pot and what grows in it: a geranium, a fern, a fuchsia or a young palm."""
+    rng = random.Random(seed)
+    w = rng.randint(22, 30)
+    h = w * 0.8
+    top = base - h
+    out = []
+    if kind == "geranium":
+        out += [leaf(cx, top, rng.randint(14, 20), a, "#5a9a44") for a in (-160, -120, -60, -20, -90)]
+        out += [ellipse(cx + dx, top - 22 + dy, 5, 5, c) for dx, dy, c in
+                ((-6, 0, "#d8303a"), (5, -3, "#e84a4a"), (0, -8, "#c02030"), (8, 4, "#e84a4a"), (-9, 6, "#d8303a"))]
+    elif kind == "fern":
+        out += [path(f"M{cx} {top} Q{cx + dx * 0.4} {top - 18} {cx + dx} {top - 10 + abs(dx) * 0.3}", "none",
+                     f'stroke="{LEAF}" stroke-width="4" stroke-linecap="round"') for dx in (-26, -14, 0, 14, 26)]
+    elif kind == "fuchsia":
+        out += [leaf(cx, top, 16, a, "#4a7a3a") for a in (-150, -100, -60, -30)]
+        out += [path(f"M{cx + dx} {top - 14} l-3 10 h6 Z", "#c02a6a") + ellipse(cx + dx, top - 4, 2.5, 4, "#8a3ab0")
+                for dx in (-12, 0, 12)]
+    else:
+        out += [leaf(cx, top, rng.randint(22, 30), a, LEAF_DARK) for a in (-170, -130, -90, -50, -10)]
+    return "".join(out) + pot(cx, base, w, h)
+
+
+# --- glass, truss, the garden beyond ------------------------------------------------
+
+
+def garden(room):
+    sky = room.grad("g_sky", [(0, "#b8d4e8"), (0.7, "#e8f0e8"), (1, "#f4f4e0")])
+    return (rect(0, 0, 1024, 330, sky)
+            + "".join(ellipse(x, 250, rx, 70, c, 'opacity="0.55"') for x, rx, c in
+                      ((60, 90, "#8aa888"), (260, 120, "#9ab890"), (520, 100, "#88a884"), (760, 130, "#9ab890"), (980, 100, "#8aa888")))
+            + rect(0, 262, 1024, 70, "#b87a5a", 'opacity="0.45"')  # the kitchen garden wall
+            + rect(0, 300, 1024, 30, "#8aa870", 'opacity="0.6"'))
+
+
+def glazing(room):
+    """White-painted bars of the glazed front and the roof sloping up out of view."""
+    out = [rect(0, 0, 1024, 330, NOON, 'opacity="0.28"')]
+    out += [path(f"M{x} 64 V322", "none", f'stroke="{BAR}" stroke-width="4"') for x in range(32, 1024, 64)]
+    out += [path(f"M0 {y} H1024", "none", f'stroke="{BAR}" stroke-width="3"') for y in (150, 236)]
+    # the roof: bars converge toward a ridge beyond the top of the picture
+    out += [path(f"M{x} 64 L{fmt(512 + (x - 512) * 0.6)} 0", "none", f'stroke="{BAR}" stroke-width="3.5"') for x in range(32, 1024, 64)]
+    out.append(path("M0 60 H1024 V70 H0 Z", "#dcdcd0"))
+    out.append(path("M0 70 H1024", "none", 'stroke="#8a8a80" stroke-width="1.5"'))
+    # rain-streaks of old condensation on the panes
+    rng = random.Random(11)
+    out += [path(f"M{x} {y} v{rng.randint(10, 30)}", "none", 'stroke="#ffffff" stroke-width="1" opacity="0.3"')
+            for x, y in ((rng.randint(0, 1024), rng.randint(80, 300)) for _ in range(40))]
+    return "".join(out)
+
+
+def truss(room):
+    """The cast-iron tie beam across the house, with its pierced spandrels."""
+    out = [rect(0, 124, 1024, 8, IRON), rect(0, 124, 1024, 2, "#6a746e")]
+    for x in (200, 512, 824):
+        out.append(path(f"M{x-70} 124 Q{x} 74 {x+70} 124", "none", f'stroke="{IRON}" stroke-width="5"'))
+        out.append(ellipse(x, 108, 10, 10, "none", f'stroke="{IRON}" stroke-width="3"'))
+        out.append(rect(x - 3, 70, 6, 56, IRON))
+    return "".join(out)
+
+
+def vine(room):
+    """A grape vine trained along the tie beam, bunches hanging."""
+    rng = random.Random(7)
+    out = [path("M0 140 Q120 128 240 138 T480 134 T720 140 T1024 134", "none", 'stroke="#5a3a22" stroke-width="4"')]
+    for x in range(10, 1024, 34):
+        y = 136 + rng.randint(-4, 4)
+        out.append(leaf(x, y, rng.randint(16, 24), rng.choice((60, 80, 100, 120, 140)), rng.choice((LEAF, "#5a9a48", LEAF_DARK))))
+    for x in (150, 420, 640, 900):
+        out += [ellipse(x + dx, 160 + dy, 4, 4, "#6a4a8a") for dx, dy in ((0, 0), (-5, -6), (5, -6), (0, -12), (-3, 7), (3, 7), (0, 14))]
+    return "".join(out)
+
+
+def dwarf_wall(room):
+    return (kit.stone_wall(0, 322, 1024, 412, "#a85a3a", "#c8b8a0", seed=11, course=15)
+            + rect(0, 318, 1024, 8, "#d8d0c0") + rect(0, 318, 1024, 2, "#ffffff")
+            # the heating pipes along its foot
+            + rect(0, 396, 1024, 8, room.grad("g_pipe", [(0, "#6a706a"), (1, "#1e2220")]))
+            + rect(0, 406, 1024, 8, room.grad("g_pipe", [(0, "#6a706a"), (1, "#1e2220")]))
+            + "".join(rect(x, 394, 6, 22, "#3a403c") for x in range(90, 1024, 180)))
+
+
+# --- staging, palm, potting bench ----------------------------------------------------
+
+
+def staging(room):
+    """Slatted staging in two tiers along the left, crowded with pots."""
+    out = [kit.floor_shadow(190, 452, 200, 8, 0.3)]
+    for y, x1 in ((258, 300), (330, 384)):
+        out += [rect(6, y + i * 5, x1 - 6, 3.5, SLAT) for i in range(3)]
+        out.append(rect(6, y + 15, x1 - 6, 3, "#6a5034"))
+    out += [rect(x, 274, 6, 178, "#7a6040") for x in (14, 290)] + [rect(376, 346, 6, 106, "#7a6040")]
+    kinds = ("geranium", "fern", "fuchsia", "geranium", "palm", "fern", "geranium")
+    out += [potted(x, 258, kinds[i % 7], i) for i, x in enumerate(range(30, 290, 44))]
+    out += [potted(x, 330, kinds[(i + 3) % 7], 20 + i) for i, x in enumerate(range(40, 380, 54))]
+    # under the staging: a sack of peat, stacked pots in the shade
+    out += [path("M40 452 Q34 410 60 404 Q90 400 100 452 Z", "#8a7a5a"), path("M50 412 q20 -6 40 0", "none", 'stroke="#5a4a30" stroke-width="2"'),
+            pot(150, 452, 26, 20, "#a85a34"), pot(150, 434, 26, 20, "#b86038"), pot(260, 452, 30, 24, "#a85a34")]
+    return "".join(out)
+
+
+def palm_tub(room):
+    """A palm in a tub, centre back, its fronds reaching for the roof."""
+    wood = room.grad("g_tub", [(0, "#6a4a2a"), (0.5, "#9a7048"), (1, "#5a3a20")], x2=1, y2=0)
+    fronds = ""
+    for ang, ln in ((-175, 120), (-155, 130), (-130, 110), (-105, 120), (-80, 120), (-55, 110), (-30, 130), (-8, 120),
+                    (-142, 90), (-92, 96), (-42, 90), (160, 80), (20, 80)):
+        fronds += leaf(512, 200, ln, ang, LEAF_DARK if ang % 2 else "#3a6e32", LEAF_LIGHT)
+        fronds += path(f"M512 200 L{fmt(kit.polar(512, 200, ln, ang)[0])} {fmt(kit.polar(512, 200, ln, ang)[1])}", "none",
+                       f'stroke="{LEAF_LIGHT}" stroke-width="1.5" stroke-dasharray="2 5"')
+    return (kit.floor_shadow(512, 420, 70, 6, 0.4)
+            + path("M506 360 Q502 280 510 200 H516 Q522 280 518 360 Z", "#7a5a3a")
+            + "".join(path(f"M504 {y} h16", "none", 'stroke="#5a3a22" stroke-width="2"') for y in range(220, 360, 12))
+            + fronds
+            + path("M470 360 H554 L546 418 H478 Z", wood)
+            + rect(466, 356, 92, 8, "#7a5a3a", 'rx="2"')
+            + rect(472, 374, 80, 4, IRON) + rect(476, 402, 72, 4, IRON))
+
+
+def potting_bench(room):
+    """Finch's potting bench: a backboard of tools, a shelf of pots, trays on the top."""
+    out = [kit.floor_shadow(826, 458, 190, 8, 0.35),
+           rect(640, 248, 378, 96, "#8a6a44"), "".join(path(f"M{x} 248 V344", "none", 'stroke="#6a4e30" stroke-width="1.2"') for x in range(654, 1018, 18)),
+           kit.shelf(640, 240, 378, "#7a5a38", "#c0a070"),
+           rect(632, 340, 392, 12, "#9a7a50", 'rx="2"'), rect(632, 340, 392, 2, "#e0c898"),
+           rect(646, 352, 12, 100, "#6a4e30"), rect(1004, 352, 12, 100, "#6a4e30"),
+           rect(646, 420, 370, 6, "#6a4e30")]
+    out += [pot(x, 240, 22, 18) for x in range(670, 1000, 30) if x not in (790, 820)]
+    # tools hung on the board: trowel, fork, shears, a coil of raffia, a dibber
+    out += [path("M700 262 V300 M700 300 l-7 4 l7 18 l7 -18 Z", "#8a8e88", 'stroke="#5a3a22" stroke-width="3"'),
+            path("M740 262 V296 M732 296 v20 M740 296 v22 M748 296 v20 M732 296 h16", "none", 'stroke="#6a6e68" stroke-width="2.5"'),
+            path("M780 264 l12 40 M800 264 l-12 40", "none", 'stroke="#5a5e58" stroke-width="3"') + ellipse(790, 298, 5, 5, "#5a5e58"),
+            ellipse(850, 290, 16, 14, "none", 'stroke="#d8c080" stroke-width="5"'),
+            path("M950 262 l6 44", "none", 'stroke="#b89868" stroke-width="5" stroke-linecap="round"')]
+    # on the top: a seed tray of seedlings, a ball of twine, labels
+    out += [rect(900, 326, 70, 14, "#8a6a44") + "".join(leaf(x, 326, 8, -90, LEAF_LIGHT) for x in range(906, 968, 7)),
+            ellipse(880, 334, 8, 7, "#d8c080"),
+            "".join(rect(990 + i * 5, 322, 3, 18, "#f0ece0") for i in range(3))]
+    # beneath: the compost heap in a bin, spare pots
+    out += [path("M700 452 Q696 412 740 408 Q790 404 800 452 Z", "#4a3424"), pot(940, 452, 34, 26, "#a85a34"), pot(980, 452, 26, 20)]
+    return "".join(out)
+
+
+def canna(room):
+    """A banana-leaved canna in a big pot on the bench's far end: the ladybird's leaf."""
+    return (pot(960, 340, 44, 36, "#b86038")
+            + "".join(leaf(960, 300, ln, a, c) for ln, a, c in ((90, -120, LEAF_DARK), (100, -95, LEAF), (84, -70, "#3a7a34"),
+                                                                 (70, -145, LEAF), (70, -40, LEAF_DARK)))
+            + ellipse(950, 200, 6, 8, "#e8582a") + ellipse(962, 194, 6, 8, "#f07a30"))
+
+
+def light(room):
+    """Midday through the glass roof: light falls straight down in broad shafts and the
+    roof bars lay their shadows across the tiles."""
+    bars = "".join(path(f"M{fmt(x)} 420 L{fmt(x + (x - 512) * 0.35)} 617", "none", 'stroke="#1e1008" stroke-width="5" opacity="0.16"')
+                   for x in range(-60, 1100, 64))
+    bars += "".join(path(f"M0 {y} H1024", "none", 'stroke="#1e1008" stroke-width="4" opacity="0.13"') for y in (446, 488))
+    return (kit.glow(room, 512, 60, 560, 260, "#ffffff", 0.35, id_="g_noon")
+            + rect(0, 414, 1024, 204, "#fff8d8", 'opacity="0.12"') + bars
+            + kit.beam(room, (150, 0), (330, 0), (380, 512), (200, 512), "#fffff0", 0.3)
+            + kit.beam(room, (560, 0), (740, 0), (780, 512), (600, 512), "#fffff0", 0.3)
+            + kit.shade(room, "#0e2010", 0.45, cx=0.5, cy=0.1))
+
+
+def hanging_baskets():
+    """Wire baskets of trailing ivy-leaved geranium on chains from the truss."""
+    out = []
+    for x in (400, 1000):
+        out.append(path(f"M{x} 132 L{x-18} 196 M{x} 132 L{x+18} 196", "none", 'stroke="#4a4a44" stroke-width="1.2"'))
+        out.append(path(f"M{x-22} 196 Q{x} 222 {x+22} 196 Z", "#5a4a34"))
+        out += [leaf(x + dx, 200, 16, a, LEAF) for dx, a in ((-16, 120), (-8, 100), (6, 80), (16, 60), (0, 95))]
+        out += [ellipse(x + dx, 214 + dy, 3.5, 3.5, "#e85a8a") for dx, dy in ((-14, 10), (8, 16), (16, 6), (-4, 22))]
+    return "".join(out)
+
+
+def canes(room):
+    """A pot of bamboo canes for staking, at the staging's end."""
+    out = [pot(416, 452, 34, 28, "#a85a34")]
+    rng = random.Random(5)
+    for i in range(16):
+        dx, top = rng.uniform(-14, 14), rng.randint(228, 262)
+        out.append(path(f"M{fmt(416 + dx * 0.4)} 430 L{fmt(416 + dx * 2.2)} {top}", "none",
+                        f'stroke="{("#9a7448", "#8a6440", "#a88050", "#b08a58")[i % 4]}" stroke-width="3.5" stroke-linecap="round"'))
+        out.append(path(f"M{fmt(416 + dx * 1.2)} {top + 60} h3", "none", 'stroke="#5a4024" stroke-width="1.5"'))
+    return "".join(out)
+
+
+def web():
+    """A spider's web strung in the corner of a pane."""
+    cx, cy = 352, 150
+    spokes = "".join(path(f"M{cx} {cy} L{fmt(kit.polar(cx, cy, 58, a)[0])} {fmt(kit.polar(cx, cy, 58, a)[1])}", "none",
+                          'stroke="#ffffff" stroke-width="1.2" opacity="0.85"') for a in (95, 115, 135, 155, 175))
+    rings = "".join(path(f"M{fmt(kit.polar(cx, cy, r, 95)[0])} {fmt(kit.polar(cx, cy, r, 95)[1])} "
+                         f"Q{fmt(kit.polar(cx, cy, r * 0.8, 135)[0])} {fmt(kit.polar(cx, cy, r * 0.8, 135)[1])} "
+                         f"{fmt(kit.polar(cx, cy, r, 175)[0])} {fmt(kit.polar(cx, cy, r, 175)[1])}", "none",
+                         'stroke="#ffffff" stroke-width="1" opacity="0.8"') for r in (14, 26, 38, 50))
+    return spokes + rings
+
+
+def floor_props(room):
+    """On the tiles: a coiled hose, a trug of cuttings, fallen leaves, a hand barrow."""
+    rng = random.Random(3)
+    out = [ellipse(860, 478, 30, 9, "none", 'stroke="#3a5a3a" stroke-width="4"'),
+           ellipse(860, 476, 22, 6, "none", 'stroke="#3a5a3a" stroke-width="4"'),
+           path("M888 478 Q910 490 930 486", "none", 'stroke="#3a5a3a" stroke-width="4"'),
+           path("M120 496 Q118 470 160 468 H220 Q236 470 232 496 Z", "#9a7a48"),
+           path("M140 468 Q176 440 212 468", "none", 'stroke="#7a5a30" stroke-width="4"')]
+    out += [leaf(150 + i * 14, 468, 12, -90 - i * 15, "#5a9a44") for i in range(6)]
+    out += [leaf(rng.randint(300, 980), rng.randint(440, 506), 8, rng.randint(0, 360), rng.choice(("#8a9a3a", "#b88a3a", "#6a8a3a")))
+            for _ in range(14)]
+    return "".join(out)
+
+
+# --- foreground pieces ------------------------------------------------------------------
+
+
+def big_leaf(room):
+    """A broad leaf of the canna, curling forward over the staging."""
+    return (leaf(4, 76, 96, -28, "#3a7a30", LEAF_LIGHT) + leaf(10, 80, 70, -52, LEAF_DARK, LEAF_LIGHT))
+
+
+def pot_stack(room):
+    return pot(30, 70, 44, 30, "#a85a34") + pot(30, 42, 40, 26, "#b86038") + pot(30, 18, 36, 16, "#c0663a")
+
+
+def fern(room):
+    fronds = "".join(
+        path(f"M60 90 Q{60 + dx * 0.5} {50 + dy * 0.4} {60 + dx} {dy}", "none", f'stroke="{LEAF_DARK}" stroke-width="6" stroke-linecap="round"')
+        + path(f"M60 90 Q{60 + dx * 0.5} {50 + dy * 0.4} {60 + dx} {dy}", "none", f'stroke="{LEAF_LIGHT}" stroke-width="2.5" stroke-dasharray="3 3"')
+        for dx, dy in [(-56, 36), (-40, 10), (-14, 0), (12, 2), (38, 12), (56, 40), (-54, 66), (54, 70)])
+    return fronds
+
+
+def watering_can(room):
+    zinc = room.grad("g_zinc", [(0, "#c8d0cc"), (0.5, "#8a9490"), (1, "#5a625e")], x2=1, y2=0)
+    return (path("M16 20 H58 L54 60 H20 Z", zinc) + path("M16 28 L0 10", "none", 'stroke="#7a8480" stroke-width="5"')
+            + ellipse(0, 10, 4, 6, "#7a8480") + path("M24 20 Q37 0 50 20", "none", 'stroke="#6a7470" stroke-width="4"')
+            + path("M58 36 Q72 36 74 50", "none", 'stroke="#6a7470" stroke-width="4"'))
+
+
+def seed_tray(room):
+    return (rect(2, 8, 70, 16, "#8a6a44", 'rx="1"') + rect(2, 8, 70, 2, "#c0a070")
+            + "".join(leaf(x, 10, 9, -90 + (x % 3) * 10, LEAF_LIGHT, LEAF) for x in range(8, 70, 6)))
+
+
+def geranium(room):
+    return potted(28, 62, "geranium", 5)
+
+
+def room_picture():
+    room = kit.Room(11)
+    floor = kit.flagstones(412, room.grad("g_tiles", [(0, "#7a3a2a"), (1, "#a85a3a")]), "#3a1e14", seed=11)
+    room.back(garden(room), glazing(room), dwarf_wall(room), floor, truss(room))
+    room.furniture(staging(room), canes(room), palm_tub(room), potting_bench(room), canna(room), vine(room),
+                   hanging_baskets(), web())
+    room.front(floor_props(room), light(room))
+    room.piece("leaf", 100, 84, big_leaf(room))
+    room.piece("pots", 62, 76, pot_stack(room))
+    room.piece("fern", 120, 96, fern(room))
+    room.piece("can", 80, 64, watering_can(room))
+    room.piece("tray", 74, 26, seed_tray(room))
+    room.piece("geranium", 56, 66, geranium(room))
+    return room
+
+
+if __name__ == "__main__":
+    room_picture().write()

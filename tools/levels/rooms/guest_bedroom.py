@@ -1,0 +1,166 @@
+#!/usr/bin/env python3
+"""Draws level 8's room, the guest bedroom where Dr. Vance slept, at first light: a rose
+dawn through the sash window, the bed slept in, the wash-stand, his things about the room.
+python3 tools/levels/rooms/guest_bedroom.py"""
+import kit
+from kit import rect
+
+DAWN = "#f4b8a0"
+MAHOGANY, MAHOGANY_DARK, MAHOGANY_LIGHT = "#5a2418", "#2e100a", "#8a4a30"
+LINEN, LINEN_SHADE = "#f0e8dc", "#b8aca0"
+
+
+def walls(room):
+    sprig = ('<path d="M20 8 q-6 8 0 16 q6 -8 0 -16 Z" fill="#e8e0c8"/><circle cx="20" cy="30" r="2.4" fill="#c87a7a"/>'
+             '<path d="M0 0 V40 M40 0 V40" stroke="#5a7a5a" stroke-width="6"/>')
+    return (kit.wallpaper(room, "gb_paper", "#8aa08a", sprig, 0, 300, size=40, opacity=0.45)
+            + rect(0, 300, 1024, 130, "#d8d0bc")
+            + kit.panelled_band(318, 96, "#cfc6b0", step=122, margin=20, dark="#8a8270", light="#f4eede")
+            + kit.rail(296, 10, "#b8ae98", "#f4eede")
+            + kit.cornice(0, 54, room.grad("gb_cornice", [(0, "#e8e0cc"), (0.7, "#c8bea8"), (1, "#9a9080")]), shadow="#4a4a3a", dentil="#8a8270")
+            + rect(0, 418, 1024, 14, "#9a8e78"))
+
+
+def window(room):
+    x, y, w, h = 770, 100, 140, 224
+    view = (f'<path d="M{x} {y+h-50} Q{x+40} {y+h-76} {x+80} {y+h-58} T{x+w} {y+h-62} V{y+h} H{x} Z" fill="#6a5a70"/>'
+            f'<circle cx="{x+40}" cy="{y+h-40}" r="16" fill="#fff0d0" opacity="0.9"/>')
+    chintz = [(0, "#a85a62"), (0.3, "#e0a0a0"), (0.55, "#b86a70"), (0.8, "#e8b0a8"), (1, "#9a4a52")]
+    return (kit.window(room, x, y, w, h, sky="dawn", frame="#e8e0d0", sill="#e0d8c4", view=view)
+            + kit.curtains(room, x, y, w, h, chintz, tie="#f4e0b0", pole="#b08a3e"))
+
+
+def bed(room):
+    """The bed, slept in: mahogany head and foot, white linen, a rose eiderdown."""
+    wood = room.grad("gb_wood", [(0, MAHOGANY_LIGHT), (0.5, MAHOGANY), (1, MAHOGANY_DARK)])
+    linen = room.grad("gb_linen", [(0, LINEN), (1, LINEN_SHADE)])
+    quilt = room.grad("gb_quilt", [(0, "#c87a7a"), (1, "#8a3a44")])
+    return (kit.floor_shadow(380, 476, 190, 10, 0.4)
+            + f'<path d="M236 330 V214 Q380 168 524 214 V330 Z" fill="{wood}"/>'
+            + f'<path d="M256 316 V226 Q380 192 504 226 V316 Z" fill="none" stroke="{MAHOGANY_LIGHT}" stroke-width="3" opacity="0.7"/>'
+            + rect(228, 200, 14, 262, wood, 'rx="4"') + rect(518, 200, 14, 262, wood, 'rx="4"')
+            + f'<circle cx="235" cy="198" r="9" fill="{MAHOGANY_LIGHT}"/><circle cx="525" cy="198" r="9" fill="{MAHOGANY_LIGHT}"/>'
+            + f'<path d="M244 300 Q300 280 376 296 Q450 282 514 300 L516 336 H242 Z" fill="{linen}"/>'
+            + '<path d="M270 296 q30 -8 60 0 M410 294 q30 -8 60 0" stroke="#a89c90" stroke-width="2" fill="none"/>'
+            + f'<path d="M232 336 H528 L548 460 H212 Z" fill="{linen}"/>'
+            + f'<path d="M236 360 Q300 350 380 364 Q460 350 526 362 L546 456 H214 Z" fill="{quilt}"/>'
+            + "".join(f'<path d="M{x} 366 L{x + (x - 380) * 0.14} 456" stroke="#f0d0c8" stroke-width="1.5" opacity="0.5"/>' for x in range(260, 520, 40))
+            + '<path d="M300 358 q60 20 130 4 q30 -6 60 10" stroke="#6a2a34" stroke-width="2" fill="none" opacity="0.6"/>'
+            + rect(212, 456, 336, 10, MAHOGANY_DARK))
+
+
+def wash_stand(room):
+    marble = room.grad("gb_marble", [(0, "#f4f0e8"), (1, "#c0b8ac")])
+    out = [kit.floor_shadow(110, 438, 84, 6, 0.4),
+           rect(30, 340, 160, 12, marble, 'rx="2"'), rect(36, 352, 148, 30, MAHOGANY), rect(40, 392, 140, 6, MAHOGANY_DARK),
+           rect(40, 352, 8, 84, MAHOGANY_DARK), rect(172, 352, 8, 84, MAHOGANY_DARK),
+           rect(100, 362, 20, 8, "#d8b060", 'rx="2"'),
+           f'<path d="M70 340 Q70 326 110 326 Q150 326 150 340 Z" fill="#e8eef4"/>',  # the basin
+           '<path d="M70 332 H150" stroke="#6a8aa8" stroke-width="2"/>']
+    # The looking-glass over it, and a towel on the rail.
+    glass = room.grad("gb_glass", [(0, "#c8d4dc"), (0.5, "#8a9aa8"), (1, "#dce4ea")], x2=1, y2=1)
+    out += [rect(62, 176, 96, 128, MAHOGANY, 'rx="6"'), rect(70, 184, 80, 112, glass, 'rx="4"'),
+            '<path d="M80 200 L120 190 M80 230 L140 210" stroke="#fff" stroke-width="2" opacity="0.5"/>',
+            rect(36, 400, 148, 4, "#b08a3e"), '<path d="M60 400 V432 H100 V400" fill="#f0e8dc"/>',
+            '<path d="M60 408 H100 M60 414 H100" stroke="#c87a7a" stroke-width="2"/>']
+    return "".join(out)
+
+
+def chest_and_desk(room):
+    """The chest of drawers by the window and the little writing table under it."""
+    wood = room.grad("gb_wood", [(0, MAHOGANY_LIGHT), (0.5, MAHOGANY), (1, MAHOGANY_DARK)])
+    out = [kit.floor_shadow(680, 440, 70, 6, 0.4), rect(612, 336, 136, 10, MAHOGANY_LIGHT, 'rx="2"'), rect(618, 346, 124, 90, wood)]
+    for i, y in enumerate((352, 380, 408)):
+        out.append(rect(624, y, 112, 24, "none", f'stroke="{MAHOGANY_DARK}" stroke-width="2"'))
+        out += [f'<circle cx="{x}" cy="{y+12}" r="3" fill="#d8b060"/>' for x in (652, 708)]
+    # A framed landscape above it.
+    canvas = ('<path d="M612 218 Q646 196 680 214 T710 208 V258 H612 Z" fill="#6a8a5a"/>')
+    out.append(kit.picture_frame(606, 172, 110, 92, "#b08a3e", "#c8d8e0", canvas))
+    # The writing table under the window.
+    out.append(kit.table(900, 372, 112, "#7a3a24", MAHOGANY_DARK, h=66))
+    out.append(kit.floor_shadow(956, 444, 62, 5, 0.4))
+    # The bedside table with its tray.
+    out += [kit.floor_shadow(578, 430, 30, 4, 0.4), rect(548, 338, 62, 8, MAHOGANY_LIGHT, 'rx="2"'), rect(552, 346, 54, 40, wood),
+            rect(556, 386, 6, 44, MAHOGANY_DARK), rect(596, 386, 6, 44, MAHOGANY_DARK),
+            '<ellipse cx="579" cy="336" rx="28" ry="4" fill="#c0c4c8"/>']
+    return "".join(out)
+
+
+def floor(room):
+    boards = room.grad("gb_floor", [(0, "#5a3a26"), (1, "#8a5e3e")])
+    return (kit.floorboards(430, boards, rows=(446, 466, 490, 520, 556, 596), seed=8)
+            + kit.rug(446, 617.2, (180, 840), (90, 930), room.grad("gb_rug", [(0, "#3a5a6a"), (1, "#5a7a8a")]), "#e8d8b0", "#a85a62"))
+
+
+def extras(room):
+    """Small things of the room: a coat on the door, a clock on the wall, a bell pull."""
+    out = ['<path d="M940 60 V200" stroke="#a85a62" stroke-width="5"/><path d="M934 200 h12 l-2 20 h-8 Z" fill="#d8b060"/>']
+    # A wall clock between the bed and the chest.
+    out.append('<circle cx="572" cy="214" r="22" fill="#5a2418"/><circle cx="572" cy="214" r="17" fill="#f4eede"/>'
+               '<path d="M572 214 V202 M572 214 L580 218" stroke="#2a1a10" stroke-width="2"/>')
+    # A sampler over the bed, a sconce by the glass, a footstool, a portmanteau at the bed's foot.
+    out.append(kit.picture_frame(344, 84, 76, 64, MAHOGANY, "#f0e4c8",
+                                 '<path d="M356 120 h52 M356 132 h52" stroke="#a85a62" stroke-width="2"/><path d="M382 96 l6 10 l-6 8 l-6 -8 Z" fill="#5a7a5a"/>'))
+    out.append('<path d="M30 210 h12 v18 h-12 Z" fill="#b08a3e"/><rect x="32" y="190" width="8" height="20" fill="#f4ecd8"/>')
+    out.append('<rect x="196" y="440" width="40" height="16" rx="4" fill="#a85a62"/><path d="M200 456 v12 M232 456 v12" stroke="#2e100a" stroke-width="4"/>')
+    out.append(kit.floor_shadow(604, 486, 50, 5, 0.45) + rect(556, 446, 96, 40, "#6a3a1e", 'rx="6"') + rect(556, 458, 96, 4, "#3a1a0c")
+               + rect(596, 452, 16, 10, "#d8b060", 'rx="2"'))
+    out.append('<path d="M930 372 h30 v-8 h-30 Z" fill="#2a3a5a"/><path d="M930 364 h28 v-6 h-28 Z" fill="#6a1a1a"/>')
+    # Hat and coat pegs on the left wall, with the doctor's coat.
+    out.append(rect(196, 150, 40, 8, MAHOGANY) + '<path d="M206 158 q-16 10 -14 60 l10 70 h30 l6 -70 q2 -50 -14 -60 Z" fill="#2a2a34"/>')
+    return "".join(out)
+
+
+def light(room):
+    """Dawn comes in at the window on the right and lies across the bed and the rug."""
+    return (kit.glow(room, 840, 210, 300, 240, DAWN, 0.45)
+            + kit.beam(room, (770, 330), (910, 330), (520, 617.2), (150, 617.2), DAWN, 0.22)
+            + kit.shade(room, "#0e0a14", 0.65, cx=0.8, cy=0.35))
+
+
+# --- foreground pieces ------------------------------------------------------------
+
+
+def jug(room):
+    china = room.grad("gb_china", [(0, "#f4f6f8"), (1, "#b8c4d0")], x2=1, y2=0)
+    return (f'<path d="M8 56 Q2 30 12 18 L8 6 H34 Q40 10 30 18 Q40 30 34 56 Z" fill="{china}"/>'
+            '<path d="M34 22 q12 4 6 20 l-6 6" stroke="#b8c4d0" stroke-width="4" fill="none"/>'
+            '<path d="M10 34 H34" stroke="#6a8aa8" stroke-width="3"/>')
+
+
+def eiderdown(room):
+    quilt = room.grad("gb_quilt2", [(0, "#d88a8a"), (1, "#9a4a54")])
+    return (f'<path d="M0 30 Q30 4 70 12 Q100 0 120 20 Q110 40 80 44 Q40 52 0 44 Z" fill="{quilt}"/>'
+            '<path d="M20 30 Q60 16 100 22" stroke="#f0d0c8" stroke-width="1.5" fill="none" opacity="0.6"/>')
+
+
+def vase(room):
+    petals = "".join(f'<circle cx="{x}" cy="{y}" r="7" fill="{c}"/>' for x, y, c in
+                     ((14, 14, "#f0c0c8"), (28, 8, "#e89aa8"), (40, 16, "#f4d0d8"), (22, 24, "#d87a8a"), (36, 28, "#f0c0c8")))
+    return ('<path d="M26 30 L20 50 M28 30 V50 M34 30 L36 50" stroke="#5a7a4a" stroke-width="2"/>' + petals
+            + '<path d="M16 48 H40 Q42 66 34 74 H22 Q14 66 16 48 Z" fill="#6a8aa8"/>')
+
+
+def chair(room):
+    """A bedroom chair close to the viewer, its seat turned away."""
+    wood = room.grad("gb_chair", [(0, MAHOGANY_LIGHT), (1, MAHOGANY_DARK)], x2=1, y2=0)
+    return (f'<rect x="4" y="0" width="10" height="130" rx="3" fill="{wood}"/><rect x="74" y="0" width="10" height="130" rx="3" fill="{wood}"/>'
+            '<path d="M12 8 Q44 -2 76 8 V60 Q44 52 12 60 Z" fill="#a85a62"/>'
+            '<path d="M20 14 Q44 6 68 14 V52 Q44 46 20 52 Z" fill="none" stroke="#f4e0b0" stroke-width="1.5" opacity="0.7"/>'
+            f'<rect x="0" y="66" width="88" height="12" rx="3" fill="{wood}"/>')
+
+
+def main():
+    room = kit.Room(8)
+    room.back(walls(room), floor(room), window(room))
+    room.furniture(extras(room), wash_stand(room), chest_and_desk(room), bed(room))
+    room.front(light(room))
+    room.piece("jug", 46, 58, jug(room))
+    room.piece("eiderdown", 122, 52, eiderdown(room))
+    room.piece("vase", 50, 76, vase(room))
+    room.piece("chair", 90, 132, chair(room))
+    room.write()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,333 @@
+#!/usr/bin/env python3
+"""Draws level 2's room, the library of Bramble Manor on a grey morning, and its foreground
+pieces: python3 tools/levels/rooms/library.py (writes assets/art/rooms/).
+
+Floor-to-ceiling shelves on both sides, a rolling ladder, a globe, a reading desk and the
+casement that was found standing open. The one light is the cool morning at that window:
+everything brightens toward it and falls into green-brown shade at the edges."""
+import random
+
+import kit
+from kit import fmt, rect
+
+DAYLIGHT = "#dce6f2"
+OAK, OAK_DARK, OAK_LIGHT = "#6a4424", "#3e2412", "#a8784a"
+WALL_GREEN = "#2e3a2c"
+LEATHER_GREEN = "#2e4a34"
+
+# Shelf boards of the two cases (y of each board's top).
+LEFT_CASE = (24, 72, 304, 452)
+RIGHT_CASE = (676, 80, 1000, 452)
+SHELVES = [146, 218, 290, 362, 438]
+BOOKS = ["#5a2418", "#243a2c", "#2c3050", "#6a4c26", "#4a2030", "#8a6a34", "#26343e", "#5a3418", "#7a2a22"]
+# Where a book run leaves room for something standing on the shelf: (case x0, shelf, gap x0, gap x1).
+GAPS = [
+    (24, 290, 92, 136),    # the compass
+    (24, 218, 40, 90),     # the hourglass
+    (24, 146, 120, 214),   # old calf bindings, drawn apart
+    (676, 218, 696, 752),  # the frame
+    (676, 146, 820, 872),  # the owl
+    (676, 290, 896, 944),  # the bottle, behind the ladder
+    (24, 290, 164, 206),   # the ledger
+    (676, 362, 730, 780),  # the telescope
+]
+
+# Runs of old calf bindings, all one brown: the bat clings among them.
+CALF = ["#6a4632", "#7a543a", "#5e3e2a", "#72503a"]
+CALF_RUNS = [(24, 146, 120, 214)]
+
+
+def walls(room):
+    paper = room.grad("lib_wall", [(0, "#26301f"), (0.5, WALL_GREEN), (1, "#1e2616")])
+    motif = ('<path d="M20 4 Q28 14 20 24 Q12 14 20 4 Z" fill="#6a7a4a"/>'
+             '<circle cx="0" cy="32" r="3" fill="#6a7a4a"/><circle cx="40" cy="32" r="3" fill="#6a7a4a"/>')
+    room.back(rect(0, 0, kit.W, 460, paper),
+              kit.wallpaper(room, "lib_paper", "none", motif, 60, 340, 40, 0.22),
+              kit.panelled_band(340, 96, room.grad("lib_dado", [(0, "#4e3219"), (1, "#2e1c0e")]), step=110, margin=310,
+                                dark="#140a04", light="#8a6a44"),
+              kit.rail(334, 8, OAK, OAK_LIGHT),
+              kit.cornice(0, 40, room.grad("lib_cornice", [(0, "#1a100a"), (0.7, "#5a3a20"), (1, "#2a180c")]),
+                          dentil="#1a0c04"))
+
+
+def floor(room):
+    boards = room.grad("lib_floor", [(0, "#3a2412"), (1, "#6a4424")])
+    room.back(kit.floorboards(452, boards, rows=(468, 488, 512, 542, 578)),
+              kit.rug(478, 617.2, (250, 780), (150, 880), room.grad("lib_rug", [(0, "#2a3a4a"), (1, "#3e5264")]),
+                      "#c8a060", "#6a2a22"))
+
+
+def open_window(room):
+    """The casement found open: the left leaf stands swung in, the morning beyond."""
+    x, y, w, h = 408, 92, 196, 262
+    view = ('<path d="M408 300 Q460 270 520 286 T604 276 V354 H408 Z" fill="#8aa0a8"/>'
+            '<path d="M408 318 Q470 300 540 312 T604 306 V354 H408 Z" fill="#6a8478"/>'
+            '<path d="M440 316 l8 -46 l8 46 Z M560 306 l6 -36 l6 36 Z M586 310 l5 -28 l5 28 Z" fill="#4e6a5a"/>'
+            '<ellipse cx="540" cy="150" rx="70" ry="18" fill="#ffffff" opacity="0.35"/>'
+            '<ellipse cx="460" cy="196" rx="50" ry="12" fill="#ffffff" opacity="0.3"/>')
+    room.back(kit.window(room, x, y, w, h, "day", frame="#2a1a0c", sill="#8a6a48", cols=2, rows=1, view=view))
+    # The open leaf, seen edge-on as it swings into the room: a pane in perspective.
+    glass = room.grad("lib_glass", [(0, "#dce8f0", 0.8), (1, "#9ab4c4", 0.6)], x2=1, y2=0)
+    room.back(f'<path d="M410 90 L360 112 L360 336 L410 358 Z" fill="{glass}" stroke="#2a1a0c" stroke-width="6"/>',
+              '<path d="M385 101 V347 M360 224 L410 224" stroke="#2a1a0c" stroke-width="4"/>',
+              '<path d="M366 124 L382 117 L382 210 L366 218 Z M390 250 L404 256 L404 330 L390 326 Z" fill="#ffffff" opacity="0.45"/>',
+              # Its latch, thrown back.
+              '<rect x="402" y="218" width="6" height="14" rx="2" fill="url(#kit_brass)"/>')
+    # Morning light falling in across the seat and the floor.
+    room.back(kit.glow(room, 506, 250, 360, 260, DAYLIGHT, 0.32, "lib_glow"),
+              kit.beam(room, (420, 362), (600, 362), (780, 617.2), (250, 617.2), DAYLIGHT, 0.16))
+    room.back(kit.curtains(room, x, y, w, h - 40, [(0, "#3a2a1a"), (0.3, "#8a7a52"), (0.55, "#5e4e30"), (0.8, "#9a8a5e"), (1, "#3a2a1a")],
+                           tie="#c8a060", pole="#8a6a3a"))
+
+
+def case(room, x0, y0, x1, y1, seed):
+    wood = room.grad("lib_case", [(0, OAK_DARK), (0.5, OAK), (1, OAK_DARK)], x2=1, y2=0)
+    room.back(kit.bookcase(x0, y0, x1, y1, SHELVES, wood, back="#140b05", edge=OAK_LIGHT, seed=seed, fill_books=False))
+    top = y0
+    for i, s in enumerate(SHELVES):
+        runs = [(x0, x1)]
+        for gx0, gs, a, b in GAPS:
+            if gx0 == x0 and gs == s:
+                runs = [(lo, min(hi, a)) for lo, hi in runs if lo < a] + [(max(lo, b), hi) for lo, hi in runs if hi > b]
+        for lo, hi in runs:
+            if hi - lo > 20:
+                room.back(kit.books(lo, hi, s, s - top - 4, seed * 10 + i + lo, BOOKS, gaps=0.04, gilt="#d0a860"))
+        top = s + 8
+    for bx0, bs, a, b in CALF_RUNS:
+        if bx0 == x0:
+            room.back(kit.books(a, b, bs, 62, seed + a, CALF, gaps=0, gilt="#c89a50"))
+    # Carved uprights between bays.
+    for x in range(x0 + 92, x1 - 40, 92):
+        room.back(rect(x - 4, y0 - 8, 8, y1 - y0 - 4, wood), rect(x - 4, y0 - 8, 2, y1 - y0 - 4, OAK_LIGHT, 'opacity="0.5"'))
+
+
+def shelves(room):
+    case(room, *LEFT_CASE, seed=21)
+    case(room, *RIGHT_CASE, seed=37)
+    # The brass rail the ladder hangs from.
+    brass = room.grad("kit_brass", [(0, "#6e430d"), (0.4, "#f2cf6e"), (1, "#6e430d")], x2=1, y2=0)
+    room.back(rect(676, 86, 324, 4, brass, 'rx="2"'))
+    # Shade under every shelf lip, strongest far from the window.
+    for s in SHELVES:
+        room.back(rect(24, s + 8, 280, 5, "#000", 'opacity="0.35"'), rect(676, s + 8, 324, 5, "#000", 'opacity="0.35"'))
+
+
+def globe_stand(room):
+    """The library globe on its tripod, drawn as a foreground piece."""
+    sea = room.rgrad("lib_sea", [(0, "#d8c898"), (0.6, "#a88e58"), (1, "#5a4424")], cx=0.62, cy=0.4, r=0.6)
+    land = "#6a7a3a"
+    cx, cy, r = 362, 388, 40
+    return (f'<path d="M{cx} {cy+r} L{cx-30} 506 M{cx} {cy+r} L{cx+30} 506 M{cx} {cy+r} V510" stroke="{OAK_DARK}" stroke-width="7" stroke-linecap="round"/>'
+            f'<path d="M{cx} {cy+r} L{cx-30} 506 M{cx} {cy+r} L{cx+30} 506" stroke="{OAK_LIGHT}" stroke-width="2" opacity="0.6"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{sea}"/>'
+            f'<path d="M{cx-26} {cy-22} Q{cx-10} {cy-30} {cx+2} {cy-18} Q{cx-6} {cy-4} {cx-20} {cy+2} Q{cx-34} {cy-6} {cx-26} {cy-22} Z" fill="{land}" opacity="0.8"/>'
+            f'<path d="M{cx+8} {cy+2} Q{cx+26} {cy-4} {cx+30} {cy+14} Q{cx+20} {cy+30} {cx+10} {cy+22} Z" fill="{land}" opacity="0.8"/>'
+            f'<path d="M{cx-r} {cy} Q{cx} {cy+14} {cx+r} {cy}" stroke="#5a4424" stroke-width="1" fill="none" opacity="0.6"/>'
+            f'<path d="M{cx} {cy-r} Q{cx+14} {cy} {cx} {cy+r}" stroke="#5a4424" stroke-width="1" fill="none" opacity="0.6"/>'
+            f'<path d="M{cx-r-6} {cy+8} A{r+6} {r+6} 0 0 1 {cx+r-2} {cy-26}" stroke="url(#kit_brass)" stroke-width="5" fill="none"/>'
+            f'<ellipse cx="{cx}" cy="{cy+4}" rx="{r+8}" ry="7" fill="none" stroke="{OAK}" stroke-width="5"/>'
+            f'<ellipse cx="{cx+12}" cy="{cy-14}" rx="12" ry="7" fill="#fff" opacity="0.25"/>')
+
+
+def window_seat(room):
+    cushion = room.grad("lib_cushion", [(0, "#7a6a9a"), (1, "#3e3458")])
+    room.furniture(rect(396, 392, 220, 60, room.grad("lib_seat", [(0, OAK), (1, OAK_DARK)])),
+                   kit.raised_panel(410, 404, 90, 40, OAK_DARK, "#140a04", OAK_LIGHT),
+                   kit.raised_panel(512, 404, 90, 40, OAK_DARK, "#140a04", OAK_LIGHT),
+                   f'<path d="M400 392 Q402 376 420 376 H592 Q610 376 612 392 Z" fill="{cushion}"/>',
+                   '<path d="M410 384 H602" stroke="#c8a060" stroke-width="1.5" stroke-dasharray="3 5" opacity="0.7"/>',
+                   # A bolster against the reveal.
+                   '<ellipse cx="590" cy="372" rx="20" ry="12" fill="#8a5a6a"/><ellipse cx="604" cy="372" rx="5" ry="11" fill="#6a3a4a"/>',
+                   kit.floor_shadow(506, 454, 120, 7, 0.4))
+
+
+def armchair(room):
+    """A green leather wingback, three-quarter on, its back to the left-hand shelves."""
+    leather = room.grad("lib_leather", [(0, "#4a6a4a"), (0.6, "#2e4630"), (1, "#1a2a1c")])
+    side = room.grad("lib_leather_side", [(0, "#1a2a1c"), (1, "#34503a")], x2=1, y2=0)
+    room.furniture(kit.floor_shadow(150, 506, 116, 9, 0.5),
+                   # The back and its two wings, curving out at the top.
+                   f'<path d="M70 360 Q60 318 76 300 Q96 282 148 282 Q200 282 220 300 Q236 318 226 360 V430 H70 Z" fill="{leather}"/>',
+                   f'<path d="M70 360 Q48 330 56 300 Q70 290 84 298 Q78 330 84 380 Z" fill="{side}"/>',
+                   f'<path d="M226 360 Q246 330 240 300 Q226 290 212 298 Q218 330 212 380 Z" fill="{side}"/>',
+                   '<path d="M88 300 Q148 288 208 300" stroke="#c8a060" stroke-width="1.5" stroke-dasharray="2 6" fill="none" opacity="0.7"/>',
+                   "".join(f'<circle cx="{x}" cy="{y}" r="2.2" fill="#0e160e"/><path d="M{x-6} {y-6} L{x} {y}" stroke="#5a7a5a" stroke-width="1" opacity="0.5"/>'
+                           for x in range(100, 200, 22) for y in (318, 344, 370)),
+                   # The seat cushion and the front rail on turned legs.
+                   f'<path d="M74 418 Q76 404 96 404 H200 Q220 404 222 418 V438 H74 Z" fill="#3e5a40"/>',
+                   '<path d="M84 410 Q148 402 212 410" stroke="#6a8a6a" stroke-width="2" fill="none" opacity="0.6"/>',
+                   rect(66, 436, 164, 34, "#22362a", 'rx="4"'),
+                   '<path d="M70 452 H226" stroke="#c8a060" stroke-width="1.5" stroke-dasharray="2 5" opacity="0.6"/>',
+                   rect(76, 468, 10, 32, OAK_DARK, 'rx="3"'), rect(210, 468, 10, 32, OAK_DARK, 'rx="3"'),
+                   '<ellipse cx="81" cy="500" rx="7" ry="3" fill="url(#kit_brass)"/><ellipse cx="215" cy="500" rx="7" ry="3" fill="url(#kit_brass)"/>',
+                   # The left arm, rolled over; the right arm is a foreground piece.
+                   f'<path d="M44 388 Q42 366 62 364 Q84 364 84 388 V470 H48 Z" fill="{leather}"/>',
+                   '<ellipse cx="63" cy="378" rx="14" ry="10" fill="none" stroke="#1a2a1c" stroke-width="2" opacity="0.7"/>')
+
+
+def armchair_arm(room):
+    leather = room.grad("lib_leather", [(0, "#3e5a40"), (1, "#1a2a1c")])
+    return (f'<path d="M212 390 Q210 366 232 364 Q254 366 254 390 V476 H214 Z" fill="{leather}"/>'
+            '<ellipse cx="233" cy="380" rx="15" ry="11" fill="none" stroke="#1a2a1c" stroke-width="2" opacity="0.7"/>'
+            '<path d="M220 372 Q232 366 246 372" stroke="#8aaa8a" stroke-width="1.5" fill="none" opacity="0.5"/>'
+            '<path d="M214 476 H254" stroke="#0e160e" stroke-width="3"/>')
+
+
+def side_table(room):
+    room.furniture(kit.floor_shadow(290, 502, 44, 5, 0.4),
+                   f'<ellipse cx="290" cy="414" rx="46" ry="8" fill="{OAK_DARK}"/>',
+                   f'<ellipse cx="290" cy="411" rx="46" ry="7" fill="{OAK}"/>',
+                   rect(285, 418, 10, 70, OAK_DARK),
+                   f'<path d="M262 502 Q290 480 318 502" stroke="{OAK_DARK}" stroke-width="7" fill="none"/>',
+                   # A saucer for the doughnut.
+                   '<ellipse cx="258" cy="410" rx="20" ry="4" fill="#e8e0d0"/><ellipse cx="258" cy="409" rx="13" ry="2.5" fill="#cfc6b2"/>')
+
+
+def desk(room):
+    top = room.grad("lib_desk", [(0, "#8a5a30"), (1, "#4e2e14")])
+    room.furniture(kit.floor_shadow(770, 506, 150, 9, 0.45),
+                   rect(640, 412, 260, 12, top, 'rx="2"'),
+                   rect(646, 424, 248, 50, "#3e2412"),
+                   "".join(kit.raised_panel(x, 430, 72, 36, "#4e2e16", "#140a04", OAK_LIGHT) for x in (656, 734, 812)),
+                   "".join(f'<circle cx="{x + 36}" cy="448" r="2.5" fill="#d0a860"/>' for x in (656, 734, 812)),
+                   rect(648, 472, 12, 36, OAK_DARK), rect(880, 472, 12, 36, OAK_DARK),
+                   # A leather writing surface, an open book and an inkwell.
+                   rect(720, 408, 120, 5, LEATHER_GREEN),
+                   '<path d="M742 406 Q766 398 790 404 Q814 398 838 406 L836 410 H744 Z" fill="#ece2c8"/>',
+                   '<path d="M790 404 V410" stroke="#9c7a4a" stroke-width="1"/>',
+                   '<path d="M750 404 H784 M796 404 H830" stroke="#2a1a10" stroke-width="0.8" opacity="0.3"/>')
+
+
+def reading_lamp(room):
+    """The green-shaded reading lamp on its heavy brass foot, unlit by day (a foreground piece)."""
+    return (rect(882, 362, 4, 40, "url(#kit_brass)")
+            + '<path d="M862 412 Q862 398 884 398 Q906 398 906 412 Z" fill="url(#kit_brass)"/>'
+            + '<path d="M866 404 Q884 396 902 404" stroke="#fff3c9" stroke-width="1.2" fill="none" opacity="0.6"/>'
+            + '<path d="M858 366 Q884 346 910 366 Z" fill="#2e5a3a"/>'
+            + '<path d="M862 362 Q884 350 906 362" stroke="#6a9a6a" stroke-width="2" fill="none" opacity="0.6"/>')
+
+
+def basket(room):
+    """The waste-paper basket by the desk, a walking stick propped in it (a foreground piece)."""
+    return ('<path d="M610 470 H644 L639 508 H615 Z" fill="#6a4424"/>'
+            + "".join(f'<path d="M{x} 472 L{x + 1} 506" stroke="#2e1c0e" stroke-width="1.2"/>' for x in range(616, 642, 5))
+            + '<path d="M610 470 H644" stroke="#a8784a" stroke-width="3"/>')
+
+
+def fishbowl(room):
+    """A bowl of water on the desk's left end; the fish swims in it."""
+    water = room.rgrad("lib_water", [(0, "#e4eef0", 0.85), (1, "#a8c0c4", 0.8)], cx=0.4, cy=0.35)
+    room.furniture(f'<ellipse cx="670" cy="386" rx="28" ry="26" fill="{water}"/>',
+                   '<ellipse cx="670" cy="364" rx="16" ry="4" fill="none" stroke="#e8f4f4" stroke-width="2"/>',
+                   '<path d="M656 410 Q670 404 684 410" stroke="#6a8a7a" stroke-width="3" fill="none"/>',
+                   '<path d="M660 400 q4 -6 8 0 q4 6 8 0" stroke="#4e7a4a" stroke-width="2" fill="none"/>')
+
+
+def bowl_front(room):
+    return ('<path d="M652 408 Q648 392 656 380 M660 408 Q664 390 658 376" stroke="#3e7a3e" stroke-width="3" fill="none" stroke-linecap="round"/>'
+            '<path d="M646 372 Q640 394 656 408" stroke="#f0fafa" stroke-width="4" fill="none" opacity="0.85"/>'
+            '<path d="M692 372 Q698 394 684 408" stroke="#c8dcdc" stroke-width="3" fill="none" opacity="0.8"/>'
+            '<path d="M648 372 Q670 378 692 372" stroke="#f0fafa" stroke-width="3" fill="none" opacity="0.8"/>')
+
+
+def ladder(room):
+    """The rolling ladder hooked on the right case's brass rail (a foreground piece)."""
+    rail_top, foot = (914, 82), (872, 508)
+    out = []
+    for dx in (0, 48):
+        out.append(f'<path d="M{rail_top[0]+dx} {rail_top[1]} L{foot[0]+dx} {foot[1]}" stroke="{OAK_DARK}" stroke-width="9" stroke-linecap="round"/>')
+        out.append(f'<path d="M{rail_top[0]+dx-2} {rail_top[1]} L{foot[0]+dx-2} {foot[1]}" stroke="{OAK_LIGHT}" stroke-width="2" opacity="0.55"/>')
+    for i in range(1, 12):
+        t = i / 12
+        x = rail_top[0] + (foot[0] - rail_top[0]) * t
+        y = rail_top[1] + (foot[1] - rail_top[1]) * t
+        out.append(rect(x, y - 3, 48, 6, OAK, 'rx="2"'))
+    out.append(f'<path d="M{rail_top[0]-4} {rail_top[1]+6} Q{rail_top[0]} {rail_top[1]-8} {rail_top[0]+8} {rail_top[1]}" stroke="url(#kit_brass)" stroke-width="3" fill="none"/>')
+    out.append(f'<circle cx="{foot[0]}" cy="{foot[1]}" r="5" fill="url(#kit_brass)"/><circle cx="{foot[0]+48}" cy="{foot[1]}" r="5" fill="url(#kit_brass)"/>')
+    return "".join(out)
+
+
+def book_stack(room):
+    """Three books piled at the desk's front edge (a foreground piece)."""
+    return (rect(694, 396, 52, 14, "#6a2418", 'rx="1"') + rect(694, 400, 52, 2, "#d0a860", 'opacity="0.6"')
+            + rect(698, 384, 44, 12, "#243a2c", 'rx="1"') + rect(698, 388, 44, 2, "#d0a860", 'opacity="0.6"')
+            + rect(692, 374, 40, 10, "#2c3050", 'rx="1"') + rect(732, 376, 2, 8, "#ece2c8"))
+
+
+def curtain_hem(room):
+    """The right curtain's hem, lifted by the breeze over the window seat (a foreground piece)."""
+    fill = room.grad("lib_hem", [(0, "#5e4e30"), (0.5, "#9a8a5e"), (1, "#3a2a1a")], x2=1, y2=0)
+    return (f'<path d="M652 300 Q626 330 604 356 Q586 378 566 384 Q590 396 618 388 Q640 376 660 360 Z" fill="{fill}"/>'
+            '<path d="M640 316 Q616 348 590 378" stroke="#3a2a1a" stroke-width="2" fill="none" opacity="0.5"/>')
+
+
+def decor(room):
+    """The props drawn into the picture: what a library holds besides its books."""
+    # A bust of a poet on a column between the shelves and the window.
+    marble = room.grad("lib_marble", [(0, "#e8e4da"), (1, "#9a968a")])
+    room.furniture(rect(318, 206, 40, 8, marble), rect(324, 214, 28, 120, marble), rect(316, 330, 44, 10, marble),
+                   f'<path d="M322 206 Q320 184 338 180 Q356 184 354 206 Z" fill="{marble}"/>',
+                   f'<ellipse cx="338" cy="166" rx="12" ry="15" fill="{marble}"/>',
+                   '<path d="M330 160 Q338 150 348 160" stroke="#8a867a" stroke-width="2" fill="none"/>')
+    # A portrait above the poet: the old lord as a young man, framed in gilt.
+    room.back(kit.picture_frame(620, 126, 40, 52, "#a07a30", "#3a3020",
+                                '<ellipse cx="640" cy="146" rx="7" ry="9" fill="#c8a07a"/><path d="M628 172 Q640 156 652 172 Z" fill="#1e1e24"/>'))
+    # A barometer on the right of the window.
+    room.back('<circle cx="640" cy="240" r="14" fill="url(#kit_brass)"/><circle cx="640" cy="240" r="10" fill="#ece2c8"/>'
+              '<path d="M640 240 L646 234" stroke="#2a1a10" stroke-width="1.5"/>', rect(637, 256, 6, 50, OAK_DARK),
+              '<circle cx="640" cy="312" r="6" fill="url(#kit_brass)"/>')
+    # Busts and urns along the case tops, a clock on the left case.
+    room.back('<path d="M700 80 Q700 60 714 58 Q728 60 728 80 Z" fill="#8a7a5a"/>',
+              '<path d="M980 80 Q976 60 990 54 Q1004 60 1000 80 Z" fill="#6a5a3a"/>')
+    # Library steps, a footstool and a stack of folios on the floor.
+    room.furniture(rect(470, 476, 56, 26, OAK, 'rx="3"'), rect(476, 468, 44, 10, "#6a2a22", 'rx="3"'),
+                   kit.floor_shadow(498, 504, 34, 4, 0.4))
+    room.furniture(rect(18, 478, 40, 10, "#5a2418"), rect(22, 468, 34, 10, "#26343e"), rect(16, 458, 38, 10, "#8a6a34"),
+                   kit.floor_shadow(38, 490, 30, 4, 0.4))
+    # Reading candles on the window seat's ledge, unlit in the daylight.
+    room.furniture(rect(402, 356, 10, 6, "url(#kit_brass)"), rect(404, 338, 6, 18, "#f0e8d4", 'rx="1"'))
+    # Map chest's brass plate and the catalogue card drawers on the right case's base.
+    room.furniture("".join(rect(690 + i * 34, 446, 28, 4, "url(#kit_brass)", 'opacity="0.7"') for i in range(9)))
+
+
+def hurried_exit(room):
+    """Papers swept off the window seat by whoever left through the window."""
+    for x, y, r in ((560, 474, -14), (540, 496, 9), (430, 500, 24), (600, 500, -6)):
+        room.furniture(f'<g transform="translate({x} {y}) rotate({r})"><rect x="-16" y="-6" width="32" height="13" fill="#e8dec4"/>'
+                       '<path d="M-12 -2 H10 M-12 2 H6" stroke="#2a1a10" stroke-width="0.8" opacity="0.35"/></g>')
+    room.furniture(kit.floor_shadow(627, 508, 18, 3, 0.4))
+
+
+def light(room):
+    # Shade falls away from the window: the corners are the darkest.
+    room.front(kit.shade(room, "#0a0e0a", 0.6, cx=0.5, cy=0.42))
+
+
+def main():
+    room = kit.Room(2)
+    room.grad("kit_brass", [(0, "#6e430d"), (0.4, "#f2cf6e"), (1, "#6e430d")], x2=1, y2=0)
+    walls(room)
+    floor(room)
+    open_window(room)
+    shelves(room)
+    decor(room)
+    window_seat(room)
+    armchair(room)
+    side_table(room)
+    desk(room)
+    fishbowl(room)
+    hurried_exit(room)
+    light(room)
+    room.piece("globe", 96, 168, f'<g transform="translate(-312 -344)">{globe_stand(room)}</g>')
+    room.piece("armrest", 42, 118, f'<g transform="translate(-212 -362)">{armchair_arm(room)}</g>')
+    room.piece("ladder", 110, 436, f'<g transform="translate(-864 -78)">{ladder(room)}</g>')
+    room.piece("books", 58, 40, f'<g transform="translate(-690 -372)">{book_stack(room)}</g>')
+    room.piece("bowl", 62, 40, f'<g transform="translate(-638 -370)">{bowl_front(room)}</g>')
+    room.piece("hem", 100, 100, f'<g transform="translate(-562 -298)">{curtain_hem(room)}</g>')
+    room.piece("lamp", 56, 70, f'<g transform="translate(-856 -344)">{reading_lamp(room)}</g>')
+    room.piece("basket", 38, 44, f'<g transform="translate(-608 -468)">{basket(room)}</g>')
+    room.write()
+
+
+if __name__ == "__main__":
+    main()

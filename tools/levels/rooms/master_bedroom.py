@@ -1,0 +1,286 @@
+#!/usr/bin/env python3
+"""Draws level 19's room, the lord's bedroom at sunset, and its foreground pieces:
+python3 tools/levels/rooms/master_bedroom.py (writes assets/art/rooms/).
+
+A canopied four-poster between a nightstand and the lady's dressing table; the low sun
+comes through the west window on the left and lays a warm shaft across the bed, the rest
+of the room sinks into green shadow."""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import kit  # noqa: E402
+from kit import fmt, rect  # noqa: E402
+
+SUN = "#ffb070"
+WALL, DAMASK = "#56664a", "#d8d0a8"
+MAHOGANY, MAHOGANY_DARK, MAHOGANY_LIT = "#5a2418", "#2e1008", "#8a4a30"
+ROSE, ROSE_DARK = "#a04452", "#5e1a2a"
+IVORY = "#efe6d2"
+FLOOR_Y = 430
+
+
+def path(d, fill, extra=""):
+    return f'<path d="{d}" fill="{fill}" {extra}/>'
+
+
+# --- walls and window -------------------------------------------------------------
+
+
+def walls(room):
+    motif = ('<path d="M20 4 Q28 12 20 20 Q12 12 20 4 Z M20 20 Q30 26 20 36 Q10 26 20 20 Z" fill="{0}"/>'
+             '<circle cx="0" cy="20" r="3" fill="{0}"/><circle cx="40" cy="20" r="3" fill="{0}"/>').format(DAMASK)
+    panel = room.grad("bed_dado", [(0, "#a89a7a"), (1, "#7a6e56")], x2=1, y2=1)
+    return (kit.wallpaper(room, "bed_damask", WALL, motif, 0, 330, size=40, opacity=0.22)
+            + kit.cornice(0, 52, "#c8bca0", shadow="#2a2418", dentil="#7a6e58")
+            + kit.rail(96, 6, "#8a7a5a", "#f0e0b8")
+            + rect(0, 326, kit.W, FLOOR_Y - 326, "#6e6450")
+            + kit.panelled_band(344, 70, panel, dark="#3a3428", light="#e8dcc0")
+            + kit.rail(326, 14, "#9a8c6c", "#f8ecc8")
+            + rect(0, FLOOR_Y - 16, kit.W, 16, "#3a2a1c") + rect(0, FLOOR_Y - 16, kit.W, 2, "#b08a5a", 'opacity="0.6"'))
+
+
+def west_window(room):
+    x, y, w, h = 58, 118, 132, 214
+    view = (path(f"M{x} {y + h - 50} Q{x + 40} {y + h - 80} {x + 80} {y + h - 60} T{x + w} {y + h - 66} V{y + h} H{x} Z", "#4a3a4a")
+            + f'<circle cx="{x + 40}" cy="{y + h - 74}" r="22" fill="#ffe2a0"/>'
+            + f'<circle cx="{x + 40}" cy="{y + h - 74}" r="44" fill="#ffd080" opacity="0.3"/>'
+            + path(f"M{x + 90} {y + h - 62} l8 -40 l8 40 Z M{x + 110} {y + h - 58} l6 -28 l6 28 Z", "#3a2a3a"))
+    out = [kit.glow(room, x + w / 2, y + h / 2, 260, 230, SUN, 0.45, id_="bed_window_glow"),
+           kit.window(room, x, y, w, h, sky="dusk", frame="#e8dcc4", sill="#d8ccb0", cols=2, rows=3, view=view),
+           kit.curtains(room, x, y, w, h, [(0, ROSE_DARK), (0.3, ROSE), (0.6, ROSE_DARK), (1, "#8a3444")],
+                        tie="#e3c47c", pole="#b08a3e")]
+    # The window seat and its cushion.
+    out.append(rect(30, 346, 190, 40, MAHOGANY) + rect(30, 346, 190, 3, MAHOGANY_LIT))
+    out.append(path("M40 346 Q40 332 60 332 H190 Q210 332 210 346 Z", "#c8b890"))
+    return "".join(out)
+
+
+def sunlight(room):
+    """The shaft of low sun across the bed and the boards."""
+    return (kit.beam(room, (190, 140), (190, 330), (760, 620), (520, 620), SUN, 0.36)
+            + kit.glow(room, 520, 420, 240, 80, SUN, 0.25, id_="bed_pool"))
+
+
+# --- the bed --------------------------------------------------------------------
+
+
+def canopy(room):
+    velvet = room.grad("bed_velvet", [(0, ROSE_DARK), (0.3, ROSE), (0.55, ROSE_DARK), (0.8, "#8a3444"), (1, ROSE_DARK)],
+                       x2=1, y2=0)
+    out = [rect(336, 72, 368, 30, MAHOGANY) + rect(330, 66, 380, 8, MAHOGANY_LIT, 'rx="2"'),
+           # The valance, scalloped with a gold fringe.
+           path("M336 102 " + " ".join(f"Q{346 + i * 23} 122 {359 + i * 23} 102" for i in range(16)) + " Z", velvet),
+           path("M336 102 " + " ".join(f"Q{346 + i * 23} 122 {359 + i * 23} 102" for i in range(16)),
+                "none", 'stroke="#e3c47c" stroke-width="2"'),
+           # The back hangings behind the headboard.
+           rect(348, 104, 344, 230, room.grad("bed_back", [(0, "#4a1420"), (1, "#2a0a12")]))]
+    out += [f'<path d="M{x} 106 V330" stroke="#000" stroke-width="2" opacity="0.25"/>' for x in range(364, 690, 22)]
+    return "".join(out)
+
+
+def headboard(room):
+    wood = room.grad("bed_mahogany", [(0, MAHOGANY_LIT), (0.5, MAHOGANY), (1, MAHOGANY_DARK)])
+    out = [path("M372 330 V212 Q372 176 410 172 Q470 150 520 150 Q570 150 630 172 Q668 176 668 212 V330 Z", wood),
+           path("M392 320 V220 Q392 194 420 190 Q470 172 520 172 Q570 172 620 190 Q648 194 648 220 V320 Z", "none",
+                'stroke="#2a0e06" stroke-width="3" opacity="0.7"'),
+           f'<circle cx="520" cy="168" r="9" fill="#c8a050"/>']
+    for x in (350, 690):  # the back posts
+        out.append(rect(x - 7, 96, 14, 238, wood) + f'<circle cx="{x}" cy="96" r="10" fill="{MAHOGANY_LIT}"/>')
+    return "".join(out)
+
+
+def bedding(room):
+    quilt = room.grad("bed_quilt", [(0, "#b45a66"), (1, "#7a2a3a")])
+    out = [  # pillows and the bolster
+        path("M384 318 Q380 290 404 288 H500 Q516 290 514 318 Z", IVORY),
+        path("M526 318 Q524 290 540 288 H636 Q660 290 656 318 Z", IVORY),
+        path("M392 312 Q450 300 506 312 M534 312 Q590 300 648 312", "none", 'stroke="#c8bca0" stroke-width="2"'),
+        rect(376, 316, 288, 16, "#e0d4bc", 'rx="8"'),
+        # the turned-down sheet and the quilt spreading toward the foot
+        path("M368 330 H672 L700 346 H340 Z", "#f4ecdc"),
+        path("M340 346 H700 L726 418 H314 Z", quilt),
+        path("M314 418 H726 V470 Q520 482 314 470 Z", "#6a2232"),
+    ]
+    # quilting lines
+    out += [path(f"M{fmt(340 - (y - 346) * 0.36)} {y} H{fmt(700 + (y - 346) * 0.36)}", "none",
+                 'stroke="#5a1a28" stroke-width="1.2" opacity="0.6"') for y in (364, 382, 400)]
+    out += [path(f"M{x} 346 L{fmt(x + (x - 520) * 0.14)} 418", "none", 'stroke="#5a1a28" stroke-width="1.2" opacity="0.6"')
+            for x in range(380, 680, 50)]
+    out.append(path("M314 470 Q520 482 726 470", "none", 'stroke="#e3c47c" stroke-width="3" stroke-dasharray="3 4"'))
+    out.append(kit.floor_shadow(520, 484, 230, 12, 0.5))
+    return "".join(out)
+
+
+def foot_posts(room):
+    wood = room.grad("bed_post", [(0, MAHOGANY_DARK), (0.4, MAHOGANY_LIT), (1, MAHOGANY_DARK)], x2=1, y2=0)
+    drape = room.grad("bed_drape", [(0, ROSE_DARK), (0.4, ROSE), (1, ROSE_DARK)], x2=1, y2=0)
+    out = []
+    for x, side in ((318, -1), (722, 1)):
+        # the hanging gathered back to the post with a cord
+        out.append(path(f"M{x} 104 Q{x + side * 34} 200 {x + side * 6} 256 Q{x + side * 40} 330 {x + side * 30} 440 "
+                        f"H{x + side * 4} V104 Z", drape))
+        out.append(rect(x - 8, 96, 16, 392, wood))
+        out += [rect(x - 11, y, 22, 8, MAHOGANY_LIT, 'rx="3"') for y in (150, 300, 420)]
+        out.append(f'<path d="M{x - 12} 254 Q{x} 262 {x + 12} 254" stroke="#e3c47c" stroke-width="3" fill="none"/>')
+    return "".join(out)
+
+
+# --- the bedside and the dressing table ---------------------------------------------------
+
+
+def nightstand():
+    out = [kit.floor_shadow(272, 432, 60, 5, 0.5),
+           rect(222, 330, 100, 10, MAHOGANY_LIT, 'rx="2"'), rect(226, 340, 92, 52, MAHOGANY),
+           rect(234, 348, 76, 16, "none", f'stroke="{MAHOGANY_DARK}" stroke-width="1.6"'),
+           f'<circle cx="272" cy="356" r="2.4" fill="#d8a848"/>',
+           rect(226, 392, 92, 4, MAHOGANY_DARK), rect(230, 396, 8, 34, MAHOGANY), rect(306, 396, 8, 34, MAHOGANY),
+           rect(232, 418, 80, 5, MAHOGANY_LIT)]
+    # The diary, shut on its last page, and a carafe of water with its glass.
+    out.append(rect(278, 322, 38, 8, "#3a1a14") + rect(279, 323, 36, 2, "#e8dcc0"))
+    out.append(path("M228 330 Q222 316 230 308 V298 H236 V308 Q244 316 238 330 Z", "#c8dcdc", 'opacity="0.8"'))
+    # A brown medicine bottle on the shelf below.
+    out.append(rect(284, 398, 12, 20, "#5a3014", 'rx="2"') + rect(286, 394, 8, 5, "#e8dcc0"))
+    return "".join(out)
+
+
+def dressing_table(room):
+    glass = room.grad("bed_mirror", [(0, "#f0d8b0"), (0.5, "#a8a090"), (1, "#5a5a58")], x2=1, y2=1)
+    out = [kit.floor_shadow(880, 436, 120, 7, 0.5),
+           # The swing mirror on its stand.
+           rect(818, 170, 8, 170, MAHOGANY) + rect(934, 170, 8, 170, MAHOGANY),
+           f'<ellipse cx="880" cy="236" rx="58" ry="80" fill="{MAHOGANY}"/>',
+           f'<ellipse cx="880" cy="236" rx="50" ry="72" fill="{glass}"/>',
+           path("M846 196 Q860 176 884 172", "none", 'stroke="#fff" stroke-width="3" opacity="0.5"'),
+           # The reflected window, a warm pane in the glass.
+           rect(858, 206, 26, 40, "#ffcf90", 'opacity="0.45"'),
+           # The table, its lace runner and drawers.
+           rect(774, 332, 212, 12, MAHOGANY_LIT, 'rx="2"'), rect(780, 344, 200, 48, MAHOGANY),
+           path("M796 332 H966 L962 352 Q954 346 946 352 Q938 346 930 352 Q922 346 914 352 Q906 346 898 352 Q890 346 882 352 "
+                "Q874 346 866 352 Q858 346 850 352 Q842 346 834 352 Q826 346 818 352 Q810 346 802 352 Z", "#e8e4dc"),
+           rect(790, 360, 80, 24, "none", f'stroke="{MAHOGANY_DARK}" stroke-width="1.6"'),
+           rect(890, 360, 80, 24, "none", f'stroke="{MAHOGANY_DARK}" stroke-width="1.6"'),
+           f'<circle cx="830" cy="372" r="2.4" fill="#d8a848"/><circle cx="930" cy="372" r="2.4" fill="#d8a848"/>',
+           rect(784, 392, 10, 40, MAHOGANY), rect(966, 392, 10, 40, MAHOGANY)]
+    # A silver-backed brush, a comb and a powder bowl on the runner.
+    out.append(rect(884, 324, 28, 7, "#b8b8c0", 'rx="3"') + rect(860, 326, 24, 3, "#8a8a92"))
+    out.append(path("M956 330 h22 v-3 h-22 Z", "#6a4a2a") + "".join(rect(958 + i * 3, 322, 1.4, 6, "#6a4a2a") for i in range(7)))
+    # A jewel box with its lid up, and a pin cushion.
+    out.append(rect(918, 312, 30, 18, "#3a2a5a", 'rx="2"') + path("M918 312 L924 296 H954 L948 312 Z", "#4a3a6a")
+               + rect(920, 314, 26, 4, "#e3c47c"))
+    out.append(f'<ellipse cx="830" cy="326" rx="10" ry="6" fill="#8a3444"/>'
+               + "".join(f'<circle cx="{x}" cy="{y}" r="1.4" fill="#e8e8e8"/>' for x, y in ((826, 321), (832, 320), (836, 324))))
+    # The stool tucked under it.
+    out.append(path("M840 404 Q880 396 920 404 V414 H840 Z", "#8a3444") + rect(846, 414, 6, 18, MAHOGANY)
+               + rect(908, 414, 6, 18, MAHOGANY))
+    return "".join(out)
+
+
+def wall_things(room):
+    """Pictures, a sconce, the bell pull and a wall shelf with the little clock."""
+    out = [kit.picture_frame(236, 150, 62, 80, "#b08a3e", "#2a2a20",
+                             f'<ellipse cx="267" cy="184" rx="16" ry="22" fill="#7a6a50"/>'
+                             f'<path d="M246 224 Q267 196 288 224 Z" fill="#3a3028"/>'),
+           kit.picture_frame(752, 120, 46, 60, "#b08a3e", "#3a4a3a",
+                             '<path d="M758 172 Q770 150 792 160 V174 H758 Z" fill="#6a8a5a"/>'),
+           # the bell pull beside the bed, tasselled
+           rect(728, 110, 10, 180, "#8a3444") + "".join(rect(729, y, 8, 3, "#e3c47c") for y in range(120, 290, 20))
+           + path("M726 290 h14 l4 22 h-22 Z", "#e3c47c"),
+           # a sconce, unlit at this hour
+           path("M960 170 q10 -4 20 0 v10 h-20 Z", "#b08a3e") + rect(966, 146, 8, 24, "#f4ecd8", 'rx="1"'),
+           # the wall shelf by the window
+           kit.shelf(220, 250, 96, MAHOGANY, MAHOGANY_LIT)]
+    return "".join(out)
+
+
+def trunk_and_boxes():
+    """A travelling trunk and a hatbox stood before the dressing table."""
+    out = [kit.floor_shadow(940, 504, 84, 6, 0.55),
+           rect(872, 440, 140, 62, "#4a2e1c", 'rx="4"'), rect(872, 440, 140, 6, "#7a5234", 'rx="3"'),
+           rect(872, 466, 140, 4, "#2a1a10"), rect(900, 440, 8, 62, "#b08a3e"), rect(976, 440, 8, 62, "#b08a3e"),
+           rect(934, 458, 16, 12, "#b08a3e", 'rx="2"')]
+    out.append(kit.floor_shadow(806, 500, 36, 4, 0.5) + rect(774, 466, 64, 34, "#d8c8b0", 'rx="4"')
+               + f'<ellipse cx="806" cy="466" rx="32" ry="6" fill="#e8dcc8"/>'
+               + rect(774, 478, 64, 5, "#5a7a8a"))
+    return "".join(out)
+
+
+def bed_dressing():
+    """The throw folded at the foot, the cushions, the bolster's tassels."""
+    return (path("M330 396 H710 L716 414 H324 Z", "#d8c8a0") + path("M330 396 H710", "none", 'stroke="#f4ecd8" stroke-width="2"')
+            + path("M404 328 Q400 312 420 310 H470 Q486 312 482 330 Z", "#7a8a6a")
+            + path("M560 330 Q556 312 576 310 H622 Q640 312 636 330 Z", "#c8a050"))
+
+
+def floor(room):
+    boards = room.grad("bed_boards", [(0, "#3a2214"), (1, "#6a4228")])
+    return (kit.floorboards(FLOOR_Y, boards, seam="#1e1008", rows=(450, 474, 502, 534, 570, 610), seed=19)
+            + kit.rug(486, 617.2, (250, 800), (160, 900), "#9a7434", "#e3c47c", "#2a3a5a")
+            + f'<ellipse cx="525" cy="566" rx="170" ry="34" fill="#2a3a5a" opacity="0.7"/>'
+            + f'<ellipse cx="525" cy="566" rx="120" ry="22" fill="none" stroke="#e3c47c" stroke-width="3" opacity="0.7"/>')
+
+
+def bedroom():
+    room = kit.Room(19)
+    room.back(walls(room), west_window(room), wall_things(room))
+    room.furniture(floor(room), canopy(room), headboard(room), bedding(room), bed_dressing(), foot_posts(room),
+                   nightstand(), dressing_table(room), trunk_and_boxes(), sunlight(room))
+    room.front(kit.shade(room, "#0a0a06", 0.8, cx=0.2, cy=0.45))
+    room.piece("footboard", 400, 70, footboard(room))
+    room.piece("chair", 130, 150, chair(room))
+    room.piece("atomiser", 34, 54, atomiser())
+    room.piece("lamp", 44, 78, lamp())
+    room.piece("slippers", 90, 36, slippers())
+    room.piece("drape", 40, 90, drape(room))
+    room.write()
+
+
+# --- foreground pieces --------------------------------------------------------------
+
+
+def footboard(room):
+    wood = room.grad("bed_footboard", [(0, MAHOGANY_LIT), (0.6, MAHOGANY), (1, MAHOGANY_DARK)])
+    return (path("M10 70 V24 Q10 12 30 10 Q200 -4 370 10 Q390 12 390 24 V70 Z", wood)
+            + path("M34 60 V30 Q200 18 366 30 V60 Z", "none", f'stroke="{MAHOGANY_DARK}" stroke-width="2.4" opacity="0.8"')
+            + '<circle cx="200" cy="38" r="7" fill="#c8a050"/>')
+
+
+def chair(room):
+    """A slipper chair in the near corner, a shawl thrown over its back."""
+    seat = room.grad("bed_chair", [(0, "#8a3a48"), (1, "#4a1422")])
+    return (path("M14 150 V60 Q14 8 64 6 Q114 8 114 60 V150 Z", seat)
+            + path("M24 70 Q24 22 64 18 Q104 22 104 70", "none", 'stroke="#e3c47c" stroke-width="2" stroke-dasharray="2 5"')
+            + path("M4 40 Q60 20 126 44 L120 90 Q90 70 70 100 Q50 70 10 92 Z", "#d8c8a0")
+            + path("M10 92 l4 14 m12 -18 l3 16 m96 -6 l-2 14", "none", 'stroke="#d8c8a0" stroke-width="2"'))
+
+
+def atomiser():
+    return ('<path d="M6 54 Q0 34 10 24 H24 Q34 34 28 54 Z" fill="#b8d0c8" opacity="0.95"/>'
+            '<rect x="13" y="14" width="8" height="10" fill="#e3c47c"/>'
+            '<path d="M21 18 Q30 16 30 6" stroke="#6a3444" stroke-width="2" fill="none"/><circle cx="30" cy="6" r="5" fill="#8a3444"/>'
+            '<path d="M10 34 Q8 44 12 50" stroke="#fff" stroke-width="2" fill="none" opacity="0.6"/>')
+
+
+def lamp():
+    """A little oil lamp on the nightstand, its glass chimney cold."""
+    return ('<path d="M8 78 Q8 66 22 64 Q36 66 36 78 Z" fill="#b08a3e"/>'
+            '<path d="M12 64 Q4 50 14 40 H30 Q40 50 32 64 Z" fill="#c89a4a"/>'
+            '<rect x="16" y="34" width="12" height="6" fill="#8a6a2a"/>'
+            '<path d="M16 34 Q12 18 18 4 H26 Q32 18 28 34 Z" fill="#e8f0f0" opacity="0.75"/>'
+            '<path d="M18 30 Q16 18 20 8" stroke="#fff" stroke-width="1.6" fill="none"/>')
+
+
+def slippers():
+    return ('<path d="M4 34 Q0 20 14 16 Q30 12 40 22 Q44 30 38 34 Z" fill="#6a2a3a"/>'
+            '<path d="M46 30 Q44 14 60 12 Q78 10 86 22 Q88 30 82 32 Z" fill="#7a3444"/>'
+            '<path d="M8 22 Q20 14 32 20 M52 18 Q66 10 78 18" stroke="#e3c47c" stroke-width="2" fill="none"/>')
+
+
+def drape(room):
+    """A fold of the bed hanging where it gathers at the foot post."""
+    return path("M2 0 Q30 20 24 46 Q18 70 36 90 H10 Q0 60 6 40 Q10 20 2 0 Z",
+                room.grad("bed_drape", [(0, ROSE_DARK), (0.4, ROSE), (1, ROSE_DARK)], x2=1, y2=0))
+
+
+if __name__ == "__main__":
+    bedroom()

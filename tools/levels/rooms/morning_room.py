@@ -1,0 +1,413 @@
+#!/usr/bin/env python3
+"""Draws level 10's room, the morning room, where Clara Bramble wrote her letters: early
+sun slants in through the east window across sage paper, the lady's bureau stands heaped
+with correspondence and one letter lies half burnt in the grate.
+
+    python3 tools/levels/rooms/morning_room.py   (writes assets/art/rooms/level_10*.svg)
+"""
+import random
+
+import kit
+from kit import fmt, rect
+
+SUN = "#ffe2a0"
+CREAM = "#efe4cc"
+CREAM_SHADE = "#c9b994"
+SAGE = "#9fae8c"
+OAK = "#b88a58"
+OAK_DARK = "#6e4a2a"
+ROSE = "#c8707a"
+GOLD = "#d8b048"
+
+
+def path(d, fill, extra=""):
+    return f'<path d="{d}" fill="{fill}" {extra}/>'
+
+
+def ellipse(cx, cy, rx, ry, fill, extra=""):
+    return f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry)}" fill="{fill}" {extra}/>'
+
+
+# --- the back wall and the window -------------------------------------------------
+
+
+def walls(room):
+    sprig = ('<path d="M10 6 q3 5 0 10 q-3 -5 0 -10 Z M30 26 q3 5 0 10 q-3 -5 0 -10 Z" fill="#5e7a52"/>'
+             '<circle cx="10" cy="19" r="2" fill="#c8707a"/><circle cx="30" cy="39" r="2" fill="#c8707a"/>'
+             '<path d="M0 0 L40 40 M40 0 L0 40" stroke="#e8ecd8" stroke-width="0.8"/>')
+    paper = room.grad("m_wall_light", [(0, "#fff4d8", 0.0), (1, "#3a4a38", 0.35)], x2=1, y2=0)
+    dado = room.grad("m_dado", [(0, "#f2e8d0"), (1, "#cdbf9c")])
+    return (kit.wallpaper(room, "m_paper", SAGE, sprig, 0, 304, size=40, opacity=0.5)
+            + rect(0, 0, 1024, 304, paper)
+            + rect(0, 304, 1024, 110, dado)
+            + kit.panelled_band(318, 80, "#e6d9ba", dark="#8a7a58", light="#fffaf0")
+            + kit.rail(296, 10, CREAM, "#ffffff")
+            + kit.cornice(0, 40, room.grad("m_cornice", [(0, "#d8ccb0"), (0.7, "#fbf4e2"), (1, "#b8a882")]),
+                          shadow="#6a6048", dentil="#a89a78")
+            + rect(0, 406, 1024, 10, "#d8c8a4") + rect(0, 406, 1024, 2, "#fffaf0", 'opacity="0.7"'))
+
+
+def garden_view(x, y, w, h):
+    """The east lawn at sunrise: a line of elms, a clipped hedge, dew on the grass."""
+    return (path(f"M{x} {y+h*0.62} Q{x+w*0.3} {y+h*0.52} {x+w*0.55} {y+h*0.58} T{x+w} {y+h*0.55} V{y+h} H{x} Z", "#8aa070")
+            + path(f"M{x} {y+h*0.7} H{x+w} V{y+h} H{x} Z", "#a8b880", 'opacity="0.8"')
+            + "".join(ellipse(x + w * f, y + h * 0.5, w * 0.14, h * 0.16, "#6a8058", 'opacity="0.85"')
+                      for f in (0.12, 0.4, 0.78))
+            + rect(x, y + h * 0.64, w, h * 0.05, "#4e6a44", 'opacity="0.8"')
+            + ellipse(x + w * 0.7, y + h * 0.3, 22, 22, "#fff6d8", 'opacity="0.95"')
+            + ellipse(x + w * 0.7, y + h * 0.3, 48, 48, "#fff0c0", 'opacity="0.35"'))
+
+
+def east_window(room):
+    x, y, w, h = 60, 84, 170, 280
+    drape = [(0, "#8a3a44"), (0.3, "#d8909a"), (0.55, "#b0606a"), (0.8, "#e8a8b0"), (1, "#8a3a44")]
+    seat = room.grad("m_seat", [(0, "#e8c468"), (1, "#a88030")])
+    return (rect(x - 24, y - 10, w + 48, h + 40, "#d8ccae")
+            + kit.window(room, x, y, w, h, sky="dawn", frame="#f4ecd8", sill="#e8dcc0", cols=2, rows=4,
+                         view=garden_view(x, y, w, h))
+            + kit.curtains(room, x, y, w, h, drape, tie=GOLD, pole="#c8a050")
+            # the shutters' boxes either side
+            + rect(x - 30, y + h + 16, w + 60, 36, "#e0d2b0") + rect(x - 30, y + h + 16, w + 60, 3, "#fffaf0"))
+
+
+def sunlight(room):
+    """Morning sun low through the east window: a warm pool round it, the panes' light laid
+    across the floor, and the long shadows the furniture throws toward the right."""
+    panes = "".join(
+        f'<polygon points="{fmt(x)},{fmt(y)} {fmt(x + 70)},{fmt(y)} {fmt(x + 128)},{fmt(y + 30)} {fmt(x + 58)},{fmt(y + 30)}" '
+        f'fill="{SUN}" opacity="0.22"/>'
+        for x, y in ((300, 418), (380, 418), (360, 452), (440, 452)))
+    cool = room.grad("m_cool", [(0, "#1e2a30", 0), (0.45, "#1e2a30", 0.05), (1, "#1e2a30", 0.38)], x2=1, y2=0)
+    return (kit.glow(room, 150, 230, 330, 260, "#ffe8b0", 0.5)
+            + kit.beam(room, (230, 120), (232, 364), (760, 512), (420, 512), SUN, 0.28)
+            + panes + rect(0, 0, 1024, 617.2, cool))
+
+
+def cast_shadows():
+    """Shadows thrown to the right by the low sun."""
+    return "".join(f'<polygon points="{pts}" fill="#1e2a20" opacity="0.16"/>' for pts in (
+        "580,244 640,250 640,404 580,404",          # the chimney breast on the wall
+        "996,110 1024,120 1024,470 996,466",        # the cabinet
+        "338,270 352,272 352,300 338,300",          # the bell pull's tassel
+        "632,446 760,470 744,500 626,500"))         # the tea table on the rug
+
+
+# --- the fireplace, where one letter burnt ------------------------------------------
+
+
+def burnt_letter(x, y):
+    """A letter curled in the grate, its edge still glowing, half of it ash."""
+    return (path(f"M{x} {y} Q{x+10} {y-14} {x+30} {y-10} Q{x+38} {y-4} {x+34} {y+4} Q{x+16} {y+8} {x} {y} Z", "#efe2c0")
+            + path(f"M{x+14} {y-11} Q{x+26} {y-3} {x+34} {y+4} Q{x+16} {y+8} {x} {y} Q{x+8} {y-4} {x+14} {y-11} Z", "#2a221e")
+            + path(f"M{x+14} {y-11} Q{x+9} {y-3} {x} {y}", "none", 'stroke="#ff8a30" stroke-width="1.6"')
+            + path(f"M{x+6} {y-5} h12 M{x+9} {y-8} h10", "none", 'stroke="#5a4a3a" stroke-width="0.8" opacity="0.6"'))
+
+
+def fireplace(room):
+    x0, x1 = 360, 580
+    marble = room.grad("m_marble", [(0, "#fbf6ec"), (0.5, "#e2d8c6"), (1, "#b8ac98")], x2=1, y2=1)
+    mirror = room.grad("m_mirror", [(0, "#e8f0ec"), (0.5, "#a8b8b0"), (1, "#f4f0e0")], x2=1, y2=1)
+    gilt = room.grad("m_gilt", [(0, "#fff0b0"), (0.35, "#c8962e"), (0.7, "#8a5a14"), (1, "#e0b850")], x2=1, y2=1)
+    embers = room.rgrad("m_embers", [(0, "#ffb040"), (0.5, "#b03a10"), (1, "#2a0c04")], cy=0.9, r=0.7)
+    out = [
+        # the overmantel mirror, catching the window
+        ellipse(470, 150, 76, 88, gilt), ellipse(470, 150, 66, 78, mirror),
+        path("M420 110 Q440 90 470 86 L430 190 Q410 160 420 110 Z", "#ffffff", 'opacity="0.35"'),
+        rect(400, 150, 18, 60, "#8a3a44", 'opacity="0.25"'),
+        path("M446 66 Q470 52 494 66 L470 76 Z", gilt),
+        # surround, mantel shelf and hearth
+        rect(x0 - 10, 240, x1 - x0 + 20, 12, marble, 'rx="2"'), rect(x0 - 4, 252, x1 - x0 + 8, 6, "#a89c88"),
+        rect(x0 + 10, 258, 44, 146, marble), rect(x1 - 54, 258, 44, 146, marble),
+        rect(x0 + 54, 258, x1 - x0 - 108, 26, marble),
+        path(f"M{x0+54} 404 V296 Q470 276 {x1-54} 296 V404 Z", "#1a120e"),
+        # the basket grate with last night's embers and the burnt letter
+        path("M420 392 Q470 370 520 392 Z", embers),
+        rect(416, 392, 108, 10, "#2a2628", 'rx="2"'),
+        "".join(rect(x, 364, 3, 30, "#3a3638") for x in range(424, 520, 12)),
+        rect(418, 362, 104, 4, "#4a4648"),
+        burnt_letter(440, 384),
+        path("M478 392 q6 -8 14 -4 q6 4 12 -2", "none", 'stroke="#6a6060" stroke-width="2" opacity="0.7"'),
+        rect(x0 - 4, 404, x1 - x0 + 8, 14, "#d8ccb8"), rect(x0 - 4, 404, x1 - x0 + 8, 2, "#ffffff", 'opacity="0.7"'),
+        # brass fender and fire irons
+        path(f"M{x0+20} 430 V420 H{x1-20} V430", "none", 'stroke="#c8a050" stroke-width="4"'),
+        path(f"M{x0+24} 420 q{(x1-x0-48)/2} -8 {x1-x0-48} 0", "none", 'stroke="#f0d890" stroke-width="1.5" opacity="0.7"'),
+        path("M548 400 L556 318 M556 400 L562 322 M562 400 L566 326", "none", 'stroke="#5a5048" stroke-width="3"'),
+        ellipse(556, 316, 7, 4, "#c8a050"),
+    ]
+    return "".join(out)
+
+
+def mantel_props(room):
+    """Things that live on the mantel shelf: a pair of Staffordshire dogs, a spill vase, a
+    letter rack and a card propped against the mirror."""
+    out = []
+    for cx, flip in ((392, 1), (548, -1)):
+        out.append(path(f"M{cx-9*flip} 240 v-14 q0 -10 {9*flip} -12 q{10*flip} -2 {10*flip} 10 v16 Z", "#f4eee4"))
+        out.append(ellipse(cx + 2 * flip, 214, 6, 7, "#f4eee4"))
+        out.append(ellipse(cx + 4 * flip, 212, 3, 4, "#b07040"))
+        out.append(rect(cx - 6, 222, 12, 3, GOLD))
+    out.append(path("M520 240 l-4 -22 h12 l-4 22 Z", "#5a8aa0"))  # spill vase
+    out.append(path("M516 218 l2 -12 M520 218 l1 -14 M524 218 l-1 -11", "none", 'stroke="#e8d8b0" stroke-width="1.5"'))
+    out.append(rect(432, 214, 22, 26, "#f6f0e2", 'transform="rotate(-8 443 227)"'))  # an invitation card
+    out.append(path("M436 222 h14 M436 227 h10", "none", 'stroke="#8a7a60" stroke-width="0.8" transform="rotate(-8 443 227)"'))
+    return "".join(out)
+
+
+# --- the bureau, heaped with letters --------------------------------------------------
+
+
+def letters(x, y, n, seed, colours=("#f6efdc", "#efe4c8", "#f4e8d8", "#e8dcc4")):
+    """A pile of folded letters and envelopes lying on a surface at y."""
+    rng = random.Random(seed)
+    out = []
+    for i in range(n):
+        w, h = rng.randint(18, 26), 4
+        dx = rng.randint(-4, 4)
+        out.append(rect(x + dx, y - h * (i + 1), w, h, rng.choice(colours), f'stroke="#a89878" stroke-width="0.5"'))
+    return "".join(out)
+
+
+def bureau(room):
+    x0, x1 = 600, 770
+    wood = room.grad("m_satinwood", [(0, "#c89a62"), (0.6, "#a8784a"), (1, "#7a5232")], x2=1, y2=0)
+    out = [
+        kit.floor_shadow(686, 468, 100, 6, 0.3),
+        # upper cabinet with pigeonholes
+        rect(x0 + 6, 118, x1 - x0 - 12, 150, wood), rect(x0, 110, x1 - x0, 10, OAK_DARK),
+        rect(x0 + 16, 128, x1 - x0 - 32, 126, "#4a3018"),
+    ]
+    rng = random.Random(10)
+    for col in range(5):
+        for row in range(3):
+            px, py = x0 + 18 + col * 27, 130 + row * 42
+            out.append(rect(px, py, 24, 38, "#2a1a0c"))
+            if rng.random() < 0.8:
+                out.append(letters(px + 1, py + 38, rng.randint(2, 6), col * 7 + row, ))
+            out.append(rect(px - 2, py + 38, 28, 3, "#8a5e36"))
+    out += [
+        # writing flap, green leather, and the drawers under it
+        rect(x0 - 6, 290, x1 - x0 + 12, 10, "#8a5e36", 'rx="2"'), rect(x0, 300, x1 - x0, 12, "#2e5a3a"),
+        rect(x0, 268, x1 - x0, 22, wood),
+        rect(x0 + 4, 312, x1 - x0 - 8, 110, wood),
+    ]
+    for dy in (322, 356, 390):
+        out.append(rect(x0 + 14, dy, x1 - x0 - 28, 28, "none", 'stroke="#6a4424" stroke-width="1.6"'))
+        out.append(ellipse(685, dy + 14, 3, 3, GOLD))
+    out += [rect(x0 + 6, 422, 10, 46, OAK_DARK), rect(x1 - 16, 422, 10, 46, OAK_DARK)]
+    # on the flap: an inkstand, a blotter, a letter half written
+    out += [
+        rect(612, 288, 54, 4, "#1e3a2a"),
+        rect(676, 280, 30, 8, "#f8f2e2", 'transform="rotate(-4 690 284)"'),
+        path("M682 282 h18 M682 285 h12", "none", 'stroke="#3a3050" stroke-width="0.8"'),
+        rect(718, 282, 28, 7, "#c8a050", 'rx="1"'), ellipse(726, 279, 4, 4, "#1a1a2a"), ellipse(738, 279, 4, 4, "#1a1a2a"),
+        path("M726 276 Q724 262 716 252", "none", 'stroke="#f4f0e6" stroke-width="2"'),
+    ]
+    return "".join(out)
+
+
+def desk_chair(room):
+    """The bureau's chair, seen from behind: a piece laid over what stands on the flap."""
+    seat = room.grad("m_chintz", [(0, "#e8a8b0"), (1, "#a85a64")])
+    return (path("M10 6 Q40 -4 70 6 L66 60 H14 Z", seat)
+            + path("M10 6 Q40 -4 70 6", "none", f'stroke="{OAK_DARK}" stroke-width="6"')
+            + rect(8, 4, 7, 120, OAK_DARK, 'rx="2"') + rect(65, 4, 7, 120, OAK_DARK, 'rx="2"')
+            + rect(10, 60, 60, 10, OAK_DARK)
+            + "".join(f'<circle cx="{x}" cy="30" r="3" fill="{CREAM}" opacity="0.6"/>' for x in (26, 40, 54)))
+
+
+# --- the china cabinet and the whatnot ----------------------------------------------
+
+
+def china_cabinet(room):
+    x0, x1 = 806, 996
+    wood = room.grad("m_mahog", [(0, "#8a4a2a"), (1, "#5a2e18")], x2=1, y2=0)
+    glass = room.grad("m_glass", [(0, "#f4f0e0", 0.28), (0.5, "#ffffff", 0.05), (1, "#e0e8e0", 0.22)], x2=1, y2=1)
+    out = [kit.floor_shadow(900, 470, 110, 7, 0.35),
+           rect(x0 - 10, 92, x1 - x0 + 20, 14, "#7a4224"), rect(x0 - 4, 106, x1 - x0 + 8, 360, wood),
+           rect(x0 + 8, 116, x1 - x0 - 16, 240, "#e6dcc4")]
+    shelves = [186, 262, 344]
+    for s in shelves:
+        out.append(rect(x0 + 8, s, x1 - x0 - 16, 6, "#7a4224"))
+        out.append(rect(x0 + 8, s, x1 - x0 - 16, 1.5, "#c89060"))
+    # plates stood up at the back of each shelf, cups hung along the front
+    rng = random.Random(4)
+    for s in shelves:
+        for px in range(x0 + 24, x1 - 20, 38):
+            r = rng.choice((13, 15))
+            out.append(ellipse(px, s - r - 2, r, r, "#f8f6f0", 'stroke="#4a6a9a" stroke-width="2.4"'))
+            out.append(ellipse(px, s - r - 2, r * 0.5, r * 0.5, "none", 'stroke="#6a8ab8" stroke-width="1.2"'))
+    # lower cupboard doors
+    out += [rect(x0 + 8, 360, x1 - x0 - 16, 100, "#6a3820"),
+            rect(x0 + 18, 368, 76, 84, "none", 'stroke="#a86a40" stroke-width="2"'),
+            rect(x0 + 100, 368, 76, 84, "none", 'stroke="#a86a40" stroke-width="2"'),
+            ellipse(900, 410, 3, 3, GOLD), ellipse(912, 410, 3, 3, GOLD),
+            rect(x0 - 10, 354, x1 - x0 + 20, 8, "#7a4224"),
+            rect(x0 + 8, 116, (x1 - x0 - 16) / 2, 238, glass), rect(x0 + 8 + (x1 - x0 - 16) / 2, 116, (x1 - x0 - 16) / 2, 238, glass),
+            path(f"M{(x0+x1)/2} 116 V354", "none", 'stroke="#7a4224" stroke-width="4"')]
+    return "".join(out)
+
+
+def birdcage(room):
+    """A brass cage on a tall stand by the window; its bars are a piece laid over the bird."""
+    brass = room.grad("m_brass", [(0, "#7a5010"), (0.45, "#f4d88a"), (1, "#7a5010")], x2=1, y2=0)
+    return (kit.floor_shadow(296, 470, 36, 5, 0.35)
+            + rect(293, 312, 6, 152, brass) + path("M270 470 L296 452 L322 470", "none", 'stroke="#8a6018" stroke-width="5"')
+            + ellipse(296, 306, 42, 8, "#8a6018") + ellipse(296, 303, 40, 6, brass)
+            + path("M256 304 V220 Q256 170 296 160 Q336 170 336 220 V304 Z", "#fff6dc", 'opacity="0.16"')
+            + ellipse(296, 156, 6, 6, brass) + rect(294, 140, 4, 14, brass)
+            + path("M270 232 H322", "none", 'stroke="#7a5010" stroke-width="2.5"')  # the perch
+            + ellipse(316, 294, 8, 4, "#e8e0c8"))  # seed dish
+
+
+def cage_bars(room):
+    brass = room.grad("m_brass", [(0, "#7a5010"), (0.45, "#f4d88a"), (1, "#7a5010")], x2=1, y2=0)
+    bars = "".join(
+        f'<path d="M{fmt(6 + i * 8)} 148 V{fmt(60 - abs(i - 5) ** 1.7 * 1.6)} Q{fmt(6 + i * 8)} 14 40 4" fill="none" stroke="#c89a3a" stroke-width="1.6"/>'
+        for i in range(11))
+    return (bars + path("M2 62 H78 M2 104 H78", "none", 'stroke="#c89a3a" stroke-width="2.2"')
+            + rect(0, 140, 80, 8, brass, 'rx="2"'))
+
+
+# --- the tea table, the settee, the floor -----------------------------------------------
+
+
+def tea_table(room):
+    """A round breakfast table under a lace-edged cloth, on a tripod pillar."""
+    cloth = room.grad("m_cloth", [(0, "#fbf6ea"), (1, "#d8ccb0")])
+    fold = room.grad("m_fold", [(0, "#a89870", 0.4), (0.2, "#a89870", 0), (0.8, "#a89870", 0), (1, "#a89870", 0.45)], x2=1, y2=0)
+    return (kit.floor_shadow(520, 504, 96, 7, 0.35)
+            + rect(512, 470, 16, 26, OAK_DARK) + path("M480 506 Q520 486 560 506", "none", f'stroke="{OAK_DARK}" stroke-width="6"')
+            + path("M408 446 Q406 466 416 482 Q520 498 624 482 Q634 466 632 446 Z", cloth)
+            + path("M408 446 Q406 466 416 482 Q520 498 624 482 Q634 466 632 446 Z", fold)
+            + "".join(ellipse(416 + i * 10.4, 484 + 8 * (1 - ((i - 10) / 10) ** 2), 5, 3, "#fbf6ea", 'stroke="#c8b890" stroke-width="0.8"')
+                      for i in range(21))
+            + path("M412 470 Q520 488 628 470", "none", 'stroke="#c8707a" stroke-width="2.5" opacity="0.6"')
+            + ellipse(520, 446, 112, 20, cloth)
+            # the breakfast things that are not to find: a milk jug and two plates
+            + path("M592 442 q-4 -14 4 -16 l6 3 q-2 8 -2 13 Z", "#f4f2ea", 'stroke="#6a8ab8" stroke-width="1"')
+            + ellipse(466, 452, 16, 4, "#f8f6f0", 'stroke="#6a8ab8" stroke-width="1.5"')
+            + ellipse(576, 454, 15, 4, "#f8f6f0", 'stroke="#6a8ab8" stroke-width="1.5"'))
+
+
+def settee(room):
+    """A camel-backed settee in rose chintz along the left, its arm the piece in front."""
+    chintz = room.grad("m_settee", [(0, "#eab4b8"), (1, "#9a5058")])
+    stripes = "".join(rect(x, 392, 5, 76, "#fff0f0", 'opacity="0.18"') for x in range(-4, 220, 16))
+    return (kit.floor_shadow(120, 512, 150, 8, 0.35)
+            + path("M-10 470 V404 Q40 378 100 392 Q160 374 224 398 V470 Z", chintz) + stripes
+            + path("M-10 404 Q40 378 100 392 Q160 374 224 398", "none", f'stroke="{OAK_DARK}" stroke-width="5"')
+            + rect(-10, 452, 240, 20, "#d8949c", 'rx="8"')
+            + rect(-10, 470, 240, 28, "#9a5058", 'rx="4"')
+            + path("M0 472 H224", "none", f'stroke="{GOLD}" stroke-width="2" stroke-dasharray="2 6" opacity="0.7"')
+            + rect(200, 496, 9, 16, OAK_DARK) + rect(8, 496, 9, 16, OAK_DARK)
+            # a gold silk cushion propped against the back
+            + path("M128 440 Q124 410 156 408 Q190 410 188 440 Q190 466 156 468 Q126 466 128 440 Z",
+                   room.grad("m_cushion", [(0, "#f2d272"), (1, "#b88e34")]))
+            + path("M132 412 L184 464 M184 412 L132 464", "none", 'stroke="#a07a28" stroke-width="1" opacity="0.5"'))
+
+
+def wine_table():
+    """The little table at the settee's end, where her coffee stood."""
+    return (kit.floor_shadow(266, 508, 34, 4, 0.35) + ellipse(266, 452, 32, 7, "#7a4a2a") + ellipse(266, 450, 32, 6, "#a06a40")
+            + rect(262, 456, 8, 50, OAK_DARK) + path("M244 510 Q266 494 288 510", "none", f'stroke="{OAK_DARK}" stroke-width="5"'))
+
+
+def settee_arm(room):
+    chintz = room.grad("m_settee", [(0, "#e8b0b4"), (1, "#9a5058")])
+    return (path("M6 10 Q0 40 6 96 H44 Q50 40 44 10 Q25 -4 6 10 Z", chintz)
+            + path("M10 14 Q25 5 40 14", "none", f'stroke="{GOLD}" stroke-width="2" opacity="0.7"')
+            + rect(6, 94, 38, 4, "#6a3038"))
+
+
+def floor(room):
+    boards = room.grad("m_oak", [(0, "#8a6440"), (1, "#c49868")])
+    return (kit.floorboards(412, boards, seam="#5a3a1e")
+            + kit.rug(452, 617, (250, 800), (120, 930), room.grad("m_rug", [(0, "#d8c8a0"), (1, "#e8d8b4")]),
+                      "#7a9a6a", "#c8707a")
+            + "".join(ellipse(300 + i * 70, 486, 14, 6, "#c8707a", 'opacity="0.5"') for i in range(8)))
+
+
+def side_pieces(room):
+    """Small things about the room: a fern on a stand, a work basket, a footstool, pictures."""
+    out = [
+        # a pair of watercolours either side of the mirror
+        kit.picture_frame(536, 86, 46, 58, GOLD, "#f0e4d0",
+                          ellipse(559, 110, 10, 12, "#c8909a") + path("M549 136 Q559 120 569 136 Z", "#6a7a9a")),
+        # a bracket clock on a wall shelf between bureau and cabinet
+        # the wastepaper basket by the bureau, full of screwed-up drafts
+        path("M768 466 L773 432 H797 L802 466 Z", "#b08a58"),
+        "".join(path(f"M{x} 434 l1 30", "none", 'stroke="#7a5a34" stroke-width="1"') for x in range(776, 798, 5)),
+        ellipse(780, 430, 7, 5, "#f4ecd8"), ellipse(791, 428, 6, 4, "#efe4c8"),
+        # hyacinths in a glass on the sill
+        path("M190 364 l-4 -18 h22 l-4 18 Z", "#d8e4f0", 'stroke="#6a8ab8" stroke-width="1"'),
+        "".join(ellipse(197 + dx, 334 - dy, 3.5, 3.5, "#8a6ad0") for dx, dy in ((0, 0), (-2, 6), (2, 11), (0, 16), (3, 4), (-3, 12))),
+        path("M192 346 q-4 -12 -8 -16 M204 346 q4 -12 9 -14", "none", 'stroke="#5a8a4a" stroke-width="2"'),
+        # the open sewing box the wools fell from
+        kit.floor_shadow(740, 508, 34, 3, 0.3),
+        rect(712, 480, 56, 24, "#7a4a2a", 'rx="2"') + path("M712 480 l8 -18 h56 l-8 18 Z", "#a06a40")
+        + rect(716, 484, 48, 3, "#c8707a", 'opacity="0.7"'),
+        # a vase of honesty on the bureau's top
+        path("M756 110 l-3 -16 h10 l-3 16 Z", "#e8e0d0"),
+        "".join(ellipse(758 + dx, 88 + dy, 4, 4, "#e8e4f0", 'opacity="0.85"') for dx, dy in ((-4, -4), (3, -9), (5, 0), (-1, -12))),
+        # a needlework sampler and a silhouette portrait
+        kit.picture_frame(268, 86, 40, 34, "#7a4a2a", "#f0e6cc",
+                          "".join(rect(274 + i * 6, 96, 3, 3, c) for i, c in enumerate(("#c8707a", "#5e7a52", "#3a5a9a", "#c8707a", "#5e7a52")))
+                          + path("M276 110 h24", "none", 'stroke="#5e7a52" stroke-width="1.5"')),
+        ellipse(1010, 160, 12, 15, "#1a1a1a") + ellipse(1010, 160, 15, 18, "none", f'stroke="{GOLD}" stroke-width="3"'),
+        # the brass picture rail hooks and chains
+        path("M289 54 V86 M559 54 V86", "none", 'stroke="#a08850" stroke-width="1"'),
+        # the footstool before the hearth
+        kit.floor_shadow(660, 500, 40, 4, 0.3),
+        rect(626, 474, 68, 20, room.grad("m_stool", [(0, "#7a9a6a"), (1, "#4a6a3e")]), 'rx="6"'),
+        rect(630, 492, 6, 12, OAK_DARK) + rect(684, 492, 6, 12, OAK_DARK),
+        # a bell pull by the fireplace
+        rect(338, 70, 8, 200, "#8a3a44") + path("M334 270 h16 l-3 12 h-10 Z", GOLD),
+    ]
+    return "".join(out)
+
+
+def palm(room):
+    """A palm in a blue-and-white pot: the piece in the right foreground."""
+    leaf = "#4a7a3e"
+    fronds = "".join(
+        f'<path d="M60 120 Q{60 + dx * 0.4} {60 + dy * 0.4} {60 + dx} {dy}" stroke="{leaf}" stroke-width="7" fill="none" stroke-linecap="round"/>'
+        f'<path d="M60 120 Q{60 + dx * 0.4} {60 + dy * 0.4} {60 + dx} {dy}" stroke="#8ab86a" stroke-width="2" fill="none" stroke-dasharray="4 3"/>'
+        for dx, dy in [(-56, 40), (-40, 10), (-14, 2), (16, 4), (42, 18), (58, 46), (-50, 74), (52, 80)])
+    pot = room.grad("m_pot", [(0, "#f4f2ea"), (1, "#b8c0d0")], x2=1, y2=0)
+    return (fronds + path("M36 116 H84 L78 156 H42 Z", pot)
+            + path("M40 130 Q60 124 80 130 M42 142 Q60 136 78 142", "none", 'stroke="#3a5a9a" stroke-width="2.5"')
+            + rect(32, 112, 56, 8, "#f8f6f0", 'rx="2"'))
+
+
+def fire_screen(room):
+    """A pole screen with a needlework panel, stood before the hearth."""
+    work = room.grad("m_needle", [(0, "#3a5a3a"), (1, "#1e3a24")])
+    return (rect(27, 0, 4, 110, OAK_DARK) + path("M8 110 L29 96 L50 110", "none", f'stroke="{OAK_DARK}" stroke-width="4"')
+            + rect(4, 14, 50, 46, work, 'rx="4"') + rect(4, 14, 50, 46, "none", f'rx="4" stroke="{GOLD}" stroke-width="2.5"')
+            + ellipse(29, 37, 10, 12, "#c8707a") + ellipse(29, 37, 4, 5, "#f0d070"))
+
+
+def tea_vase(room):
+    """A posy of sweet peas in a glass on the tea table."""
+    blooms = "".join(ellipse(x, y, 7, 6, c) for x, y, c in
+                     [(10, 10, "#d87a9a"), (22, 6, "#b07ad0"), (32, 12, "#f0a0b8"), (16, 20, "#e8d0f0"), (28, 22, "#d87a9a")])
+    return (blooms + path("M14 24 L20 40 M26 24 L22 40", "none", 'stroke="#5a8a4a" stroke-width="1.5"')
+            + path("M12 38 H32 L29 62 H15 Z", "#d8ecf0", 'opacity="0.75" stroke="#a8c0c8" stroke-width="1"'))
+
+
+def room_picture():
+    room = kit.Room(10)
+    room.back(walls(room), floor(room), east_window(room), side_pieces(room), sunlight(room), cast_shadows())
+    room.furniture(fireplace(room), mantel_props(room), bureau(room), china_cabinet(room), birdcage(room))
+    room.front(tea_table(room), wine_table(), settee(room), kit.shade(room, "#1e2418", 0.5, cx=0.15, cy=0.35))
+    room.piece("cage", 80, 148, cage_bars(room))
+    room.piece("chair", 80, 126, desk_chair(room))
+    room.piece("arm", 50, 100, settee_arm(room))
+    room.piece("palm", 120, 160, palm(room))
+    room.piece("screen", 58, 112, fire_screen(room))
+    room.piece("posy", 42, 64, tea_vase(room))
+    return room
+
+
+if __name__ == "__main__":
+    room_picture().write()

@@ -1,0 +1,284 @@
+#!/usr/bin/env python3
+"""Draws level 14's room, the music room of Bramble Manor at dusk: a grand piano with its lid
+up, lit by the candelabra standing on it, a gilt harp, a birdcage, the music cabinet and a
+tea table; and its foreground pieces: python3 tools/levels/rooms/music_room.py."""
+import random
+
+import kit
+from kit import fmt, rect
+
+GILT = [(0, "#fff0b0"), (0.3, "#c8962e"), (0.7, "#8a5a14"), (1, "#e0b850")]
+EBONY = [(0, "#2c2630"), (0.5, "#14111a"), (1, "#060508")]
+CANDLE = "#ffc46a"
+FLOOR_Y = 420
+
+
+def walls(room):
+    """Green damask above a walnut dado, a cream cornice, dusk in the window."""
+    motif = ('<path d="M20 4 Q28 12 20 20 Q12 12 20 4 Z M20 20 Q30 26 20 36 Q10 26 20 20 Z" fill="#9aa86a"/>'
+             '<circle cx="0" cy="20" r="3" fill="#9aa86a"/><circle cx="40" cy="20" r="3" fill="#9aa86a"/>')
+    wood = room.grad("m_walnut", [(0, "#4a2c18"), (1, "#2a160a")])
+    return (kit.wallpaper(room, "m_damask", "#2c3a26", motif, 0, FLOOR_Y, 40, 0.28)
+            + kit.cornice(0, 52, room.grad("m_cornice", [(0, "#3a3426"), (0.6, "#cfc09a"), (0.85, "#f0e6c8"), (1, "#6a5a3a")]),
+                          dentil="#5a4a2a")
+            + rect(0, 320, kit.W, FLOOR_Y - 320, wood)
+            + kit.panelled_band(330, 76, room.grad("m_panel", [(0, "#5a3620"), (1, "#3a1e0e")], x2=1, y2=1))
+            + kit.rail(316, 10, "#5e3b25", "#c89a60"))
+
+
+def dusk_window(room):
+    x, y, w, h = 436, 92, 132, 224
+    view = (f'<circle cx="{x+40}" cy="{y+h-70}" r="16" fill="#ffd9a0" opacity="0.9"/>'
+            f'<path d="M{x} {y+h-34} Q{x+30} {y+h-60} {x+60} {y+h-40} T{x+w} {y+h-48} V{y+h} H{x} Z" fill="#2a1a2a"/>'
+            f'<path d="M{x+90} {y+h-44} l7 -34 l7 34 Z M{x+16} {y+h-40} l5 -20 l5 20 Z" fill="#2a1a2a"/>')
+    return (kit.window(room, x, y, w, h, sky="dusk", frame="#2a1408", sill="#6a4024", cols=2, rows=4, view=view)
+            + kit.curtains(room, x, y, w, h - 10, [(0, "#1a2a14"), (0.3, "#4a6a34"), (0.55, "#26381c"), (0.8, "#5a7a3e"), (1, "#1a2a14")],
+                           tie="#d8a848", pole=room.grad("m_brass", [(0, "#6e430d"), (0.4, "#f2cf6e"), (1, "#6e430d")], x2=1, y2=0)))
+
+
+def portrait(room):
+    canvas = ('<rect x="688" y="96" width="116" height="82" fill="#3a3020"/>'
+              '<ellipse cx="746" cy="126" rx="13" ry="16" fill="#c89a78"/>'
+              '<path d="M722 178 Q724 150 746 146 Q768 150 770 178 Z" fill="#1a1410"/>'
+              '<path d="M733 122 Q734 104 746 104 Q760 104 760 122 Q752 112 746 114 Q738 112 733 122 Z" fill="#e8e0d0"/>')
+    return kit.picture_frame(680, 88, 132, 98, room.grad("m_gilt", GILT, x2=1, y2=1), "#2a2418", canvas)
+
+
+def cabinet(room):
+    """The music cabinet: sheet music, books, a cupboard below."""
+    wood = "#3a1e0e"
+    out = [kit.bookcase(32, 120, 208, FLOOR_Y, [200, 280, 350], wood, back="#1a0c06", edge="#8a5a34", fill_books=False)]
+    out.append(kit.books(32, 110, 200, 72, seed=41))
+    out.append(kit.books(120, 208, 280, 72, seed=42))
+    out.append(kit.books(96, 150, 350, 62, seed=43))
+    # Bundles of sheet music lying flat.
+    for i, (x, y) in enumerate([(36, 346), (36, 340), (40, 334), (150, 272), (150, 266)]):
+        out.append(rect(x, y, 56 if x < 100 else 52, 5, ["#ecdfc2", "#d3bd8f", "#e8d8b0"][i % 3], 'rx="1"'))
+    # Cupboard doors under the shelves.
+    out.append(rect(36, 360, 80, 50, "#4a2814") + rect(120, 360, 84, 50, "#4a2814"))
+    out.append('<circle cx="112" cy="385" r="2.5" fill="#d8a848"/><circle cx="124" cy="385" r="2.5" fill="#d8a848"/>')
+    return "".join(out)
+
+
+def harp(room):
+    gilt = room.grad("m_gilt_v", GILT, x2=1, y2=0)
+    strings = "".join(f'<path d="M{264 + i * 6} {fmt(410 - i * 2)} L{264 + i * 6} {fmt(186 + i * 6.5)}" '
+                      f'stroke="#f0e6c8" stroke-width="0.9" opacity="0.75"/>' for i in range(11))
+    return ('<path d="M240 150 Q300 124 330 196 Q336 222 322 262 L332 412 H256 Z" fill="#1a0c06" opacity="0.12"/>'
+            + strings
+            + f'<path d="M252 414 L262 160 Q264 144 276 144 Q298 150 310 180 Q322 206 330 230 L340 250 L334 256 Q312 212 292 186 Q276 170 270 176 L262 414 Z" fill="{gilt}"/>'
+            + f'<path d="M248 414 H330 L324 404 H254 Z" fill="{gilt}"/>'
+            + f'<path d="M262 414 L334 254 L342 258 L276 414 Z" fill="#6a4410"/>'
+            + '<circle cx="262" cy="152" r="9" fill="#e0b850"/>'
+            + kit.floor_shadow(292, 418, 50, 5))
+
+
+def birdcage(room):
+    """A brass stand with the cage's dome and base; the bars are a foreground piece."""
+    brass = room.grad("m_brass", [(0, "#6e430d"), (0.4, "#f2cf6e"), (1, "#6e430d")], x2=1, y2=0)
+    return (rect(392, 150, 5, 270, brass) + f'<path d="M372 422 L394 404 L416 422" stroke="#8a5a14" stroke-width="5" fill="none"/>'
+            + f'<path d="M394 150 Q394 134 380 134" stroke="#b08a3e" stroke-width="3" fill="none"/>'
+            + '<path d="M354 206 Q354 154 380 150 Q406 154 406 206 Z" fill="#2a3a2a" opacity="0.45"/>'
+            + rect(348, 244, 64, 8, brass, 'rx="3"') + rect(352, 252, 56, 5, "#6a4410", 'rx="2"')
+            + kit.floor_shadow(394, 422, 26, 3))
+
+
+def piano(room):
+    """The grand piano in profile: keyboard to the left, lid propped open, three legs."""
+    ebony = room.grad("m_ebony", EBONY)
+    lid = room.grad("m_lid", [(0, "#3a3440"), (0.6, "#1a1620"), (1, "#0a0a0e")], x2=1, y2=1)
+    keys = "".join(rect(592 + i * 4, 334, 2.2, 6, "#1a1410") for i in range(0, 12) if i % 7 not in (2, 6))
+    return (kit.floor_shadow(740, 444, 170, 9, 0.45)
+            # The lid, propped on its stick.
+            + f'<path d="M640 326 L884 326 Q904 290 868 196 Q790 238 700 300 Z" fill="{lid}"/>'
+            + '<path d="M868 196 Q790 238 700 300" stroke="#6a6070" stroke-width="2" fill="none" opacity="0.7"/>'
+            + '<path d="M772 326 L812 236" stroke="#2a1e14" stroke-width="4"/>'
+            # The case and its rim.
+            + f'<path d="M596 328 H880 Q912 330 912 352 Q912 372 880 374 H596 Z" fill="{ebony}"/>'
+            + '<path d="M596 330 H880" stroke="#8a8090" stroke-width="1.6" opacity="0.8"/>'
+            # The keyboard and the music desk.
+            + rect(584, 332, 56, 9, "#f4ecd8") + keys + rect(584, 341, 56, 4, "#0a0a0e")
+            + f'<path d="M606 326 L618 284 H662 L650 326 Z" fill="{ebony}"/>'
+            + '<path d="M620 288 H660" stroke="#5a5060" stroke-width="1.5"/>'
+            # Legs and the pedal lyre.
+            + "".join(f'<path d="M{x} 372 h14 l-3 66 h-8 Z" fill="{ebony}"/>' + rect(x + 1, 436, 12, 5, "#b08a3e", 'rx="2"')
+                      for x in (606, 860))
+            + f'<path d="M644 372 h10 l-2 54 h-6 Z M664 372 h10 l-2 54 h-6 Z" fill="{ebony}"/>'
+            + rect(638, 424, 44, 5, "#b08a3e", 'rx="2"'))
+
+
+def candelabra(room):
+    """Three candles on the piano's closed front: the room's light."""
+    brass = room.grad("m_brass", [(0, "#6e430d"), (0.4, "#f2cf6e"), (1, "#6e430d")], x2=1, y2=0)
+    out = [f'<path d="M690 326 Q690 316 700 314 Q710 316 710 326 Z" fill="{brass}"/>',
+           rect(698, 282, 4, 34, brass),
+           f'<path d="M676 282 Q676 294 700 294 Q724 294 724 282" stroke="#d8a848" stroke-width="3" fill="none"/>']
+    for cx, base in ((676, 282), (700, 272), (724, 282)):
+        out.append(kit.candle(room, cx, base, height=24, holder=brass))
+    return "".join(out)
+
+
+def bench(room):
+    top = room.grad("m_bench", [(0, "#5a1a24"), (1, "#2e0a10")])
+    return (rect(528, 384, 66, 12, top, 'rx="4"') + rect(530, 396, 62, 10, "#1a1014")
+            + rect(532, 406, 6, 32, "#14111a") + rect(584, 406, 6, 32, "#14111a")
+            + kit.floor_shadow(561, 440, 38, 4))
+
+
+def door(room):
+    """The door to the hall, painted ivory with gilt lines, as the room's woodwork was."""
+    paint = room.grad("m_door", [(0, "#e4dac0"), (1, "#b8aa88")], x2=1, y2=1)
+    gilt = "".join(f'<rect x="{x}" y="{y}" width="56" height="{h}" fill="none" stroke="#b08a3e" stroke-width="1.5"/>'
+                   for x, y, h in ((934, 126, 118), (934, 268, 126)))
+    return (rect(914, 104, 96, FLOOR_Y - 104, "#a89a78")
+            + rect(920, 110, 84, FLOOR_Y - 110, paint)
+            + kit.raised_panel(928, 120, 68, 130, "#d0c4a4", dark="#8a7a58", light="#f4ecd8")
+            + kit.raised_panel(928, 262, 68, 140, "#d0c4a4", dark="#8a7a58", light="#f4ecd8") + gilt
+            + '<circle cx="992" cy="266" r="4" fill="#b08a3e"/>'
+            + '<circle cx="960" cy="84" r="2" fill="#1a1a1a"/>')
+
+
+def stick_stand(room):
+    """Where the stick stand by the door stands (the stand itself is a foreground piece)."""
+    return kit.floor_shadow(880, 424, 30, 4)
+
+
+def tea_table(room):
+    top = room.grad("m_tea", [(0, "#8a5a34"), (1, "#4a2814")])
+    cloth = room.grad("m_cloth", [(0, "#f0e6d0"), (1, "#c8b890")])
+    return (kit.floor_shadow(150, 500, 110, 8, 0.4)
+            + f'<ellipse cx="150" cy="442" rx="106" ry="14" fill="{top}"/>'
+            + f'<path d="M48 440 Q150 462 252 440 L246 462 Q150 482 54 462 Z" fill="{cloth}"/>'
+            + '<path d="M54 462 Q150 482 246 462" stroke="#d8a848" stroke-width="2" fill="none" stroke-dasharray="3 4"/>'
+            + rect(144, 470, 12, 40, "#3a1e0e"))
+
+
+def violin_case(room):
+    """An open case on the rug: oxblood velvet lining in a black shell, its lid standing up."""
+    lining = room.grad("m_lining", [(0, "#7a1a24"), (1, "#3a0a10")])
+    shell = "M334 452 Q326 432 346 426 Q372 420 388 428 Q404 420 432 418 Q456 420 456 440 Q452 462 428 462 Q402 462 388 456 Q370 466 350 464 Q336 462 334 452 Z"
+    return (kit.floor_shadow(396, 466, 70, 5)
+            # The lid stands open behind, its quilted lining showing.
+            + '<path d="M338 430 Q328 396 350 388 Q374 382 390 390 Q408 378 436 380 Q462 384 456 422 Z" fill="#141014"/>'
+            + f'<path d="M346 426 Q338 400 354 394 Q374 389 390 396 Q408 386 434 387 Q454 390 450 418 Z" fill="{room.grad("m_lid_lining", [(0, "#a83a44"), (1, "#5a1420")])}"/>'
+            + '<path d="M360 400 L440 414 M356 412 L446 402 M372 392 L392 420 M412 388 L424 420" stroke="#3a0a10" stroke-width="1" opacity="0.5"/>'
+            + f'<path d="{shell}" fill="#141014"/>'
+            + f'<path d="{shell}" fill="{lining}" transform="translate(395 442) scale(0.9) translate(-395 -442)"/>')
+
+
+def rug_and_floor(room):
+    return (kit.floorboards(FLOOR_Y, room.grad("m_floor", [(0, "#2a1609"), (1, "#5a3418")]))
+            + kit.rug(450, 617, (190, 860), (90, 960), room.grad("m_rug", [(0, "#2a3a24"), (1, "#46583a")]),
+                      "#d8a848", "#6b1a22"))
+
+
+def wall_props(room):
+    """Sconces, a music stand in the corner, a footstool, the metronome on the cabinet."""
+    brass = room.grad("m_brass", [(0, "#6e430d"), (0.4, "#f2cf6e"), (1, "#6e430d")], x2=1, y2=0)
+    return (
+        # An unlit sconce each side of the window.
+        "".join(f'<path d="M{x} 180 v-14 M{x-8} 180 h16" stroke="{brass}" stroke-width="3"/>'
+                + rect(x - 2, 154, 4, 12, "#f4ecd8") for x in (410, 594))
+        # A peg for the post horn, and two silhouettes in oval frames beside the portrait.
+        + '<circle cx="300" cy="92" r="2.5" fill="#1a1a1a"/>'
+        + "".join(f'<ellipse cx="652" cy="{y}" rx="11" ry="14" fill="#b08a3e"/><ellipse cx="652" cy="{y}" rx="8" ry="11" fill="#ecdfc2"/>'
+                  f'<path d="M648 {y+10} Q646 {y} 652 {y-7} Q658 {y-4} 655 {y+2} L658 {y+10} Z" fill="#1a1410"/>' for y in (116, 158))
+        # The metronome on the cabinet top.
+        + '<path d="M168 108 L176 76 H188 L196 108 Z" fill="#5e3b25"/><path d="M182 104 L190 80" stroke="#e3c47c" stroke-width="1.5"/>'
+        # A music stand in the corner by the cabinet, holding a page.
+        + '<path d="M224 420 L232 404 L240 420 M232 404 V300" stroke="#1a1410" stroke-width="3" fill="none"/>'
+        + '<path d="M214 300 L250 300 L246 272 L218 272 Z" fill="#1a1410"/><rect x="220" y="274" width="24" height="24" fill="#ecdfc2" opacity="0.8"/>'
+        # A small round table under the window.
+        + f'<ellipse cx="496" cy="384" rx="42" ry="7" fill="{room.grad("m_tea", [(0, "#8a5a34"), (1, "#4a2814")])}"/>'
+        + rect(492, 390, 8, 30, "#3a1e0e") + '<path d="M476 424 Q496 410 516 424" stroke="#3a1e0e" stroke-width="5" fill="none"/>'
+        + kit.floor_shadow(496, 424, 30, 3)
+        # A chandelier, unlit, hanging from the ceiling rose.
+        + '<path d="M620 0 V26" stroke="#5c3f14" stroke-width="2"/>'
+        + f'<path d="M590 34 Q620 52 650 34 M598 30 Q620 44 642 30" stroke="{brass}" stroke-width="3" fill="none"/>'
+        + "".join(rect(x - 2, 18, 4, 12, "#f4ecd8") for x in (590, 605, 635, 650))
+        + '<path d="M612 46 l8 14 l8 -14 Z" fill="#e8f0f0" opacity="0.7"/>'
+        # Loose pages of music dropped on the rug.
+        + '<path d="M560 470 l40 -6 l6 26 l-40 6 Z" fill="#ecdfc2" opacity="0.9"/>'
+        + '<path d="M566 476 l30 -4 M567 482 l30 -4 M568 488 l30 -4" stroke="#2a1a10" stroke-width="0.8" opacity="0.4"/>'
+        + '<path d="M700 480 l36 4 l-4 24 l-36 -4 Z" fill="#e8d8b0" opacity="0.85"/>'
+        # A potted palm in the near corner by the door.
+        + "".join(f'<path d="M972 476 Q{972 + dx * 0.3} {dy - 20} {972 + dx} {dy} Q{972 + dx * 0.6} {dy + 16} 972 476 Z" fill="{c}"/>'
+                  for dx, dy, c in ((-56, 392, "#2e4a22"), (-34, 352, "#3e5e2a"), (2, 336, "#2e4a22"), (34, 354, "#46682e"),
+                                    (52, 396, "#2e4a22"), (-46, 430, "#3e5e2a"), (44, 430, "#3e5e2a")))
+        + '<path d="M948 474 H996 L990 516 H954 Z" fill="#6a2a14"/>' + rect(944, 470, 56, 8, "#8a3a1e", 'rx="2"'))
+
+
+def room_picture(room):
+    room.back(rug_and_floor(room), walls(room), dusk_window(room), portrait(room), door(room), wall_props(room),
+              kit.glow(room, 700, 280, 460, 300, CANDLE, 0.55, id_="m_candlelight"))
+    room.furniture(cabinet(room), harp(room), birdcage(room), piano(room), candelabra(room), bench(room),
+                   stick_stand(room))
+    room.front(violin_case(room), tea_table(room), kit.shade(room, strength=0.72, cx=0.66, cy=0.45))
+
+
+# --- foreground pieces ---------------------------------------------------------------
+
+
+def cage_bars(room):
+    brass = "#c8a050"
+    bars = "".join(f'<path d="M{x} 100 V{fmt(28 + abs(x - 32) ** 2 * 0.03)}" stroke="{brass}" stroke-width="1.6"/>'
+                   for x in range(6, 60, 7))
+    return room.piece("cage", 64, 104, bars + f'<path d="M4 100 V56 Q4 6 32 2 Q60 6 60 56 V100" stroke="{brass}" stroke-width="2.4" fill="none"/>'
+                      + f'<path d="M4 60 H60" stroke="{brass}" stroke-width="1.6"/><circle cx="32" cy="4" r="4" fill="{brass}"/>')
+
+
+def stand_front(room):
+    """A blue-and-white porcelain stick stand."""
+    glaze = room.grad("m_porcelain", [(0, "#9aa4b0"), (0.35, "#f4f4ee"), (1, "#8a94a4")], x2=1, y2=0)
+    return room.piece("stick_stand", 44, 48, f'<path d="M6 4 H38 Q42 24 36 46 H8 Q2 24 6 4 Z" fill="{glaze}"/>'
+                      '<rect x="3" y="0" width="38" height="6" rx="2" fill="#e8ecec"/>'
+                      '<path d="M8 20 Q14 14 22 20 T36 20 M9 32 Q15 26 22 32 T35 32" stroke="#2a4a8a" stroke-width="2.2" fill="none"/>'
+                      '<circle cx="22" cy="26" r="2.5" fill="#2a4a8a"/>')
+
+
+def music_folio(room):
+    """A leather music folio standing at the shelf's front edge."""
+    return room.piece("folio", 22, 40, '<path d="M2 40 L6 2 L20 4 L18 40 Z" fill="#4a1a14"/>'
+                      '<path d="M6 2 L20 4" stroke="#d8a848" stroke-width="1.5"/>'
+                      '<path d="M8 12 L17 13" stroke="#d8a848" stroke-width="1" opacity="0.7"/>')
+
+
+def piano_leg(room):
+    return room.piece("piano_leg", 30, 72, f'<path d="M4 0 H26 L22 66 H8 Z" fill="{room.grad("m_ebony", EBONY)}"/>'
+                      '<path d="M8 2 L10 64" stroke="#6a6070" stroke-width="1.4" opacity="0.6"/>'
+                      '<rect x="6" y="64" width="18" height="7" rx="3" fill="#b08a3e"/>')
+
+
+def fruit_bowl(room):
+    glass = room.grad("m_bowl", [(0, "#e8f0f0", 0.9), (1, "#9ab0b0", 0.9)])
+    return room.piece("bowl", 60, 26, f'<path d="M2 2 H58 Q54 22 30 22 Q6 22 2 2 Z" fill="{glass}"/>'
+                      '<path d="M2 2 H58" stroke="#ffffff" stroke-width="2"/>'
+                      '<rect x="22" y="20" width="16" height="5" rx="2" fill="#9ab0b0"/>')
+
+
+def case_rim(room):
+    return room.piece("case_rim", 120, 40, '<path d="M4 10 Q30 30 70 30 Q104 28 118 12 L116 22 Q100 38 70 38 Q28 38 2 20 Z" fill="#141014"/>'
+                      '<path d="M6 14 Q30 32 70 32 Q102 30 116 16" stroke="#d8a848" stroke-width="1.2" fill="none" opacity="0.6"/>')
+
+
+def curtain_tail(room):
+    fill = room.grad("m_tail", [(0, "#1a2a14"), (0.4, "#5a7a3e"), (1, "#1a2a14")], x2=1, y2=0)
+    return room.piece("curtain", 40, 120, f'<path d="M40 0 Q10 40 18 80 Q22 104 4 120 H40 Z" fill="{fill}"/>'
+                      '<path d="M32 40 Q18 46 26 58" stroke="#d8a848" stroke-width="3" fill="none"/>')
+
+
+def main():
+    room = kit.Room(14)
+    room_picture(room)
+    cage_bars(room)
+    stand_front(room)
+    piano_leg(room)
+    fruit_bowl(room)
+    case_rim(room)
+    curtain_tail(room)
+    music_folio(room)
+    room.write()
+
+
+if __name__ == "__main__":
+    main()

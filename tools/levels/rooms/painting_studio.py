@@ -1,0 +1,190 @@
+#!/usr/bin/env python3
+"""Draws level 16's room, the painting studio under the roof in cool north light: the tall
+studio window, the big easel with Clara's unfinished portrait, a still life laid on a draped
+table, shelves of jars and casts, the paint taboret and the model's chair; and its foreground
+pieces: python3 tools/levels/rooms/painting_studio.py."""
+import random
+
+import kit
+from kit import fmt, rect
+
+NORTH_LIGHT = "#dce8f4"
+FLOOR_Y = 424
+
+
+def walls(room):
+    """Limewashed plaster, a sloping ceiling beam, a plain skirting."""
+    plaster = room.grad("s_plaster", [(0, "#c8c4b8"), (0.6, "#b8b2a4"), (1, "#9a9284")])
+    rng = random.Random(16)
+    stains = "".join(f'<ellipse cx="{rng.randint(0, 1024)}" cy="{rng.randint(80, 400)}" rx="{rng.randint(20, 60)}" '
+                     f'ry="{rng.randint(10, 30)}" fill="#8a8070" opacity="0.08"/>' for _ in range(12))
+    return (rect(0, 0, kit.W, FLOOR_Y, plaster) + stains
+            + '<path d="M0 0 H1024 V40 L0 70 Z" fill="#6a5440"/>'
+            + '<path d="M0 70 L1024 40" stroke="#3a2a1a" stroke-width="6"/>'
+            + "".join(f'<path d="M{x} 0 L{x - 10} {fmt(70 - x * 0.0293)}" stroke="#4a3824" stroke-width="10"/>' for x in (120, 400, 680, 960))
+            + rect(0, FLOOR_Y - 14, kit.W, 14, "#7a6a54") + rect(0, FLOOR_Y - 14, kit.W, 2, "#d8d0c0", 'opacity="0.6"'))
+
+
+def studio_window(room):
+    x, y, w, h = 540, 84, 300, 250
+    view = (f'<path d="M{x} {y+h-60} L{x+40} {y+h-90} L{x+70} {y+h-70} L{x+120} {y+h-110} L{x+160} {y+h-80} L{x+220} {y+h-96} L{x+w} {y+h-70} V{y+h} H{x} Z" fill="#8a96a4"/>'
+            f'<path d="M{x+60} {y+h-70} v-30 h10 v30 M{x+190} {y+h-90} v-24 h8 v24" fill="#6a7684" stroke="#6a7684" stroke-width="6"/>'
+            + "".join(f'<ellipse cx="{x + cx}" cy="{y + cy}" rx="{rx}" ry="10" fill="#e8ecf0" opacity="0.6"/>'
+                      for cx, cy, rx in ((60, 40, 40), (200, 70, 50), (130, 120, 30))))
+    return (kit.glow(room, x + w / 2, y + h / 2, 460, 320, NORTH_LIGHT, 0.5, id_="s_daylight")
+            + kit.window(room, x, y, w, h, sky="overcast", frame="#e8e4dc", sill="#d8d0c0", cols=5, rows=4, view=view))
+
+
+def light_on_floor(room):
+    return kit.beam(room, (544, 346), (836, 346), (700, 617), (260, 617), NORTH_LIGHT, 0.28)
+
+
+def shelves(room):
+    """Open shelves of jars, bottles of medium and plaster casts."""
+    wood = "#8a6a44"
+    rng = random.Random(7)
+    out = [kit.shelf(24, 176, 200, wood, "#c8a070"), kit.shelf(24, 270, 200, wood, "#c8a070")]
+    for x in (28, 44, 192, 208):  # jars of pigment on the top shelf
+        c = rng.choice(["#8a3a1e", "#c89a2a", "#2a4a7a", "#5a7a3a", "#e8e0d0"])
+        out.append(rect(x, 150, 14, 26, "#d8e0e0", 'rx="2" opacity="0.8"') + rect(x + 1, 158, 12, 17, c, 'rx="1"')
+                   + rect(x, 146, 14, 5, "#6a5440", 'rx="1"'))
+    # A plaster cast of a hand, a skull, rolls of canvas on the lower shelf.
+    out.append('<path d="M150 270 L148 240 Q150 230 156 236 L158 226 Q162 220 166 228 L168 222 Q172 218 175 226 L176 232 Q182 230 180 244 L176 270 Z" fill="#eeeae0"/>')
+    out.append('<ellipse cx="204" cy="254" rx="14" ry="16" fill="#e8e0cc"/><circle cx="199" cy="252" r="3.5" fill="#4a4034"/><circle cx="209" cy="252" r="3.5" fill="#4a4034"/>')
+    out.append(rect(30, 256, 50, 12, "#e8dcc0", 'rx="6"') + rect(34, 244, 44, 12, "#d8ccb0", 'rx="6"'))
+    return "".join(out)
+
+
+def still_life_table(room):
+    """A table under a hanging cloth, where the painter's still life is laid."""
+    cloth = room.grad("s_cloth", [(0, "#5a6a8a"), (0.5, "#3a4a6a"), (1, "#2a3450")], x2=1, y2=0)
+    return (kit.floor_shadow(350, 430, 120, 7)
+            + f'<path d="M232 352 H468 L478 426 Q450 432 440 420 Q420 432 400 422 Q370 434 350 422 Q320 434 300 422 Q270 432 250 422 Q232 430 222 426 Z" fill="{cloth}"/>'
+            + '<path d="M232 352 H468" stroke="#8a9ab8" stroke-width="3"/>'
+            + '<path d="M300 356 Q306 390 300 420 M400 356 Q394 392 400 420" stroke="#1e2438" stroke-width="2" fill="none" opacity="0.5"/>'
+            # The white plate and a napkin.
+            + '<ellipse cx="330" cy="352" rx="34" ry="6" fill="#f4f2ec"/>'
+            + '<path d="M436 352 L462 346 L470 354 L448 358 Z" fill="#ecdfc2"/>')
+
+
+def easel(room):
+    """The big studio easel with Clara's portrait, unfinished, its paint still wet."""
+    wood = room.grad("s_easel", [(0, "#b88a54"), (1, "#7a5430")], x2=1, y2=0)
+    canvas = room.grad("s_canvas", [(0, "#f0ead8"), (1, "#d8ceb4")])
+    return (kit.floor_shadow(690, 432, 80, 6)
+            + f'<path d="M640 430 L680 120 H692 L660 430 Z M740 430 L700 120 H688 L724 430 Z" fill="{wood}"/>'
+            + '<path d="M690 140 L700 430" stroke="#6a4a2a" stroke-width="6"/>'
+            + rect(614, 150, 152, 180, canvas)
+            + '<rect x="626" y="162" width="128" height="156" fill="#6a7a6a" opacity="0.35"/>'
+            + '<ellipse cx="690" cy="214" rx="24" ry="30" fill="#e8c0a0"/>'
+            + '<path d="M662 212 Q664 170 690 172 Q718 170 720 212 Q712 190 690 192 Q668 190 662 212 Z" fill="#7a4a2a"/>'
+            + '<path d="M650 318 Q654 262 690 252 Q726 262 730 318 Z" fill="#5a2a3a" opacity="0.85"/>'
+            + '<path d="M650 318 Q652 290 660 280" stroke="#d8ceb4" stroke-width="8" opacity="0.8"/>'  # unpainted
+            + '<circle cx="682" cy="212" r="2" fill="#3a2a1a"/><circle cx="698" cy="212" r="2" fill="#3a2a1a"/>'
+            + rect(606, 330, 168, 8, wood))
+
+
+def taboret(room):
+    """The painter's taboret: a cart of drawers with tubes of colour and a rag."""
+    wood = room.grad("s_tab", [(0, "#9a7a54"), (1, "#6a4a2a")])
+    tubes = "".join(rect(x, 356, 12, 5, c, 'rx="2"') for x, c in ((822, "#c83a2a"), (838, "#2a5aa8"), (854, "#e8c02a"), (870, "#3a8a4a")))
+    return (kit.floor_shadow(856, 432, 56, 5) + rect(806, 362, 100, 62, wood, 'rx="2"') + rect(800, 356, 112, 8, "#b8946a", 'rx="2"')
+            + tubes + "".join(rect(814, y, 84, 16, "none", 'stroke="#4a3018" stroke-width="1.5"') for y in (372, 392))
+            + '<circle cx="856" cy="380" r="2.4" fill="#e3c47c"/><circle cx="856" cy="400" r="2.4" fill="#e3c47c"/>')
+
+
+def model_chair(room):
+    """The model's dais and a carved chair with a shawl thrown over it."""
+    return (rect(900, 384, 124, 40, "#7a5a3a") + rect(900, 384, 124, 4, "#a8885a")
+            + '<path d="M940 384 V250 Q944 236 960 236 H990 Q1006 236 1008 250 V384" fill="none" stroke="#4a2a14" stroke-width="8"/>'
+            + rect(932, 320, 84, 14, "#5a3a1a", 'rx="3"')
+            + '<path d="M944 252 Q976 240 1004 252 L1010 320 Q978 310 942 322 Z" fill="#8a2a3a" opacity="0.85"/>'
+            + '<path d="M950 330 Q948 360 954 382 M1006 330 Q1010 360 1004 382" stroke="#4a2a14" stroke-width="6" fill="none"/>')
+
+
+def floor(room):
+    spatter = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{c}" opacity="0.7"/>'
+                      for x, y, r, c in ((520, 470, 3, "#c83a2a"), (560, 490, 2, "#2a5aa8"), (600, 462, 4, "#e8c02a"),
+                                         (760, 480, 3, "#3a8a4a"), (420, 500, 2.5, "#c83a2a"), (680, 506, 3, "#e8e0d0")))
+    return (kit.floorboards(FLOOR_Y, room.grad("s_floor", [(0, "#9a7a58"), (1, "#c8a878")]), seam="#6a5038")
+            + '<path d="M470 450 Q600 440 800 454 L860 510 Q620 530 430 512 Z" fill="#d8d0c0" opacity="0.8"/>'  # a dust sheet
+            + spatter)
+
+
+def wall_props(room):
+    """Sketches pinned to the wall, a hook by the shelves, a stove pipe, canvases turned to the wall."""
+    sketches = "".join(f'<rect x="{x}" y="{y}" width="40" height="52" fill="#ecdfc2" transform="rotate({r} {x + 20} {y + 26})"/>'
+                       f'<path d="M{x+8} {y+34} Q{x+20} {y+10} {x+32} {y+34}" stroke="#5a4a3a" stroke-width="1.2" fill="none" transform="rotate({r} {x + 20} {y + 26})"/>'
+                       for x, y, r in ((250, 110, -4), (300, 96, 3), (350, 118, -2), (420, 100, 5)))
+    return (sketches
+            + "".join(f'<circle cx="{x + 20}" cy="{y + 3}" r="2" fill="#c83a2a"/>' for x, y in ((250, 110), (300, 96), (350, 118), (420, 100)))
+            + '<circle cx="136" cy="84" r="2.5" fill="#3a2a1a"/>'
+            # The stove in the corner and its pipe.
+            + rect(474, 60, 14, 270, "#3a3a3e") + '<path d="M456 330 H506 L500 410 H462 Z" fill="#2a2a2e"/>'
+            + rect(452, 322, 58, 10, "#4a4a50", 'rx="2"') + '<circle cx="481" cy="372" r="10" fill="#c8602a" opacity="0.5"/>'
+            # Canvases stacked face to the wall behind the table.
+            + '<path d="M200 420 L212 296 H296 L290 420 Z" fill="#c8b898"/><path d="M212 296 H296 L290 420" fill="none" stroke="#8a7050" stroke-width="4"/>')
+
+
+def studio_tools(room):
+    """The painter's stool, a mahl stick on the easel, brushes in a pot, an oil lamp, a can of turpentine."""
+    return (kit.floor_shadow(566, 452, 30, 3)
+            + '<ellipse cx="566" cy="398" rx="24" ry="6" fill="#9a7a54"/>'
+            + '<path d="M548 402 L540 452 M584 402 L592 452 M566 404 V450" stroke="#6a4a2a" stroke-width="5"/>'
+            + '<path d="M602 412 L782 164" stroke="#5a3a1e" stroke-width="3"/><circle cx="782" cy="164" r="5" fill="#e8e0d0"/>'
+            + rect(892, 340, 14, 18, "#c8b898", 'rx="2"')
+            + "".join(f'<path d="M{x} 340 L{x + d} 316" stroke="#6a4a2a" stroke-width="2"/>' for x, d in ((895, -4), (899, 0), (903, 4)))
+            + '<path d="M380 40 V70" stroke="#2a2a2e" stroke-width="2"/><path d="M368 70 H392 L386 92 H374 Z" fill="#3a3a40"/>'
+            + '<ellipse cx="380" cy="96" rx="8" ry="5" fill="#e8e4d8" opacity="0.8"/>'
+            + rect(500, 398, 24, 26, "#8a8a90", 'rx="3"') + rect(504, 392, 8, 7, "#6a6a70"))
+
+
+def room_picture(room):
+    room.back(floor(room), walls(room), studio_window(room), wall_props(room), light_on_floor(room))
+    room.furniture(shelves(room), still_life_table(room), easel(room), taboret(room), model_chair(room),
+                   studio_tools(room))
+    room.front(kit.shade(room, "#101820", strength=0.5, cx=0.68, cy=0.35))
+
+
+# --- foreground pieces ---------------------------------------------------------------
+
+
+def jug(room):
+    ware = room.grad("s_jug", [(0, "#c89a6a"), (0.5, "#8a5a34"), (1, "#5a3a1e")], x2=1, y2=0)
+    return room.piece("jug", 40, 58, f'<path d="M10 4 H30 L28 14 Q40 30 32 56 H8 Q0 30 12 14 Z" fill="{ware}"/>'
+                      '<path d="M31 16 Q42 20 36 36" stroke="#6a4424" stroke-width="4" fill="none"/>'
+                      '<path d="M8 4 H32" stroke="#e8d8b8" stroke-width="2"/>')
+
+
+def bowl(room):
+    ware = room.grad("s_bowl", [(0, "#e8eef4"), (1, "#9aa8b8")])
+    return room.piece("bowl", 52, 22, f'<path d="M2 2 H50 Q46 20 26 20 Q6 20 2 2 Z" fill="{ware}"/>'
+                      '<path d="M2 2 H50" stroke="#ffffff" stroke-width="2"/><path d="M8 8 Q26 14 44 8" stroke="#2a4a8a" stroke-width="2" fill="none"/>')
+
+
+def canvases(room):
+    """Canvases stacked on the floor, leaning on the taboret, their backs to us."""
+    return room.piece("canvases", 90, 84, '<path d="M4 84 L14 8 H84 L80 84 Z" fill="#d8c8a4"/>'
+                      '<path d="M14 8 H84 L80 84 H4 Z" fill="none" stroke="#8a7050" stroke-width="5"/>'
+                      '<path d="M10 46 H82 M48 8 L44 84" stroke="#8a7050" stroke-width="4"/>'
+                      '<path d="M0 84 L8 20 H20 L12 84 Z" fill="#b8a884"/>')
+
+
+def rag(room):
+    return room.piece("rag", 30, 40, '<path d="M2 0 H28 Q30 20 22 38 Q14 30 10 40 Q4 24 2 0 Z" fill="#e8e0d0"/>'
+                      '<circle cx="12" cy="12" r="4" fill="#c83a2a" opacity="0.7"/><circle cx="20" cy="24" r="3" fill="#2a5aa8" opacity="0.7"/>'
+                      '<circle cx="9" cy="28" r="2.5" fill="#e8c02a" opacity="0.8"/>')
+
+
+def main():
+    room = kit.Room(16)
+    room_picture(room)
+    jug(room)
+    bowl(room)
+    canvases(room)
+    rag(room)
+    room.write()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,303 @@
+#!/usr/bin/env python3
+"""Draws level 13's room, the servants' hall below stairs, late at night: one paraffin lamp
+hangs over the long deal table, the bells wait on their board, the area windows show the
+railings against the night and the range of pegs, boots and jugs fades into the dark.
+
+    python3 tools/levels/rooms/servants_hall.py   (writes assets/art/rooms/level_13*.svg)
+"""
+import random
+
+import kit
+from kit import fmt, rect
+
+LAMP = "#ffc870"
+LIME = "#d8caa4"
+DEAL = "#d8b882"
+GREEN = "#3a5240"
+IRON = "#2a2624"
+BRASS = "#c8a050"
+OAK = "#5a3a22"
+
+
+def path(d, fill, extra=""):
+    return f'<path d="{d}" fill="{fill}" {extra}/>'
+
+
+def ellipse(cx, cy, rx, ry, fill, extra=""):
+    return f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry)}" fill="{fill}" {extra}/>'
+
+
+# --- walls, beams, the area windows -----------------------------------------------
+
+
+def walls(room):
+    matchboard = "".join(path(f"M{x} 306 V404", "none", 'stroke="#22342a" stroke-width="1.5" opacity="0.8"')
+                         for x in range(6, 1024, 14))
+    return (kit.stone_wall(0, 30, 1024, 300, LIME, "#a8987a", seed=13, course=30)
+            + rect(0, 30, 1024, 270, "#f0e6c8", 'opacity="0.35"')  # the limewash over the stone
+            + rect(0, 300, 1024, 104, GREEN) + matchboard
+            + kit.rail(298, 8, "#2a3e30", "#7a9a80")
+            + rect(0, 400, 1024, 8, "#1e2a22"))
+
+
+def beams(room):
+    oak = room.grad("s_beam", [(0, "#2a1a0e"), (0.6, "#5a3a22"), (1, "#1e1208")])
+    return (rect(0, 0, 1024, 30, oak) + rect(0, 30, 1024, 4, "#000", 'opacity="0.4"')
+            + "".join(rect(x, 0, 22, 40, "#3a2414") + rect(x, 40, 22, 3, "#000", 'opacity="0.35"')
+                      for x in (170, 500, 830))
+            + ellipse(511, 45, 4, 4, "none", 'stroke="#2a2624" stroke-width="2"'))  # the game hook's staple
+
+
+def area_view(x, y, w, h):
+    """The area outside at night: the railings at pavement height, a gas lamp's glow."""
+    rails = "".join(rect(x + i, y + h * 0.35, 2.5, h * 0.65, "#0a0e18") for i in range(4, int(w), 11))
+    return (ellipse(x + w * 0.7, y + h * 0.3, w * 0.4, h * 0.45, "#e8c888", 'opacity="0.25"')
+            + rect(x, y + h * 0.35, w, 3, "#0a0e18") + rails
+            + "".join(path(f"M{x + i - 2} {y + h * 0.35} l3.2 -7 l3.2 7 Z", "#0a0e18") for i in range(4, int(w), 11)))
+
+
+def area_windows(room):
+    out = []
+    for x in (390, 640):
+        out.append(rect(x - 10, 64, 110, 100, "#b8a884"))  # the deep splayed reveal
+        out.append(kit.window(room, x, 72, 90, 72, sky="night", frame="#2a3028", sill="#8a7a5a", cols=3, rows=2,
+                              view=area_view(x, 72, 90, 72)))
+    return "".join(out)
+
+
+# --- the bell board and the door ----------------------------------------------------
+
+
+def bell_board(room):
+    """Eight bells on coiled springs, each named for the room that rings it."""
+    out = [rect(60, 80, 260, 20, OAK, 'rx="2"'), rect(60, 80, 260, 3, "#8a6040"),
+           rect(60, 142, 260, 18, OAK, 'rx="2"')]
+    for i in range(8):
+        x = 78 + i * 32
+        out.append(path(f"M{x} 100 q6 4 0 8 q-6 4 0 8 q6 4 0 8", "none", 'stroke="#8a8478" stroke-width="1.5"'))
+        out.append(path(f"M{x-8} 136 Q{x-8} 122 {x} 122 Q{x+8} 122 {x+8} 136 Z", "url(#s_brass)"))
+        out.append(ellipse(x, 137, 3, 2, "#6a4a18"))
+        out.append(rect(x - 12, 146, 24, 9, "#efe2c0", 'rx="1"'))
+        out.append(path(f"M{x-8} 150.5 h16", "none", 'stroke="#3a2a1a" stroke-width="1" opacity="0.6"'))
+    return "".join(out)
+
+
+def door(room):
+    planks = "".join(path(f"M{x} 176 V400", "none", 'stroke="#2a1a0e" stroke-width="1.4"') for x in range(44, 130, 14))
+    return (rect(22, 164, 118, 240, "#3a2a1a") + rect(30, 172, 102, 232, "#6a4a2a") + planks
+            + rect(30, 210, 102, 10, "#4a3220") + rect(30, 340, 102, 10, "#4a3220")
+            + path("M36 290 h34", "none", f'stroke="{IRON}" stroke-width="4" stroke-linecap="round"')
+            + ellipse(112, 290, 5, 5, IRON) + rect(108, 282, 14, 4, IRON))
+
+
+# --- the peg rail, the boots -------------------------------------------------------
+
+
+def peg_rail(room):
+    """Pegs along the wall: the footman's livery coat, aprons, a shawl."""
+    out = [rect(150, 190, 210, 12, OAK), rect(150, 190, 210, 2, "#9a7048")]
+    for x in range(166, 360, 30):
+        out.append(rect(x - 3, 196, 6, 14, "#3a2414", 'rx="2"'))
+    apron = room.grad("s_apron", [(0, "#f4f0e4"), (1, "#c8c0a8")], x2=1, y2=0)
+    out += [
+        path("M234 206 Q222 250 226 334 H288 Q292 250 278 206 Z", apron),  # the cook's apron
+        path("M246 206 Q242 214 256 216 Q268 214 266 206", "none", 'stroke="#a89a80" stroke-width="2"'),
+        path("M312 206 Q296 260 302 320 L326 330 L344 318 Q346 260 326 206 Z", "#5a2a3a"),  # a shawl
+        path("M304 310 l4 12 M314 318 l2 12 M326 322 l1 10 M338 318 l-1 10", "none", 'stroke="#7a4a5a" stroke-width="1.5"'),
+    ]
+    return "".join(out)
+
+
+def boot_rack(room):
+    """A low rack of boots waiting to be blacked, brushes and the blacking tin beside."""
+    out = [rect(150, 386, 200, 8, OAK), rect(156, 394, 6, 14, OAK), rect(338, 394, 6, 14, OAK),
+           kit.floor_shadow(250, 410, 104, 4, 0.4)]
+    for i, (x, c) in enumerate(((164, "#6a3a2a"), (196, "#8a4e3a"), (236, "#5a3020"), (270, "#9a5a44"), (318, "#7a4432"))):
+        out.append(path(f"M{x} 386 V346 h14 V372 Q{x+34} 374 {x+34} 386 Z", c))
+        out.append(path(f"M{x+2} 350 h10", "none", 'stroke="#ffffff" stroke-width="1" opacity="0.15"'))
+    out += [rect(356, 396, 22, 10, "#1a1a1a", 'rx="3"'), ellipse(367, 396, 11, 3, "#5a5048"),
+            rect(120, 400, 28, 8, "#6a4a2a", 'rx="3"') + rect(122, 394, 24, 6, "#2a2018")]
+    return "".join(out)
+
+
+# --- the long table and the hanging lamp ---------------------------------------------
+
+
+def table(room):
+    top = room.grad("s_deal", [(0, "#ecd4a0"), (1, "#b89868")])
+    return (kit.floor_shadow(590, 484, 240, 10, 0.45)
+            + rect(360, 388, 450, 12, top, 'rx="2"') + rect(360, 388, 450, 2, "#fff0c8", 'opacity="0.6"')
+            + rect(368, 400, 434, 16, "#a07a4a") + rect(368, 416, 434, 3, "#000", 'opacity="0.35"')
+            + "".join(rect(x, 416, 14, 66, "#8a6438") for x in (376, 578, 782))
+            + rect(376, 462, 420, 6, "#6a4a2a"))
+
+
+def table_props():
+    """What was left on the table: a loaf's crumbs, a salt box, mugs, a chamberstick."""
+    out = [
+        ellipse(398, 388, 26, 4, "#a0784a"),  # a bread board
+        path("M712 388 V352 Q712 344 722 344 H754 Q764 344 764 352 V388 Z", "#e2dcd2"),  # the salt crock
+        rect(710, 346, 56, 4, "#b8b0a4", 'rx="2"'),
+        ellipse(590, 387, 16, 3, "#e8e0d0", 'stroke="#8a7a60" stroke-width="1"'),  # a saucer
+        "".join(ellipse(x, 389, 2, 1, "#c8a878", 'opacity="0.8"') for x in (408, 416, 428, 436)),
+    ]
+    return "".join(out)
+
+
+def front_bench(room):
+    seat = room.grad("s_bench", [(0, "#c8a470"), (1, "#8a6438")])
+    return (kit.floor_shadow(580, 508, 200, 6, 0.4)
+            + rect(390, 448, 380, 12, seat, 'rx="2"') + rect(390, 448, 380, 2, "#fff0c8", 'opacity="0.5"')
+            + rect(406, 460, 12, 50, "#6a4a2a") + rect(742, 460, 12, 50, "#6a4a2a"))
+
+
+def lamp_dark(room):
+    """Beyond the lamp's reach the hall falls away into the night."""
+    fill = room.rgrad("s_dark", [(0, "#0a0604", 0), (0.35, "#0a0604", 0.08), (0.75, "#0a0604", 0.5), (1, "#0a0604", 0.72)],
+                      cx=0.55, cy=0.38, r=0.7)
+    return rect(0, 0, 1024, 617.2, fill)
+
+
+def lamp(room):
+    """The paraffin lamp over the table, the hall's one light."""
+    shade_ = room.grad("s_shade", [(0, "#f8ecc8"), (1, "#c8b080")], x2=1, y2=0)
+    return (kit.glow(room, 560, 240, 460, 300, "#ffb848", 0.5, id_="s_lampglow")
+            + kit.glow(room, 560, 200, 140, 110, "#fff0b8", 0.6, id_="s_lampcore")
+            + path("M560 34 V150", "none", 'stroke="#1e1a16" stroke-width="2" stroke-dasharray="4 2"')
+            + ellipse(560, 188, 16, 14, "#f8e0a0", 'opacity="0.95"')
+            + path("M524 184 Q528 156 560 152 Q592 156 596 184 Z", shade_)
+            + rect(552, 140, 16, 14, BRASS) + ellipse(560, 200, 12, 5, BRASS)
+            + ellipse(560, 186, 6, 8, "#fffbe8"))
+
+
+# --- the shelves, the fireplace ----------------------------------------------------------
+
+
+def jug(x, base, h, fill):
+    return (path(f"M{x-h*0.3} {base} Q{x-h*0.4} {base-h*0.6} {x-h*0.22} {base-h} H{x+h*0.22} Q{x+h*0.4} {base-h*0.6} {x+h*0.3} {base} Z", fill)
+            + path(f"M{x+h*0.3} {base-h*0.8} q{h*0.3} {h*0.1} {h*0.05} {h*0.5}", "none", f'stroke="{fill}" stroke-width="3"'))
+
+
+def shelves(room):
+    """Two long shelves between the windows: jugs, tankards, the staff's mugs on hooks."""
+    out = [kit.shelf(380, 232, 380, OAK, "#9a7048"), kit.shelf(380, 300, 380, OAK, "#9a7048", brackets=False)]
+    rng = random.Random(13)
+    for x, h, c in ((400, 34, "#c8b898"), (438, 26, "#8a5a3a"), (520, 22, "#a8a8a0"), (560, 30, "#d8d0c0"),
+                    (700, 36, "#c8b898"), (736, 24, "#8a5a3a")):
+        out.append(jug(x, 232, h, c))
+    for x in range(404, 750, 24):
+        out.append(path(f"M{x} 250 v6", "none", 'stroke="#2a1a0e" stroke-width="2"'))
+        c = rng.choice(("#e8e0d0", "#6a8ab8", "#c8b898", "#8a3a3a"))
+        out.append(path(f"M{x-7} 256 h14 v14 q-7 4 -14 0 Z", c))
+    for x in (420, 470, 620, 680):  # plates stood on the lower shelf
+        out.append(ellipse(x, 282, 17, 17, "#efe8d8", 'stroke="#6a5040" stroke-width="2"'))
+    return "".join(out)
+
+
+def fireplace(room):
+    x0, x1 = 800, 990
+    embers = room.rgrad("s_embers", [(0, "#ff8a30"), (0.5, "#a0300c"), (1, "#1e0a04")], cy=0.9, r=0.7)
+    stone = room.grad("s_stone", [(0, "#b8ac90"), (1, "#7a6e58")], x2=1, y2=1)
+    return (kit.glow(room, 895, 380, 150, 80, "#ff6a20", 0.3, id_="s_fireglow")
+            + rect(x0, 236, x1 - x0, 168, stone) + rect(x0 - 12, 228, x1 - x0 + 24, 12, "#5a4a38", 'rx="2"')
+            + path(f"M{x0+30} 404 V290 Q895 262 {x1-30} 290 V404 Z", "#120c08")
+            + path("M850 396 Q895 372 940 396 Z", embers)
+            + rect(846, 396, 98, 8, IRON) + "".join(rect(x, 366, 3, 30, IRON) for x in range(852, 944, 11))
+            + rect(848, 364, 94, 4, "#3a3432")
+            # a black kettle on the hob and the fire irons
+            + path("M808 300 q0 -22 22 -22 q22 0 22 22 Z", IRON) + path("M852 290 l14 -8", "none", f'stroke="{IRON}" stroke-width="4"')
+            + path("M814 278 q16 -14 32 0", "none", f'stroke="{IRON}" stroke-width="3"')
+            + path("M948 400 L956 318 M956 400 L962 322", "none", 'stroke="#4a4440" stroke-width="3"'))
+
+
+def mantel_props(room):
+    """On the mantel shelf: a pair of candlesticks, a tea caddy, a row of spills."""
+    out = [rect(818, 210, 26, 18, "#1e3a5a") + rect(818, 210, 26, 3, BRASS),  # tea caddy
+           path("M972 228 l-3 -18 h12 l-3 18 Z", "#8a5a3a"),
+           path("M970 210 l1 -12 M975 210 l0 -14 M980 210 l-1 -10", "none", 'stroke="#e8d8b0" stroke-width="1.5"')]
+    for cx in (864,):
+        out.append(path(f"M{cx-8} 228 Q{cx-8} 220 {cx} 218 Q{cx+8} 220 {cx+8} 228 Z", "url(#s_brass)"))
+        out.append(rect(cx - 2, 196, 4, 22, "url(#s_brass)"))
+        out.append(rect(cx - 3.5, 176, 7, 20, "#f4ecd8"))
+    # the servants' hall clock above, and a row of keys on a board
+    out += [ellipse(895, 120, 38, 38, "#3a2414"), ellipse(895, 120, 31, 31, "#f2e8cc"),
+            "".join(path(f"M{fmt(kit.polar(895, 120, 26, a)[0])} {fmt(kit.polar(895, 120, 26, a)[1])} "
+                         f"L{fmt(kit.polar(895, 120, 29, a)[0])} {fmt(kit.polar(895, 120, 29, a)[1])}",
+                         "none", 'stroke="#2a1a10" stroke-width="2"') for a in range(0, 360, 30)),
+            path("M895 120 L895 98 M895 120 L910 126", "none", 'stroke="#2a1a10" stroke-width="2.5" stroke-linecap="round"'),
+            rect(760, 110, 30, 90, OAK),
+            "".join(path(f"M{x} 124 v8", "none", f'stroke="{BRASS}" stroke-width="2"') + ellipse(x, 140, 3, 6, BRASS, 'opacity="0.9"')
+                    for x in (768, 775, 782))]
+    return "".join(out)
+
+
+def log_basket(room):
+    """A basket of logs by the hearth: the piece laid over the axe's head."""
+    return (path("M4 20 L10 58 H70 L76 20 Z", "#8a6a3a")
+            + "".join(path(f"M{x} 22 L{x+2} 56", "none", 'stroke="#5a4020" stroke-width="1.5"') for x in range(12, 72, 8))
+            + path("M4 20 H76 M6 38 H74", "none", 'stroke="#5a4020" stroke-width="2.5"')
+            + ellipse(22, 16, 12, 8, "#6a4a2a") + ellipse(22, 16, 7, 5, "#c8a070") + ellipse(46, 12, 12, 8, "#5a3a20")
+            + ellipse(46, 12, 7, 5, "#b89060") + ellipse(62, 18, 10, 7, "#6a4a2a") + ellipse(62, 18, 6, 4, "#c8a070"))
+
+
+def stone_jug(room):
+    """The big stoneware beer jug on the shelf's end."""
+    salt = room.grad("s_salt", [(0, "#e8dcc0"), (0.5, "#b89a6a"), (1, "#6a5030")], x2=1, y2=0)
+    return (path("M10 70 Q2 36 14 14 H40 Q52 36 44 70 Z", salt) + rect(12, 8, 30, 8, "#6a5030", 'rx="2"')
+            + path("M44 22 q16 6 4 34", "none", 'stroke="#8a6a40" stroke-width="5"')
+            + path("M16 40 h22", "none", 'stroke="#5a3a1a" stroke-width="2" opacity="0.5"'))
+
+
+def tankard(room):
+    pewter = room.grad("s_pewter", [(0, "#5a5c60"), (0.45, "#c8ccd0"), (1, "#4a4c50")], x2=1, y2=0)
+    return (rect(6, 6, 28, 40, pewter, 'rx="2"') + rect(4, 4, 32, 5, "#8a8c90", 'rx="2"') + rect(4, 42, 32, 5, "#6a6c70", 'rx="2"')
+            + path("M34 12 q14 4 0 26", "none", 'stroke="#7a7c80" stroke-width="4"'))
+
+
+def greatcoat(room):
+    """The footman's livery coat on its peg."""
+    cloth = room.grad("s_coat", [(0, "#1e2a4a"), (0.6, "#2e3e66"), (1, "#141c34")], x2=1, y2=0)
+    return (path("M30 4 Q8 16 6 60 L2 140 H62 L58 60 Q54 16 34 4 Z", cloth)
+            + path("M32 10 L26 70 M32 10 L38 70", "none", 'stroke="#0e1426" stroke-width="2"')
+            + "".join(ellipse(30, y, 2.5, 2.5, BRASS) for y in (34, 52, 70, 88))
+            + path("M6 60 L14 66 M58 60 L50 66", "none", 'stroke="#c8a050" stroke-width="2"'))
+
+
+def linen(room):
+    """Striped tea cloths folded in a pile, left on the table for the morning."""
+    out = []
+    for i, (y, c) in enumerate(((22, "#e8e4dc"), (12, "#f0ece4"), (2, "#e4e0d6"))):
+        out.append(rect(4 + i * 3, y, 60 - i * 4, 10, c, 'rx="3"'))
+        out.append(rect(4 + i * 3, y + 3, 60 - i * 4, 2, "#b03a3a", 'opacity="0.8"'))
+        out.append(rect(4 + i * 3, y + 9, 60 - i * 4, 1.5, "#000", 'opacity="0.2"'))
+    return "".join(out)
+
+
+def blacking_box(room):
+    """The boot boy's box of brushes and blacking, in front of the boot rack."""
+    wood = room.grad("s_box", [(0, "#8a6438"), (1, "#4a3018")])
+    return (rect(4, 14, 72, 30, wood, 'rx="2"') + rect(4, 14, 72, 3, "#c8a070")
+            + path("M40 14 V2 M30 2 H50", "none", 'stroke="#4a3018" stroke-width="4"')
+            + rect(10, 6, 18, 8, "#2a1a10", 'rx="2"') + rect(52, 6, 18, 8, "#3a2414", 'rx="2"')
+            + "".join(path(f"M{x} 6 v-4", "none", 'stroke="#1a1a1a" stroke-width="1"') for x in range(12, 28, 3)))
+
+
+def room_picture():
+    room = kit.Room(13)
+    room.grad("s_brass", [(0, "#7a5010"), (0.45, "#f4d88a"), (1, "#7a5010")], x2=1, y2=0)
+    room.back(walls(room), kit.flagstones(404, room.grad("s_flags", [(0, "#4a4034"), (1, "#7a6a56")]), "#2a2218", seed=13),
+              area_windows(room), beams(room), bell_board(room), door(room))
+    room.furniture(shelves(room), peg_rail(room), boot_rack(room), fireplace(room), mantel_props(room),
+                   lamp(room), table(room), table_props())
+    room.front(front_bench(room), lamp_dark(room))
+    room.piece("coat", 64, 140, greatcoat(room))
+    room.piece("jug", 64, 72, stone_jug(room))
+    room.piece("tankard", 50, 48, tankard(room))
+    room.piece("box", 80, 46, blacking_box(room))
+    room.piece("logs", 80, 60, log_basket(room))
+    room.piece("linen", 68, 34, linen(room))
+    return room
+
+
+if __name__ == "__main__":
+    room_picture().write()

@@ -1,0 +1,248 @@
+#!/usr/bin/env python3
+"""Draws level 5's room, the trophy room of Bramble Manor at sunset, and its foreground
+pieces: python3 tools/levels/rooms/trophy_room.py (writes assets/art/rooms/).
+
+Oak panelling hung with a stag's head, antlers, crossed arms and a boar; a stone hearth,
+a rack of sporting guns, a glass case of cups, a club chair and a tiger skin. The one
+light is the low sun through the tall west window on the left: long orange shafts rake
+across the floor and the far wall, and the right-hand corner sinks into brown shade."""
+import random
+
+import kit
+from kit import fmt, rect
+
+SUN = "#ffb070"
+OAK, OAK_DARK, OAK_LIGHT = "#6a3e1e", "#3a200e", "#b07a44"
+PLASTER = "#b08a5a"
+STONE, STONE_DARK = "#a89a84", "#6a5e4e"
+
+
+def walls(room):
+    plaster = room.grad("tro_plaster", [(0, "#8a6a44"), (0.5, PLASTER), (1, "#7a5a38")], x2=1, y2=0)
+    room.back(rect(0, 0, kit.W, 460, plaster),
+              kit.panelled_band(236, 216, room.grad("tro_panel", [(0, "#5a3418"), (1, "#2e1a0c")]), step=128, margin=200,
+                                dark="#140a04", light="#b07a44"),
+              kit.rail(228, 9, OAK, OAK_LIGHT),
+              kit.cornice(0, 44, room.grad("tro_cornice", [(0, "#2a160a"), (0.7, "#8a5a30"), (1, "#3a200e")]), dentil="#2a160a"))
+    # Antlers mounted in a row along the frieze.
+    for x in (250, 360, 680, 790, 900):
+        room.back(antlers(x, 84, 0.55))
+
+
+def antlers(cx, cy, s):
+    """A pair of antlers on an oak shield, as the house's keepers mounted them."""
+    tines = "".join(f'<path d="M{fmt(cx + d * 6 * s)} {fmt(cy)} Q{fmt(cx + d * 40 * s)} {fmt(cy - 30 * s)} {fmt(cx + d * 56 * s)} {fmt(cy - 66 * s)}'
+                    f' M{fmt(cx + d * 26 * s)} {fmt(cy - 16 * s)} l{fmt(d * -4 * s)} {fmt(-26 * s)}'
+                    f' M{fmt(cx + d * 42 * s)} {fmt(cy - 36 * s)} l{fmt(d * 16 * s)} {fmt(-14 * s)}" '
+                    f'stroke="#e0ccaa" stroke-width="{fmt(5 * s)}" fill="none" stroke-linecap="round"/>' for d in (-1, 1))
+    return (f'<path d="M{fmt(cx - 14 * s)} {fmt(cy - 6 * s)} H{fmt(cx + 14 * s)} L{fmt(cx + 10 * s)} {fmt(cy + 26 * s)} '
+            f'Q{fmt(cx)} {fmt(cy + 34 * s)} {fmt(cx - 10 * s)} {fmt(cy + 26 * s)} Z" fill="{OAK}"/>' + tines)
+
+
+def floor(room):
+    boards = room.grad("tro_floor", [(0, "#4a2a14"), (1, "#7a4a24")])
+    room.back(kit.floorboards(456, boards, rows=(472, 492, 516, 546, 582), seed=12))
+
+
+def west_window(room):
+    x, y, w, h = 44, 92, 130, 290
+    view = ('<circle cx="84" cy="292" r="30" fill="#ffd890"/><circle cx="84" cy="292" r="54" fill="#ffd890" opacity="0.25"/>'
+            '<path d="M44 320 Q80 300 120 316 T174 306 V382 H44 Z" fill="#3a2a3a"/>'
+            '<path d="M60 318 l10 -40 l10 40 Z M140 312 l8 -30 l8 30 Z" fill="#2a1e2a"/>')
+    room.back(kit.window(room, x, y, w, h, "dusk", frame="#2a160a", sill="#8a5a34", cols=2, rows=4, view=view))
+    room.back(kit.curtains(room, x, y, w, h - 30, [(0, "#3a140a"), (0.3, "#8a3a1a"), (0.55, "#5a2210"), (0.8, "#9a4a22"), (1, "#3a140a")],
+                           tie="#d8a848", pole="url(#kit_brass)"))
+    # The low sun: a warm pool round the window and long shafts raking right.
+    room.back(kit.glow(room, 140, 300, 420, 300, SUN, 0.38, "tro_glow"),
+              kit.beam(room, (176, 120), (176, 380), (900, 520), (760, 250), SUN, 0.16),
+              kit.beam(room, (176, 300), (176, 384), (620, 617.2), (840, 617.2), SUN, 0.2))
+
+
+def hearth(room):
+    """A stone chimneypiece with the stag above it; the fire is laid, not lit."""
+    stone = room.grad("tro_stone", [(0, "#c8b898"), (1, STONE_DARK)])
+    room.furniture(rect(392, 250, 256, 16, stone, 'rx="2"'), rect(400, 266, 240, 8, STONE_DARK),
+                   rect(408, 274, 44, 178, stone), rect(588, 274, 44, 178, stone), rect(452, 274, 136, 26, stone),
+                   '<path d="M452 452 V310 Q520 292 588 310 V452 Z" fill="#1a0e08"/>',
+                   # Logs laid on the dogs.
+                   '<path d="M476 440 L566 432 L568 444 L478 452 Z" fill="#5a3a1e"/><path d="M486 430 L552 440 L550 448 L484 438 Z" fill="#6a4424"/>',
+                   '<path d="M470 452 V430 M570 452 V430" stroke="#2a2a2a" stroke-width="5"/>',
+                   rect(396, 452, 248, 10, stone), kit.floor_shadow(520, 464, 140, 6, 0.4))
+    # The stag's head on its shield above the mantel.
+    room.back(f'<path d="M490 120 H550 L544 176 Q520 190 496 176 Z" fill="{OAK}"/>',
+              f'<path d="M490 120 H550" stroke="{OAK_LIGHT}" stroke-width="2"/>',
+              '<path d="M498 108 L478 100 Q486 116 502 118 Z M542 108 L562 100 Q554 116 538 118 Z" fill="#7a4a2a"/>',
+              '<path d="M500 112 Q500 100 520 98 Q540 100 540 112 Q542 134 532 160 Q528 186 520 192 Q512 186 508 160 Q498 134 500 112 Z" fill="#8a5a34"/>',
+              '<path d="M512 150 Q520 146 528 150 Q530 176 520 190 Q510 176 512 150 Z" fill="#a87a50"/>',
+              '<ellipse cx="520" cy="188" rx="8" ry="5" fill="#2a1a10"/>',
+              '<circle cx="508" cy="128" r="3" fill="#1a0e08"/><circle cx="532" cy="128" r="3" fill="#1a0e08"/>',
+              '<circle cx="509" cy="127" r="1" fill="#fff" opacity="0.7"/><circle cx="533" cy="127" r="1" fill="#fff" opacity="0.7"/>',
+              antlers(520, 102, 1.05))
+
+
+def gun_rack(room):
+    wood = room.grad("tro_rack", [(0, OAK), (1, OAK_DARK)])
+    out = [rect(674, 178, 88, 10, wood), rect(674, 330, 88, 12, wood)]
+    for i, x in enumerate((686, 708, 730, 752)):
+        out.append(f'<path d="M{x} 184 L{x - 4} 338" stroke="#2a2a30" stroke-width="3"/>')
+        out.append(f'<path d="M{x - 4} 300 Q{x - 10} 320 {x - 6} 340 L{x + 2} 340 Q{x} 320 {x - 1} 300 Z" fill="#5a2a14"/>')
+    room.back("".join(out))
+
+
+def trophy_case(room):
+    """A glazed mahogany case of silver cups and plates on the right-hand wall."""
+    wood = room.grad("tro_case", [(0, "#3a1a0e"), (0.5, "#6a2e18"), (1, "#3a1a0e")], x2=1, y2=0)
+    back = room.grad("tro_case_back", [(0, "#5a3a22"), (1, "#2a180c")])
+    out = [kit.floor_shadow(890, 460, 126, 6, 0.5), rect(780, 110, 220, 346, wood), rect(792, 124, 196, 226, back),
+           rect(774, 100, 232, 14, OAK_LIGHT)]
+    for s in (196, 272, 348):
+        out.append(rect(792, s, 196, 6, "#7a3a1e") + rect(792, s, 196, 2, "#c08a5a"))
+    rng = random.Random(5)
+    for s, xs in ((196, (806, 952)), (272, (820, 960)), (348, (806, 900, 962))):
+        for x in xs:
+            h = rng.randint(26, 36)
+            out.append(f'<path d="M{x} {s - h} H{x + 22} Q{x + 22} {s - h + 16} {x + 13} {s - h + 20} V{s - 5} H{x + 17} V{s} H{x + 5} V{s - 5} H{x + 9} V{s - h + 20} Q{x} {s - h + 16} {x} {s - h} Z" fill="url(#tro_silver)"/>')
+    out.append(kit.raised_panel(796, 360, 90, 86, "#4a2212", "#140a04", "#c08a5a"))
+    out.append(kit.raised_panel(894, 360, 90, 86, "#4a2212", "#140a04", "#c08a5a"))
+    out.append('<path d="M890 124 V350" stroke="#3a1a0e" stroke-width="5"/>')
+    out.append('<path d="M800 130 L830 130 L800 200 Z M900 130 L918 130 L900 168 Z" fill="#fff" opacity="0.1"/>')
+    room.define("tro_silver", '<linearGradient id="tro_silver" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#6a6a70"/>'
+                              '<stop offset="0.4" stop-color="#e8e8ec"/><stop offset="1" stop-color="#5a5a60"/></linearGradient>')
+    room.furniture("".join(out))
+
+
+def wall_arms(room):
+    """Crossed spears and a targe on the left panel, a boar's head over the door on the right."""
+    room.back('<path d="M238 380 L340 250 M238 250 L340 380" stroke="#4a3018" stroke-width="4"/>',
+              '<path d="M340 250 l-2 -12 l10 6 Z M238 250 l2 -12 l-10 6 Z" fill="#b8b8c0"/>',
+              '<circle cx="289" cy="315" r="26" fill="#5a3a1e"/><circle cx="289" cy="315" r="26" fill="none" stroke="url(#kit_brass)" stroke-width="3"/>',
+              "".join(f'<circle cx="{fmt(289 + 17 * dx)}" cy="{fmt(315 + 17 * dy)}" r="2.5" fill="url(#kit_brass)"/>'
+                      for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1), (0.7, 0.7), (-0.7, 0.7), (0.7, -0.7), (-0.7, -0.7))),
+              '<circle cx="289" cy="315" r="6" fill="url(#kit_brass)"/>')
+    # An oak shield mount for the arms right of the hearth, and the horn's hook by the window.
+    room.back('<path d="M690 350 H746 V392 Q746 414 718 424 Q690 414 690 392 Z" fill="#5a3418"/>',
+              '<path d="M690 350 H746 V392 Q746 414 718 424 Q690 414 690 392 Z" fill="none" stroke="url(#kit_brass)" stroke-width="2.5"/>',
+              '<path d="M200 226 q6 -2 6 6" stroke="#2a1a10" stroke-width="2.5" fill="none"/>')
+    # The boar.
+    room.back(f'<path d="M676 110 H760 L752 162 Q718 176 684 162 Z" fill="{OAK}"/>',
+              '<path d="M694 130 Q700 104 718 104 Q736 104 742 130 Q744 154 718 162 Q692 154 694 130 Z" fill="#4a3426"/>',
+              '<ellipse cx="718" cy="152" rx="10" ry="7" fill="#6a4a3a"/>',
+              '<path d="M708 152 q-8 -2 -10 -10 M728 152 q8 -2 10 -10" stroke="#f0e8d8" stroke-width="2.5" fill="none"/>',
+              '<circle cx="708" cy="126" r="2" fill="#e8c060"/><circle cx="728" cy="126" r="2" fill="#e8c060"/>')
+
+
+def club_chair(room):
+    leather = room.grad("tro_leather", [(0, "#8a3a1e"), (1, "#3a140a")])
+    room.furniture(kit.floor_shadow(856, 510, 120, 8, 0.5),
+                   f'<path d="M760 400 Q760 360 800 356 H900 Q940 360 940 400 V470 H760 Z" fill="{leather}"/>',
+                   "".join(f'<circle cx="{x}" cy="{y}" r="2" fill="#2a0e06"/>' for x in range(790, 920, 24) for y in (376, 396)),
+                   rect(770, 440, 160, 34, "#6a2a14", 'rx="6"'),
+                   '<path d="M782 444 Q850 436 918 444" stroke="#c87a4a" stroke-width="2" fill="none" opacity="0.5"/>',
+                   rect(774, 474, 10, 28, "#1e0e06"), rect(918, 474, 10, 28, "#1e0e06"),
+                   # Its right arm; the left arm stands in front as a piece.
+                   f'<path d="M922 430 Q920 410 940 408 Q962 410 962 432 V500 H924 Z" fill="{leather}"/>')
+
+
+def chair_arm(room):
+    leather = room.grad("tro_leather", [(0, "#8a3a1e"), (1, "#3a140a")])
+    return (f'<path d="M742 432 Q740 408 764 406 Q788 408 788 432 V504 H744 Z" fill="{leather}"/>'
+            '<path d="M748 414 Q764 404 782 414" stroke="#d88a5a" stroke-width="2" fill="none" opacity="0.6"/>'
+            "".join(f'<circle cx="{x}" cy="420" r="1.8" fill="#2a0e06"/>' for x in (752, 764, 776)))
+
+
+def tiger_skin(room):
+    hide = room.grad("tro_tiger", [(0, "#d8882a"), (1, "#a85a18")])
+    room.furniture(f'<path d="M300 488 Q340 470 420 472 Q520 466 600 474 Q660 472 690 490 Q700 510 660 520 L600 512 Q520 524 420 518 Q340 526 300 512 Q280 500 300 488 Z" fill="{hide}"/>',
+                   "".join(f'<path d="M{x} 474 q6 14 -2 30" stroke="#2a1408" stroke-width="4" fill="none"/>' for x in range(350, 660, 34)),
+                   '<path d="M300 488 Q270 474 262 486 Q258 500 280 506 Z" fill="#c87a24"/>',
+                   '<circle cx="268" cy="488" r="2" fill="#1a0e06"/>',
+                   '<path d="M690 490 Q720 470 760 478" stroke="#c87a24" stroke-width="6" fill="none"/>',
+                   "".join(f'<path d="M{x} {y0} l{dx} {dy} l8 2 l{-dx + 4} {-dy - 2} Z" fill="#c87a24"/>'
+                           for x, y0, dx, dy in ((360, 480, -16, -14), (620, 478, 16, -14), (360, 516, -14, 12), (620, 512, 18, 12))))
+
+
+def side_table(room):
+    room.furniture(kit.floor_shadow(250, 500, 56, 5, 0.45),
+                   f'<ellipse cx="250" cy="412" rx="54" ry="9" fill="{OAK_DARK}"/><ellipse cx="250" cy="409" rx="54" ry="8" fill="#8a5a30"/>',
+                   rect(244, 416, 12, 72, OAK_DARK),
+                   f'<path d="M214 500 Q250 476 286 500" stroke="{OAK_DARK}" stroke-width="7" fill="none"/>',
+                   '<ellipse cx="224" cy="408" rx="22" ry="4.5" fill="#ece4d4"/>')
+
+
+def decanter(room):
+    """A cut-glass decanter of port on the side table (a foreground piece)."""
+    port = room.grad("tro_port", [(0, "#9a2a3a"), (1, "#4a0a18")], x2=1, y2=0)
+    return (f'<path d="M250 410 Q238 408 238 392 Q238 376 250 370 V356 H262 V370 Q274 376 274 392 Q274 408 262 410 Z" fill="{port}"/>'
+            '<path d="M244 380 Q246 372 252 370" stroke="#fff" stroke-width="2" fill="none" opacity="0.5"/>'
+            '<circle cx="256" cy="350" r="6" fill="#d8c8d0"/>')
+
+
+def fruit_bowl(room):
+    """The front of a silver fruit bowl on the mantel (a foreground piece)."""
+    return ('<path d="M596 232 Q600 250 620 252 Q640 250 644 232 Z" fill="url(#tro_silver)"/>'
+            '<rect x="612" y="250" width="16" height="3" fill="#5a5a60"/>')
+
+
+def fire_irons(room):
+    """The fire irons in their stand by the hearth (a foreground piece)."""
+    return ('<path d="M650 504 H680 M665 504 V420" stroke="#2a2a2e" stroke-width="4"/>'
+            '<path d="M656 424 V492 M674 424 V488 M665 420 V496" stroke="#3a3a40" stroke-width="3"/>'
+            '<circle cx="656" cy="420" r="4" fill="url(#kit_brass)"/><circle cx="674" cy="420" r="4" fill="url(#kit_brass)"/>'
+            '<circle cx="665" cy="416" r="4" fill="url(#kit_brass)"/>'
+            '<path d="M668 490 l10 8 M652 492 l-8 8" stroke="#3a3a40" stroke-width="3"/>')
+
+
+def loving_cup(room):
+    """A two-handled silver cup at the front of the case's top shelf (a foreground piece)."""
+    return ('<path d="M890 160 H918 Q918 182 906 186 V192 H912 V196 H896 V192 H902 V186 Q890 182 890 160 Z" fill="url(#tro_silver)"/>'
+            '<path d="M890 164 Q880 166 884 176 Q886 180 892 178 M918 164 Q928 166 924 176 Q922 180 916 178" stroke="#b8b8c0" stroke-width="2.5" fill="none"/>')
+
+
+def decor(room):
+    """A fox on a plinth, an umbrella stand of sticks, the sill's plants, a map of the estate."""
+    room.furniture(kit.floor_shadow(80, 508, 50, 5, 0.45),
+                   rect(40, 470, 80, 36, OAK, 'rx="2"'), rect(36, 466, 88, 6, OAK_LIGHT),
+                   '<path d="M52 466 Q50 440 70 436 Q92 432 100 446 L112 440 Q116 452 104 456 Q100 466 96 466 Z" fill="#c8642a"/>',
+                   '<path d="M52 466 Q30 456 36 440 Q44 454 56 456 Z" fill="#c8642a"/><path d="M36 440 q-2 -6 4 -4" stroke="#f0e8d8" stroke-width="3" fill="none"/>',
+                   '<path d="M104 444 l4 -10 l4 8 Z" fill="#a8501e"/>')
+    # Pots of geranium leaves on the sill.
+    room.back('<path d="M66 384 H86 L84 396 H68 Z" fill="#a8502a"/>',
+              '<path d="M130 384 H150 L148 396 H132 Z" fill="#a8502a"/>',
+              "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{c}"/>' for x, y, r, c in (
+                  (66, 372, 10, "#3e6a2a"), (80, 366, 11, "#4e7a32"), (94, 374, 9, "#3a6228"), (76, 352, 8, "#5a8a3a"),
+                  (128, 370, 10, "#3e6a2a"), (142, 364, 11, "#4e7a32"), (156, 374, 9, "#3a6228"), (138, 350, 8, "#5a8a3a"))))
+    # The estate map in a frame on the left panel, above the table.
+    room.back(kit.picture_frame(212, 120, 92, 66, "#8a6a30", "#d8c89a",
+                                '<path d="M224 170 Q250 140 270 156 T296 140" stroke="#6a8a4a" stroke-width="3" fill="none"/>'
+                                '<path d="M230 136 h20 M266 174 h24" stroke="#8a4a2a" stroke-width="1.5" stroke-dasharray="3 2"/>'))
+
+
+def light(room):
+    room.front(kit.shade(room, "#140804", 0.65, cx=0.18, cy=0.5))
+
+
+def main():
+    room = kit.Room(5)
+    room.grad("kit_brass", [(0, "#6e430d"), (0.4, "#f2cf6e"), (1, "#6e430d")], x2=1, y2=0)
+    walls(room)
+    floor(room)
+    west_window(room)
+    wall_arms(room)
+    gun_rack(room)
+    hearth(room)
+    trophy_case(room)
+    decor(room)
+    tiger_skin(room)
+    side_table(room)
+    club_chair(room)
+    light(room)
+    room.piece("chair_arm", 50, 102, f'<g transform="translate(-740 -404)">{chair_arm(room)}</g>')
+    room.piece("decanter", 40, 64, f'<g transform="translate(-236 -348)">{decanter(room)}</g>')
+    room.piece("bowl", 52, 26, f'<g transform="translate(-594 -230)">{fruit_bowl(room)}</g>')
+    room.piece("irons", 44, 96, f'<g transform="translate(-642 -412)">{fire_irons(room)}</g>')
+    room.piece("cup", 52, 40, f'<g transform="translate(-878 -158)">{loving_cup(room)}</g>')
+    room.write()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,344 @@
+#!/usr/bin/env python3
+"""Draws level 18's room, the wine cellar under Bramble Manor at first light, and its
+foreground pieces: python3 tools/levels/rooms/wine_cellar.py (writes assets/art/rooms/).
+
+A brick barrel vault; cold dawn falls through the grated light well onto the flags and the
+rack that was pulled away from the wall, so the doorway behind it gapes black."""
+import os
+import random
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import kit  # noqa: E402
+from kit import fmt, rect  # noqa: E402
+
+LIGHT = "#b4cbea"  # the dawn through the light well
+BRICK, MORTAR = "#7a3e2a", "#2e2624"
+WOOD, WOOD_DARK, WOOD_EDGE = "#4e3320", "#2a1a10", "#7a5638"
+GLASS = ["#1a3322", "#22402a", "#2a2e1a", "#301a1e"]
+FOILS = ["#8a1e24", "#c8a04a", "#2a2a2a", "#6a1a3a", "#d8d0c0"]
+FLOOR_Y = 440
+
+
+def poly(points, fill, extra=""):
+    pts = " ".join(f"{fmt(x)},{fmt(y)}" for x, y in points)
+    return f'<polygon points="{pts}" fill="{fill}" {extra}/>'
+
+
+# --- the vault --------------------------------------------------------------------
+
+
+def vault(room):
+    """The back wall under its arch, the vault's underside in the corners."""
+    out = [kit.bricks(room, "cellar_bricks", 0, 0, kit.W, FLOOR_Y + 4, BRICK, MORTAR)]
+    shadow = room.grad("cellar_vault", [(0, "#0a0606", 0.92), (1, "#1a0e0a", 0.55)])
+    out.append(f'<path d="M0 0 H1024 V330 Q1024 40 512 34 Q0 40 0 330 Z" fill="{shadow}"/>')
+    out.append(kit.brick_arch(512, 330, 530, 296, 22, "#5a2e20", MORTAR, count=41))
+    # The wall darkens toward the floor, where the damp rises.
+    damp = room.grad("cellar_damp", [(0, "#0e1410", 0), (1, "#0e1410", 0.55)])
+    out.append(rect(0, 340, kit.W, FLOOR_Y - 340, damp))
+    return "".join(out)
+
+
+def light_well(room):
+    """The grated window high in the wall, with the dawn sky and its shaft of light."""
+    x, y, w, h = 300, 92, 124, 72
+    sky = room.grad("cellar_sky", [(0, "#6a86b4"), (0.7, "#c8d4e4"), (1, "#f0dcc0")])
+    out = [rect(x - 12, y - 12, w + 24, h + 22, "#3a2a24", 'rx="3"'),
+           rect(x, y, w, h, sky),
+           # Grass and a stem of weed at the ground outside.
+           f'<path d="M{x} {y+h} V{y+h-14} Q{x+20} {y+h-22} {x+40} {y+h-12} T{x+80} {y+h-16} T{x+w} {y+h-10} V{y+h} Z" fill="#3a5a3a"/>',
+           f'<path d="M{x+92} {y+h-10} q-4 -24 6 -38 M{x+96} {y+h-30} q8 -4 12 -12" stroke="#4a6a3a" stroke-width="2" fill="none"/>']
+    out += [rect(x + i * w / 5 - 2, y, 4, h, "#1a1414") for i in range(1, 5)]
+    out.append(rect(x, y + h / 2 - 2, w, 4, "#1a1414"))
+    out.append(rect(x - 16, y + h + 8, w + 32, 8, "#8a7a6a", 'rx="1"'))
+    out.append(kit.beam(room, (x + 4, y + h + 10), (x + w, y + h + 10), (700, 600), (430, 600), LIGHT, 0.3))
+    out.append(kit.glow(room, 520, 470, 260, 90, LIGHT, 0.35, id_="cellar_pool"))
+    out.append(kit.glow(room, x + w / 2, y + h / 2, 150, 110, LIGHT, 0.4, id_="cellar_wellglow"))
+    return "".join(out)
+
+
+def doorway(room):
+    """The black opening the pulled rack had hidden, with steps going down into it."""
+    dark = room.grad("cellar_gap", [(0, "#020203"), (1, "#0c0e12")])
+    out = [kit.brick_arch(566, 250, 64, 64, 16, "#6a3424", MORTAR, count=11),
+           f'<path d="M502 {FLOOR_Y} V250 A64 64 0 0 1 630 250 V{FLOOR_Y} Z" fill="{dark}"/>']
+    for i, sy in enumerate((404, 372, 344, 320)):
+        out.append(rect(506 + i * 6, sy, 120 - i * 12, 4, "#2a2c30", f'opacity="{fmt(0.7 - i * 0.15)}"'))
+    # A cold draught breathes out of it.
+    out.append(kit.glow(room, 566, 420, 60, 20, "#6a7a90", 0.25, id_="cellar_draught"))
+    return "".join(out)
+
+
+def floor(room):
+    out = [kit.flagstones(FLOOR_Y, "#3e3a38", "#1c1816", seed=18)]
+    fade = room.grad("cellar_floor", [(0, "#000", 0.35), (0.4, "#000", 0), (1, "#000", 0.25)])
+    out.append(rect(0, FLOOR_Y, kit.W, kit.H - FLOOR_Y, fade))
+    # The trail of spilt wine from the stair foot to the gap.
+    out += [f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{fmt(rx * 0.28)}" fill="#4a0a16" opacity="0.85"/>'
+            for x, y, rx in ((180, 590, 30), (260, 560, 16), (330, 528, 22), (408, 500, 12), (452, 480, 18),
+                             (500, 462, 10), (532, 452, 14))]
+    # Scrapes where the rack was dragged out across the flags.
+    out.append('<path d="M632 446 Q680 456 724 470 M630 452 Q676 464 716 480" stroke="#8a8480" '
+               'stroke-width="1.6" fill="none" opacity="0.6"/>')
+    # A drain grate.
+    out.append('<ellipse cx="640" cy="520" rx="34" ry="9" fill="#141212"/>')
+    out += [f'<path d="M{612 + i * 8} 514 v12" stroke="#4a4440" stroke-width="2"/>' for i in range(8)]
+    return "".join(out)
+
+
+# --- racks and casks ----------------------------------------------------------------
+
+
+def bottle_end(cx, cy, r, rng, ry=None):
+    """The punt of a bottle lying in a rack, its foil capsule hidden at the back."""
+    ry = ry or r
+    glass = rng.choice(GLASS)
+    return (f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(r)}" ry="{fmt(ry)}" fill="{glass}"/>'
+            f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(r * 0.45)}" ry="{fmt(ry * 0.45)}" fill="#0a0e0a" opacity="0.7"/>'
+            f'<path d="M{fmt(cx - r * 0.7)} {fmt(cy - ry * 0.2)} A{fmt(r * 0.8)} {fmt(ry * 0.8)} 0 0 1 {fmt(cx + r * 0.1)} {fmt(cy - ry * 0.78)}" '
+            f'stroke="#a8c8d8" stroke-width="1.4" fill="none" opacity="0.55"/>')
+
+
+def rack(x0, y0, cols, rows, cw, ch, seed, empty=()):
+    """A pigeonhole rack against the wall, bottles lying in it ends out."""
+    rng = random.Random(seed)
+    w, h = cols * cw, rows * ch
+    out = [rect(x0 - 8, y0 - 14, w + 16, h + 22, WOOD), rect(x0, y0, w, h, "#120a06")]
+    for r in range(rows):
+        for c in range(cols):
+            if (c, r) in empty:
+                continue
+            out.append(bottle_end(x0 + (c + 0.5) * cw, y0 + (r + 0.5) * ch, cw * 0.36, rng))
+    out += [rect(x0 + c * cw - 2, y0, 4, h, WOOD) for c in range(1, cols)]
+    out += [rect(x0, y0 + r * ch - 2, w, 4, WOOD) + rect(x0, y0 + r * ch - 2, w, 1.2, WOOD_EDGE)
+            for r in range(1, rows)]
+    out.append(rect(x0 - 14, y0 - 20, w + 28, 10, WOOD_EDGE, 'rx="2"'))
+    out.append(rect(x0 - 8, y0 + h, w + 16, 8, WOOD_DARK))
+    return "".join(out)
+
+
+def lerp(a, b, t):
+    return a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t
+
+
+def quad_point(q, u, v):
+    """A point on the face of a rack seen at an angle (corners tl, tr, br, bl)."""
+    top, bottom = lerp(q[0], q[1], u), lerp(q[3], q[2], u)
+    return lerp(top, bottom, v)
+
+
+def pulled_rack(cols=4, rows=8, seed=7):
+    """The rack swung out from the wall on its left edge, its face turned to the room."""
+    q = [(636, 120), (772, 90), (772, 486), (636, 448)]
+    rng = random.Random(seed)
+    out = [kit.floor_shadow(720, 484, 90, 10, 0.5),
+           # Its side, seen past the near edge.
+           poly([(772, 90), (788, 96), (788, 480), (772, 486)], WOOD_DARK),
+           poly(q, "#120a06")]
+    for r in range(rows):
+        for c in range(cols):
+            cx, cy = quad_point(q, (c + 0.5) / cols, (r + 0.5) / rows)
+            scale = 0.85 + 0.3 * (c + 0.5) / cols
+            if (c, r) in ((1, 2), (3, 5), (0, 6)):
+                continue
+            out.append(bottle_end(cx, cy, 10 * scale, rng, ry=14 * scale))
+    for c in range(cols + 1):
+        a, b = quad_point(q, c / cols, 0), quad_point(q, c / cols, 1)
+        out.append(f'<path d="M{fmt(a[0])} {fmt(a[1])} L{fmt(b[0])} {fmt(b[1])}" stroke="{WOOD}" stroke-width="{fmt(4 + 2 * c / cols)}"/>')
+    for r in range(rows + 1):
+        a, b = quad_point(q, 0, r / rows), quad_point(q, 1, r / rows)
+        out.append(f'<path d="M{fmt(a[0])} {fmt(a[1])} L{fmt(b[0])} {fmt(b[1])}" stroke="{WOOD}" stroke-width="4"/>')
+    out.append(poly([(630, 114), (778, 82), (794, 88), (640, 122)], WOOD_EDGE))
+    # The light catches its near edge.
+    out.append(f'<path d="M772 92 V484" stroke="{LIGHT}" stroke-width="2" opacity="0.45"/>')
+    return "".join(out)
+
+
+def stillage(room):
+    """Casks on their cradle along the right wall, two tiers, with a tap and a drip tin."""
+    out = [kit.floor_shadow(904, 476, 130, 12, 0.55),
+           rect(806, 452, 230, 16, WOOD_DARK), rect(806, 452, 230, 3, WOOD_EDGE)]
+    for cx, cy, r, seed in ((860, 392, 58, 1), (980, 392, 58, 2), (920, 282, 54, 3), (1040, 282, 54, 4)):
+        out.append(kit.barrel_end(room, cx, cy, r, "#6a4428", "#2a2420", seed=seed))
+    # Chalked marks of the vintage on the casks.
+    out.append('<path d="M846 370 l8 -10 l8 10 M872 362 h10 M904 262 q8 -8 16 0 t16 0" stroke="#e8e2d4" '
+               'stroke-width="2" fill="none" opacity="0.7"/>')
+    # The brass tap of the lower cask, and the tin under it.
+    out.append(rect(854, 430, 12, 16, "#b08a3e", 'rx="2"') + rect(850, 428, 20, 5, "#e3c47c", 'rx="2"'))
+    out.append('<ellipse cx="862" cy="452" rx="8" ry="2" fill="#4a0a16"/>')
+    return "".join(out)
+
+
+def barrel_table():
+    """An upright cask the cellarman tastes at, a board across its head."""
+    out = [kit.floor_shadow(370, 470, 64, 8, 0.5),
+           '<path d="M322 336 Q310 400 322 466 H418 Q430 400 418 336 Z" fill="#5a3a22"/>',
+           '<path d="M322 336 Q310 400 322 466 H340 Q330 400 340 336 Z" fill="#000" opacity="0.3"/>']
+    out += [f'<path d="M{316 + abs(dy) * 0.1} {y} H{424 - abs(dy) * 0.1}" stroke="#2a2420" stroke-width="6"/>'
+            for y, dy in ((350, -50), (446, 50))]
+    out += [f'<path d="M{x} 340 Q{x + (x - 370) * 0.12} 400 {x} 462" stroke="#2a160a" stroke-width="1.2" fill="none" opacity="0.6"/>'
+            for x in (344, 360, 380, 396)]
+    out.append(rect(300, 326, 140, 12, WOOD_EDGE, 'rx="2"') + rect(300, 336, 140, 3, "#000", 'opacity="0.4"'))
+    return "".join(out)
+
+
+def wall_shelf():
+    """A shelf above the tasting cask: jars, a funnel, a cellar book, a snuffed candle."""
+    out = [kit.shelf(268, 236, 196, WOOD, WOOD_EDGE)]
+    # Stoneware jars and a tin funnel.
+    out.append('<path d="M276 236 v-28 q0 -6 8 -6 h12 q8 0 8 6 v28 Z" fill="#b0a088"/><rect x="280" y="198" width="20" height="5" fill="#6a5a48"/>')
+    out.append('<path d="M310 236 v-20 q0 -5 6 -5 h10 q6 0 6 5 v20 Z" fill="#7a6a58"/>')
+    out.append('<path d="M432 206 h26 l-10 16 v14 h-6 v-14 Z" fill="#9a9c9e"/>')
+    return "".join(out)
+
+
+def demijohns():
+    """Wicker-bound demijohns and empty bottles waiting on the floor by the rack."""
+    out = []
+    for cx, cy, r in ((270, 452, 26),):
+        out.append(kit.floor_shadow(cx, cy + r, r, 5, 0.5))
+        out.append(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="#8a6a3a"/>')
+        out += [f'<path d="M{cx - r} {cy + dy} Q{cx} {cy + dy + 6} {cx + r} {cy + dy}" stroke="#5a4020" stroke-width="2" fill="none" opacity="0.7"/>'
+                for dy in (-14, -6, 2, 10, 18)]
+        out.append(rect(cx - 6, cy - r - 16, 12, 18, "#2a4030") + rect(cx - 7, cy - r - 20, 14, 5, "#6a4a2a"))
+    # Empty green bottles standing by the wall.
+    for x, h in ((240, 46), (252, 44), (298, 42)):
+        out.append(f'<path d="M{x - 6} 488 v-{h - 18} q0 -6 4 -8 v-10 h4 v10 q4 2 4 8 v{h - 18} Z" fill="#1e4a2a"/>'
+                   f'<path d="M{x - 3} 484 v-{h - 22}" stroke="#8ac0a0" stroke-width="1.2" opacity="0.5"/>')
+    return "".join(out)
+
+
+def hooks_and_clutter():
+    """Things a cellar collects: an apron hook, a coil of rope, a ladder, a broom, cobwebs."""
+    out = []
+    # Iron hooks on a board beside the gap.
+    out.append(rect(444, 178, 46, 8, WOOD, 'rx="1"'))
+    out += [f'<path d="M{x} 186 v8 q0 6 6 6" stroke="#1a1a1a" stroke-width="2.4" fill="none"/>' for x in (452, 478)]
+    # A slate by the casks, where the cellarman chalks what he draws off, and its chalk.
+    out.append(rect(836, 104, 92, 70, "#6a4a30", 'rx="2"') + rect(842, 110, 80, 58, "#2a2e30"))
+    out.append('<path d="M850 122 h30 M850 134 h44 M850 146 h22 M850 158 h36 M900 122 l8 8 m0 -8 l-8 8" '
+               'stroke="#d8d8d0" stroke-width="1.4" opacity="0.7"/>')
+    out.append('<path d="M882 96 L856 104 M882 96 L908 104" stroke="#1a1a1a" stroke-width="1.2"/><circle cx="882" cy="96" r="2" fill="#1a1a1a"/>')
+    # A coil of rope on its peg over the gap, and a cooper's mallet beside it.
+    out.append('<circle cx="612" cy="118" r="15" fill="none" stroke="#8a7450" stroke-width="5"/>'
+               '<circle cx="612" cy="118" r="10" fill="none" stroke="#6a5838" stroke-width="3"/>'
+               '<path d="M612 102 q-6 30 -2 46" stroke="#8a7450" stroke-width="3" fill="none"/>')
+
+    # The hole where bricks came loose, low by the gap, and the loose ones heaped below it.
+    out.append(rect(448, 398, 40, 16, "#0a0604") + rect(468, 414, 22, 14, "#0a0604"))
+    for x, y, w in ((440, 444, 44), (486, 444, 40), (458, 430, 42), (500, 432, 26)):
+        out.append(rect(x, y, w, 14, "#b05a40", 'rx="2"') + rect(x + 2, y + 1, w - 4, 3, "#e09070", 'opacity="0.5"')
+                   + rect(x, y + 10, w, 4, "#000", 'opacity="0.25"'))
+    # The nail the cellar key hangs from.
+    out.append('<circle cx="458" cy="296" r="2.2" fill="#1a1a1a"/>')
+    # Corks and a bung on the flags.
+    out += [f'<ellipse cx="{x}" cy="{y}" rx="5" ry="3" fill="#b08a5a"/>' for x, y in ((540, 492), (556, 498), (690, 470))]
+    # A broom in the corner by the casks.
+    out.append('<path d="M790 180 L800 420" stroke="#7a5a38" stroke-width="4"/><path d="M788 412 L812 412 L820 452 L784 452 Z" fill="#a08a50"/>')
+    # Cobwebs in the vault's corners and across the window.
+    for cx, cy, s in ((20, 96, 1.0), (1000, 120, 0.8), (430, 96, 0.6)):
+        out.append(f'<g stroke="#d8d4cc" stroke-width="0.8" fill="none" opacity="0.35" transform="translate({cx} {cy}) scale({s})">'
+                   '<path d="M0 0 L60 20 M0 0 L40 50 M0 0 L10 64 M12 4 Q20 16 8 22 M26 9 Q36 28 18 40 M42 14 Q50 36 30 56"/></g>')
+    # The iron ring at the vault's crown, where a lamp chain once hung.
+    out.append('<path d="M512 34 V70" stroke="#1a1a1a" stroke-width="2"/><circle cx="512" cy="76" r="6" fill="none" stroke="#1a1a1a" stroke-width="2.4"/>')
+    return "".join(out)
+
+
+def crates_back():
+    """Wine cases stacked by the stair foot, straw spilling from them."""
+    out = [kit.floor_shadow(120, 492, 100, 8, 0.5)]
+    for x, y, w, h in ((60, 444, 120, 46), (76, 404, 92, 40)):
+        out.append(rect(x, y, w, h, "#8a6a44") + rect(x, y, w, 4, "#b08a5a"))
+        out += [f'<path d="M{x + 4} {y + dy} H{x + w - 4}" stroke="#5a4028" stroke-width="1.4" opacity="0.7"/>'
+                for dy in (h / 3, 2 * h / 3)]
+        out.append(f'<path d="M{x + 12} {y + 10} l16 {fmt(h - 20)} M{x + w - 12} {y + 10} l-16 {fmt(h - 20)}" stroke="#3a2818" stroke-width="1.2" opacity="0.6"/>')
+    out.append('<path d="M80 404 q10 -10 22 -4 q8 -12 20 -2 q12 -8 22 2 q10 -6 20 2" stroke="#d8b868" stroke-width="2" fill="none"/>')
+    return "".join(out)
+
+
+def cellar():
+    room = kit.Room(18)
+    room.back(vault(room), light_well(room), doorway(room), floor(room))
+    room.furniture(rack(32, 132, 5, 8, 38, 38, seed=18, empty={(1, 3), (3, 6), (4, 1)}),
+                   hooks_and_clutter(), wall_shelf(), barrel_table(), stillage(room), pulled_rack(),
+                   demijohns(), crates_back())
+    room.front(light(room))
+    room.piece("crate", 150, 70, crate_front())
+    room.piece("straw", 110, 40, straw())
+    room.piece("jug", 44, 52, jug())
+    room.piece("keg", 84, 94, keg())
+    room.piece("ladder", 76, 300, ladder())
+    room.piece("apron", 32, 96, apron())
+    room.write()
+
+
+def light(room):
+    """What the dawn does not reach sinks into the dark; the shaft hangs in the dusty air."""
+    dark = room.rgrad("cellar_dark", [(0, "#05060a", 0), (0.35, "#05060a", 0.05), (0.8, "#05060a", 0.55),
+                                     (1, "#05060a", 0.8)], cx=0.44, cy=0.5, r=0.7)
+    return (rect(0, 0, kit.W, kit.H, dark)
+            + kit.beam(room, (304, 182), (424, 182), (660, 540), (470, 540), LIGHT, 0.18)
+            + kit.glow(room, 540, 500, 180, 46, LIGHT, 0.3, id_="cellar_floorpool"))
+
+
+# --- foreground pieces ------------------------------------------------------------------
+
+
+def crate_front():
+    out = [rect(0, 10, 150, 60, "#7a5a38"), rect(0, 10, 150, 5, "#a07a4a")]
+    out += [f'<path d="M4 {y} H146" stroke="#4a3420" stroke-width="1.6"/>' for y in (30, 50)]
+    out.append('<path d="M10 16 L60 66 M140 16 L90 66" stroke="#3a2818" stroke-width="2" opacity="0.6"/>')
+    out.append('<path d="M6 12 q14 -14 28 -2 q12 -12 26 0 q14 -10 30 0 q12 -10 26 -2 q14 -8 28 4" stroke="#d8b868" stroke-width="2.4" fill="none"/>')
+    return "".join(out)
+
+
+def straw():
+    rng = random.Random(4)
+    out = ['<path d="M4 36 Q20 10 55 8 Q90 10 106 36 Z" fill="#b89a50"/>']
+    for _ in range(40):
+        x, y = rng.uniform(10, 100), rng.uniform(12, 34)
+        out.append(f'<path d="M{fmt(x)} {fmt(y)} l{fmt(rng.uniform(-12, 12))} {fmt(rng.uniform(-6, 4))}" stroke="#e0c878" stroke-width="1.2"/>')
+    return "".join(out)
+
+
+def jug():
+    return ('<path d="M10 50 Q2 30 12 18 V8 H30 V18 Q42 30 34 50 Z" fill="#a89478"/>'
+            '<path d="M12 20 H32 V14 H12 Z" fill="#6a4a30"/>'
+            '<path d="M34 22 Q44 26 36 38" stroke="#a89478" stroke-width="4" fill="none"/>'
+            '<path d="M14 30 Q12 40 16 48" stroke="#e8dcc8" stroke-width="2" fill="none" opacity="0.6"/>')
+
+
+def keg():
+    """A small keg stood on end in the near corner."""
+    out = ['<path d="M10 4 Q0 48 10 92 H74 Q84 48 74 4 Z" fill="#5e3c22"/>',
+           '<path d="M10 4 Q0 48 10 92 H24 Q16 48 24 4 Z" fill="#000" opacity="0.3"/>',
+           '<path d="M60 4 Q68 48 60 92 H74 Q84 48 74 4 Z" fill="#b4cbea" opacity="0.12"/>']
+    out += [f'<path d="M{fmt(4 + abs(48 - y) * 0.1)} {y} H{fmt(80 - abs(48 - y) * 0.1)}" stroke="#2a2420" stroke-width="6"/>'
+            for y in (16, 80)]
+    out += [f'<path d="M{x} 8 Q{fmt(x + (x - 42) * 0.12)} 48 {x} 88" stroke="#2a160a" stroke-width="1.2" fill="none" opacity="0.6"/>'
+            for x in (26, 36, 48, 58)]
+    out.append('<ellipse cx="42" cy="4" rx="32" ry="4" fill="#7a5638"/>')
+    return "".join(out)
+
+
+def ladder():
+    """The short ladder leant against the rack to reach its top rows."""
+    out = ['<path d="M6 300 L26 4 M58 300 L70 6" stroke="#7a5634" stroke-width="7" stroke-linecap="round"/>',
+           '<path d="M10 300 L29 6" stroke="#a8825a" stroke-width="1.6" opacity="0.7"/>']
+    out += [f'<path d="M{fmt(10 + i * 2.2)} {276 - i * 34} H{fmt(60 + i * 1.3)}" stroke="#6a4a2c" stroke-width="5"/>'
+            for i in range(8)]
+    return "".join(out)
+
+
+def apron():
+    """The cellarman's leather apron on its hook."""
+    return ('<path d="M12 0 Q16 6 20 0" stroke="#3a2a1a" stroke-width="2" fill="none"/>'
+            '<path d="M6 8 H26 L29 40 Q32 70 29 94 H3 Q0 70 3 40 Z" fill="#5a3a24"/>'
+            '<path d="M6 8 Q16 4 26 8 L24 16 H8 Z" fill="#3a2414"/>'
+            '<path d="M8 46 H24 V60 H8 Z" fill="none" stroke="#3a2414" stroke-width="1.6"/>'
+            '<path d="M6 20 Q4 60 6 90" stroke="#7a5a3a" stroke-width="1.4" fill="none" opacity="0.6"/>')
+
+
+if __name__ == "__main__":
+    cellar()
