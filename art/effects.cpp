@@ -74,6 +74,39 @@ void apply_grade(Image& img, const rt::Grade& g) {
   }
 }
 
+Image lay_flat(const Image& shape, double depth_px, double spread, int& left, int& top) {
+  auto alpha_at = [&](int x, int y) { return shape.pixels[size_t(y) * shape.width + x] >> 24; };
+  int first = -1, last = -1;  // the opaque rows
+  for (int y = 0; y < shape.height; ++y)
+    for (int x = 0; x < shape.width; ++x)
+      if (alpha_at(x, y) >= 128) {
+        if (first < 0) first = y;
+        last = y;
+        break;
+      }
+  if (last < 0) return {};
+  const double rows = last + 1 - first;
+  const double flat = std::min(1.0, depth_px / rows);
+  const int out_h = std::max(1, int(std::ceil(rows * flat)));
+  const int out_w = std::max(1, int(std::ceil(shape.width * spread)));
+  Image out{out_w, out_h, std::vector<uint32_t>(size_t(out_w) * out_h, 0)};
+  for (int r = 0; r < out_h; ++r) {
+    // The shape's rows this one gathers, the lowest row's foot at the result's foot.
+    const int y0 = std::max(first, int(std::floor(last + 1 - (out_h - r) / flat)));
+    const int y1 = std::min(last + 1, int(std::ceil(last + 1 - (out_h - r - 1) / flat)));
+    for (int c = 0; c < out_w; ++c) {
+      const int x = int((c + 0.5 - out_w / 2.0) / spread + shape.width / 2.0);
+      if (x < 0 || x >= shape.width) continue;
+      uint32_t a = 0;
+      for (int y = y0; y < y1; ++y) a = std::max(a, alpha_at(x, y));
+      out.pixels[size_t(r) * out_w + c] = a << 24;
+    }
+  }
+  left = int(std::lround((shape.width - out_w) / 2.0));
+  top = last + 1 - out_h;
+  return out;
+}
+
 constexpr int kShadowPasses = 2;  // two box blurs: a soft, nearly round fall-off
 
 int shadow_reach(double blur_px) {

@@ -64,9 +64,9 @@ struct Grade {
   friend bool operator==(const Grade&, const Grade&) = default;
 };
 
-// The soft shadow a picture casts where it rests: its own shape blurred and darkened,
-// flattened onto what it stands on (about its lowest point on screen, whatever its turn)
-// and drawn beneath it, a little lower.
+// The soft shadow a picture casts where it rests: its own shape as drawn (turned with
+// it), laid flat onto what it stands on at its lowest drawn point, blurred, darkened and
+// drawn beneath it, a little lower. Lengths are in its container's units (the room's).
 struct ContactShadow {
   uint32_t color = 0x1a0f08;  // 0xRRGGBB
   double alpha = 0.7;

@@ -232,26 +232,6 @@ void Stage::advance_frames() {
 
 // --- drawing ---
 
-namespace {
-// The element's shadow laid flat under it: flattened to the shadow's depth toward the
-// lowest point of its box on screen, widened about its middle, moved by its offset.
-Affine shadow_transform(const Element& el, const Affine& m) {
-  const ContactShadow& s = *el.shadow;
-  const Rect& b = el.box;
-  double left = 1e300, right = -1e300, top = 1e300, bottom = -1e300;
-  for (const Point c :
-       {Point{b.x, b.y}, {b.x + b.w, b.y}, {b.x, b.y + b.h}, {b.x + b.w, b.y + b.h}}) {
-    const Point p = m.apply(c);
-    left = std::min(left, p.x), right = std::max(right, p.x);
-    top = std::min(top, p.y), bottom = std::max(bottom, p.y);
-  }
-  const double mid = (left + right) / 2;
-  const double flat = std::min(1.0, s.depth / std::max(bottom - top, 1e-6));
-  return Affine::translate(mid + s.dx, bottom + s.dy) * Affine::scale(s.spread, flat) *
-         Affine::translate(-mid, -bottom) * m;
-}
-}  // namespace
-
 void Stage::collect(const Element& el, const Affine& parent, double alpha,
                     const std::optional<ColorTransform>& tint, std::vector<DrawItem>& out) const {
   if (!el.visible) return;
@@ -260,8 +240,7 @@ void Stage::collect(const Element& el, const Affine& parent, double alpha,
   const auto& t = el.tint ? el.tint : tint;
   if (a <= 0) return;
   const bool draws = el.kind() == Element::Kind::Text ? !el.text.empty() : !el.drawn_look().empty();
-  if (draws && el.shadow && el.kind() == Element::Kind::Sprite)
-    out.push_back({&el, shadow_transform(el, m), a, t, true});
+  if (draws && el.shadow && el.kind() == Element::Kind::Sprite) out.push_back({&el, m, a, t, true});
   if (draws) out.push_back({&el, m, a, t});
   for (const auto& c : el.children()) collect(*c, m, a, t, out);
 }

@@ -292,13 +292,13 @@ TEST_F(StageFixture, DrawListSkipsHiddenAndAccumulatesOpacityAndTint) {
   EXPECT_FALSE(items[0].tint.has_value());
 }
 
-// A contact shadow is drawn just before its element, flattened to its depth at the
-// element's lowest point and faded with it; it never takes a tap.
-TEST_F(StageFixture, AShadowIsDrawnFlatBeneathItsElementAndTakesNoTaps) {
+// A contact shadow is drawn just before its element, under its transform, and fades
+// with it; it never takes a tap.
+TEST_F(StageFixture, AShadowIsDrawnJustBeforeItsElementAndTakesNoTaps) {
   auto under = box("under", {0, 0, 200, 200});
   auto obj = box("obj", {50, 40, 40, 40});
   obj->alpha = 0.5;
-  obj->shadow = ContactShadow{.depth = 8, .spread = 1, .dx = 0, .dy = 2};
+  obj->shadow = ContactShadow{};
   stage.root()->add_child(under);
   stage.root()->add_child(obj);
   std::vector<DrawItem> items;
@@ -310,10 +310,8 @@ TEST_F(StageFixture, AShadowIsDrawnFlatBeneathItsElementAndTakesNoTaps) {
   EXPECT_EQ(items[2].element, obj.get());
   EXPECT_FALSE(items[2].shadow);
   EXPECT_DOUBLE_EQ(items[1].alpha, 0.5);
-  // The box's top edge lands 8 units above its bottom, moved down by 2.
-  EXPECT_NEAR(items[1].transform.apply({0, 0}).y, 80 - 8 + 2, 1e-9);
-  EXPECT_NEAR(items[1].transform.apply({0, 40}).y, 80 + 2, 1e-9);
-  EXPECT_EQ(stage.hit_test({70, 81}), under);  // under the shadow, past the object
+  EXPECT_EQ(items[1].transform.apply({0, 40}), (Point{50, 80}));
+  EXPECT_EQ(stage.hit_test({70, 82}), under);  // where the shadow falls, past the object
 
   obj->alpha = 0;
   stage.collect_draw_list(items);

@@ -106,6 +106,11 @@ double delta_e76(Lab p, Lab q) {
                    (p.b - q.b) * (p.b - q.b));
 }
 
+// The pixel scale of an element's container, which sizes its shadow.
+art::PixelScale room_scale(const rt::Element& el) {
+  return art::PixelScale::of(el.parent() ? el.parent()->global_transform() : rt::Affine{});
+}
+
 // --- drawing at 1x ------------------------------------------------------------------
 
 // A premultiplied ARGB32 canvas of the game area and its margin.
@@ -372,12 +377,16 @@ LevelReport RoomMeasure::Impl::measure(int level, const Rules& rules) {
   for (const auto& item : items) {
     const auto scale = art::PixelScale::of(item.transform);
     Drawn d{item,
-            item.shadow ? artist.render_shadow(*item.element, scale)
-                        : artist.render(*item.element, scale, item.tint),
+            item.shadow
+                ? artist.render_shadow(*item.element, item.transform, room_scale(*item.element))
+                : artist.render(*item.element, scale, item.tint),
             room->contains(item.element),
             {}};
+    // A shadow comes drawn level for its place: painted unturned at its origin, one pixel a
+    // unit (the game area at 1x).
+    if (item.shadow) d.item.transform = rt::Affine::translate(item.transform.tx, item.transform.ty);
     if (d.bitmap) {
-      const rt::Rect b = bounds(item.transform, d.bitmap->units);
+      const rt::Rect b = bounds(d.item.transform, d.bitmap->units);
       d.span = clipped(b.x, b.y, b.x + b.w, b.y + b.h);
     }
     if (!d.in_room) scene.hud.push_back(bounds(item.transform, item.element->box));
