@@ -381,8 +381,10 @@ Key shadow_key_of(const rt::Element& el, const rt::Look& look, const rt::Affine&
   k.look = look;
   k.box = el.box;
   k.shadow = el.shadow;
-  k.shape = {to_pixels.a / 2, to_pixels.b / 2, to_pixels.c / 2, to_pixels.d / 2,
-             (room.x + room.y) / 4};
+  // Rounded, so that the same place reached by another order of products is one key.
+  auto even = [](double v) { return std::round(v * 1e6) / 1e6; };
+  k.shape = {even(to_pixels.a / 2), even(to_pixels.b / 2), even(to_pixels.c / 2),
+             even(to_pixels.d / 2), even((room.x + room.y) / 4)};
   return k;
 }
 }  // namespace
