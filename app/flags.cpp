@@ -25,6 +25,13 @@ const std::map<std::string, std::optional<std::filesystem::path> Flags::*> kPath
     {"--assets", &Flags::assets},
 };
 
+std::optional<HostKind> parse_host(const std::string& s) {
+  if (s == "desktop") return HostKind::Desktop;
+  if (s == "none") return HostKind::None;
+  if (s == "stdio") return HostKind::Stdio;
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string usage() {
@@ -36,7 +43,9 @@ std::string usage() {
          "  --fullscreen       start in full screen (F11 toggles it)\n"
          "  --script FILE      run the commands of FILE instead of waiting for a player\n"
          "  --verbose          print debug lines on stderr\n"
-         "  --assets DIR       read the layouts and art from DIR\n";
+         "  --assets DIR       read the layouts and art from DIR\n"
+         "  --host KIND        who answers the game's host calls: desktop (the default),\n"
+         "                     none, or stdio (a launcher speaking JSON lines on stdin/stdout)\n";
 }
 
 ParsedFlags parse_flags(const std::vector<std::string>& args) {
@@ -69,6 +78,13 @@ ParsedFlags parse_flags(const std::vector<std::string>& args) {
       on_off(f.*sw->second);
     } else if (auto folder = kPaths.find(flag); folder != kPaths.end()) {
       path(f.*folder->second);
+    } else if (flag == "--host") {
+      if (auto v = value()) {
+        if (auto kind = parse_host(*v))
+          f.host = *kind;
+        else
+          out.error = "--host wants desktop, none or stdio, not '" + *v + "'";
+      }
     } else if (flag == "--seed") {
       if (auto v = value()) {
         f.seed = parse_seed(*v);

@@ -8,10 +8,14 @@
 
 namespace app {
 
+// Who answers the game's host bridge.
+enum class HostKind { Desktop, None, Stdio };
+
 struct Flags {
   bool help = false, version = false, fullscreen = false, verbose = false;
   std::optional<std::filesystem::path> data_dir, script, assets;
   std::optional<uint64_t> seed;
+  HostKind host = HostKind::Desktop;
 };
 
 struct ParsedFlags {

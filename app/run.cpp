@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <iostream>
@@ -9,13 +10,16 @@
 #include "app/flags.h"
 #include "app/game.h"
 #include "art/artist.h"
+#include "bridge/pz_game_api.h"
 #include "platform/app.h"
 #include "platform/audio.h"
+#include "platform/desktop_host.h"
 #include "platform/desktop_services.h"
 #include "platform/log.h"
 #include "platform/record_store.h"
 #include "platform/script/interpreter.h"
 #include "platform/script_driver.h"
+#include "platform/stdio_host.h"
 
 namespace app {
 
@@ -78,6 +82,45 @@ uint64_t seed_from_time() {
   return uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
+constexpr const char* kGameId = "bramble-manor";
+
+// The host app shell around the game. The app, not the game, creates the bridge and
+// declares the game ready; the chosen host then answers it. Without a host no bridge is
+// made, and the game's calls fail quietly inside their handlers.
+class Hosting {
+ public:
+  Hosting(const Flags& flags, rt::Stage& stage, const rt::Layouts& layouts,
+          platform::JsonRecordStore& records, const fs::path& assets, rt::Log& log) {
+    using bridge::PZGameAPI;
+    if (flags.host == HostKind::None) return;
+    PZGameAPI::debug_log = [&log](const std::string& line) { log.debug(line); };
+    PZGameAPI::create(stage.root(), kGameId);
+    PZGameAPI::gameReady();
+    if (flags.host == HostKind::Stdio) {
+      stdio_.emplace(STDIN_FILENO, STDOUT_FILENO, log);
+      return;
+    }
+    desktop_.emplace(
+        stage, layouts, records.open("Bramble_scoreboards"), log,
+        platform::DesktopHost::Options{.other_games_file = assets / "host" / "more_games.json"});
+    desktop_->connect();
+  }
+  ~Hosting() {
+    desktop_.reset();
+    stdio_.reset();
+    bridge::PZGameAPI::host_dispose();
+    bridge::PZGameAPI::debug_log = nullptr;
+  }
+  // Each frame: what an external host sent since the last one.
+  void pump() {
+    if (stdio_) stdio_->pump();
+  }
+
+ private:
+  std::optional<platform::DesktopHost> desktop_;
+  std::optional<platform::StdioHost> stdio_;
+};
+
 struct Started {
   Clock::time_point at = Clock::now();
   long long ms() const {
@@ -137,6 +180,14 @@ int play(const Flags& flags, Started started) {
   log.debug("window open " + std::to_string(started.ms()) + " ms after start");
   platform::App app(*window, stage, artist, log);
   running_app = &app;
+  std::optional<Hosting> hosting;
+  try {
+    hosting.emplace(flags, stage, *layouts, records, assets, log);
+  } catch (const std::exception& e) {
+    std::cerr << "bramble: the host could not be started: " << e.what() << std::endl;
+    return 1;
+  }
+  app.on_pump([&hosting] { hosting->pump(); });
   game->start();
   if (app.running()) app.draw();
   log.debug("first frame drawn " + std::to_string(started.ms()) + " ms after start");
@@ -146,7 +197,8 @@ int play(const Flags& flags, Started started) {
   if (lines) {
     platform::SdlScriptDriver driver(app);
     script::Context context{stage, driver};
-    status = script::run(*lines, context, std::cout);
+    // Under a host on standard output, that stream carries protocol lines only.
+    status = script::run(*lines, context, flags.host == HostKind::Stdio ? std::cerr : std::cout);
     if (app.running()) app.exit();  // the end of the script closes the window
   } else {
     app.run();
@@ -154,6 +206,8 @@ int play(const Flags& flags, Started started) {
   log.debug("art cache " + std::to_string(artist.cached_bytes() >> 20) + " MB, textures " +
             std::to_string(app.compositor().texture_bytes() >> 20) + " MB");
   running_app = nullptr;
+  app.on_pump(nullptr);
+  hosting.reset();
   records.flush_changed();
   log.debug("peak memory " + std::to_string(int(peak_memory_mb())) + " MB");
   return status;

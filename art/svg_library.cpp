@@ -37,12 +37,16 @@ Handle parse(const std::string& text, const std::filesystem::path& file, std::st
   return Handle(h);
 }
 
-// Whether the root <svg> element says how to fit itself (preserveAspectRatio).
+// Whether the root <svg> element says how to fit itself (preserveAspectRatio), other than
+// by stretching ("none": drawn as a picture without the attribute).
 bool keeps_own_aspect(const std::string& text) {
   const size_t open = text.find("<svg");
   if (open == text.npos) return false;
   const size_t close = text.find('>', open);
-  return text.substr(open, close - open).find("preserveAspectRatio") != std::string::npos;
+  static const std::regex aspect(R"(preserveAspectRatio\s*=\s*["']\s*([^"'\s]*))");
+  std::smatch m;
+  const std::string root = text.substr(open, close - open);
+  return std::regex_search(root, m, aspect) && m[1] != "none";
 }
 
 // The picture's own size: its viewBox, else its width and height; 0 x 0 if it has none.
@@ -75,14 +79,47 @@ std::optional<std::string> nested_at_size(const std::string& text, int w, int h,
   std::string root = text.substr(open, close - open);
   if (root.find("viewBox") == root.npos) return std::nullopt;  // its size would be lost
   static const std::regex placing(R"(\s(x|y|width|height)\s*=\s*("[^"]*"|'[^']*'))");
+  static const std::regex stretching(R"(\spreserveAspectRatio\s*=\s*("[^"]*"|'[^']*'))");
   root = std::regex_replace(root, placing, "");
+  if (!keep_aspect) root = std::regex_replace(root, stretching, "");  // "none": ours follows
   root.insert(4, " x='0' y='0' width='" + std::to_string(w) + "' height='" + std::to_string(h) +
                      "'" + (keep_aspect ? "" : " preserveAspectRatio='none'"));
   return root + text.substr(close);
 }
 
-void render(RsvgHandle* h, cairo_t* cr, double w, double h_px, bool keep_aspect) {
+// Whether the stretch differs between the axes by more than a hair.
+bool uneven(double sx, double sy) {
+  return std::abs(sx / sy - 1) > 0.01;
+}
+
+// Lettering laid out under an uneven stretch is placed by the wrong width (a centred
+// title lands to one side), so a picture with text is drawn at one even scale, the larger,
+// and then resampled onto the box.
+void render_text_evenly(RsvgHandle* h, cairo_t* cr, double iw, double ih, double sx, double sy) {
+  const double even = std::max(sx, sy);
+  const int pw = int(std::ceil(iw * even)), ph = int(std::ceil(ih * even));
+  cairo_surface_t* flat = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+  cairo_t* fcr = cairo_create(flat);
+  cairo_scale(fcr, even, even);
+  const RsvgRectangle viewport{0, 0, iw, ih};
+  rsvg_handle_render_document(h, fcr, &viewport, nullptr);
+  cairo_destroy(fcr);
+  cairo_save(cr);
+  cairo_scale(cr, sx / even, sy / even);
+  cairo_set_source_surface(cr, flat, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  cairo_surface_destroy(flat);
+}
+
+void render(RsvgHandle* h, cairo_t* cr, double w, double h_px, bool keep_aspect,
+            bool has_text) {
   const auto [iw, ih] = intrinsic_size(h);
+  if (!keep_aspect && has_text && iw > 0 && ih > 0 && uneven(w / iw, h_px / ih)) {
+    render_text_evenly(h, cr, iw, ih, w / iw, h_px / ih);
+    return;
+  }
   cairo_save(cr);
   RsvgRectangle viewport{0, 0, w, h_px};
   if (!keep_aspect && iw > 0 && ih > 0) {
@@ -101,6 +138,7 @@ struct SvgLibrary::Source {
   std::string text;  // kept for parametric looks
   bool parametric = false;
   bool keep_aspect = false;
+  bool has_text = false;  // lettering: drawn at an even scale (render_text_evenly)
   Handle handle;      // fixed looks, parsed once
   std::string error;  // why the look cannot be drawn
 };
@@ -158,6 +196,7 @@ std::unique_ptr<SvgLibrary::Source> SvgLibrary::read(const rt::Look& look) const
   s.text = text.str();
   s.parametric = has_placeholders(s.text);
   s.keep_aspect = keeps_own_aspect(s.text);
+  s.has_text = s.text.find("<text") != std::string::npos;
   try {
     // A parametric look must parse at both ends of its range.
     for (double p : {0.0, 1.0}) {
@@ -205,13 +244,13 @@ std::string SvgLibrary::draw_loaded(const Source& s, cairo_t* cr, std::optional<
                                     double w, double h) {
   if (!s.error.empty()) return s.error;
   if (!s.parametric) {
-    render(s.handle.get(), cr, w, h, s.keep_aspect);
+    render(s.handle.get(), cr, w, h, s.keep_aspect, s.has_text);
     return "";
   }
   std::string error;
   const Handle handle =
       parse(fill_placeholders(s.text, std::clamp(param.value_or(0), 0.0, 1.0)), s.file, error);
-  if (handle) render(handle.get(), cr, w, h, s.keep_aspect);
+  if (handle) render(handle.get(), cr, w, h, s.keep_aspect, s.has_text);
   return error;
 }
 
@@ -226,6 +265,17 @@ std::string SvgLibrary::draw_in_bands(const Source& s, std::optional<double> par
   // pixels; a blur reaching past the margin would show a faint seam).
   constexpr int kBandPixels = 1 << 19, kMinRows = 64, kMarginRows = 48;
   if (!s.error.empty()) return s.error;
+  if (s.has_text) {
+    // Lettering must be laid out in one piece at an even scale (render_text_evenly); the
+    // pictures with text are backgrounds and panels, never the rooms that need bands.
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, w, h, w * 4);
+    cairo_t* cr = cairo_create(surface);
+    const std::string error = draw_loaded(s, cr, param, w, h);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return error;
+  }
   std::string text = s.parametric
                          ? fill_placeholders(s.text, std::clamp(param.value_or(0), 0.0, 1.0))
                          : read_text(s.file);

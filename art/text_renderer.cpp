@@ -38,6 +38,19 @@ void blit(SDL_Surface* s, int x0, int y0, int w, int h, std::vector<uint32_t>& p
   }
 }
 
+// The pieces that must each fit the width: the lines, or the words when the text wraps.
+std::vector<std::string> pieces(const std::string& text, bool by_word) {
+  std::vector<std::string> out(1);
+  for (char c : text) {
+    if (c == '\n' || (by_word && c == ' ')) {
+      out.emplace_back();
+      continue;
+    }
+    out.back() += c;
+  }
+  return out;
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> font_file(const std::string& family, bool bold) {
@@ -98,15 +111,47 @@ std::string TextRenderer::check(const rt::TextStyle& style) {
   return error;
 }
 
+int TextRenderer::fitting_size(const std::string& text, const rt::TextStyle& style,
+                               const std::filesystem::path& file, double px_y, unsigned hdpi,
+                               int width, std::string& error) {
+  const int full = std::max(1, int(std::lround(style.size * px_y)));
+  if (style.min_size <= 0 || style.min_size >= style.size) return full;
+  const int floor = std::max(1, int(std::lround(style.min_size * px_y)));
+  const auto parts = pieces(text, style.wrap);
+  // Widths grow with the size almost in proportion: guess from the full size, then step
+  // down while the widest piece still overflows.
+  auto widest = [&](int size_px) {
+    TTF_Font* f = font(file, size_px, hdpi, error);
+    if (!f) return -1;
+    int most = 0;
+    for (const auto& p : parts) {
+      int pw = 0, ph = 0;
+      if (!p.empty() && TTF_SizeUTF8(f, p.c_str(), &pw, &ph) == 0) most = std::max(most, pw);
+    }
+    return most;
+  };
+  const int at_full = widest(full);
+  if (at_full < 0) return 0;
+  if (at_full <= width) return full;
+  int size_px = std::max(floor, int(full * double(width) / at_full));
+  while (size_px > floor) {
+    const int wide = widest(size_px);
+    if (wide < 0) return 0;
+    if (wide <= width) break;
+    --size_px;
+  }
+  return size_px;
+}
+
 std::string TextRenderer::draw(const std::string& text, const rt::TextStyle& style, double px_x,
                                double px_y, int w, int h, std::vector<uint32_t>& pixels) {
   pixels.assign(size_t(w) * h, 0);
   const auto file = font_file(style.font, style.bold);
   if (!file) return "unknown font family \"" + style.font + "\"";
   std::string error;
-  const int size_px = std::max(1, int(std::lround(style.size * px_y)));
   const unsigned hdpi = std::max(1u, unsigned(std::lround(72 * px_x / px_y)));
-  TTF_Font* f = font(*file, size_px, hdpi, error);
+  const int size_px = fitting_size(text, style, *file, px_y, hdpi, w, error);
+  TTF_Font* f = size_px > 0 ? font(*file, size_px, hdpi, error) : nullptr;
   if (!f) return error;
   TTF_SetFontWrappedAlign(f, wrapped_align(style.align));
   const SDL_Color color{Uint8(style.color >> 16), Uint8(style.color >> 8), Uint8(style.color), 255};

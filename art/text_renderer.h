@@ -35,6 +35,11 @@ class TextRenderer {
  private:
   _TTF_Font* font(const std::filesystem::path& file, int size_px, unsigned hdpi,
                   std::string& error);
+  // The size in pixels the text is drawn at: its style's size, or smaller so that it fits
+  // `width` when the style lets it shrink. 0 when the font cannot be opened.
+  int fitting_size(const std::string& text, const rt::TextStyle& style,
+                   const std::filesystem::path& file, double px_y, unsigned hdpi, int width,
+                   std::string& error);
 
   bool ready_ = false;
   std::map<std::tuple<std::string, int, unsigned>, _TTF_Font*> fonts_;

@@ -41,3 +41,10 @@ if [[ -x "$build/bench/art_bench" ]]; then
   echo "== The art layer (hit test target: under 20 us)"
   "$build/bench/art_bench"
 fi
+
+if [[ -x "$build/bench/bridge_bench" ]]; then
+  echo
+  echo "== A service call's round trip over --host stdio (target: median at most 1 ms)"
+  "$build/bench/bridge_bench" | tee "$tmp/bridge.txt"
+  sed -n 's/.*median_us=\([0-9.]*[a-z]*\).*/service call round trip: median \1 us/p' "$tmp/bridge.txt"
+fi

@@ -20,6 +20,7 @@ App::~App() {
 }
 
 void App::pump() {
+  if (on_pump_ && running_) on_pump_();
   SDL_Event e;
   while (running_ && SDL_PollEvent(&e)) handle(e);
   window_.set_hand_cursor(stage_.hand_cursor());

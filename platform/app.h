@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "art/artist.h"
@@ -25,6 +26,9 @@ class App {
 
   // Handles every event waiting in SDL's queue; no game time passes.
   void pump();
+  // Work of the platform's own to run at every pump, before SDL's events (an external
+  // host's lines).
+  void on_pump(std::function<void()> work) { on_pump_ = std::move(work); }
   void handle(const SDL_Event& event);
   // Game time, then nothing drawn.
   void advance(int ms);
@@ -56,6 +60,7 @@ class App {
   art::Artist& artist_;
   rt::Log& log_;
   Compositor compositor_;
+  std::function<void()> on_pump_;
   bool running_ = true, exiting_ = false;
   bool active_ = true;
   bool prepare_due_ = true;  // a new screen or a new scale: rasterize before the next frame

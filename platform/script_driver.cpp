@@ -88,6 +88,13 @@ void SdlScriptDriver::draw() {
   if (app_.wait_for_art()) app_.draw();
 }
 
+script::Result SdlScriptDriver::resize(int w, int h) {
+  SDL_SetWindowSize(app_.window().sdl(), w, h);
+  window_event(SDL_WINDOWEVENT_SIZE_CHANGED);
+  draw();
+  return script::ok();
+}
+
 script::Result SdlScriptDriver::shot(const std::string& png_file) {
   draw();
   const std::string why = app_.screenshot(png_file);

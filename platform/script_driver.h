@@ -20,6 +20,7 @@ class SdlScriptDriver : public script::Driver {
   void step(int ms) override;
   void draw() override;
   script::Result shot(const std::string& png_file) override;
+  script::Result resize(int w, int h) override;
   bool running() const override { return app_.running(); }
   rt::Point delivered(rt::Point game) const override {
     const SDL_Point at = app_.window().to_window(game);

@@ -16,7 +16,7 @@ const std::set<std::string> kElementKeys = {
     "over",  "down",     "frames",  "frame",   "play",     "text",   "style",    "tint",
     "glow",  "children", "comment", "grade",   "shadow"};
 const std::set<std::string> kStyleKeys = {"font",  "size", "bold",   "color",
-                                          "align", "wrap", "vcenter"};
+                                          "align", "wrap", "vcenter", "min_size"};
 const std::set<std::string> kFileKeys = {"screen",   "labels",  "include", "part",
                                          "elements", "symbols", "comment"};
 
@@ -110,6 +110,7 @@ TextStyle style_from(const json& s) {
   t.align = align == "center" ? Align::Center : align == "right" ? Align::Right : Align::Left;
   t.wrap = s.value("wrap", t.wrap);
   t.vcenter = s.value("vcenter", t.vcenter);
+  t.min_size = s.value("min_size", t.min_size);
   return t;
 }
 

@@ -40,6 +40,9 @@ struct TextStyle {
   Align align = Align::Left;
   bool wrap = false;     // wrap inside the box width
   bool vcenter = false;  // centre the block vertically in the box
+  // Above 0: the text shrinks, down to this size, until each line (each word when it
+  // wraps) fits the box's width; a word is never broken to make it fit.
+  double min_size = 0;
   friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 

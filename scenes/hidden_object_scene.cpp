@@ -125,11 +125,37 @@ void HiddenObjectScene::find_by_name(const rt::Event& tap) {
     main_.stage.clock().tween(el, rt::TweenProperty::Alpha, el->alpha, 0, kFadeMs,
                               rt::Ease::ElasticOut);
     if (!main_.ROOT.mute) main_.services.audio.play_effect(main_.ROOT.click_sound.asset);
+    celebrate_find(el, s);
     replace_txt(s);
     shuffled_objects.erase(shuffled_objects.begin() + long(i));
     reload_txt();
     return;  // names are distinct: one tap makes at most one find
   }
+}
+
+// A find shows itself: a short sparkle where the object fades and a flash on its clue slot.
+// Neither takes taps nor holds up the slot's emptying and refill.
+void HiddenObjectScene::celebrate_find(const rt::ElementPtr& found, const std::string& name) {
+  for (int k = 1; k <= kSlots; ++k)
+    if (slot(k).name == name)
+      if (auto flash = main_.el("flash" + std::to_string(k)))
+        main_.stage.clock().tween(flash, rt::TweenProperty::Alpha, 1, 0, kFlashMs,
+                                  rt::Ease::Linear);
+  rt::Element* picture = found->parent();
+  if (!picture || !main_.layouts.has_symbol("sparkle")) return;
+  auto sparkle = main_.layouts.make("sparkle");
+  const double size = kSparkleSpan * std::max(found->width(), found->height());
+  sparkle->box = {-size / 2, -size / 2, size, size};
+  sparkle->x = found->x;
+  sparkle->y = found->y;
+  sparkle->tappable = false;
+  rt::Element* s = sparkle.get();
+  sparkle->set_frame_step(sparkle->frame_count(), [s] {
+    s->stop();
+    s->remove_from_parent();
+  });
+  picture->add_child(sparkle);
+  sparkle->goto_and_play(1);
 }
 
 void HiddenObjectScene::replace_txt(const std::string& s) {
@@ -216,6 +242,9 @@ void HiddenObjectScene::show_hint(const std::string& name) {
   el->effects = {filt};
   auto marker = main_.layouts.make("hint_mc");
   marker->x = marker->y = 0;
+  // Sized to its object: the rings close in from outside and never cover the object.
+  const double span = kMarkerSpan * std::max(el->box.w, el->box.h);
+  marker->box = {-span / 2, -span / 2, span, span};
   rt::Element* m = marker.get();
   marker->set_frame_step(kMarkerFrames, [m] {
     m->stop();

@@ -21,6 +21,9 @@ class HiddenObjectScene : public std::enable_shared_from_this<HiddenObjectScene>
   static constexpr int kHintFrames = 498;
   static constexpr int kMarkerFrames = 35;
   static constexpr int64_t kFadeMs = 2000;
+  static constexpr int64_t kFlashMs = 450;     // a found object's clue slot lights up
+  static constexpr double kSparkleSpan = 1.8;  // the find's sparkle, against its object
+  static constexpr double kMarkerSpan = 2.4;   // the hint's rings, against their object
 
   static std::shared_ptr<HiddenObjectScene> make(shell::Main& main, const LevelEntry& level);
 
@@ -68,6 +71,7 @@ class HiddenObjectScene : public std::enable_shared_from_this<HiddenObjectScene>
   };
   Slot slot(int k);
   void show_icon(const std::string& icon, int frame);
+  void celebrate_find(const rt::ElementPtr& found, const std::string& name);
   void install_hint_steps();
   void tint_icons_black();
   // Wraps a handler so that it runs only while this scene is alive.

@@ -24,9 +24,30 @@ void Main::level_setup(int level) {
   ROOT.zoom_switch = false;
   ROOT.game_play = true;
   set_shown(el("inv"), ROOT.game_mode != "text");
+  lay_out_clue_slots();
   show_medals();
   on_tap(el("tap" + std::to_string(level)), tap_handler(level), [this, level] { tap_fun(level); });
   if (level_picture_setup) level_picture_setup(level);
+}
+
+// Pictures and silhouettes sit in a round well at each slot's left, the name beside it; the
+// silhouettes' well is pale so the black shape reads. Names alone take the whole slot.
+void Main::lay_out_clue_slots() {
+  constexpr double kFirstSlotCentre = 263, kSlotPitch = 190;
+  constexpr double kNameBeside = 29, kNameBesideWidth = 110, kNameAloneWidth = 164;
+  const bool names_only = ROOT.game_mode == "text";
+  for (int k = 1; k <= 4; ++k) {
+    if (const auto well = el("well" + std::to_string(k))) {
+      set_shown(well, !names_only);
+      show_look(well, ROOT.game_mode2 ? 2 : 1);
+    }
+    const auto text = el("spot" + std::to_string(k) + "_txt");
+    if (!text) continue;
+    const double w = names_only ? kNameAloneWidth : kNameBesideWidth;
+    text->x = kFirstSlotCentre + kSlotPitch * (k - 1) + (names_only ? 0 : kNameBeside);
+    text->box = {-w / 2, text->box.y, w, text->box.h};
+    text->style.align = names_only ? rt::Align::Center : rt::Align::Left;
+  }
 }
 
 void Main::start_inter() {

@@ -163,6 +163,7 @@ class Main {
   void mini_setup(int screen);
   void open_levels();
   void mark_next_room();
+  void lay_out_clue_slots();
   void restart_music();
   void stop_music();
   void close_pause_overlay();

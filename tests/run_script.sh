@@ -3,6 +3,7 @@
 # Beside SCRIPT: NAME.save.json, if there, is the save file the run starts with; each line
 # of NAME.after, if there, must appear in the save file the run leaves; NAME.kept, if there,
 # asks that the starting save file be found kept aside, unchanged, as a .corrupt-* file.
+# NAME.flags, if there, holds more flags for the program (say "--host none").
 # The seed is fixed, so the rooms list their objects in the same order on every run.
 set -u
 bramble=$1
@@ -11,7 +12,11 @@ base=${script%.script}
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 if [ -f "$base.save.json" ]; then cp "$base.save.json" "$data/Bramble_v4.json"; fi
-SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bramble" --data-dir "$data" --seed 7 --script "$script" || exit $?
+flags=""
+if [ -f "$base.flags" ]; then flags=$(cat "$base.flags"); fi
+# $flags is split into words on purpose.
+# shellcheck disable=SC2086
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bramble" --data-dir "$data" --seed 7 $flags --script "$script" || exit $?
 if [ -f "$base.after" ]; then
   while IFS= read -r line; do
     [ -z "$line" ] && continue

@@ -143,6 +143,11 @@ Commands::Commands() {
       }));
   add("print", "NAME", on_element(print));
   add("shot", "FILE", [](Context& c, const Args& a) { return c.driver.shot(a[0]); });
+  add("window", "W H", [](Context& c, const Args& a) {
+    const auto w = parse_int(a[0]), h = parse_int(a[1]);
+    if (!w || !h || *w < 256 || *h < 150) return fail("a window size is two whole numbers, at least 256 150");
+    return c.driver.resize(*w, *h);
+  });
 }
 
 }  // namespace script

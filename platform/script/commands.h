@@ -47,6 +47,8 @@ class Driver {
   virtual void step(int ms) = 0;  // one frame of game time, not drawn
   virtual void draw() = 0;
   virtual Result shot(const std::string& png_file) = 0;
+  // Resizes the window to w x h pixels, as a player dragging its corner would.
+  virtual Result resize(int /*w*/, int /*h*/) { return fail("this driver has no window"); }
   virtual bool running() const = 0;  // false once the app has ended
   // Where input sent at `game` reaches the game: windows deliver whole window pixels.
   virtual rt::Point delivered(rt::Point game) const { return game; }

@@ -21,6 +21,13 @@ TEST(Flags, EachFlagAndItsValue) {
   EXPECT_EQ(parse_flags({"--seed", "18446744073709551615"}).flags.seed, 18446744073709551615u);
 }
 
+TEST(Flags, TheHostIsTheDesktopUnlessNamed) {
+  EXPECT_EQ(parse_flags({}).flags.host, HostKind::Desktop);
+  EXPECT_EQ(parse_flags({"--host", "none"}).flags.host, HostKind::None);
+  EXPECT_EQ(parse_flags({"--host=stdio"}).flags.host, HostKind::Stdio);
+  EXPECT_EQ(parse_flags({"--host", "desktop"}).flags.host, HostKind::Desktop);
+}
+
 TEST(Flags, BadCommandLinesSayWhatIsWrong) {
   const struct {
     std::vector<std::string> args;
@@ -33,6 +40,8 @@ TEST(Flags, BadCommandLinesSayWhatIsWrong) {
       {{"--seed", "-3"}, "--seed wants a whole number from 0, not '-3'"},
       {{"--seed", "12ab"}, "--seed wants a whole number from 0, not '12ab'"},
       {{"--fullscreen=yes"}, "--fullscreen takes no value"},
+      {{"--host", "Stdio"}, "--host wants desktop, none or stdio, not 'Stdio'"},
+      {{"--host"}, "--host needs a value"},
   };
   for (const auto& c : cases) EXPECT_EQ(parse_flags(c.args).error, c.error) << c.args[0];
 }

@@ -269,3 +269,29 @@ TEST(PixelScale, IsTheLengthOfEachTransformedAxis) {
 
 }  // namespace
 }  // namespace art::testing
+
+namespace art::testing {
+namespace {
+
+// Lettering centred in a picture stays centred when the window stretches one axis more
+// than the other (the main menu's title at 1024 x 768).
+TEST_F(ArtFixture, CentredLetteringStaysCentredUnderAnUnevenStretch) {
+  write("title.svg", svg("<text x='50' y='60' font-family='serif' font-size='30' "
+                         "text-anchor='middle' fill='#000'>Manor</text>",
+                         100, "preserveAspectRatio='none'"));
+  Artist artist(paths());
+  for (const PixelScale scale : {PixelScale{2, 2}, PixelScale{2, 3.2}, PixelScale{3, 2}}) {
+    const auto bm = artist.render(*sprite("title.svg", {0, 0, 100, 100}), scale);
+    ASSERT_TRUE(bm);
+    int left = bm->width, right = -1;
+    for (int y = 0; y < bm->height; ++y)
+      for (int x = 0; x < bm->width; ++x)
+        if (alpha(*bm, x, y) > 128) left = std::min(left, x), right = std::max(right, x);
+    ASSERT_GE(right, left) << "the text is drawn";
+    EXPECT_NEAR((left + right) / 2.0, bm->width / 2.0, bm->width * 0.02)
+        << "at " << scale.x << " x " << scale.y;
+  }
+}
+
+}  // namespace
+}  // namespace art::testing

@@ -91,6 +91,32 @@ TEST_F(Text, WrapsInTheBoxWidthOnlyWhenTheStyleSaysSo) {
   EXPECT_GT(ink_of(*draw("one\ntwo", {.size = 20})).bottom, 30);
 }
 
+// A slot's name shrinks to fit on one line, never below its floor, and a short one keeps its
+// size; a wrapping text shrinks until its longest word fits, so no word is broken.
+TEST_F(Text, ShrinksToFitDownToItsFloor) {
+  const rt::TextStyle slot{.font = "Libertine", .size = 20, .align = rt::Align::Center,
+                           .vcenter = true, .min_size = 13};
+  const rt::Rect box{0, 0, 110, 46};
+  const auto longest = ink_of(*draw("perfumebottle", slot, box));
+  EXPECT_GT(longest.left, 0) << "fits inside the box";
+  EXPECT_LT(longest.right, 109);
+  EXPECT_LT(longest.bottom - longest.top, 20) << "one line";
+  const auto plain = ink_of(*draw("ring", {.font = "Libertine", .size = 20}, box));
+  const auto short_name = ink_of(*draw("ring", slot, box));
+  EXPECT_EQ(short_name.bottom - short_name.top, plain.bottom - plain.top) << "keeps its size";
+  // Past the floor the text stays at the floor and is cut at the box, as any text is.
+  const auto floor = ink_of(*draw("m", {.font = "Libertine", .size = 13}, box));
+  const auto clipped = ink_of(*draw("mmmmmmmmmmmmmmmmmmmmmmmm", slot, box));
+  EXPECT_EQ(clipped.bottom - clipped.top, floor.bottom - floor.top);
+  // Wrapping: the long word fits the width whole instead of being split over two lines.
+  rt::TextStyle wrapping = slot;
+  wrapping.wrap = true;
+  wrapping.vcenter = false;
+  const auto two_words = ink_of(*draw("a perfumebottle", wrapping, {0, 0, 110, 80}));
+  EXPECT_LT(two_words.right, 110);
+  EXPECT_LT(two_words.bottom, 52) << "two lines, not three";
+}
+
 TEST_F(Text, CentresVerticallyWithVcenter) {
   const auto ink = ink_of(*draw("Mm", {.size = 20, .vcenter = true}, {0, 0, 100, 100}));
   EXPECT_NEAR(ink.centre_y(), 50, 6);

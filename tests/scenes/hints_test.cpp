@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "art/artist.h"
 #include "game_fixture.h"
 
 namespace scenes {
@@ -177,6 +178,32 @@ TEST_F(Hints, ATapOnTheMarkerIsNoFind) {
   stage.advance(2000);  // the marker has gone
   tap(el);
   EXPECT_EQ(scene().objects_found, 1);
+}
+
+// With the pictures' own pixels deciding taps: the marker's rings stay outside the object
+// from its first frame to its last, so a quick tap on the hinted object still finds it.
+class DrawnHints : public Hints {
+ protected:
+  void SetUp() override { stage.set_hit_masks(&artist.hit_masks()); }
+  void TearDown() override { stage.set_hit_masks(nullptr); }
+  art::Artist artist{{testing::kAssets + "/art", BRAMBLE_EMOJI_DIR}};
+};
+
+TEST_F(DrawnHints, TheMarkerNeverCoversItsObject) {
+  for (int level : {1, 6, 17}) {
+    start(level);
+    charge_hint();
+    tap(hint_btn());
+    const auto el = object(glowing().at(0));
+    ASSERT_TRUE(el->find("hint_mc"));
+    for (int frame = 1; frame <= HiddenObjectScene::kMarkerFrames; ++frame) {
+      const auto p = stage.tap_point(el);
+      ASSERT_TRUE(p) << "level " << level << ": " << el->name() << " covered at frame " << frame;
+      EXPECT_EQ(stage.hit_test(*p), el);
+      stage.advance(1000 / 30);
+    }
+    tap(main.el("home_btn"));
+  }
 }
 
 TEST_F(Hints, NoHintWithoutAListedName) {

@@ -120,6 +120,42 @@ TEST_F(Hunt, AFoundObjectStillCoversWhatLiesUnderIt) {
   EXPECT_EQ(clicks(), 1);
 }
 
+// A find sparkles where the object fades and lights its slot for a moment; the slot is
+// emptied and refilled at once all the same, and neither effect takes a tap.
+TEST_F(Hunt, AFindSparklesAndFlashesItsSlot) {
+  start(1);
+  const std::string name = scene().slot_name(2);
+  const auto el = object(name);
+  find_slot(2);
+  EXPECT_NE(scene().slot_name(2), name) << "refilled at once";
+  EXPECT_EQ(main.el("flash2")->alpha, 1);
+  const auto sparkles = main.el("game")->find_all("sparkle");
+  ASSERT_EQ(sparkles.size(), 1u);
+  EXPECT_EQ(sparkles[0]->x, el->x);
+  EXPECT_EQ(sparkles[0]->y, el->y);
+  EXPECT_FALSE(sparkles[0]->tappable);
+  EXPECT_FALSE(main.el("flash2")->tappable);
+  stage.advance(600);
+  EXPECT_EQ(main.el("flash2")->alpha, 0);
+  EXPECT_TRUE(main.el("game")->find_all("sparkle").empty()) << "the sparkle is gone";
+  EXPECT_EQ(main.el("flash1")->alpha, 0) << "only the found object's slot flashes";
+}
+
+// The medals are buttons with no handler: a tap on one ends there, even over a listed
+// object of the zoomed picture.
+TEST_F(Hunt, ATapOnAMedalFindsNothingBeneathIt) {
+  start(1);
+  const auto medal = main.el("fivend");
+  ASSERT_TRUE(medal && medal->shown());
+  const rt::Point at = medal->global_transform().apply({0, 0});
+  const auto el = object(scene().slot_name(1));
+  el->x = el->parent()->global_transform().inverse().apply(at).x;  // slide it under the medal
+  el->y = el->parent()->global_transform().inverse().apply(at).y;
+  ASSERT_EQ(stage.hit_test(at), medal);
+  tap_at(at);
+  EXPECT_EQ(scene().objects_found, 0);
+}
+
 TEST_F(Hunt, FindsNeedNotWaitForTheIntroPanel) {
   main.ROOT.game_mode = "images";
   main.start_game(1);

@@ -37,6 +37,34 @@ TEST_F(Hud, NamesModeHidesTheInventoryStrip) {
   EXPECT_FALSE(shown("inv"));
 }
 
+// Each mode's slots: pictures in a dark well, silhouettes in a pale one, names alone with
+// the whole slot and no empty well.
+TEST_F(Hud, ClueSlotsFollowTheMode) {
+  const struct {
+    const char* button;
+    bool wells;
+    int well_look;
+    double name_width;
+  } modes[] = {{"play_btn", true, 1, 110}, {"play_btn3", true, 2, 110}, {"play_btn2", false, 1, 164}};
+  for (const auto& m : modes) {
+    stage.go_to(2);
+    to_map(m.button);
+    play_level(1);
+    for (int k = 1; k <= 4; ++k) {
+      const std::string well = "well" + std::to_string(k);
+      EXPECT_EQ(shown(well), m.wells) << m.button << " " << well;
+      if (m.wells) {
+        EXPECT_EQ(find(well)->current_frame(), m.well_look) << m.button;
+      }
+      const auto name = find("spot" + std::to_string(k) + "_txt");
+      EXPECT_EQ(name->box.w, m.name_width) << m.button;
+      if (!m.wells) {
+        EXPECT_EQ(name->x, find(well)->x + 60) << "centred in the slot";
+      }
+    }
+  }
+}
+
 TEST_F(Hud, CountdownTimed) {
   to_map();
   play_level(1, /*dismiss=*/false);

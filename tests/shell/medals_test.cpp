@@ -101,12 +101,16 @@ TEST_F(Medals, EveryPanelScreenRefreshes) {
   }
 }
 
-TEST_F(Medals, MedalsTakeNoTaps) {
+// A medal is a button with no tap handler: it takes the tap, and nothing happens.
+TEST_F(Medals, MedalsTakeTapsAndDoNothing) {
   start();
   stage.go_to(5);
   for (const char* name : kNotEarned) {
     const auto medal = find(name);
-    EXPECT_FALSE(stage.hit_test({medal->x, medal->y}) == medal) << name;
+    EXPECT_EQ(stage.hit_test({medal->x, medal->y}), medal) << name;
+    EXPECT_TRUE(medal->button_mode) << name;
+    EXPECT_TRUE(tap(name)) << name << " takes the tap";
+    EXPECT_EQ(stage.current_screen(), 5);
   }
 }
 

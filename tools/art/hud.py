@@ -89,16 +89,28 @@ def bar():
 
 
 def slot_shape(x, y, w, h):
-    """One clue slot: a sunken field with a round icon well on its left (bar coordinates)."""
+    """One clue slot: a sunken field with a writing line (bar coordinates). Its round icon
+    well is a look of its own (well()), shown only when the slots show pictures."""
     r = 10
     s = rrect(x, y, w, h, r, 'fill="url(#recess)"')
     s += rrect(x, y, w, h, r, f'fill="none" stroke="{BRASS}" stroke-opacity="0.8" stroke-width="1.2"')
     s += rrect(x + 1.2, y + 1.2, w - 2.4, h - 2.4, r - 1, 'fill="none" stroke="#000" stroke-opacity="0.6" stroke-width="1.2"')
-    icx, icy = x + 4 + SLOT_ICON / 2, y + h / 2
-    s += circle(icx, icy, SLOT_ICON / 2 - 1, f'fill="{PAPER}" fill-opacity="0.1" stroke="{BRASS}" stroke-opacity="0.45" stroke-width="1"')
     # A ruled line under the clue's words, like a line of a notebook.
     s += f'<path d="M{fmt(x + SLOT_ICON + 12)},{fmt(y + h - 13)} H{fmt(x + w - 10)}" stroke="{BRASS}" stroke-opacity="0.35" stroke-width="0.8" stroke-dasharray="3 2"/>\n'
     return s
+
+
+def well(light):
+    """The round well an object's icon sits in: dark brass-rimmed glass for the pictures,
+    pale parchment for the silhouettes, so a black shape reads on it."""
+    size = SLOT_ICON - 2
+    c = size / 2
+    fill = f'fill="{PAPER}" fill-opacity="0.92"' if light else f'fill="{PAPER}" fill-opacity="0.1"'
+    defs = radial("shine", [(0, "#ffffff", 0.35), (1, "#ffffff", 0)], cx=0.4, cy=0.3, r=0.6) if light else ""
+    body = circle(c, c, c - 1, f'{fill} stroke="{BRASS}" stroke-opacity="0.6" stroke-width="1.2"')
+    if light:
+        body += circle(c, c, c - 2, 'fill="url(#shine)"')
+    return svg(size, size, body, defs)
 
 
 def clue_slot():
@@ -167,12 +179,47 @@ def hint_dial():
 
 
 def hint_marker():
-    """hint_mc: a teal ring centred on its origin, expanding and fading over 35 frames."""
-    defs = blur("soft", 3, "-30%", "160%")
-    body = circle(50, 50, "{{p:10:44}}", f'fill="none" stroke="{TEAL}" stroke-width="{{{{p:9:2}}}}" opacity="{{{{p:0.9:0}}}}" filter="url(#soft)"')
-    body += circle(50, 50, "{{p:10:44}}", f'fill="none" stroke="{TEAL_LIGHT}" stroke-width="{{{{p:4:1}}}}" opacity="{{{{p:1:0}}}}"')
-    body += circle(50, 50, "{{p:4:30}}", f'fill="none" stroke="{TEAL}" stroke-width="{{{{p:3:0.5}}}}" opacity="{{{{p:0.7:0}}}}"')
-    return svg(100, 100, body, defs)
+    """hint_mc, sized by the game to about 2.4 times its object: rings that close in on the
+    object from outside and pulse, a dark edge under a bright teal line so they read on
+    light rooms and dark ones alike. No ring ever reaches inside r 24 (of 50): the object
+    itself stays uncovered, so a quick tap on it still finds it."""
+    defs = blur("soft", 2.5, "-30%", "160%")
+    outer = "{{p:48:26}}"
+    body = circle(50, 50, outer, f'fill="none" stroke="{TEAL}" stroke-width="6" opacity="{{{{p:0.2:0.75}}}}" filter="url(#soft)"')
+    body += circle(50, 50, outer, 'fill="none" stroke="#06140f" stroke-width="3.4" opacity="{{p:0.5:0.85}}"')
+    body += circle(50, 50, outer, f'fill="none" stroke="{TEAL_LIGHT}" stroke-width="1.8" opacity="{{{{p:0.6:1}}}}"')
+    # A second, wider ring that follows and fades, so the eye catches the movement.
+    body += circle(50, 50, "{{p:50:36}}", f'fill="none" stroke="{TEAL}" stroke-width="1.6" opacity="{{{{p:0.9:0}}}}"')
+    for deg in (45, 135, 225, 315):  # four ticks pointing in at the object
+        x1, y1 = polar(50, 50, 49, deg)
+        x2, y2 = polar(50, 50, 41, deg)
+        body += f'<path d="M{fmt(x1)},{fmt(y1)} L{fmt(x2)},{fmt(y2)}" stroke="{TEAL_LIGHT}" stroke-width="2.4" stroke-linecap="round" opacity="{{{{p:0:0.9}}}}"/>\n'
+    # Whole for the first frames (an opacity above 1 counts as 1), gone by the last.
+    return svg(100, 100, '<g opacity="{{p:1.6:0}}">' + body + "</g>\n", defs)
+
+
+def sparkle():
+    """The find: four-pointed stars bursting out from the object and fading (14 frames)."""
+    defs = radial("burst", [(0, "#fffbe8", 0.9), (0.5, AMBER_GLOW, 0.35), (1, AMBER_GLOW, 0)])
+    body = circle(40, 40, "{{p:8:30}}", 'fill="url(#burst)" opacity="{{p:1:0}}"')
+    for i, deg in enumerate(range(0, 360, 45)):
+        size = 7 if i % 2 == 0 else 4.5
+        x, y = polar(40, 40, 10, deg)
+        x2, y2 = polar(40, 40, 34, deg)
+        cx, cy = f"{{{{p:{fmt(x)}:{fmt(x2)}}}}}", f"{{{{p:{fmt(y)}:{fmt(y2)}}}}}"
+        body += (f'<g transform="translate({cx} {cy})" opacity="{{{{p:1:0}}}}">'
+                 f'<path d="M0,{-size} L{size * 0.25},{-size * 0.25} L{size},0 L{size * 0.25},{size * 0.25} L0,{size} '
+                 f'L{-size * 0.25},{size * 0.25} L{-size},0 L{-size * 0.25},{-size * 0.25}Z" fill="#fffbe8"/></g>\n')
+    return svg(80, 80, body, defs)
+
+
+def slot_flash():
+    """A clue slot lighting up for a moment when its object is found."""
+    w, h = SLOT_W - 6, SLOT_H
+    defs = radial("flash", [(0, AMBER_GLOW, 0.55), (0.7, AMBER_GLOW, 0.2), (1, AMBER_GLOW, 0)], r=0.6)
+    body = rrect(1, 1, w - 2, h - 2, 10, 'fill="url(#flash)"')
+    body += rrect(1, 1, w - 2, h - 2, 10, f'fill="none" stroke="{BRASS_SHINE}" stroke-width="2"')
+    return svg(w, h, body, defs)
 
 
 def main():
@@ -185,9 +232,13 @@ def main():
     write("hud/zoom_2.svg", icon_button(magnifier("-"), lit=True))
     write("hud/bar.svg", bar())
     write("hud/clue_slot.svg", clue_slot())
+    write("hud/well_dark.svg", well(False))
+    write("hud/well_light.svg", well(True))
     write("hud/score_plate.svg", score_plate())
     write("hud/hint_dial.svg", hint_dial())
     write("hud/hint_marker.svg", hint_marker())
+    write("hud/sparkle.svg", sparkle())
+    write("hud/slot_flash.svg", slot_flash())
 
 
 if __name__ == "__main__":

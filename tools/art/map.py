@@ -368,7 +368,9 @@ def layout():
                                  text(f"lvl{n}_room", 0, 14, 86, 16, names[n], "Arial Narrow", 13, "#ecdfc2")]})
     for n in range(1, 21):
         x, y = score_centre(n)
-        els.append(text(f"hi{n}", x, y, PITCH - 8, 20, "0", "Arial Narrow", 17, "#ecdfc2"))
+        best = text(f"hi{n}", x, y, PITCH - 8, 20, "0", "Arial Narrow", 17, "#ecdfc2")
+        best["style"]["min_size"] = 9  # a hand-edited best of a dozen digits still shows whole
+        els.append(best)
     for n, lock in LOCKS.items():
         x, y = centres[n]
         els.append({"name": lock, "x": fmt_num(x), "y": fmt_num(y), "w": PLAQUE_W, "h": PLAQUE_H, "anchor": "center",

@@ -20,7 +20,7 @@ def text(name, x, y, w, h, value, size, align="left", bold=False, font="Libertin
     return {"name": name, "kind": "text", "x": round(x, 1), "y": round(y, 1), "w": w, "h": h, "anchor": "center",
             "tappable": False, "text": value,
             "style": {"font": font, "size": size, "bold": bold, "color": color, "align": align, "wrap": False,
-                      "vcenter": True}}
+                      "vcenter": True, "min_size": round(size * 0.55)}}
 
 
 def best_name(room):

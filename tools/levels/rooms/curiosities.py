@@ -45,7 +45,7 @@ def gasolier(room):
            '<path d="M560 72 Q600 56 640 72" stroke="url(#kit_brass)" stroke-width="4" fill="none"/>',
            '<circle cx="600" cy="64" r="6" fill="url(#kit_brass)"/>']
     for x, y in ((560, 80), (600, 86), (640, 80)):
-        out.append(f'<circle cx="{x}" cy="{y}" r="26" fill="{GASLIGHT}" opacity="0.18"/>')
+        out.append(f'<circle cx="{x}" cy="{y}" r="26" fill="{GASLIGHT}" fill-opacity="0.18"/>')
         out.append(f'<ellipse cx="{x}" cy="{y}" rx="10" ry="12" fill="{globe}"/>')
         out.append(rect(x - 5, y + 9, 10, 4, "url(#kit_brass)"))
     room.furniture("".join(out))
@@ -59,7 +59,7 @@ def crocodile(room):
               '<path d="M230 0 L250 92 M430 0 L410 96" stroke="#1a1410" stroke-width="1.5"/>',
               f'<path d="M140 104 Q190 86 260 90 Q340 84 420 92 Q462 96 478 104 Q462 112 420 112 Q340 122 260 118 Q190 118 140 104 Z" fill="{hide}"/>',
               f'<path d="M478 104 L520 98 Q530 102 520 108 Z" fill="{hide}"/>',
-              f'<path d="M150 108 Q240 120 420 112" stroke="{belly}" stroke-width="3" fill="none" opacity="0.7"/>',
+              f'<path d="M150 108 Q240 120 420 112" stroke="{belly}" stroke-width="3" fill="none" stroke-opacity="0.7"/>',
               '<path d="M140 104 Q110 100 84 106 Q110 110 140 108" fill="#4a5430"/>',
               "".join(f'<path d="M{x} 90 l5 -6 l5 6" fill="#3a4428"/>' for x in range(200, 440, 18)),
               '<path d="M300 116 l-8 14 M360 118 l8 14 M236 116 l-10 12 M410 112 l10 12" stroke="#3a4428" stroke-width="5" stroke-linecap="round"/>',
@@ -79,27 +79,27 @@ def cabinet(room, x0, y0, x1, y1):
            '<path d="M%s %s q40 -26 80 0" stroke="%s" stroke-width="6" fill="none"/>' % (fmt((x0 + x1) / 2 - 40), fmt(y0 - 24), EBONY_EDGE)]
     for s in SHELVES:
         out.append(rect(x0, s, x1 - x0, 7, EBONY_LIGHT) + rect(x0, s, x1 - x0, 2, EBONY_EDGE))
-        out.append(rect(x0, s + 7, x1 - x0, 4, "#000", 'opacity="0.4"'))
+        out.append(rect(x0, s + 7, x1 - x0, 4, "#000", 'fill-opacity="0.4"'))
     # The closed left door: its glass catches the gaslight in two streaks.
     mid = (x0 + x1) / 2
     out.append(f'<rect x="{x0}" y="{y0}" width="{fmt(mid - x0)}" height="290" fill="none" stroke="{EBONY}" stroke-width="7"/>')
-    out.append(f'<path d="M{x0 + 20} {y0 + 10} L{x0 + 44} {y0 + 10} L{x0 + 10} {y0 + 120} L{x0 + 4} {y0 + 80} Z" fill="#ffffff" opacity="0.1"/>')
+    out.append(f'<path d="M{x0 + 20} {y0 + 10} L{x0 + 44} {y0 + 10} L{x0 + 10} {y0 + 120} L{x0 + 4} {y0 + 80} Z" fill="#ffffff" fill-opacity="0.1"/>')
     # The cupboard below.
     out.append(kit.raised_panel(x0 + 6, y0 + 298, (x1 - x0) / 2 - 12, y1 - y0 - 306, EBONY_LIGHT, "#0a0604", EBONY_EDGE))
     out.append(kit.raised_panel(mid + 6, y0 + 298, (x1 - x0) / 2 - 12, y1 - y0 - 306, EBONY_LIGHT, "#0a0604", EBONY_EDGE))
     # Specimens behind the glass: a stuffed bird, a geode, labelled boxes.
     out.append('<path d="M52 170 Q48 146 64 138 Q80 136 82 150 Q96 154 88 170 Z" fill="#7a6a4a"/><circle cx="70" cy="146" r="2" fill="#1a1410"/>')
     out.append('<path d="M136 264 Q140 244 156 246 Q170 248 168 264 Z" fill="#6a5a6a"/><path d="M146 262 Q152 252 160 262" fill="#b890c8"/>')
-    out.append("".join(rect(x, 348, 22, 12, "#c8b890", 'rx="1"') + rect(x + 4, 351, 14, 3, "#2a1a10", 'opacity="0.4"') for x in (120, 146)))
+    out.append("".join(rect(x, 348, 22, 12, "#c8b890", 'rx="1"') + rect(x + 4, 351, 14, 3, "#2a1a10", 'fill-opacity="0.4"') for x in (120, 146)))
     room.furniture("".join(out))
 
 
 def cabinet_door(room):
     """The open right door of the specimen cabinet, swung toward the room."""
     return (f'<path d="M288 92 L318 80 L318 400 L288 382 Z" fill="none" stroke="{EBONY}" stroke-width="8"/>'
-            f'<path d="M288 92 L318 80 L318 400 L288 382 Z" fill="none" stroke="{EBONY_EDGE}" stroke-width="1.5" opacity="0.6"/>'
+            f'<path d="M288 92 L318 80 L318 400 L288 382 Z" fill="none" stroke="{EBONY_EDGE}" stroke-width="1.5" stroke-opacity="0.6"/>'
             '<path d="M288 236 L318 240" stroke="#1e1410" stroke-width="6"/>'
-            '<path d="M296 100 L308 96 L308 180 L296 186 Z" fill="#ffffff" opacity="0.16"/>'
+            '<path d="M296 100 L308 96 L308 180 L296 186 Z" fill="#ffffff" fill-opacity="0.16"/>'
             '<rect x="310" y="228" width="5" height="14" rx="2" fill="url(#kit_brass)"/>')
 
 
@@ -113,10 +113,10 @@ def shelves_right(room, x0, y0, x1, y1):
         for x in spans:
             h = rng.randint(22, 34)
             c = rng.choice(JARS)
-            out.append(f'<rect x="{x}" y="{s - h}" width="18" height="{h}" rx="4" fill="{c}" opacity="0.85"/>'
+            out.append(f'<rect x="{x}" y="{s - h}" width="18" height="{h}" rx="4" fill="{c}" fill-opacity="0.85"/>'
                        f'<rect x="{x - 1}" y="{s - h - 4}" width="20" height="5" rx="1" fill="#5a4a3a"/>'
-                       f'<rect x="{x + 3}" y="{s - h + 8}" width="12" height="7" fill="#e8dcc0" opacity="0.8"/>'
-                       f'<rect x="{x + 2}" y="{s - h + 2}" width="3" height="{h - 6}" fill="#fff" opacity="0.25"/>')
+                       f'<rect x="{x + 3}" y="{s - h + 8}" width="12" height="7" fill="#e8dcc0" fill-opacity="0.8"/>'
+                       f'<rect x="{x + 2}" y="{s - h + 2}" width="3" height="{h - 6}" fill="#fff" fill-opacity="0.25"/>')
     # Old books lying flat and a row of fossils.
     out.append(rect(900, 252, 40, 8, "#5a2418") + rect(904, 244, 34, 8, "#243a2c") + rect(900, 262, 42, 8, "#2c3050"))
     room.furniture("".join(out))
@@ -131,9 +131,17 @@ def mummy_case(room):
                    '<path d="M368 178 h7 M381 178 h7" stroke="#1a1410" stroke-width="2.5"/>',
                    '<path d="M372 194 Q378 198 384 194" stroke="#6a3a18" stroke-width="1.5" fill="none"/>',
                    '<path d="M376 204 V218 h4 V204" fill="#1e2a4a"/>',
-                   "".join(f'<path d="M{346 + i} {230 + i * 40} Q378 {222 + i * 40} {410 - i} {230 + i * 40}" stroke="#1e2a4a" stroke-width="5" fill="none"/>'
-                           for i in range(5)),
-                   "".join(f'<path d="M{352 + i * 6} {250 + (i % 2) * 40} l5 8 l-5 8 l-5 -8 Z" fill="#8a2a22"/>' for i in range(5)))
+                   # The broad collar in bands of lapis, carnelian and gold.
+                   "".join(f'<path d="M{344 + i * 2} {214 + i * 7} Q378 {236 + i * 9} {412 - i * 2} {214 + i * 7}" stroke="{c}" stroke-width="5" fill="none"/>'
+                           for i, c in enumerate(("#1e3a7a", "#c8a050", "#a8302a", "#1e3a7a", "#c8a050"))),
+                   # Arms crossed over the breast, a crook and a flail.
+                   '<path d="M350 272 Q378 292 406 262 M350 262 Q378 292 406 272" stroke="#6a4a18" stroke-width="7" fill="none" stroke-linecap="round"/>',
+                   '<path d="M362 250 V292 M394 250 V292" stroke="#1e3a7a" stroke-width="3"/>',
+                   # A column of painted signs down the legs, and the winged goddess across them.
+                   rect(370, 300, 16, 140, "#e8d8a0", 'fill-opacity="0.85"'),
+                   "".join(f'<path d="M374 {y} h8 M376 {y + 6} l4 4" stroke="#2a1a10" stroke-width="1.5"/>' for y in range(306, 436, 14)),
+                   '<path d="M340 330 Q358 316 370 326 M416 330 Q398 316 386 326" stroke="#a8302a" stroke-width="4" fill="none"/>',
+                   '<path d="M338 340 Q358 326 370 336 M418 340 Q398 326 386 336" stroke="#1e3a7a" stroke-width="3" fill="none"/>')
 
 
 def stele(room):
@@ -154,8 +162,31 @@ def insect_case(room):
         c = rng.choice(["#c8782a", "#8a5a2a", "#d8a040", "#6a4a2a"])
         out.append(f'<path d="M{x} {y} q-12 -12 -14 2 q2 10 14 0 q12 -12 14 2 q-2 10 -14 0 Z" fill="{c}"/>'
                    f'<path d="M{x} {y - 6} V{y + 6}" stroke="#2a1a10" stroke-width="1.5"/>')
-    out.append('<path d="M522 134 L560 134 L520 200 Z" fill="#fff" opacity="0.08"/>')
+    out.append('<path d="M522 134 L560 134 L520 200 Z" fill="#fff" fill-opacity="0.08"/>')
     room.back("".join(out))
+
+
+def oculus(room):
+    """A round window high in the back wall: a cold moon, too faint to rival the gas."""
+    sky = room.grad("sky_night", kit.SKIES["night"])
+    room.back(f'<circle cx="728" cy="160" r="36" fill="{sky}"/>',
+              '<circle cx="740" cy="146" r="9" fill="#f4ead0"/><circle cx="740" cy="146" r="16" fill="#f4ead0" fill-opacity="0.15"/>',
+              '<circle cx="712" cy="140" r="1" fill="#e8ecff"/><circle cx="720" cy="182" r="0.9" fill="#e8ecff"/>',
+              '<path d="M692 160 H764 M728 124 V196" stroke="#1a1008" stroke-width="4"/>',
+              '<circle cx="728" cy="160" r="38" fill="none" stroke="#4a3428" stroke-width="7"/>',
+              '<circle cx="728" cy="160" r="42" fill="none" stroke="#8a6a4a" stroke-width="1.5" stroke-opacity="0.6"/>')
+
+
+def trunk(room):
+    """The old lord's travelling trunk, labels of far ports on it (a foreground piece)."""
+    hide = room.grad("cur_trunk", [(0, "#6a3a1e"), (1, "#3a1e0e")])
+    return (f'<rect x="24" y="452" width="150" height="60" rx="4" fill="{hide}"/>'
+            f'<path d="M24 452 Q99 430 174 452 Z" fill="#5a2e16"/>'
+            + "".join(rect(x, 446, 8, 66, "url(#kit_brass)") for x in (50, 140))
+            + rect(24, 470, 150, 4, "#2a1408")
+            + '<rect x="70" y="480" width="30" height="20" rx="2" fill="#e8d8b0" transform="rotate(-8 85 490)"/>'
+            + '<circle cx="120" cy="494" r="11" fill="#c8503a"/><circle cx="120" cy="494" r="6" fill="none" stroke="#f0e0c0" stroke-width="1.5"/>'
+            + rect(92, 458, 14, 10, "url(#kit_brass)", 'rx="2"'))
 
 
 def pedestal(room):
@@ -169,7 +200,7 @@ def pedestal(room):
 def specimen_table(room):
     top = room.grad("cur_table", [(0, "#5a3a24"), (1, "#2a1a10")])
     room.furniture(kit.floor_shadow(590, 500, 150, 9, 0.5),
-                   rect(450, 410, 290, 14, top, 'rx="2"'), rect(450, 410, 290, 2, "#a07a50", 'opacity="0.7"'),
+                   rect(450, 410, 290, 14, top, 'rx="2"'), rect(450, 410, 290, 2, "#a07a50", 'fill-opacity="0.7"'),
                    rect(460, 424, 270, 26, "#2a1a10"),
                    "".join(rect(x, 424, 14, 76, EBONY) for x in (466, 712)),
                    '<path d="M480 470 H712" stroke="#2a1a10" stroke-width="6"/>',
@@ -178,12 +209,16 @@ def specimen_table(room):
                    '<circle cx="572" cy="410" r="3" fill="#d8a848"/><circle cx="632" cy="410" r="3" fill="#d8a848"/>')
 
 
-def bell_jar(room):
-    """The glass dome over the crown: its black base and brass-bound rim."""
+def bell_jar_glass(room):
+    """The glass dome over the crown, so clear that it is drawn behind what it shelters."""
     glass = room.grad("cur_dome", [(0, "#ffffff", 0.22), (1, "#ffffff", 0.05)], x2=1, y2=0)
-    return (f'<path d="M566 412 V362 Q566 330 602 330 Q638 330 638 362 V412 Z" fill="{glass}" stroke="#e8ecd8" stroke-width="1.5" stroke-opacity="0.6"/>'
-            '<path d="M574 364 Q574 342 592 338" stroke="#fff" stroke-width="3" fill="none" opacity="0.5"/>'
-            '<rect x="560" y="402" width="84" height="12" rx="3" fill="#1a1410"/>'
+    room.furniture(f'<path d="M566 412 V362 Q566 330 602 330 Q638 330 638 362 V412 Z" fill="{glass}" stroke="#e8ecd8" stroke-width="1.5" stroke-opacity="0.6"/>',
+                   '<path d="M574 364 Q574 342 592 338" stroke="#fff" stroke-width="3" fill="none" stroke-opacity="0.5"/>')
+
+
+def bell_jar(room):
+    """The bell jar's black base and brass-bound rim, in front of the crown (a foreground piece)."""
+    return ('<rect x="560" y="402" width="84" height="12" rx="3" fill="#1a1410"/>'
             '<rect x="560" y="402" width="84" height="3" fill="url(#kit_brass)"/>')
 
 
@@ -191,9 +226,9 @@ def specimen_jar(room):
     """A tall jar of something pickled in amber spirit, on the table's front corner."""
     liquor = room.grad("cur_liquor", [(0, "#c8a04a"), (1, "#7a5a1e")], x2=1, y2=0)
     return (f'<rect x="520" y="362" width="30" height="50" rx="6" fill="{liquor}"/>'
-            '<path d="M530 380 q6 -8 10 0 q4 10 -4 16 q-8 -4 -6 -16 Z" fill="#e8d8b0" opacity="0.6"/>'
+            '<path d="M530 380 q6 -8 10 0 q4 10 -4 16 q-8 -4 -6 -16 Z" fill="#e8d8b0" fill-opacity="0.6"/>'
             '<rect x="518" y="356" width="34" height="8" rx="2" fill="#3a2a1a"/>'
-            '<rect x="524" y="366" width="4" height="40" fill="#fff" opacity="0.3"/>'
+            '<rect x="524" y="366" width="4" height="40" fill="#fff" fill-opacity="0.3"/>'
             '<rect x="524" y="392" width="22" height="10" fill="#e8dcc0"/>')
 
 
@@ -214,11 +249,12 @@ def feather_vase(room):
 
 
 def ring_box(room):
-    """An open ring box of blue velvet, its lid thrown back (a foreground piece)."""
-    return ('<path d="M254 256 L256 244 H288 L290 256 Z" fill="#1e2a5a"/>'
-            '<rect x="252" y="256" width="40" height="14" rx="2" fill="#2a3a7a"/>'
-            '<rect x="252" y="256" width="40" height="2.5" fill="url(#kit_brass)"/>'
-            '<circle cx="272" cy="264" r="1.8" fill="url(#kit_brass)"/>')
+    """A velvet display cushion on a little ebony plinth, the ring set in its fold (a foreground piece)."""
+    return ('<path d="M250 256 Q250 244 262 246 Q272 250 282 246 Q294 244 294 256 Z" fill="#2a3a7a"/>'
+            '<path d="M256 250 Q272 256 288 250" stroke="#4a5aa0" stroke-width="2" fill="none"/>'
+            f'<rect x="246" y="256" width="52" height="14" rx="2" fill="{EBONY_LIGHT}"/>'
+            '<rect x="246" y="256" width="52" height="2.5" fill="url(#kit_brass)"/>'
+            '<rect x="262" y="261" width="20" height="5" fill="#e8dcc0"/>')
 
 
 def decor(room):
@@ -232,7 +268,7 @@ def decor(room):
               '<path d="M790 66 L990 72 L790 78 Z" fill="#e0d8c0"/>',
               "".join(f'<path d="M{x} 67 l6 10" stroke="#a8a088" stroke-width="1"/>' for x in range(800, 980, 12)),
               # A peg for the whip.
-              '<circle cx="548" cy="272" r="3" fill="#1a1410"/>')
+              '<circle cx="560" cy="285" r="3" fill="#1a1410"/>')
     # An armillary sphere on a stand by the cabinet, and a stuffed heron beyond the table.
     room.furniture(kit.floor_shadow(330, 506, 26, 4, 0.5),
                    '<path d="M330 506 V470 M316 506 H344" stroke="url(#kit_brass)" stroke-width="4"/>',
@@ -254,6 +290,7 @@ def main():
     crocodile(room)
     insect_case(room)
     stele(room)
+    oculus(room)
     decor(room)
     gasolier(room)
     cabinet(room, 30, 96, 290, 456)
@@ -261,13 +298,15 @@ def main():
     mummy_case(room)
     pedestal(room)
     specimen_table(room)
+    bell_jar_glass(room)
     light(room)
     room.piece("door", 40, 330, f'<g transform="translate(-282 -76)">{cabinet_door(room)}</g>')
-    room.piece("dome", 90, 90, f'<g transform="translate(-557 -326)">{bell_jar(room)}</g>')
+    room.piece("dome", 90, 16, f'<g transform="translate(-557 -400)">{bell_jar(room)}</g>')
     room.piece("jar", 38, 60, f'<g transform="translate(-516 -354)">{specimen_jar(room)}</g>')
     room.piece("basket", 74, 56, f'<g transform="translate(-843 -456)">{snake_basket(room)}</g>')
     room.piece("vase", 32, 48, f'<g transform="translate(-906 -224)">{feather_vase(room)}</g>')
-    room.piece("ringbox", 44, 30, f'<g transform="translate(-250 -242)">{ring_box(room)}</g>')
+    room.piece("ringbox", 56, 30, f'<g transform="translate(-244 -242)">{ring_box(room)}</g>')
+    room.piece("trunk", 154, 84, f'<g transform="translate(-22 -430)">{trunk(room)}</g>')
     room.write()
 
 

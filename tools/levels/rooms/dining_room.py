@@ -66,15 +66,15 @@ def chandelier(room):
            '<ellipse cx="512" cy="64" rx="12" ry="8" fill="url(#kit_brass)"/>']
     for x, y in ((448, 84), (478, 96), (512, 100), (546, 96), (576, 84), (470, 68), (554, 68)):
         out.append(rect(x - 3, y - 14, 6, 12, "#f4ecd8", 'rx="1"'))
-        out.append(f'<path d="M{x} {y} l-4 8 l4 8 l4 -8 Z" fill="#e8f0f4" opacity="0.85"/>')
-    out += [f'<path d="M{x} {y} l-3 7 l3 7 l3 -7 Z" fill="#ffffff" opacity="0.7"/>' for x, y in ((462, 94), (494, 102), (530, 102), (562, 94))]
+        out.append(f'<path d="M{x} {y} l-4 8 l4 8 l4 -8 Z" fill="#e8f0f4" fill-opacity="0.85"/>')
+    out += [f'<path d="M{x} {y} l-3 7 l3 7 l3 -7 Z" fill="#ffffff" fill-opacity="0.7"/>' for x, y in ((462, 94), (494, 102), (530, 102), (562, 94))]
     room.back("".join(out))
 
 
 def sideboard(room):
     wood = room.grad("din_mahogany", [(0, MAHOGANY_LIGHT), (0.15, MAHOGANY), (1, MAHOGANY_DARK)])
     room.furniture(kit.floor_shadow(512, 448, 150, 6, 0.4),
-                   rect(372, 318, 280, 12, wood, 'rx="2"'), rect(372, 318, 280, 2, "#e8a878", 'opacity="0.7"'),
+                   rect(372, 318, 280, 12, wood, 'rx="2"'), rect(372, 318, 280, 2, "#e8a878", 'fill-opacity="0.7"'),
                    rect(380, 330, 264, 90, MAHOGANY_DARK),
                    "".join(kit.raised_panel(x, 340, 78, 70, MAHOGANY, "#1e0a04", MAHOGANY_LIGHT) for x in (388, 473, 558)),
                    "".join(f'<circle cx="{x + 39}" cy="375" r="3" fill="url(#kit_brass)"/>' for x in (388, 473, 558)),
@@ -93,7 +93,7 @@ def back_chairs(room):
     for x in (250, 330, 694, 774):
         out.append(f'<path d="M{x - 26} 380 V320 Q{x - 26} 296 {x} 292 Q{x + 26} 296 {x + 26} 320 V380" fill="none" stroke="{wood}" stroke-width="7"/>')
         out.append(f'<path d="M{x - 18} 370 V326 Q{x} 308 {x + 18} 326 V370 Z" fill="#8a3a2a"/>')
-        out.append(f'<path d="M{x - 14} 364 V330 Q{x} 316 {x + 14} 330 V364" fill="none" stroke="#d8b060" stroke-width="1.2" opacity="0.6"/>')
+        out.append(f'<path d="M{x - 14} 364 V330 Q{x} 316 {x + 14} 330 V364" fill="none" stroke="#d8b060" stroke-width="1.2" stroke-opacity="0.6"/>')
     room.furniture("".join(out))
 
 
@@ -109,11 +109,19 @@ def table(room):
                    "".join(f'<path d="M{x} 420 V470" stroke="#b8ae98" stroke-width="1.5" opacity="0.6"/>' for x in range(190, 860, 56)),
                    rect(166, 470, 14, 34, MAHOGANY_DARK), rect(844, 470, 14, 34, MAHOGANY_DARK),
                    # A runner down the middle, and places laid.
-                   '<path d="M470 374 H554 L570 418 H454 Z" fill="#d8b060" opacity="0.35"/>',
+                   '<path d="M470 374 H554 L570 418 H454 Z" fill="#d8b060" fill-opacity="0.35"/>',
                    "".join(f'<ellipse cx="{x}" cy="{y}" rx="20" ry="5" fill="#ffffff" stroke="#c8c0b0" stroke-width="1"/>'
                            for x, y in ((300, 398), (420, 400), (604, 400), (724, 398))),
                    "".join(f'<path d="M{x - 28} {y} v8 M{x + 28} {y} v8" stroke="#a8a8b0" stroke-width="2"/>'
                            for x, y in ((300, 394), (420, 396), (604, 396), (724, 394))))
+
+
+def sun_on_cloth(room):
+    """Window-shaped patches of sun laid across the cloth and the boards."""
+    warm = room.grad("din_patch", [(0, "#fff6d8", 0.55), (1, "#fff6d8", 0.15)])
+    room.furniture(f'<path d="M206 376 L300 376 L322 416 L196 416 Z" fill="{warm}"/>',
+                   f'<path d="M700 376 L806 376 L840 416 L716 416 Z" fill="{warm}"/>',
+                   '<path d="M206 376 L322 416 M253 376 L259 416 M700 376 L840 416 M753 376 L778 416" stroke="#c8bca4" stroke-width="3" opacity="0.35"/>')
 
 
 def chair_front(room, x):
@@ -122,7 +130,7 @@ def chair_front(room, x):
     return (f'<path d="M{x - 34} 512 V418 Q{x - 34} 384 {x} 380 Q{x + 34} 384 {x + 34} 418 V512" fill="none" stroke="{wood}" stroke-width="9"/>'
             f'<path d="M{x - 34} 418 Q{x} 396 {x + 34} 418" fill="none" stroke="{wood}" stroke-width="9"/>'
             f'<path d="M{x} 404 V500 M{x - 20} 420 Q{x} 440 {x - 8} 500 M{x + 20} 420 Q{x} 440 {x + 8} 500" stroke="{wood}" stroke-width="5" fill="none"/>'
-            f'<path d="M{x - 36} 418 Q{x - 34} 384 {x} 380" stroke="{MAHOGANY_LIGHT}" stroke-width="2" fill="none" opacity="0.6"/>')
+            f'<path d="M{x - 36} 418 Q{x - 34} 384 {x} 380" stroke="{MAHOGANY_LIGHT}" stroke-width="2" fill="none" stroke-opacity="0.6"/>')
 
 
 def coffee_pot(room):
@@ -131,21 +139,29 @@ def coffee_pot(room):
             '<path d="M356 352 Q366 342 376 352 Z" fill="#a8a8b0"/><circle cx="366" cy="344" r="3" fill="#e8e8ec"/>'
             '<path d="M346 366 Q332 362 332 350" stroke="#c8c8d0" stroke-width="3" fill="none"/>'
             '<path d="M386 362 Q398 366 394 388 Q392 394 384 392" stroke="#1a0e08" stroke-width="3" fill="none"/>'
-            '<path d="M352 368 Q354 356 362 354" stroke="#fff" stroke-width="2" fill="none" opacity="0.7"/>')
+            '<path d="M352 368 Q354 356 362 354" stroke="#fff" stroke-width="2" fill="none" stroke-opacity="0.7"/>')
+
+
+def egg_cup(room):
+    """A blue-banded china egg cup at the head of the table (a foreground piece)."""
+    return ('<path d="M382 392 Q382 410 396 412 Q410 410 410 392 Z" fill="#f4f0e8"/>'
+            '<path d="M383 398 Q396 404 409 398" stroke="#3a5a9a" stroke-width="2.5" fill="none"/>'
+            '<rect x="392" y="410" width="8" height="3" fill="#e8e2d6"/>'
+            '<ellipse cx="396" cy="413" rx="9" ry="2.2" fill="#f4f0e8" stroke="#3a5a9a" stroke-width="1.2"/>')
 
 
 def newspaper(room):
     """The morning paper, folded open on the cloth (a foreground piece)."""
     return ('<path d="M520 392 L584 386 L598 414 L530 420 Z" fill="#e8e2d0"/>'
             '<path d="M528 396 L580 391 M530 401 L560 398 M566 397 L584 395 M532 406 L586 401 M534 411 L590 406" stroke="#2a1a10" stroke-width="1.6" opacity="0.55"/>'
-            '<path d="M524 392 L584 386 L586 390 L526 396 Z" fill="#2a1a10" opacity="0.75"/>')
+            '<path d="M524 392 L584 386 L586 390 L526 396 Z" fill="#2a1a10" fill-opacity="0.75"/>')
 
 
 def fruit_bowl(room):
     """The front of a silver fruit bowl on its foot (a foreground piece)."""
     return ('<path d="M690 376 Q694 396 718 398 Q742 396 746 376 Z" fill="url(#din_silver)"/>'
             '<path d="M712 398 V406 H724 V398 Z M704 408 H732" stroke="#8a8a92" stroke-width="3"/>'
-            '<path d="M696 380 Q704 392 716 394" stroke="#fff" stroke-width="2" fill="none" opacity="0.6"/>')
+            '<path d="M696 380 Q704 392 716 394" stroke="#fff" stroke-width="2" fill="none" stroke-opacity="0.6"/>')
 
 
 def palm(room):
@@ -175,8 +191,6 @@ def decor(room):
                    '<circle cx="972" cy="320" r="9" fill="url(#kit_brass)"/><path d="M972 210 V312" stroke="url(#kit_brass)" stroke-width="2"/>')
     # A bell pull by the left window.
     room.back(rect(252, 60, 8, 200, "#8a2a22"), '<path d="M250 258 h12 l-6 12 Z" fill="#d8b060"/>')
-    # An egg cup at the head of the table.
-    room.furniture('<path d="M390 402 Q388 392 396 390 Q404 392 402 402 Z M392 404 H400" fill="#f4f0e8" stroke="#3a5a9a" stroke-width="1.5"/>')
 
 
 def light(room):
@@ -195,10 +209,12 @@ def main():
     sideboard(room)
     back_chairs(room)
     table(room)
+    sun_on_cloth(room)
     light(room)
     room.piece("chair_left", 80, 136, f'<g transform="translate(-250 -376)">{chair_front(room, 290)}</g>')
     room.piece("chair_right", 80, 136, f'<g transform="translate(-654 -376)">{chair_front(room, 694)}</g>')
     room.piece("coffee", 70, 64, f'<g transform="translate(-330 -340)">{coffee_pot(room)}</g>')
+    room.piece("eggcup", 32, 30, f'<g transform="translate(-380 -390)">{egg_cup(room)}</g>')
     room.piece("paper", 82, 38, f'<g transform="translate(-518 -384)">{newspaper(room)}</g>')
     room.piece("bowl", 60, 36, f'<g transform="translate(-688 -374)">{fruit_bowl(room)}</g>')
     room.piece("palm", 112, 182, f'<g transform="translate(-4 -332)">{palm(room)}</g>')

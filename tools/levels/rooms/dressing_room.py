@@ -1,36 +1,38 @@
 #!/usr/bin/env python3
-"""Draws level 15's room, Lady Bramble's dressing room in the morning sun: a lace-hung window,
-a dressing table with its oval glass, a washstand, an open wardrobe of gowns and a folding
-screen; and its foreground pieces: python3 tools/levels/rooms/dressing_room.py."""
+"""Draws level 15's room, the late Lady Bramble's dressing room in the morning sun, kept as
+she left it: a lace-hung window, her chest with the telephone and the medicine cupboard over
+it, the dressing table and its oval glass, a washstand, the open wardrobe of gowns, a folding
+screen, the old cradle and her travelling trunk; and its foreground pieces:
+python3 tools/levels/rooms/dressing_room.py."""
 import kit
 from kit import fmt, rect
 
 SUN = "#fff0c8"
+SHADE = "#3a1a14"
 GILT = [(0, "#fff0b0"), (0.3, "#c8962e"), (0.7, "#8a5a14"), (1, "#e0b850")]
-SATIN = [(0, "#e8d8c8"), (0.5, "#fff8ec"), (1, "#c8b49c")]
 FLOOR_Y = 420
 
 
 def walls(room):
     """Rose-striped paper above an ivory dado, an ivory cornice."""
-    stripes = '<rect x="0" y="0" width="10" height="40" fill="#b06a70"/><rect x="14" y="0" width="2" height="40" fill="#fff4ec"/>'
-    ivory = room.grad("d_ivory", [(0, "#f0e6d6"), (1, "#c8b89c")], x2=1, y2=1)
-    return (kit.wallpaper(room, "d_stripe", "#e6bfb4", stripes, 0, FLOOR_Y, 32, 0.35)
+    stripes = '<rect x="0" y="0" width="10" height="40" fill="#a0646a"/><rect x="14" y="0" width="2" height="40" fill="#fff4ec"/>'
+    ivory = room.grad("d_ivory", [(0, "#ece0cc"), (1, "#c4b294")], x2=1, y2=1)
+    return (kit.wallpaper(room, "d_stripe", "#d8b0a4", stripes, 0, FLOOR_Y, 32, 0.35)
             + kit.cornice(0, 50, room.grad("d_cornice", [(0, "#9a8a70"), (0.6, "#f4ecdc"), (1, "#b8a888")]), shadow="#6a5040",
                           dentil="#c8b89c")
-            + rect(0, 316, kit.W, FLOOR_Y - 316, "#d8cab0")
+            + rect(0, 316, kit.W, FLOOR_Y - 316, "#d4c4a8")
             + kit.panelled_band(326, 82, ivory, dark="#8a7a60", light="#fffaf0")
-            + kit.rail(312, 10, "#e8dcc4", "#ffffff"))
+            + kit.rail(312, 10, "#e4d6bc", "#ffffff"))
 
 
 def lace(x, y, w, h, side):
     """A sheer lace curtain hung in the window, gathered to one side."""
-    edge = x + w * 0.5 if side < 0 else x + w * 0.5
+    edge = x + w * 0.5
     a, b = (x - 4, edge) if side < 0 else (edge, x + w + 4)
-    holes = "".join(f'<circle cx="{fmt(a + 8 + i * 12)}" cy="{fmt(y + 20 + j * 22)}" r="3" fill="none" stroke="#ffffff" stroke-width="1" opacity="0.6"/>'
+    holes = "".join(f'<circle cx="{fmt(a + 8 + i * 12)}" cy="{fmt(y + 20 + j * 22)}" r="3" fill="none" stroke="#ffffff" stroke-width="1" stroke-opacity="0.6"/>'
                     for i in range(int((b - a - 10) / 12)) for j in range(int(h / 22) - 1))
     return (f'<path d="M{fmt(a)} {y} H{fmt(b)} Q{fmt(b - 14 * side)} {fmt(y + h * 0.6)} {fmt(b if side < 0 else a)} {y + h} '
-            f'H{fmt(a if side < 0 else b)} Z" fill="#ffffff" opacity="0.32"/>' + holes)
+            f'H{fmt(a if side < 0 else b)} Z" fill="#ffffff" fill-opacity="0.32"/>' + holes)
 
 
 def sunny_window(room):
@@ -38,26 +40,52 @@ def sunny_window(room):
     view = (f'<path d="M{x} {y+h-50} Q{x+40} {y+h-80} {x+80} {y+h-56} T{x+w} {y+h-66} V{y+h} H{x} Z" fill="#9ab88a"/>'
             f'<circle cx="{x+30}" cy="{y+h-78}" r="14" fill="#7a9a6a"/><circle cx="{x+46}" cy="{y+h-70}" r="12" fill="#6a8a5a"/>'
             f'<circle cx="{x+100}" cy="{y+40}" r="22" fill="#fffbe8" opacity="0.9"/>')
-    return (kit.glow(room, x + w / 2, y + h / 2, 300, 260, SUN, 0.55, id_="d_sunlight")
+    return (kit.glow(room, x + w / 2, y + h / 2, 340, 300, SUN, 0.6, id_="d_sunlight")
             + kit.window(room, x, y, w, h, sky="day", frame="#f0e6d6", sill="#e8dcc4", cols=2, rows=3, view=view)
             + lace(x, y, w, h, -1) + lace(x, y, w, h, 1)
             + kit.curtains(room, x, y, w, h - 10, [(0, "#a04a5a"), (0.3, "#e08a96"), (0.55, "#b05a6a"), (0.8, "#f0a0a8"), (1, "#a04a5a")],
                            tie="#e3c47c", pole=room.grad("d_brass", [(0, "#8a6a2a"), (0.4, "#fff0b0"), (1, "#8a6a2a")], x2=1, y2=0)))
 
 
+def sill_things(room):
+    """A box of watercolours and a glass of water left on the sill."""
+    return (rect(166, 302, 34, 10, "#1e2e4a", 'rx="1"') + rect(168, 300, 30, 3, "#f4f0e8")
+            + "".join(rect(170 + i * 7, 304, 5, 4, c) for i, c in enumerate(("#c83a2a", "#e8b83a", "#3a6ab0", "#4a8a4a")))
+            + '<path d="M80 290 H94 L92 312 H82 Z" fill="#e8f4f8" fill-opacity="0.75"/>'
+            + '<path d="M82 298 H92 L91 311 H83 Z" fill="#a8c8d8" fill-opacity="0.8"/>')
+
+
 def sun_on_floor(room):
-    return (kit.beam(room, (74, 316), (200, 316), (520, 617), (180, 617), SUN, 0.3)
-            + kit.beam(room, (200, 110), (206, 316), (440, 300), (430, 210), SUN, 0.08))
+    return (kit.beam(room, (74, 326), (200, 326), (560, 617), (200, 617), SUN, 0.34)
+            + kit.beam(room, (200, 110), (206, 316), (470, 330), (460, 210), SUN, 0.14))
+
+
+def medicine_cupboard(room):
+    """A glass-fronted cupboard on the wall, its door standing open: her tonics and drops."""
+    wood = room.grad("d_satinwood", [(0, "#d8b47a"), (1, "#9a7040")])
+    bottles = "".join(rect(x, 196 - h, 10, h, c, 'rx="2"') + rect(x + 2, 192 - h, 6, 5, "#4a2a14")
+                      for x, h, c in ((286, 22, "#6a3a14"), (300, 16, "#2a4a7a"), (314, 26, "#6a3a14"), (352, 18, "#8a2a2a"), (366, 22, "#2a5a3a")))
+    return (rect(262, 142, 124, 100, wood, 'rx="2"') + rect(258, 136, 132, 8, "#e8c890", 'rx="2"')
+            + rect(270, 150, 108, 86, "#5a3a22") + rect(270, 196, 108, 5, "#c8a070") + bottles
+            + rect(328, 182, 16, 14, "#f4f0ea", 'rx="2"')  # a pill box
+            + rect(270, 234, 108, 6, "#c8a070")
+            # The open door, swung back flat against the wall on its left.
+            + '<path d="M262 144 L238 150 V238 L262 242 Z" fill="#c8a06a"/>'
+            + '<path d="M258 152 L242 156 V232 L258 236 Z" fill="#e8f4f8" fill-opacity="0.55"/>'
+            + '<circle cx="244" cy="196" r="2" fill="#8a6a2a"/>'
+            + kit.cast_shadow(room, 270, 378, 240, 30, 6, 0.3))
 
 
 def chest(room):
-    """A low chest of drawers under a wall shelf."""
+    """A low chest of drawers: the telephone, a letter and a little clock on it."""
     wood = room.grad("d_satinwood", [(0, "#d8b47a"), (1, "#9a7040")])
-    out = [kit.floor_shadow(322, 422, 76, 5), rect(258, 330, 128, 90, wood, 'rx="2"'), rect(252, 322, 140, 10, "#e8c890", 'rx="2"')]
+    out = [rect(258, 330, 128, 90, wood, 'rx="2"'), rect(252, 322, 140, 10, "#e8c890", 'rx="2"')]
     for y in (340, 366, 392):
         out.append(rect(266, y, 112, 22, "none", 'stroke="#7a5430" stroke-width="1.5"'))
         out.append(f'<circle cx="306" cy="{y+11}" r="2.5" fill="#b08a3e"/><circle cx="338" cy="{y+11}" r="2.5" fill="#b08a3e"/>')
-    out.append(kit.shelf(262, 210, 124, "#e8dcc4", "#ffffff"))
+    out.append('<path d="M326 322 L330 316 L374 314 L376 321 Z" fill="#f4ecd8"/>')  # the letter the pen lies on
+    out.append(rect(366, 300, 18, 22, "#8a5a2a", 'rx="3"') + '<circle cx="375" cy="309" r="6" fill="#f4ecd8"/>'
+               '<path d="M375 309 V305 M375 309 H378" stroke="#2a1a10" stroke-width="1"/>')  # a carriage clock
     return "".join(out)
 
 
@@ -66,101 +94,194 @@ def dressing_table(room):
     gilt = room.grad("d_gilt", GILT, x2=1, y2=1)
     glass = room.grad("d_glass", [(0, "#e8eef0"), (0.5, "#b8c8d0"), (1, "#8aa0ac")], x2=1, y2=1)
     skirt = room.grad("d_skirt", [(0, "#c86a7a"), (0.25, "#f0a8b0"), (0.5, "#c86a7a"), (0.75, "#f0a8b0"), (1, "#c86a7a")], x2=1, y2=0)
-    return (kit.floor_shadow(520, 424, 140, 7)
-            + f'<ellipse cx="520" cy="212" rx="76" ry="104" fill="{gilt}"/>'
+    # What the glass shows: the sunny window behind the viewer's shoulder, the far wall.
+    reflection = ('<path d="M470 150 H520 V250 H470 Z" fill="#fff8e0" fill-opacity="0.55"/>'
+                  '<path d="M495 150 V250 M470 200 H520" stroke="#e0d4c0" stroke-width="3"/>'
+                  '<path d="M456 160 Q462 220 458 290 L470 292 Q474 220 468 158 Z" fill="#c86a7a" fill-opacity="0.6"/>'
+                  '<path d="M540 120 V300" stroke="#a0646a" stroke-width="6" stroke-opacity="0.25"/>'
+                  '<path d="M560 120 V300" stroke="#a0646a" stroke-width="6" stroke-opacity="0.25"/>')
+    room.define("d_glass_clip", '<clipPath id="d_glass_clip"><ellipse cx="520" cy="212" rx="66" ry="94"/></clipPath>')
+    return (f'<ellipse cx="520" cy="212" rx="76" ry="104" fill="{gilt}"/>'
             + f'<ellipse cx="520" cy="212" rx="66" ry="94" fill="{glass}"/>'
-            + '<path d="M478 150 Q500 130 520 140 L480 230 Q470 190 478 150 Z" fill="#ffffff" opacity="0.35"/>'
+            + f'<g clip-path="url(#d_glass_clip)">{reflection}</g>'
+            + '<path d="M478 150 Q500 130 520 140 L480 230 Q470 190 478 150 Z" fill="#ffffff" fill-opacity="0.3"/>'
             + f'<path d="M506 104 Q520 84 534 104 Z" fill="{gilt}"/>'
             + rect(512, 312, 16, 24, gilt)
             + f'<path d="M396 344 Q520 330 644 344 L652 420 Q520 430 388 420 Z" fill="{skirt}"/>'
             + f'<path d="M392 336 Q520 324 648 336 Q652 346 644 350 Q520 338 396 350 Q388 346 392 336 Z" fill="{room.grad("d_satinwood", [(0, "#d8b47a"), (1, "#9a7040")])}"/>'
             + '<path d="M396 350 Q520 338 644 350" stroke="#e3c47c" stroke-width="2" fill="none"/>'
-            # A powder box with its puff, spilled powder, a scent atomiser.
-            + '<ellipse cx="572" cy="338" rx="20" ry="5" fill="#f4f0ea" opacity="0.8"/>'
-            + rect(560, 324, 22, 12, "#e8c0c8", 'rx="3"') + '<ellipse cx="571" cy="322" rx="13" ry="5" fill="#fff4f4"/>'
-            + '<path d="M452 336 Q450 318 458 312 Q466 318 464 336 Z" fill="#c8e0e8" opacity="0.9"/><circle cx="466" cy="310" r="4" fill="#e06a80"/>')
+            # A powder box with its puff, a scent atomiser, a jewel casket, a hand glass, a hairbrush.
+            + rect(556, 320, 24, 12, "#e8c0c8", 'rx="3"') + '<ellipse cx="568" cy="319" rx="13" ry="5" fill="#fff4f4"/>'
+            + '<path d="M600 332 Q598 314 606 308 Q614 314 612 332 Z" fill="#c8e0e8" fill-opacity="0.9"/><circle cx="614" cy="306" r="4" fill="#e06a80"/>'
+            + rect(584, 322, 14, 9, gilt, 'rx="2"') + rect(586, 318, 10, 5, "#a04a5a", 'rx="2"')
+            + f'<ellipse cx="494" cy="330" rx="11" ry="4" fill="{gilt}"/><path d="M504 331 L530 334" stroke="#c8962e" stroke-width="3.5" stroke-linecap="round"/>'
+            + '<rect x="540" y="326" width="12" height="6" rx="2" fill="#6a4024"/><path d="M541 326 h10" stroke="#f4ecd8" stroke-width="2" stroke-dasharray="1 1.2"/>')
 
 
 def washstand(room):
-    """A marble-topped washstand with its jug and basin."""
+    """A marble-topped washstand on turned legs: basin and jug, a towel and soap below."""
     marble = room.grad("d_marble", [(0, "#f4f0ea"), (0.5, "#d8d0c4"), (1, "#b8ae9c")], x2=1, y2=1)
     china = room.grad("d_china", [(0, "#ffffff"), (1, "#c8d0d8")])
-    return (kit.floor_shadow(700, 424, 50, 4) + rect(664, 356, 72, 64, "#9a7040") + rect(658, 348, 84, 10, marble, 'rx="2"')
-            + rect(672, 364, 56, 40, "none", 'stroke="#7a5430" stroke-width="1.5"')
-            + rect(654, 290, 92, 60, marble, 'rx="6"')  # the splashback
-            + f'<path d="M716 348 Q714 326 722 318 L720 306 H740 L736 318 Q746 330 742 348 Z" fill="{china}"/>'
-            + '<path d="M740 314 Q752 320 742 334" stroke="#c8d0d8" stroke-width="3" fill="none"/>'
-            + '<path d="M716 326 Q728 334 742 326" stroke="#d88a9a" stroke-width="2" fill="none"/>')
+    return (rect(660, 296, 68, 44, "#c4b294", 'rx="4"') + rect(664, 300, 60, 38, "#e8d8c4", 'rx="3"')  # the tiled back
+            + "".join(f'<path d="M{664 + i * 15} 300 V338" stroke="#b8a888" stroke-width="1"/>' for i in range(1, 4))
+            + rect(654, 338, 80, 8, marble, 'rx="2"') + rect(658, 346, 72, 12, "#9a7040")
+            + rect(662, 358, 6, 62, "#8a6038") + rect(720, 358, 6, 62, "#8a6038")
+            + rect(660, 396, 68, 6, "#9a7040")  # the undershelf
+            + '<path d="M666 396 V384 Q680 380 694 384 V396 Z" fill="#d87a88"/>'  # a folded towel
+            + '<path d="M666 390 H694" stroke="#fff4f4" stroke-width="1.5"/>'
+            + '<ellipse cx="712" cy="394" rx="10" ry="3" fill="#6a8ab0"/><ellipse cx="712" cy="392" rx="5" ry="2" fill="#f4e8d0"/>'
+            + f'<path d="M664 338 Q668 328 690 328 Q712 328 716 338 Z" fill="{china}"/>'  # the basin
+            + f'<path d="M674 334 Q672 316 678 308 L676 300 H692 L690 308 Q698 320 694 334 Z" fill="{china}"/>'  # the jug in it
+            + '<path d="M692 304 Q702 310 694 324" stroke="#c8d0d8" stroke-width="3" fill="none"/>'
+            + '<path d="M674 318 Q684 324 694 318" stroke="#d88a9a" stroke-width="2" fill="none"/>')
 
 
 def wardrobe(room):
-    """An open wardrobe: gowns on the rail, a hat shelf above them, the door swung open."""
+    """An open wardrobe: gowns on the rail, a hat shelf above them, shoes below, the door swung open."""
     wood = room.grad("d_satinwood", [(0, "#d8b47a"), (1, "#9a7040")])
-    inside = room.grad("d_inside", [(0, "#8a6a48"), (1, "#5a4028")])
-    gowns = "".join(f'<path d="M{x} 206 Q{x-18} 260 {x-22} 400 H{x+22} Q{x+18} 260 {x} 206 Z" fill="{c}"/>'
+    inside = room.grad("d_inside", [(0, "#7a5a3c"), (1, "#4a3020")])
+    gowns = "".join(f'<path d="M{x} 206 Q{x-18} 260 {x-22} 380 H{x+22} Q{x+18} 260 {x} 206 Z" fill="{c}"/>'
                     f'<path d="M{x} 200 v8" stroke="#5a4028" stroke-width="1.5"/>'
                     for x, c in ((800, "#6a8ab0"), (838, "#e8c0a0"), (876, "#8a3a5a"), (912, "#d8d0b8")))
-    return ('<g transform="translate(-24 0)">' + kit.floor_shadow(860, 424, 110, 6)
+    shoes = "".join(f'<path d="M{x} 402 q2 -10 12 -10 q10 0 14 10 Z" fill="{c}"/>'
+                    for x, c in ((786, "#4a2a2a"), (810, "#c8a060"), (846, "#6a8ab0"), (872, "#2a2a2a")))
+    stand = '<path d="M814 190 V180 M806 190 H822" stroke="#6a4a2a" stroke-width="4"/>'  # the wig's stand
+    return ('<g transform="translate(-24 0)">'
             + rect(770, 96, 180, 324, wood) + rect(764, 88, 192, 12, "#e8c890", 'rx="2"')
             + rect(780, 108, 160, 300, inside)
-            + rect(780, 190, 160, 6, "#c8a070") + rect(780, 200, 160, 3, "#b08a3e")
-            + gowns
+            + rect(780, 190, 160, 6, "#c8a070") + rect(780, 200, 160, 3, "#b08a3e") + stand
+            + gowns + rect(780, 384, 160, 4, "#5a4028") + shoes
             + rect(776, 404, 168, 16, "#b08a60")
             # The open door, seen edge-on to the left of the wardrobe.
             + '<path d="M770 100 L748 118 L748 402 L770 418 Z" fill="#b88a54"/>'
-            + '<path d="M754 130 L766 122 V396 L754 392 Z" fill="#d8c0a0" opacity="0.6"/></g>')
+            + '<path d="M754 130 L766 122 V396 L754 392 Z" fill="#d8c0a0" fill-opacity="0.6"/></g>')
+
+
+def gasolier(room):
+    """A small gasolier of brass and etched glass hanging from the ceiling rose."""
+    return ('<path d="M690 0 V52" stroke="#8a6a2a" stroke-width="2.5"/>'
+            '<path d="M662 56 Q690 74 718 56" stroke="#b08a3e" stroke-width="3" fill="none"/>'
+            + "".join(f'<path d="M{x - 7} 62 Q{x} 48 {x + 7} 62 L{x + 4} 70 H{x - 4} Z" fill="#f4ecdc" fill-opacity="0.85"/>'
+                      for x in (664, 690, 716)))
+
+
+def hat_peg(room):
+    """A brass peg beside the glass, for her garden hat."""
+    return ('<circle cx="690" cy="150" r="4" fill="#b08a3e"/><circle cx="689" cy="149" r="1.5" fill="#fff0b0"/>'
+            '<path d="M690 150 L680 160 M690 150 L700 160" stroke="#a04a5a" stroke-width="1.5"/>')
 
 
 def stool(room):
     velvet = room.grad("d_velvet", [(0, "#e08a96"), (1, "#a04a5a")])
-    return (kit.floor_shadow(520, 462, 54, 5)
+    return (kit.cast_shadow(room, 474, 566, 458, 60, 8, 0.35)
             + rect(478, 424, 8, 36, "#9a7040") + rect(554, 424, 8, 36, "#9a7040")
             + f'<rect x="470" y="410" width="100" height="18" rx="8" fill="{velvet}"/>'
             + '<path d="M476 426 H564" stroke="#e3c47c" stroke-width="2" stroke-dasharray="2 4"/>')
 
 
 def floor(room):
-    return (kit.floorboards(FLOOR_Y, room.grad("d_floor", [(0, "#8a6040"), (1, "#c0905a")]), seam="#5a3a20")
-            + kit.rug(446, 617, (230, 820), (150, 900), room.grad("d_rug", [(0, "#c8b0a0"), (1, "#e8d0c0")]),
+    return (kit.floorboards(FLOOR_Y, room.grad("d_floor", [(0, "#7a5438"), (1, "#b08450")]), seam="#4a2e18")
+            + kit.rug(446, 617, (230, 820), (150, 900), room.grad("d_rug", [(0, "#b89888"), (1, "#d8bca8")]),
                       "#a04a5a", "#6a8ab0"))
 
 
+def furniture_shadows(room):
+    """Each piece throws its shadow to the right, away from the window."""
+    return (kit.cast_shadow(room, 258, 386, 420, 90, 14, 0.38) + kit.cast_shadow(room, 390, 650, 424, 90, 14, 0.38)
+            + kit.cast_shadow(room, 658, 730, 420, 60, 12, 0.35) + kit.cast_shadow(room, 740, 930, 420, 70, 12, 0.4))
+
+
 def screen_frame(room):
-    """The folding screen's far panels, behind its near one (a foreground piece)."""
-    return ('<path d="M984 196 L1024 186 V478 L984 488 Z" fill="#c8a0a0"/>'
-            + '<path d="M990 206 L1024 198 V468 L990 476 Z" fill="#f0d8d0" opacity="0.7"/>'
+    """The folding screen's far panel, behind its near one."""
+    return ('<path d="M984 196 L1024 186 V478 L984 488 Z" fill="#b89090"/>'
+            + '<path d="M990 206 L1024 198 V468 L990 476 Z" fill="#e0c8c0" fill-opacity="0.7"/>'
             + kit.floor_shadow(984, 494, 44, 4))
 
 
-def trinkets(room):
-    """Hatboxes on the wardrobe, a jewel casket, slippers, a hairbrush, a towel, a sconce."""
-    return (
-        '<rect x="756" y="58" width="70" height="30" rx="3" fill="#d8a0a8"/><ellipse cx="791" cy="58" rx="35" ry="5" fill="#f0c0c8"/>'
-        '<path d="M756 72 H826" stroke="#6a8ab0" stroke-width="3"/>'
-        '<rect x="836" y="64" width="54" height="24" rx="3" fill="#c8d8e8"/><ellipse cx="863" cy="64" rx="27" ry="4" fill="#e8f0f8"/>'
-        f'<rect x="628" y="326" width="22" height="14" rx="2" fill="{room.grad("d_gilt", GILT, x2=1, y2=1)}"/>'
-        '<rect x="630" y="322" width="18" height="5" rx="2" fill="#a04a5a"/>'
-        '<path d="M392 470 q14 -10 28 0 q-2 8 -14 8 q-12 0 -14 -8 Z M426 474 q14 -10 28 0 q-2 8 -14 8 q-12 0 -14 -8 Z" fill="#e08a96"/>'
-        '<path d="M398 470 q8 -4 16 0 M432 474 q8 -4 16 0" stroke="#fff4f4" stroke-width="2" fill="none"/>'
-        '<rect x="660" y="338" width="18" height="7" rx="3" fill="#9a7040"/><path d="M678 341 h10" stroke="#9a7040" stroke-width="3"/>'
-        '<path d="M740 360 V392" stroke="#b08a3e" stroke-width="2"/><path d="M734 362 h12 v26 q-6 4 -12 0 Z" fill="#f4f0ea"/>'
-        '<path d="M736 370 h8" stroke="#6a8ab0" stroke-width="1.5"/>'
-        '<path d="M386 200 v-12 M380 200 h12" stroke="#b08a3e" stroke-width="2.5"/><rect x="384" y="178" width="4" height="12" fill="#f4ecd8"/>'
-        '<path d="M386 170 q3 5 0 8 q-3 -3 0 -8 Z" fill="#ffd060"/>')
+def screen_panel(room):
+    """The folding screen's near panel: rose silk in a gilt frame, a crane worked on it, a peg for a robe."""
+    silk = room.grad("d_silk", [(0, "#f0d0c8"), (1, "#d0a0a0")])
+    return ('<g transform="translate(936 184)">'
+            f'<path d="M4 14 L66 2 V306 L4 318 Z" fill="{room.grad("d_gilt", GILT, x2=1, y2=1)}"/>'
+            f'<path d="M10 22 L60 12 V296 L10 306 Z" fill="{silk}"/>'
+            '<path d="M22 140 Q34 110 46 120 Q40 132 30 136 L34 180 M30 136 L24 176" stroke="#6a8ab0" stroke-width="2" fill="none"/>'
+            '<path d="M18 220 Q30 200 44 214 Q34 240 18 220 Z" fill="#e08a96" fill-opacity="0.7"/>'
+            '<circle cx="34" cy="20" r="4" fill="#b08a3e"/></g>')
+
+
+def parasol_stand(room):
+    """A stand of parasols by the wardrobe; its front is a foreground piece."""
+    return ('<path d="M896 452 L884 330 L880 326 L888 324 L892 330 L904 452 Z" fill="#d8a0a8"/>'
+            '<path d="M884 330 Q866 370 892 452" stroke="#a04a5a" stroke-width="1.5" fill="none"/>'
+            '<path d="M912 452 L918 340 L926 338 L920 452 Z" fill="#f0e8d8"/><path d="M921 338 q2 -10 8 -8" stroke="#6a4a2a" stroke-width="3" fill="none"/>'
+            + kit.cast_shadow(room, 878, 924, 474, 40, 6, 0.4))
+
+
+def cradle(room):
+    """The wicker cradle of a baby ten years grown, still made up, in the sun by the window."""
+    wicker = room.grad("d_wicker", [(0, "#e0c088"), (1, "#a07840")])
+    weave = "".join(f'<path d="M40 {y} Q110 {y + 8} 186 {y}" stroke="#8a6430" stroke-width="1.3" stroke-opacity="0.6" fill="none"/>'
+                    for y in range(468, 506, 6))
+    return (kit.cast_shadow(room, 40, 190, 512, 70, 6, 0.35)
+            + f'<path d="M30 444 Q26 420 50 416 L60 430 Z" fill="{wicker}"/>'  # the hood's rim at the head end
+            + f'<path d="M30 444 Q18 398 60 392 Q96 392 100 444 Z" fill="{wicker}"/>'  # the hood
+            + '<path d="M40 440 Q36 410 62 404 Q86 406 90 440 Z" fill="#6a4a2a" fill-opacity="0.5"/>'
+            + f'<path d="M36 452 H194 Q196 480 182 506 H48 Q34 480 36 452 Z" fill="{wicker}"/>' + weave
+            + '<path d="M36 452 Q116 440 194 452 L190 462 Q116 452 40 462 Z" fill="#f4ecf0"/>'  # the coverlet
+            + '<path d="M30 508 Q112 530 200 508" stroke="#8a6430" stroke-width="5" fill="none"/>')
+
+
+def trunk(room):
+    """Her travelling trunk, labelled from Nice and Baden, a shawl thrown over it."""
+    hide = room.grad("d_trunk", [(0, "#6a3a2a"), (1, "#3a1e14")])
+    return (kit.cast_shadow(room, 632, 800, 512, 60, 6, 0.35)
+            + f'<path d="M632 470 Q632 448 716 446 Q800 448 800 470 V512 H632 Z" fill="{hide}"/>'
+            + '<path d="M632 472 H800" stroke="#b08a3e" stroke-width="3"/>'
+            + "".join(f'<path d="M{x} 448 V512" stroke="#2a140c" stroke-width="6"/>' for x in (660, 772))
+            + '<rect x="706" y="478" width="20" height="14" rx="2" fill="#b08a3e"/>'
+            + '<rect x="680" y="486" width="22" height="14" rx="2" fill="#e8d8b0" transform="rotate(-8 691 493)"/>'
+            + '<ellipse cx="748" cy="494" rx="12" ry="8" fill="#c8d8b0"/>'
+            # The paisley shawl over its lid.
+            + '<path d="M700 448 Q742 442 790 452 Q796 480 786 498 L776 486 L768 500 L760 486 Q760 466 700 458 Z" fill="#5a7a9a"/>'
+            + '<path d="M712 452 Q740 450 780 458 M768 466 Q776 476 772 490" stroke="#e3c47c" stroke-width="1.5" fill="none"/>')
+
+
+def floor_hatbox(room):
+    """A round hatbox set down on the rug, its lid off and tissue spilling."""
+    return (kit.cast_shadow(room, 300, 372, 506, 40, 6, 0.35)
+            + '<path d="M300 478 V502 Q336 512 372 502 V478 Z" fill="#c8d8e8"/>'
+            + '<ellipse cx="336" cy="478" rx="36" ry="8" fill="#f4f0ea"/>'
+            + '<path d="M300 490 Q336 500 372 490" stroke="#6a8ab0" stroke-width="3" fill="none"/>'
+            + '<path d="M318 476 Q312 466 322 466 Q330 470 336 478 Q342 470 350 466 Q360 466 354 476" stroke="#a04a5a" stroke-width="3" fill="none"/>'
+            + '<ellipse cx="394" cy="500" rx="30" ry="7" fill="#b8c8d8"/><ellipse cx="394" cy="498" rx="26" ry="5" fill="#d8e4f0"/>')
+
+
+def hatboxes(room):
+    """Hatboxes on the wardrobe top."""
+    return ('<rect x="756" y="58" width="70" height="30" rx="3" fill="#d8a0a8"/><ellipse cx="791" cy="58" rx="35" ry="5" fill="#f0c0c8"/>'
+            '<path d="M756 72 H826" stroke="#6a8ab0" stroke-width="3"/>'
+            '<rect x="836" y="64" width="54" height="24" rx="3" fill="#c8d8e8"/><ellipse cx="863" cy="64" rx="27" ry="4" fill="#e8f0f8"/>')
+
+
+def wall_things(room):
+    """Two small oval portraits each side of the glass; slippers by the stool; a sconce."""
+    gilt = room.grad("d_gilt", GILT, x2=1, y2=1)
+    return ("".join(f'<ellipse cx="{x}" cy="150" rx="20" ry="26" fill="{gilt}"/>'
+                    f'<ellipse cx="{x}" cy="150" rx="15" ry="21" fill="#f0e6d6"/>'
+                    f'<path d="M{x-9} 170 Q{x-8} 150 {x} 146 Q{x+8} 150 {x+9} 170 Z M{x-6} 140 a6 7 0 1 0 12 0 a6 7 0 1 0 -12 0" fill="#5a3a30"/>'
+                    for x in (416, 624))
+            + '<path d="M392 470 q14 -10 28 0 q-2 8 -14 8 q-12 0 -14 -8 Z M426 474 q14 -10 28 0 q-2 8 -14 8 q-12 0 -14 -8 Z" fill="#e08a96"/>'
+            + '<path d="M398 470 q8 -4 16 0 M432 474 q8 -4 16 0" stroke="#fff4f4" stroke-width="2" fill="none"/>'
+            + '<path d="M232 250 v-12 M224 250 h16" stroke="#b08a3e" stroke-width="2.5"/><rect x="230" y="226" width="4" height="12" fill="#f4ecd8"/>')
 
 
 def room_picture(room):
-    room.back(floor(room), walls(room), sunny_window(room),
-              # Two small oval portraits each side of the glass.
-              "".join(f'<ellipse cx="{x}" cy="150" rx="20" ry="26" fill="{room.grad("d_gilt", GILT, x2=1, y2=1)}"/>'
-                      f'<ellipse cx="{x}" cy="150" rx="15" ry="21" fill="#f0e6d6"/>'
-                      f'<path d="M{x-9} 170 Q{x-8} 150 {x} 146 Q{x+8} 150 {x+9} 170 Z M{x-6} 140 a6 7 0 1 0 12 0 a6 7 0 1 0 -12 0" fill="#5a3a30"/>'
-                      for x in (416, 624)),
-              '<circle cx="690" cy="130" r="3" fill="#8a6a2a"/>',
+    room.back(floor(room), walls(room), sunny_window(room), sill_things(room), wall_things(room), hat_peg(room), gasolier(room),
               sun_on_floor(room))
-    room.furniture(chest(room), dressing_table(room), washstand(room), wardrobe(room), screen_frame(room), screen_panel(room), stool(room),
-                   trinkets(room))
-    room.front(kit.shade(room, "#3a1a10", strength=0.5, cx=0.15, cy=0.4))
+    room.furniture(furniture_shadows(room), medicine_cupboard(room), chest(room), dressing_table(room), washstand(room),
+                   wardrobe(room), hatboxes(room), screen_frame(room), screen_panel(room), parasol_stand(room), stool(room))
+    room.front(kit.side_dark(room, 380, 1024, SHADE, 0.55), kit.shade(room, SHADE, strength=0.55, cx=0.12, cy=0.45),
+               cradle(room), trunk(room), floor_hatbox(room), kit.side_dark(room, 600, 1024, SHADE, 0.22, y0=440))
 
 
 # --- foreground pieces ---------------------------------------------------------------
@@ -169,52 +290,44 @@ def room_picture(room):
 def vase(room):
     """Roses in a china vase on the dressing table."""
     china = room.grad("d_china", [(0, "#ffffff"), (1, "#c8d0d8")])
-    blooms = "".join(f'<circle cx="{x}" cy="{y}" r="7" fill="{c}"/><circle cx="{x}" cy="{y}" r="3" fill="#8a2a3a" opacity="0.5"/>'
+    blooms = "".join(f'<circle cx="{x}" cy="{y}" r="7" fill="{c}"/><circle cx="{x}" cy="{y}" r="3" fill="#8a2a3a" fill-opacity="0.5"/>'
                      for x, y, c in ((12, 12, "#e86a80"), (26, 8, "#f0a0b0"), (38, 14, "#e86a80"), (20, 22, "#f8c8d0"), (32, 24, "#d84a60")))
     leaves = '<path d="M8 28 Q2 20 10 18 Z M42 28 Q48 20 40 20 Z" fill="#5a8a4a"/>'
     return room.piece("vase", 50, 66, leaves + blooms + f'<path d="M16 30 H34 Q40 46 34 64 H16 Q10 46 16 30 Z" fill="{china}"/>'
                       '<path d="M17 44 Q25 50 33 44" stroke="#6a8ab0" stroke-width="2" fill="none"/>')
 
 
-def brush_pot(room):
-    china = room.grad("d_china", [(0, "#ffffff"), (1, "#c8d0d8")])
-    return room.piece("brush_pot", 26, 24, f'<path d="M2 2 H24 L22 22 H4 Z" fill="{china}"/>'
-                      '<rect x="1" y="0" width="24" height="4" rx="1.5" fill="#e3c47c"/>'
-                      '<path d="M6 12 Q13 16 20 12" stroke="#d88a9a" stroke-width="2" fill="none"/>')
-
-
-def mug(room):
-    china = room.grad("d_china", [(0, "#ffffff"), (1, "#c8d0d8")])
-    return room.piece("mug", 30, 26, f'<path d="M4 2 H24 L23 24 H5 Z" fill="{china}"/>'
-                      '<path d="M24 6 Q30 8 28 14 Q27 18 23 18" stroke="#c8d0d8" stroke-width="3" fill="none"/>'
-                      '<path d="M6 10 H22" stroke="#6a8ab0" stroke-width="2"/>')
-
-
-def screen_panel(room):
-    """The folding screen's near panel: rose silk in a gilt frame, embroidered with a crane."""
-    silk = room.grad("d_silk", [(0, "#f0d0c8"), (1, "#d0a0a0")])
-    return ('<g transform="translate(936 184)">'
-            f'<path d="M4 14 L66 2 V306 L4 318 Z" fill="{room.grad("d_gilt", GILT, x2=1, y2=1)}"/>'
-            f'<path d="M10 22 L60 12 V296 L10 306 Z" fill="{silk}"/>'
-            '<path d="M22 140 Q34 110 46 120 Q40 132 30 136 L34 180 M30 136 L24 176" stroke="#6a8ab0" stroke-width="2" fill="none"/>'
-            '<path d="M18 220 Q30 200 44 214 Q34 240 18 220 Z" fill="#e08a96" opacity="0.7"/></g>')
-
-
 def hamper(room):
     """A wicker laundry hamper on the floor by the chest."""
-    weave = "".join(f'<path d="M4 {y} H52" stroke="#8a6430" stroke-width="1.4" opacity="0.7"/>' for y in range(10, 40, 5))
+    weave = "".join(f'<path d="M4 {y} H52" stroke="#8a6430" stroke-width="1.4" stroke-opacity="0.7"/>' for y in range(10, 40, 5))
     return room.piece("hamper", 56, 44, '<path d="M2 6 H54 L50 42 H6 Z" fill="#c8a060"/>' + weave
-                      + "".join(f'<path d="M{x} 6 L{x + (x - 28) * -0.1:.1f} 42" stroke="#8a6430" stroke-width="1" opacity="0.6"/>' for x in range(8, 52, 8))
+                      + "".join(f'<path d="M{x} 6 L{x + (x - 28) * -0.1:.1f} 42" stroke="#8a6430" stroke-width="1" stroke-opacity="0.6"/>' for x in range(8, 52, 8))
                       + '<rect x="0" y="2" width="56" height="7" rx="3" fill="#dab070"/>')
+
+
+def cradle_rim(room):
+    """The cradle's near rim and coverlet fold, over what lies in it."""
+    return room.piece("cradle_rim", 110, 24, '<path d="M0 10 Q55 2 110 10 L108 22 Q55 14 2 22 Z" fill="#c8a060"/>'
+                      '<path d="M2 12 Q55 4 108 12" stroke="#f4ecf0" stroke-width="3" fill="none"/>'
+                      '<path d="M4 18 Q55 10 106 18" stroke="#8a6430" stroke-width="1.2" fill="none"/>')
+
+
+def stand_front(room):
+    """The parasol stand: a tall pot of painted china."""
+    china = room.grad("d_stand", [(0, "#c8b8a8"), (0.4, "#fff8f0"), (1, "#a89888")], x2=1, y2=0)
+    return room.piece("stand", 46, 52, f'<path d="M6 4 H40 Q44 28 38 50 H8 Q2 28 6 4 Z" fill="{china}"/>'
+                      '<rect x="3" y="0" width="40" height="6" rx="2" fill="#f4ecdc"/>'
+                      '<path d="M10 22 Q16 14 23 22 T38 22" stroke="#a04a5a" stroke-width="2" fill="none"/>'
+                      '<circle cx="14" cy="34" r="3" fill="#5a8a4a"/><circle cx="30" cy="36" r="3" fill="#e08a96"/>')
 
 
 def main():
     room = kit.Room(15)
     room_picture(room)
     vase(room)
-    brush_pot(room)
-    mug(room)
     hamper(room)
+    cradle_rim(room)
+    stand_front(room)
     room.write()
 
 

@@ -178,13 +178,14 @@ def potting_bench(room):
             path("M740 262 V296 M732 296 v20 M740 296 v22 M748 296 v20 M732 296 h16", "none", 'stroke="#6a6e68" stroke-width="2.5"'),
             path("M780 264 l12 40 M800 264 l-12 40", "none", 'stroke="#5a5e58" stroke-width="3"') + ellipse(790, 298, 5, 5, "#5a5e58"),
             ellipse(850, 290, 16, 14, "none", 'stroke="#d8c080" stroke-width="5"'),
-            path("M950 262 l6 44", "none", 'stroke="#b89868" stroke-width="5" stroke-linecap="round"')]
+            path("M950 262 l6 44", "none", 'stroke="#b89868" stroke-width="5" stroke-linecap="round"'),
+            ellipse(908, 268, 2.5, 2.5, "#3a3430")]  # the nail for the key
     # on the top: a seed tray of seedlings, a ball of twine, labels
     out += [rect(900, 326, 70, 14, "#8a6a44") + "".join(leaf(x, 326, 8, -90, LEAF_LIGHT) for x in range(906, 968, 7)),
             ellipse(880, 334, 8, 7, "#d8c080"),
             "".join(rect(990 + i * 5, 322, 3, 18, "#f0ece0") for i in range(3))]
     # beneath: the compost heap in a bin, spare pots
-    out += [path("M700 452 Q696 412 740 408 Q790 404 800 452 Z", "#4a3424"), pot(940, 452, 34, 26, "#a85a34"), pot(980, 452, 26, 20)]
+    out += [path("M700 452 Q696 412 740 408 Q790 404 800 452 Z", "#34261a"), pot(940, 452, 34, 26, "#a85a34"), pot(980, 452, 26, 20)]
     return "".join(out)
 
 
@@ -194,6 +195,20 @@ def canna(room):
             + "".join(leaf(960, 300, ln, a, c) for ln, a, c in ((90, -120, LEAF_DARK), (100, -95, LEAF), (84, -70, "#3a7a34"),
                                                                  (70, -145, LEAF), (70, -40, LEAF_DARK)))
             + ellipse(950, 200, 6, 8, "#e8582a") + ellipse(962, 194, 6, 8, "#f07a30"))
+
+
+def agave(room):
+    """A blue-green agave in a stone urn before the dwarf wall: stiff, toothed leaves."""
+    out = [kit.floor_shadow(598, 418, 40, 4, 0.4)]
+    for ln, a, c in ((70, -165, "#4aa07e"), (80, -140, "#5ab08e"), (92, -115, "#66bc9c"), (96, -92, "#56b090"),
+                     (90, -68, "#66bc9c"), (78, -42, "#4aa07e"), (66, -18, "#5ab08e"), (60, -128, "#5cb894"), (62, -55, "#5cb894")):
+        tx, ty = kit.polar(598, 372, ln, a)
+        l1 = kit.polar(598, 372, ln * 0.45, a - 14)
+        r1 = kit.polar(598, 372, ln * 0.45, a + 14)
+        out.append(path(f"M592 372 Q{fmt(l1[0])} {fmt(l1[1])} {fmt(tx)} {fmt(ty)} Q{fmt(r1[0])} {fmt(r1[1])} 604 372 Z", c))
+    stone = room.grad("g_urn", [(0, "#d8d0c0"), (0.5, "#b8b0a0"), (1, "#8a8274")], x2=1, y2=0)
+    out += [path("M570 372 H626 Q624 400 612 412 H584 Q572 400 570 372 Z", stone), rect(566, 366, 64, 8, "#e0d8c8", 'rx="2"')]
+    return "".join(out)
 
 
 def light(room):
@@ -242,6 +257,21 @@ def web():
                          f"{fmt(kit.polar(cx, cy, r, 175)[0])} {fmt(kit.polar(cx, cy, r, 175)[1])}", "none",
                          'stroke="#ffffff" stroke-width="1" opacity="0.8"') for r in (14, 26, 38, 50))
     return spokes + rings
+
+
+def boot_prints():
+    """Muddy boot prints across the tiles from the garden door toward the potting bench:
+    the trail that brought the inspector here."""
+    out = []
+    for i in range(7):
+        t = i / 6
+        x, y = 270 + t * 420, 506 - t * 62
+        s_ = 0.9 + 0.4 * (y - 430) / 70
+        side = 6 if i % 2 else -6
+        cx, cy = x, y + side * 0.5
+        out.append(ellipse(cx, cy, 9 * s_, 3.6 * s_, "#8a7a5e", f'opacity="0.8" transform="rotate(-6 {fmt(cx)} {fmt(cy)})"'))
+        out.append(ellipse(cx - 13 * s_, cy + 0.5, 4.5 * s_, 3 * s_, "#8a7a5e", 'opacity="0.8"'))
+    return "".join(out)
 
 
 def floor_props(room):
@@ -298,9 +328,9 @@ def room_picture():
     room = kit.Room(11)
     floor = kit.flagstones(412, room.grad("g_tiles", [(0, "#7a3a2a"), (1, "#a85a3a")]), "#3a1e14", seed=11)
     room.back(garden(room), glazing(room), dwarf_wall(room), floor, truss(room))
-    room.furniture(staging(room), canes(room), palm_tub(room), potting_bench(room), canna(room), vine(room),
+    room.furniture(staging(room), canes(room), palm_tub(room), agave(room), potting_bench(room), canna(room), vine(room),
                    hanging_baskets(), web())
-    room.front(floor_props(room), light(room))
+    room.front(boot_prints(), floor_props(room), light(room))
     room.piece("leaf", 100, 84, big_leaf(room))
     room.piece("pots", 62, 76, pot_stack(room))
     room.piece("fern", 120, 96, fern(room))
@@ -310,5 +340,12 @@ def room_picture():
     return room
 
 
+def main():
+    room = room_picture()
+    room.planes = {k: [kit.single_paint_opacity(p) for p in v] for k, v in room.planes.items()}
+    room.pieces = {n: (w, h, kit.single_paint_opacity(b)) for n, (w, h, b) in room.pieces.items()}
+    room.write()
+
+
 if __name__ == "__main__":
-    room_picture().write()
+    main()

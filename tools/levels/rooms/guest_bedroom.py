@@ -82,8 +82,17 @@ def chest_and_desk(room):
     # The bedside table with its tray.
     out += [kit.floor_shadow(578, 430, 30, 4, 0.4), rect(548, 338, 62, 8, MAHOGANY_LIGHT, 'rx="2"'), rect(552, 346, 54, 40, wood),
             rect(556, 386, 6, 44, MAHOGANY_DARK), rect(596, 386, 6, 44, MAHOGANY_DARK),
-            '<ellipse cx="579" cy="336" rx="28" ry="4" fill="#c0c4c8"/>']
+            '<ellipse cx="579" cy="336" rx="28" ry="4" fill="#c0c4c8"/>', rect(552, 428, 54, 5, MAHOGANY_LIGHT),
+            # A glass of water on the night table.
+            rect(600, 320, 7, 14, "#dce8f0", 'opacity="0.8"')]
     return "".join(out)
+
+
+def bed_things(room):
+    """His dressing gown thrown over the bed's foot, its cord hanging."""
+    return ('<path d="M476 356 q22 30 10 100 h44 q10 -60 -4 -100 Z" fill="#3a4a6a"/>'
+            '<path d="M476 356 q26 -8 50 0" stroke="#5a6a8a" stroke-width="4" fill="none"/>'
+            '<path d="M500 380 q-6 30 4 60" stroke="#c8a060" stroke-width="2.5" fill="none"/>')
 
 
 def floor(room):
@@ -103,19 +112,54 @@ def extras(room):
                                  '<path d="M356 120 h52 M356 132 h52" stroke="#a85a62" stroke-width="2"/><path d="M382 96 l6 10 l-6 8 l-6 -8 Z" fill="#5a7a5a"/>'))
     out.append('<path d="M30 210 h12 v18 h-12 Z" fill="#b08a3e"/><rect x="32" y="190" width="8" height="20" fill="#f4ecd8"/>')
     out.append('<rect x="196" y="440" width="40" height="16" rx="4" fill="#a85a62"/><path d="M200 456 v12 M232 456 v12" stroke="#2e100a" stroke-width="4"/>')
-    out.append(kit.floor_shadow(604, 486, 50, 5, 0.45) + rect(556, 446, 96, 40, "#6a3a1e", 'rx="6"') + rect(556, 458, 96, 4, "#3a1a0c")
+    out.append(rect(556, 446, 96, 40, "#6a3a1e", 'rx="6"') + rect(556, 458, 96, 4, "#3a1a0c")
                + rect(596, 452, 16, 10, "#d8b060", 'rx="2"'))
-    out.append('<path d="M930 372 h30 v-8 h-30 Z" fill="#2a3a5a"/><path d="M930 364 h28 v-6 h-28 Z" fill="#6a1a1a"/>')
-    # Hat and coat pegs on the left wall, with the doctor's coat.
-    out.append(rect(196, 150, 40, 8, MAHOGANY) + '<path d="M206 158 q-16 10 -14 60 l10 70 h30 l6 -70 q2 -50 -14 -60 Z" fill="#2a2a34"/>')
+    # The doctor's writing things: blotter, inkwell, a rack of letters.
+    out.append(rect(906, 368, 44, 4, "#2a4a3a") + rect(990, 362, 10, 10, "#1e1e2a", 'rx="2"')
+               + rect(908, 354, 16, 14, "#6a3a1e") + rect(911, 348, 3, 14, "#f0e8d8") + rect(916, 350, 3, 12, "#e8dcc8"))
+    # The hat shelf and coat pegs on the left wall, with the doctor's coat; the necktie and
+    # the umbrella hang from the second peg.
+    out.append(rect(188, 150, 56, 8, MAHOGANY) + f'<path d="M196 158 l6 10 M236 158 l-6 10" stroke="{MAHOGANY_DARK}" stroke-width="3"/>'
+               + '<path d="M206 162 q-16 10 -14 60 l10 70 h30 l6 -70 q2 -50 -14 -60 Z" fill="#2a2a34"/>'
+               + rect(162, 180, 20, 5, MAHOGANY, 'rx="2"') + rect(168, 184, 5, 6, MAHOGANY_DARK))
+    # The spider's thread from the cornice.
+    out.append('<path d="M470 54 V100" stroke="#f4eede" stroke-width="0.8" opacity="0.8"/>')
+    # On the chest: a hairbrush, a photograph in a frame.
+    out.append(rect(660, 326, 16, 10, "#6a3a1e", 'rx="3"') + rect(676, 330, 14, 3, "#6a3a1e")
+               + rect(690, 314, 18, 22, "#b08a3e") + rect(693, 317, 12, 16, "#8a8070"))
+    # At the wash-stand: a slop pail, a razor strop on its hook, a shaving glass.
+    out.append('<path d="M190 440 l-4 -32 h32 l-4 32 Z" fill="#c8ccd0"/><path d="M188 410 q16 -14 30 0" stroke="#8a8a8a" stroke-width="2" fill="none"/>'
+               + rect(24, 296, 6, 42, "#5a3a1e") + '<circle cx="27" cy="294" r="2.5" fill="#b08a3e"/>'
+               + '<circle cx="166" cy="326" r="10" fill="#b08a3e"/><circle cx="166" cy="326" r="7" fill="#c8d4dc"/>' + rect(164, 334, 4, 6, "#b08a3e"))
+    # A water can by the pail, a hatbox under the writing table, a geranium on the sill.
+    out.append('<path d="M120 440 v-22 q10 -6 20 0 v22 Z" fill="#8a9aa0"/><path d="M140 422 l14 -10" stroke="#8a9aa0" stroke-width="3"/>'
+               + '<ellipse cx="950" cy="432" rx="26" ry="6" fill="#3a5a6a"/>' + rect(924, 410, 52, 22, "#4a6a7a") + '<ellipse cx="950" cy="410" rx="26" ry="6" fill="#6a8a9a"/>'
+               + '<path d="M784 326 l3 -14 h16 l3 14 Z" fill="#a85a3a"/><circle cx="789" cy="306" r="5" fill="#3a6a3a"/><circle cx="800" cy="304" r="6" fill="#4a7a3a"/>'
+               + '<circle cx="794" cy="298" r="4" fill="#d84a4a"/><circle cx="801" cy="296" r="3" fill="#e86a5a"/>')
+    # The doctor's boots by the wash-stand.
+    out.append('<path d="M146 488 v-26 h12 v18 h14 v8 Z M176 492 v-26 h12 v18 h14 v8 Z" fill="#1a1410"/>')
     return "".join(out)
 
 
+def shadows(room):
+    """Dawn comes low from the right: every piece throws its shadow to the left."""
+    def cast(x0, x1, base, length, opacity=0.35):
+        return f'<path d="M{x0} {base} H{x1} L{x1 - length} {base + 10} H{x0 - length * 1.6} Z" fill="#1a0e14" opacity="{opacity}"/>'
+    return (cast(212, 548, 466, 60, 0.4) + cast(612, 748, 436, 50) + cast(548, 610, 430, 40) + cast(900, 1012, 438, 60)
+            + cast(30, 190, 436, 30) + kit.floor_shadow(604, 486, 50, 5, 0.45))
+
+
 def light(room):
-    """Dawn comes in at the window on the right and lies across the bed and the rug."""
-    return (kit.glow(room, 840, 210, 300, 240, DAWN, 0.45)
-            + kit.beam(room, (770, 330), (910, 330), (520, 617.2), (150, 617.2), DAWN, 0.22)
-            + kit.shade(room, "#0e0a14", 0.65, cx=0.8, cy=0.35))
+    """Dawn comes in at the window on the right: it warms the wall and the chintz beside it,
+    lies across the bed and the rug, and leaves the wash-stand corner in cool shadow."""
+    warm = room.grad("gb_warm", [(0, DAWN, 0.04), (0.4, DAWN, 0.14), (0.78, "#ffa870", 0.42), (1, "#ffa870", 0.32)], x2=1, y2=0)
+    cool = room.grad("gb_cool", [(0, "#1a1424", 0.5), (0.4, "#1a1424", 0.12), (0.7, "#1a1424", 0)], x2=1, y2=0)
+    return (rect(0, 0, 1024, 617.2, warm)
+            + kit.glow(room, 840, 210, 340, 280, "#ffc090", 0.6)
+            + kit.beam(room, (770, 330), (910, 330), (520, 617.2), (150, 617.2), "#ffc8a0", 0.3)
+            + kit.beam(room, (780, 200), (900, 210), (520, 330), (420, 300), "#ffd0a8", 0.16)
+            + rect(0, 0, 1024, 617.2, cool)
+            + kit.shade(room, "#0e0a14", 0.6, cx=0.8, cy=0.35))
 
 
 # --- foreground pieces ------------------------------------------------------------
@@ -150,15 +194,33 @@ def chair(room):
             f'<rect x="0" y="66" width="88" height="12" rx="3" fill="{wood}"/>')
 
 
+def screen(room):
+    """A folding screen in the near corner, its panels painted with reeds."""
+    silk = room.grad("gb_screen", [(0, "#c8b890"), (1, "#8a7a5a")])
+    out = [rect(0, 0, 34, 150, MAHOGANY_DARK), rect(3, 4, 28, 142, silk), rect(34, 6, 30, 146, MAHOGANY_DARK), rect(37, 10, 24, 138, silk)]
+    out += [f'<path d="M{x} 140 Q{x + 4} 80 {x + 10} 30" stroke="#5a7a4a" stroke-width="2" fill="none"/>' for x in (10, 44, 50)]
+    return "".join(out)
+
+
+def ottoman(room):
+    """A buttoned footstool close to the viewer."""
+    velvet = room.grad("gb_ottoman", [(0, "#c07078"), (1, "#6a2a34")])
+    return (f'<path d="M4 14 Q4 2 20 2 H76 Q92 2 92 14 V34 H4 Z" fill="{velvet}"/>'
+            + "".join(f'<circle cx="{x}" cy="14" r="2" fill="#f4e0b0"/>' for x in (26, 48, 70))
+            + rect(0, 32, 96, 6, MAHOGANY, 'rx="2"') + rect(8, 38, 8, 10, MAHOGANY_DARK) + rect(80, 38, 8, 10, MAHOGANY_DARK))
+
+
 def main():
     room = kit.Room(8)
     room.back(walls(room), floor(room), window(room))
-    room.furniture(extras(room), wash_stand(room), chest_and_desk(room), bed(room))
+    room.furniture(shadows(room), extras(room), wash_stand(room), chest_and_desk(room), bed(room), bed_things(room))
     room.front(light(room))
     room.piece("jug", 46, 58, jug(room))
     room.piece("eiderdown", 122, 52, eiderdown(room))
     room.piece("vase", 50, 76, vase(room))
     room.piece("chair", 90, 132, chair(room))
+    room.piece("screen", 64, 152, screen(room))
+    room.piece("ottoman", 96, 48, ottoman(room))
     room.write()
 
 

@@ -13,6 +13,7 @@ top right from x 755 down to y 68, and everything below y 512.
 import math
 import os
 import random
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -164,6 +165,21 @@ def brick_arch(cx, spring_y, rx, ry, depth, brick, mortar, count=21):
     return "".join(out)
 
 
+def planks(x0, y0, x1, y1, fill, seam, seed=2, board=(22, 34)):
+    """Upright boards, each a shade off its neighbours, with nail heads at two rails:
+    sheds, lofts, stables."""
+    rng = random.Random(seed)
+    out, x = [rect(x0, y0, x1 - x0, y1 - y0, fill)], x0
+    while x < x1:
+        w = rng.randint(*board)
+        out.append(rect(x, y0, w, y1 - y0, "#000", f'opacity="{fmt(rng.uniform(0, 0.22))}"'))
+        out.append(f'<path d="M{fmt(x)} {fmt(y0)} V{fmt(y1)}" stroke="{seam}" stroke-width="2" opacity="0.8"/>')
+        for ny in (y0 + (y1 - y0) * 0.18, y0 + (y1 - y0) * 0.78):
+            out.append(f'<circle cx="{fmt(x + w / 2)}" cy="{fmt(ny)}" r="1.3" fill="{seam}" opacity="0.9"/>')
+        x += w
+    return "".join(out)
+
+
 # --- floors -----------------------------------------------------------------------
 
 
@@ -290,6 +306,24 @@ def floor_shadow(cx, cy, rx, ry=None, opacity=0.35):
     return f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry or rx * 0.08)}" fill="#000" opacity="{fmt(opacity)}"/>'
 
 
+def cast_shadow(room, x0, x1, base_y, dx, dy=16, opacity=0.4):
+    """A shadow a piece standing on the floor from x0 to x1 throws away from the light:
+    dx, dy is where its far end falls (dx > 0 when the light is on the left)."""
+    fill = room.grad(f"kit_cast_{int(opacity * 100)}_{'r' if dx > 0 else 'l'}", [(0, "#000", opacity), (1, "#000", 0)],
+                     x1=0 if dx > 0 else 1, x2=1 if dx > 0 else 0, y2=0)
+    return (f'<path d="M{fmt(x0)} {fmt(base_y)} H{fmt(x1)} L{fmt(x1 + dx)} {fmt(base_y + dy)} '
+            f'H{fmt(x0 + dx)} Z" fill="{fill}"/>')
+
+
+def side_dark(room, x0, x1, colour="#000", strength=0.5, y0=0, y1=H):
+    """The far side of a room, away from its one light, darkening from x0 to x1 (either way)."""
+    fill = room.grad(f"kit_side_{colour[1:]}_{int(strength * 100)}_{'r' if x1 > x0 else 'l'}",
+                     [(0, colour, 0), (1, colour, strength)], x2=1 if x1 > x0 else 0, y2=0,
+                     x1=0 if x1 > x0 else 1)
+    left, right = min(x0, x1), max(x0, x1)
+    return rect(left, y0, right - left, y1 - y0, fill)
+
+
 # --- shelving and frames ------------------------------------------------------------
 
 BOOK_COLOURS = ["#6a1a1a", "#1e3a2a", "#2a2a4a", "#5a4020", "#3a1a2a", "#7a5a2a", "#1e2e3a", "#4a2a14"]
@@ -308,8 +342,9 @@ def books(x0, x1, shelf_y, space, seed, colours=BOOK_COLOURS, gaps=0.12, gilt="#
             x += rng.randint(18, 34)
             continue
         out.append(rect(x, shelf_y - h, w, h, rng.choice(colours)))
-        out.append(rect(x + 1, shelf_y - h + 5, w - 2, 2, gilt, 'opacity="0.55"'))
-        out.append(rect(x, shelf_y - h, 2, h, "#ffffff", 'opacity="0.08"'))
+        # Faded by fill-opacity, not opacity, so a spine draws without a layer of its own.
+        out.append(rect(x + 1, shelf_y - h + 5, w - 2, 2, gilt, 'fill-opacity="0.55"'))
+        out.append(rect(x, shelf_y - h, 2, h, "#ffffff", 'fill-opacity="0.08"'))
         x += w + 1
     return "".join(out)
 
@@ -397,3 +432,18 @@ def barrel_end(room, cx, cy, r, wood, hoop, seed=1):
 def polar(cx, cy, r, deg):
     a = math.radians(deg)
     return cx + r * math.cos(a), cy + r * math.sin(a)
+
+
+def single_paint_opacity(svg_text):
+    """The same look, drawn faster: a shape's opacity as fill-opacity (or stroke-opacity)
+    when it paints only its fill (or only its stroke), so it needs no layer of its own."""
+    def one(m):
+        tag = m.group(0)
+        has_stroke = re.search(r' stroke="(?!none)', tag) is not None
+        no_fill = ' fill="none"' in tag
+        if has_stroke and no_fill:
+            return tag.replace(' opacity="', ' stroke-opacity="', 1)
+        if not has_stroke:
+            return tag.replace(' opacity="', ' fill-opacity="', 1)
+        return tag
+    return re.sub(r'<(?:path|rect|ellipse|circle|polygon)\b[^>]*\sopacity="[^"]*"[^>]*>', one, svg_text)

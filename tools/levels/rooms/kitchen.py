@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Draws level 9's room, the kitchen of Bramble Manor at midnight: the range banked but
 still glowing, copper pans on the rail, the dresser of blue-and-white china, the scrubbed
-table where someone had a late supper. python3 tools/levels/rooms/kitchen.py"""
+table where someone had a late supper. The fire is the only light: it reddens the brick,
+the table and the flags before it, throws the table's shadow toward the dresser and leaves
+the far end of the kitchen in gloom. python3 tools/levels/rooms/kitchen.py"""
 import kit
 from kit import rect
 
@@ -9,6 +11,15 @@ FIRE = "#ff7a30"
 DEAL, DEAL_SHADE = "#d8c29a", "#a88e66"
 IRON, IRON_LIGHT = "#1e1c1c", "#4a4646"
 COPPER = [(0, "#6a2a10"), (0.35, "#e8945a"), (0.6, "#b85a2a"), (1, "#5a200c")]
+FIRE_X, FIRE_Y = 370, 366  # the firebox: every shadow falls away from it
+
+
+def path(d, fill, extra=""):
+    return f'<path d="{d}" fill="{fill}" {extra}/>'
+
+
+def ellipse(cx, cy, rx, ry, fill, extra=""):
+    return f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="{fill}" {extra}/>'
 
 
 def walls(room):
@@ -33,16 +44,44 @@ def range_(room):
     out += [rect(330, 326, 80, 70, "#0e0808"), rect(336, 340, 68, 52, ember),
             "".join(f'<path d="M{x} 336 V396" stroke="#1e1c1c" stroke-width="4"/>' for x in range(342, 404, 12)),
             rect(220, 426, 300, 14, "#3a3636"), rect(210, 434, 320, 6, "#b08a3e")]
+    # The brass towel rail along the oven doors, a cloth drying on it.
+    out += [rect(228, 312, 284, 3, "#b08a3e"),
+            path("M448 312 h34 l-2 40 q-14 6 -30 0 Z", "#c8b8a0"), path("M452 320 h26", "none", 'stroke="#8a3a2a" stroke-width="2"')]
     # A rail under the mantel with copper pans on their hooks.
     copper = room.grad("kt_copper", COPPER, x2=1, y2=0)
     out.append(rect(200, 248, 340, 4, "#b08a3e"))
-    for cx, r in ((232, 16), (318, 20), (460, 18), (512, 14)):
+    for cx, r in ((232, 16), (318, 20), (512, 14)):
         out.append(f'<path d="M{cx} 252 v10" stroke="#2a2a2a" stroke-width="2"/><rect x="{cx-2}" y="260" width="4" height="16" fill="{copper}"/>'
                    f'<circle cx="{cx}" cy="{276 + r}" r="{r}" fill="{copper}"/>')
+    out.append('<path d="M372 252 v6" stroke="#2a2a2a" stroke-width="2"/>')  # the hook the oven gloves hang from
     # Crocks and a clock on the mantel shelf.
     out += [f'<path d="M{x} 226 v-{h} q{w/2} -6 {w} 0 v{h} Z" fill="{c}"/>' for x, h, w, c in ((210, 22, 20, "#c8b890"), (484, 18, 22, "#6a7a8a"), (512, 26, 18, "#a86a3a"))]
     out.append('<rect x="352" y="190" width="36" height="36" rx="4" fill="#4a3020"/><circle cx="370" cy="206" r="12" fill="#f0e8d0"/>'
                '<path d="M370 206 V198 M370 206 L376 210" stroke="#2a1a10" stroke-width="1.6"/>')
+    # On the hot plate: the copper kettle that was still warm.
+    out += [path("M424 296 q-4 -26 22 -28 q26 2 22 28 Z", copper),
+            path("M468 282 q12 -6 16 -16", "none", 'stroke="#b85a2a" stroke-width="4"'),
+            path("M428 272 q18 -22 36 0", "none", 'stroke="#3a2a1a" stroke-width="3"')]
+    # Bellows hanging at the alcove's side, the ladles and skimmer on their rack.
+    out += [path("M548 190 q-12 18 0 44 q12 -26 0 -44 Z", "#6a3a1e"), rect(546, 176, 4, 16, "#3a2a1a"),
+            rect(552, 250, 22, 3, "#3a2a1a")]
+    out += [rect(x, 253, 2, 30, "#7a7a7a") + ellipse(x + 1, 287, 5, 4, "#8a8a8a") for x in (556, 566)]
+    return "".join(out)
+
+
+def hearth(room):
+    """Before the range: fender, fire irons, coal scuttle, the rag rug with the cat asleep on it."""
+    rug = room.grad("kt_rug", [(0, "#7a3a2a"), (0.5, "#a86a3a"), (1, "#5a3a4a")], x2=1, y2=0)
+    out = [path("M250 446 H496 L520 478 H228 Z", rug),
+           "".join(path(f"M{240 + i * 12} {452 + i * 2} H{506 - i * 4}", "none", 'stroke="#e8c890" stroke-width="1.5" opacity="0.35"') for i in range(0, 12, 4)),
+           rect(216, 438, 306, 6, "#b08a3e", 'rx="2"'),
+           # Poker and tongs against the range's end.
+           rect(524, 372, 3, 66, "#3a3636"), rect(532, 378, 3, 60, "#3a3636"), '<circle cx="525.5" cy="370" r="4" fill="#b08a3e"/>',
+           # The coal scuttle and the cat, curled up where the flags are warmest.
+           path("M180 440 L172 404 Q190 396 210 404 L204 440 Z", "#1e1c1c"), path("M176 404 q16 -14 30 0", "none", 'stroke="#b08a3e" stroke-width="2"'),
+           ellipse(300, 466, 30, 12, "#2a221c"), '<circle cx="276" cy="460" r="10" fill="#2a221c"/>',
+           path("M268 453 l3 -8 l5 6 Z M280 451 l4 -8 l3 8 Z", "#2a221c"), path("M330 468 q14 6 4 12", "none", 'stroke="#2a221c" stroke-width="5"'),
+           path("M286 458 q14 -8 30 -4", "none", 'stroke="#ffb060" stroke-width="2" opacity="0.5"')]
     return "".join(out)
 
 
@@ -51,64 +90,117 @@ def window_and_sink(room):
     view = (f'<circle cx="{x+84}" cy="{y+34}" r="14" fill="#f4ead0"/>'
             f'<path d="M{x} {y+h-30} Q{x+40} {y+h-50} {x+80} {y+h-36} T{x+w} {y+h-40} V{y+h} H{x} Z" fill="#0a1020"/>')
     stone = room.grad("kt_sink", [(0, "#c8c0b0"), (1, "#8a8478")])
-    return (kit.window(room, x, y, w, h, sky="night", frame="#3a4650", sill="#6a7480", cols=2, rows=3, view=view)
-            + rect(580, 300, 152, 40, stone, 'rx="3"') + rect(590, 300, 132, 10, "#5a5650")
-            + '<path d="M656 300 V284 q0 -10 12 -10 h6" stroke="#8a8a8a" stroke-width="4" fill="none"/>'
-            + rect(592, 340, 10, 100, "#6a625a") + rect(710, 340, 10, 100, "#6a625a")
-            + '<path d="M606 360 H706 V440 H606 Z" fill="#3a3430" opacity="0.6"/>')
+    out = [kit.window(room, x, y, w, h, sky="night", frame="#3a4650", sill="#6a7480", cols=2, rows=3, view=view),
+           rect(580, 300, 152, 40, stone, 'rx="3"'), rect(590, 300, 132, 10, "#5a5650"),
+           '<path d="M656 300 V284 q0 -10 12 -10 h6" stroke="#8a8a8a" stroke-width="4" fill="none"/>',
+           rect(592, 340, 10, 100, "#6a625a"), rect(710, 340, 10, 100, "#6a625a"),
+           '<path d="M606 360 H706 V440 H606 Z" fill="#3a3430" opacity="0.6"/>',
+           # Under the sink: the scrubbing board and a stone crock; a brush on the ledge.
+           rect(614, 372, 30, 62, "#8a7450", 'rx="3"'),
+           "".join(rect(618, yy, 22, 2, "#5a4a32") for yy in range(380, 428, 6)),
+           path("M660 440 v-30 q14 -8 28 0 v30 Z", "#b8a888"), rect(594, 294, 22, 6, "#6a4a2a", 'rx="2"')]
+    # A wooden plate rack on the wall over the sink, three plates drying in it.
+    out += [rect(728, 176, 4, 74, "#5a4028"), rect(726, 246, 24, 4, "#5a4028")]
+    return "".join(out)
 
 
 def dresser(room):
     """The oak dresser: shelves of blue-and-white plates over drawers and a cupboard."""
     oak = room.grad("kt_oak", [(0, "#8a5a30"), (1, "#4a2e16")])
-    out = [kit.floor_shadow(880, 474, 120, 8, 0.45),
-           rect(762, 100, 236, 262, "#3a2412"), rect(754, 90, 252, 14, oak, 'rx="2"'),
+    out = [rect(762, 100, 236, 262, "#3a2412"), rect(754, 90, 252, 14, oak, 'rx="2"'),
            rect(754, 100, 10, 262, oak), rect(994, 100, 10, 262, oak)]
     china = room.rgrad("kt_china", [(0, "#ffffff"), (0.55, "#e8eef6"), (0.62, "#3a5a9a"), (0.75, "#e8eef6"), (0.9, "#3a5a9a"), (1, "#2a3a6a")])
     for sy in (176, 262):
         out.append(rect(764, sy, 230, 8, oak))
         out.append(rect(764, sy - 6, 230, 3, "#6a4424"))
-        out += [f'<circle cx="{x}" cy="{sy - 26}" r="22" fill="{china}"/>' for x in (790, 842, 950)]
-    out += [f'<path d="M{x} 348 v-18 q4 -6 12 -6 q8 0 12 6 v18 Z" fill="#e8eef6"/><path d="M{x} 336 h24" stroke="#3a5a9a" stroke-width="3"/>'
-            for x in (776, 930)]  # jugs on the lowest shelf
+        out += [f'<circle cx="{x}" cy="{sy - 26}" r="22" fill="{china}"/>' for x in (790, 842, 970)]
+    # Cups hanging from hooks under the top shelf, and a row of spice tins.
+    out += [path(f"M{x} 186 h14 v10 q-7 6 -14 0 Z", "#e8eef6") + rect(x, 188, 14, 2, "#3a5a9a") for x in (906, 930)]
+    out += [rect(x, 240, 14, 22, c, 'rx="2"') for x, c in ((886, "#6a2a1a"), (902, "#2a4a3a"), (918, "#6a5a2a"))]
+    # The lowest shelf: a jug, the coffee mill, the crystal wireless set the cook listens to.
+    out += ['<path d="M930 348 v-18 q4 -6 12 -6 q8 0 12 6 v18 Z" fill="#e8eef6"/><path d="M930 336 h24" stroke="#3a5a9a" stroke-width="3"/>',
+            rect(770, 326, 36, 22, "#5a3a1e", 'rx="2"'), rect(774, 330, 16, 10, "#1e140c"), '<circle cx="798" cy="336" r="4" fill="#b08a3e"/>',
+            rect(870, 330, 22, 18, "#4a2e16"), rect(879, 318, 4, 12, "#3a3636"), path("M881 318 h12", "none", 'stroke="#3a3636" stroke-width="2.5"')]
     out += [rect(764, 348, 230, 8, oak), rect(748, 356, 264, 12, oak, 'rx="2"'), rect(756, 368, 248, 100, "#5a3a1e")]
     out += [rect(766, 374, 110, 24, "none", 'stroke="#2e1c0c" stroke-width="2"'), rect(884, 374, 110, 24, "none", 'stroke="#2e1c0c" stroke-width="2"'),
             rect(766, 406, 110, 58, "none", 'stroke="#2e1c0c" stroke-width="2"'), rect(884, 406, 110, 58, "none", 'stroke="#2e1c0c" stroke-width="2"'),
             '<circle cx="821" cy="386" r="3" fill="#d8b060"/><circle cx="939" cy="386" r="3" fill="#d8b060"/>']
+    # Copper jelly moulds along the top, catching the last of the firelight.
+    copper = room.grad("kt_copper", COPPER, x2=1, y2=0)
+    out += [path(f"M{x} 90 q0 -18 14 -20 q14 2 14 20 Z", copper) for x in (776, 820)]
+    # The scales on the counter's end with their weights.
+    out += [rect(960, 340, 30, 8, "#b08a3e"), path("M966 340 q9 -14 18 0", "none", 'stroke="#b08a3e" stroke-width="3"')]
     return "".join(out)
 
 
 def table(room):
-    """The scrubbed deal table, a late supper's crumbs on it."""
+    """The scrubbed deal table, a late supper's crumbs on it: the mixing bowl,
+    a pestle and mortar, a chamberstick whose candle burnt down."""
     top = room.grad("kt_deal", [(0, DEAL), (1, DEAL_SHADE)])
-    return (kit.floor_shadow(560, 476, 180, 10, 0.45)
-            + f'<path d="M400 384 H720 L734 400 H386 Z" fill="{top}"/>' + rect(386, 400, 348, 12, "#8a7450")
+    bowl = room.grad("kt_bowl", [(0, "#e8dcc4"), (1, "#a88a60")], x2=1, y2=0)
+    return (f'<path d="M400 384 H720 L734 400 H386 Z" fill="{top}"/>' + rect(386, 400, 348, 12, "#8a7450")
             + "".join(rect(x, 412, 14, 62, "#7a6444") for x in (398, 706))
-            + rect(420, 412, 280, 6, "#6a5438") + '<ellipse cx="600" cy="392" rx="24" ry="4" fill="#e8e0d0"/>')
+            + rect(420, 412, 280, 6, "#6a5438") + ellipse(600, 392, 24, 4, "#e8e0d0")
+            + path("M580 390 q4 -22 26 -22 q22 0 26 22 Z", bowl) + path("M596 372 l-10 -18", "none", 'stroke="#8a6a3a" stroke-width="3"')
+            + path("M506 392 q2 -12 12 -12 q10 0 12 12 Z", "#7a7a70") + rect(520, 366, 4, 18, "#5a5a50", 'transform="rotate(20 522 375)"')
+            + ellipse(706, 392, 10, 3, "#b08a3e") + rect(703, 382, 6, 9, "#f0e8d0"))
 
 
-def extras(room):
-    """Round the walls: the back door with its hooks, a salt box, strings of onions, a bread crock,
-    a coal scuttle, a plate rack, hanging herbs, a bell board."""
+def walls_extras(room):
+    """Round the walls: the back door and its peg rail with an apron, the salt box, onions and
+    herbs, the bell board, the almanac, and a lantern put out."""
     out = ['<path d="M44 440 V140 H164 V440 Z" fill="#3a2a1e"/>'
            + "".join(f'<path d="M{x} 140 V440" stroke="#1e140c" stroke-width="2"/>' for x in (74, 104, 134))
-           + '<path d="M44 240 H164 M44 340 H164" stroke="#1e140c" stroke-width="6"/><circle cx="152" cy="300" r="5" fill="#b08a3e"/>',
-           rect(180, 150, 4, 4, "#1e1e1e"), rect(942, 216, 4, 4, "#1e1e1e")]
-    out.append('<path d="M176 120 h18 v26 h-18 Z" fill="#8a6a4a"/><path d="M176 120 l9 -8 l9 8" fill="#6a4a2a"/>')
+           + '<path d="M44 240 H164 M44 340 H164" stroke="#1e140c" stroke-width="6"/><circle cx="152" cy="300" r="5" fill="#b08a3e"/>']
+    # The peg rail beside the door: the whip hangs from the first peg, the apron from the last.
+    out.append(rect(170, 160, 28, 8, "#5a3a1e", 'rx="2"') + rect(176, 162, 6, 8, "#3a2414", 'rx="2"'))
+    out.append(rect(166, 226, 30, 6, "#5a3a1e", 'rx="2"') + rect(178, 228, 6, 8, "#3a2414", 'rx="2"')
+               + path("M172 236 h18 l6 64 q-15 6 -30 0 Z", "#d8d0bc") + path("M172 240 q9 8 18 0", "none", 'stroke="#8a8070" stroke-width="1.5"'))
+    out.append('<path d="M176 100 h18 v26 h-18 Z" fill="#8a6a4a"/><path d="M176 100 l9 -8 l9 8" fill="#6a4a2a"/>')
     out.append('<path d="M560 80 V150" stroke="#8a6a3a" stroke-width="2"/>'
                + "".join(f'<circle cx="{560 + (i % 2) * 6 - 3}" cy="{96 + i * 10}" r="6" fill="#c89a5a"/>' for i in range(5)))
     out.append('<path d="M740 80 V130 M730 80 V124 M750 80 V120" stroke="#5a7a3a" stroke-width="4"/>')
-    out.append(kit.floor_shadow(560, 500, 26, 4, 0.4))
-    out.append('<path d="M180 440 L172 404 Q190 396 210 404 L204 440 Z" fill="#1e1c1c"/><path d="M176 404 q16 -14 30 0" stroke="#b08a3e" stroke-width="2" fill="none"/>')
-    out.append(rect(560, 186, 30, 40, "#5a4a3a") + "".join(f'<circle cx="{575}" cy="{y}" r="3" fill="#b08a3e"/>' for y in (196, 208, 220)))
+    # The bell board: one bell for each room upstairs.
+    out.append(rect(20, 84, 148, 40, "#4a3020", 'rx="3"') + "".join(
+        f'<path d="M{x} 96 q6 0 6 10 h-12 q0 -10 6 -10 Z" fill="#b08a3e"/>' for x in range(36, 160, 20)))
+    # The almanac pinned up by the window, and a lantern put out for the night.
+    out.append(rect(560, 186, 30, 40, "#d8ccb0") + rect(564, 192, 22, 2, "#6a4a2a") + rect(564, 198, 22, 14, "#8a6a4a", 'opacity="0.5"'))
+    out.append(kit.lantern(room, 740, 170, 40, flame="#4a3a2a").replace("url(#kit_lantern_glass)", "#5a5040"))
     return "".join(out)
 
 
+def shadows(room):
+    """Contact and cast shadows, all thrown away from the firebox."""
+    def cast(x0, x1, base, length, opacity=0.4):
+        dx = (x0 + x1) / 2 - FIRE_X
+        skew = dx * length / max(abs(dx) + 120, 1)
+        return path(f"M{x0} {base} H{x1} L{x1 + skew} {base + length} H{x0 + skew} Z", "#0a0604", f'opacity="{opacity}"')
+    return (cast(386, 734, 474, 24, 0.4) + cast(756, 1004, 468, 30, 0.5) + cast(592, 720, 440, 18, 0.35)
+            + kit.floor_shadow(300, 478, 32, 4, 0.35))
+
+
 def light(room):
-    """Only the range gives light: low, red-orange, strongest on the table and the floor."""
-    return (kit.glow(room, 370, 370, 480, 300, FIRE, 0.6)
-            + kit.glow(room, 370, 366, 120, 70, "#ffb040", 0.5)
-            + kit.shade(room, "#06040a", 0.8, cx=0.36, cy=0.6))
+    """Only the range gives light: low, red-orange, strongest on the brick, the table and the
+    flags before it; the dresser end falls into the dark."""
+    dark = room.grad("kt_far", [(0, "#06040a", 0), (0.5, "#06040a", 0.1), (1, "#06040a", 0.55)], x2=1, y2=0)
+    return (kit.glow(room, FIRE_X, 380, 520, 320, FIRE, 0.62)
+            + kit.glow(room, FIRE_X, FIRE_Y, 130, 80, "#ffb040", 0.55)
+            + kit.glow(room, FIRE_X, 470, 260, 50, "#ffa040", 0.45, id_="kt_floorlight")
+            + kit.beam(room, (600, 262), (712, 262), (760, 340), (640, 340), "#a8b8e0", 0.16)
+            + rect(0, 0, 1024, 617.2, dark)
+            + kit.shade(room, "#06040a", 0.8, cx=0.36, cy=0.6)
+            # The side of each piece that faces the fire catches it.
+            + rect(754, 100, 4, 262, "#ffa050", 'opacity="0.35"') + rect(580, 300, 3, 40, "#ffa050", 'opacity="0.4"')
+            + path("M400 384 H560 L556 400 H386 Z", "#ffb060", 'opacity="0.22"'))
+
+
+def front_props(room):
+    """The near plane, drawn into the picture: a crate of potatoes, the stool by the dresser."""
+    crate = room.grad("kt_crate", [(0, "#8a6a40"), (1, "#4a3420")])
+    out = [rect(540, 470, 120, 42, crate, 'rx="2"'), rect(540, 482, 120, 3, "#2e1e10"), rect(540, 496, 120, 3, "#2e1e10")]
+    out += [path(f"M{550 + i * 17} {470 - (i % 2) * 3} q2 -9 10 -8 q9 2 6 9 q-6 5 -16 -1 Z", "#6a4a2a") for i in range(6)]
+    out += [rect(860, 470, 70, 10, "#6a4a2a", 'rx="3"'), rect(866, 480, 8, 32, "#4a3420"), rect(916, 480, 8, 32, "#4a3420")]
+    return "".join(out)
 
 
 # --- foreground pieces ------------------------------------------------------------
@@ -120,6 +212,13 @@ def pitcher(room):
             '<path d="M36 24 q12 6 4 24 l-4 4" stroke="#a08a66" stroke-width="4" fill="none"/><path d="M8 16 H36" stroke="#6a4a2a" stroke-width="3"/>')
 
 
+def bottle(room):
+    """The stoneware ginger-beer bottle the rose was put in."""
+    stone = room.grad("kt_bottle", [(0, "#6a5a44"), (0.4, "#c8b490"), (1, "#5a4a34")], x2=1, y2=0)
+    return (f'<path d="M9 4 h8 v6 q9 4 9 14 v8 h-26 v-8 q0 -10 9 -14 Z" fill="{stone}"/>'
+            '<path d="M0 20 h26" stroke="#6a4424" stroke-width="3"/>')
+
+
 def sack(room):
     cloth = room.grad("kt_sack", [(0, "#d8c8a0"), (1, "#8a7a58")])
     return (f'<path d="M6 96 Q0 50 12 26 Q20 10 46 8 Q74 10 80 30 Q92 56 86 96 Q46 104 6 96 Z" fill="{cloth}"/>'
@@ -128,7 +227,7 @@ def sack(room):
 
 
 def chair(room):
-    wood = room.grad("kt_chair", [(0, "#8a6a44"), (1, "#4a3420")], x2=1, y2=0)
+    wood = room.grad("kt_chair", [(0, "#a87a48"), (1, "#4a3420")], x2=1, y2=0)
     return (f'<rect x="4" y="0" width="10" height="140" rx="3" fill="{wood}"/><rect x="82" y="0" width="10" height="140" rx="3" fill="{wood}"/>'
             + "".join(f'<rect x="14" y="{y}" width="68" height="8" rx="2" fill="{wood}"/>' for y in (6, 30, 54))
             + f'<rect x="0" y="76" width="96" height="12" rx="3" fill="{wood}"/>')
@@ -137,18 +236,37 @@ def chair(room):
 def basket(room):
     return ('<path d="M4 30 H76 L68 70 H12 Z" fill="#8a6a3a"/>' + "".join(f'<path d="M6 {y} H74" stroke="#4a3418" stroke-width="1.5"/>' for y in range(36, 70, 6))
             + '<path d="M14 30 Q40 -8 66 30" stroke="#6a4a24" stroke-width="4" fill="none"/>'
-            + "".join(f'<ellipse cx="{x}" cy="28" rx="9" ry="6" fill="#8a6a2a"/>' for x in (22, 40, 58)))
+            # Kindling for the morning fire, split sticks across the top.
+            + "".join(f'<path d="M{x} 32 l{d} -16" stroke="#6a4a2a" stroke-width="5" stroke-linecap="round"/>' for x, d in ((16, 14), (30, 10), (44, -8), (56, 12))))
+
+
+def churn(room):
+    """The butter churn in the near corner, its dasher standing up out of the lid."""
+    staves = room.grad("kt_churn", [(0, "#3a2414"), (0.35, "#9a6a3a"), (1, "#2a180a")], x2=1, y2=0)
+    return (f'<path d="M10 130 L16 30 H64 L70 130 Z" fill="{staves}"/>'
+            + "".join(rect(12 + (i * 0.6), y, 56 - i * 1.2, 5, "#2a2a2a") for i, y in ((0, 44), (6, 80), (10, 116)))
+            + rect(12, 22, 56, 10, "#6a4424", 'rx="3"') + rect(37, 0, 6, 24, "#b08a5a"))
+
+
+def ham(room):
+    """A ham in its muslin, hung from the beam to keep."""
+    cloth = room.grad("kt_ham", [(0, "#e8dcc0"), (1, "#9a8a6a")], x2=1, y2=0)
+    return (rect(23, 0, 2, 30, "#5a4a32") + f'<path d="M24 28 q-22 10 -20 44 q4 28 20 30 q16 -2 20 -30 q2 -34 -20 -44 Z" fill="{cloth}"/>'
+            + path("M10 60 q14 6 28 0 M8 78 q16 6 32 0", "none", 'stroke="#8a7a5a" stroke-width="1.5"'))
 
 
 def main():
     room = kit.Room(9)
-    room.back(walls(room), window_and_sink(room), range_(room))
-    room.furniture(extras(room), dresser(room), table(room))
-    room.front(light(room))
+    room.back(walls(room), window_and_sink(room), range_(room), hearth(room))
+    room.furniture(walls_extras(room), dresser(room), table(room), shadows(room))
+    room.front(light(room), front_props(room))
     room.piece("pitcher", 48, 68, pitcher(room))
+    room.piece("bottle", 26, 34, bottle(room))
     room.piece("sack", 92, 102, sack(room))
     room.piece("chair", 96, 142, chair(room))
     room.piece("basket", 80, 72, basket(room))
+    room.piece("churn", 80, 132, churn(room))
+    room.piece("ham", 48, 104, ham(room))
     room.write()
 
 

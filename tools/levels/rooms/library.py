@@ -22,14 +22,13 @@ SHELVES = [146, 218, 290, 362, 438]
 BOOKS = ["#5a2418", "#243a2c", "#2c3050", "#6a4c26", "#4a2030", "#8a6a34", "#26343e", "#5a3418", "#7a2a22"]
 # Where a book run leaves room for something standing on the shelf: (case x0, shelf, gap x0, gap x1).
 GAPS = [
-    (24, 290, 92, 136),    # the compass
     (24, 218, 40, 90),     # the hourglass
     (24, 146, 120, 214),   # old calf bindings, drawn apart
     (676, 218, 696, 752),  # the frame
     (676, 146, 820, 872),  # the owl
-    (676, 290, 896, 944),  # the bottle, behind the ladder
-    (24, 290, 164, 206),   # the ledger
+    (676, 290, 926, 974),  # the compass, behind the ladder
     (676, 362, 730, 780),  # the telescope
+    (676, 362, 694, 728),  # the bottle
 ]
 
 # Runs of old calf bindings, all one brown: the bat clings among them.
@@ -63,14 +62,14 @@ def open_window(room):
     view = ('<path d="M408 300 Q460 270 520 286 T604 276 V354 H408 Z" fill="#8aa0a8"/>'
             '<path d="M408 318 Q470 300 540 312 T604 306 V354 H408 Z" fill="#6a8478"/>'
             '<path d="M440 316 l8 -46 l8 46 Z M560 306 l6 -36 l6 36 Z M586 310 l5 -28 l5 28 Z" fill="#4e6a5a"/>'
-            '<ellipse cx="540" cy="150" rx="70" ry="18" fill="#ffffff" opacity="0.35"/>'
-            '<ellipse cx="460" cy="196" rx="50" ry="12" fill="#ffffff" opacity="0.3"/>')
+            '<ellipse cx="540" cy="150" rx="70" ry="18" fill="#ffffff" fill-opacity="0.35"/>'
+            '<ellipse cx="460" cy="196" rx="50" ry="12" fill="#ffffff" fill-opacity="0.3"/>')
     room.back(kit.window(room, x, y, w, h, "day", frame="#2a1a0c", sill="#8a6a48", cols=2, rows=1, view=view))
     # The open leaf, seen edge-on as it swings into the room: a pane in perspective.
     glass = room.grad("lib_glass", [(0, "#dce8f0", 0.8), (1, "#9ab4c4", 0.6)], x2=1, y2=0)
     room.back(f'<path d="M410 90 L360 112 L360 336 L410 358 Z" fill="{glass}" stroke="#2a1a0c" stroke-width="6"/>',
               '<path d="M385 101 V347 M360 224 L410 224" stroke="#2a1a0c" stroke-width="4"/>',
-              '<path d="M366 124 L382 117 L382 210 L366 218 Z M390 250 L404 256 L404 330 L390 326 Z" fill="#ffffff" opacity="0.45"/>',
+              '<path d="M366 124 L382 117 L382 210 L366 218 Z M390 250 L404 256 L404 330 L390 326 Z" fill="#ffffff" fill-opacity="0.45"/>',
               # Its latch, thrown back.
               '<rect x="402" y="218" width="6" height="14" rx="2" fill="url(#kit_brass)"/>')
     # Morning light falling in across the seat and the floor.
@@ -98,7 +97,7 @@ def case(room, x0, y0, x1, y1, seed):
             room.back(kit.books(a, b, bs, 62, seed + a, CALF, gaps=0, gilt="#c89a50"))
     # Carved uprights between bays.
     for x in range(x0 + 92, x1 - 40, 92):
-        room.back(rect(x - 4, y0 - 8, 8, y1 - y0 - 4, wood), rect(x - 4, y0 - 8, 2, y1 - y0 - 4, OAK_LIGHT, 'opacity="0.5"'))
+        room.back(rect(x - 4, y0 - 8, 8, y1 - y0 - 4, wood), rect(x - 4, y0 - 8, 2, y1 - y0 - 4, OAK_LIGHT, 'fill-opacity="0.5"'))
 
 
 def shelves(room):
@@ -109,7 +108,7 @@ def shelves(room):
     room.back(rect(676, 86, 324, 4, brass, 'rx="2"'))
     # Shade under every shelf lip, strongest far from the window.
     for s in SHELVES:
-        room.back(rect(24, s + 8, 280, 5, "#000", 'opacity="0.35"'), rect(676, s + 8, 324, 5, "#000", 'opacity="0.35"'))
+        room.back(rect(24, s + 8, 280, 5, "#000", 'fill-opacity="0.35"'), rect(676, s + 8, 324, 5, "#000", 'fill-opacity="0.35"'))
 
 
 def globe_stand(room):
@@ -120,13 +119,13 @@ def globe_stand(room):
     return (f'<path d="M{cx} {cy+r} L{cx-30} 506 M{cx} {cy+r} L{cx+30} 506 M{cx} {cy+r} V510" stroke="{OAK_DARK}" stroke-width="7" stroke-linecap="round"/>'
             f'<path d="M{cx} {cy+r} L{cx-30} 506 M{cx} {cy+r} L{cx+30} 506" stroke="{OAK_LIGHT}" stroke-width="2" opacity="0.6"/>'
             f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{sea}"/>'
-            f'<path d="M{cx-26} {cy-22} Q{cx-10} {cy-30} {cx+2} {cy-18} Q{cx-6} {cy-4} {cx-20} {cy+2} Q{cx-34} {cy-6} {cx-26} {cy-22} Z" fill="{land}" opacity="0.8"/>'
-            f'<path d="M{cx+8} {cy+2} Q{cx+26} {cy-4} {cx+30} {cy+14} Q{cx+20} {cy+30} {cx+10} {cy+22} Z" fill="{land}" opacity="0.8"/>'
-            f'<path d="M{cx-r} {cy} Q{cx} {cy+14} {cx+r} {cy}" stroke="#5a4424" stroke-width="1" fill="none" opacity="0.6"/>'
-            f'<path d="M{cx} {cy-r} Q{cx+14} {cy} {cx} {cy+r}" stroke="#5a4424" stroke-width="1" fill="none" opacity="0.6"/>'
+            f'<path d="M{cx-26} {cy-22} Q{cx-10} {cy-30} {cx+2} {cy-18} Q{cx-6} {cy-4} {cx-20} {cy+2} Q{cx-34} {cy-6} {cx-26} {cy-22} Z" fill="{land}" fill-opacity="0.8"/>'
+            f'<path d="M{cx+8} {cy+2} Q{cx+26} {cy-4} {cx+30} {cy+14} Q{cx+20} {cy+30} {cx+10} {cy+22} Z" fill="{land}" fill-opacity="0.8"/>'
+            f'<path d="M{cx-r} {cy} Q{cx} {cy+14} {cx+r} {cy}" stroke="#5a4424" stroke-width="1" fill="none" stroke-opacity="0.6"/>'
+            f'<path d="M{cx} {cy-r} Q{cx+14} {cy} {cx} {cy+r}" stroke="#5a4424" stroke-width="1" fill="none" stroke-opacity="0.6"/>'
             f'<path d="M{cx-r-6} {cy+8} A{r+6} {r+6} 0 0 1 {cx+r-2} {cy-26}" stroke="url(#kit_brass)" stroke-width="5" fill="none"/>'
             f'<ellipse cx="{cx}" cy="{cy+4}" rx="{r+8}" ry="7" fill="none" stroke="{OAK}" stroke-width="5"/>'
-            f'<ellipse cx="{cx+12}" cy="{cy-14}" rx="12" ry="7" fill="#fff" opacity="0.25"/>')
+            f'<ellipse cx="{cx+12}" cy="{cy-14}" rx="12" ry="7" fill="#fff" fill-opacity="0.25"/>')
 
 
 def window_seat(room):
@@ -150,26 +149,26 @@ def armchair(room):
                    f'<path d="M70 360 Q60 318 76 300 Q96 282 148 282 Q200 282 220 300 Q236 318 226 360 V430 H70 Z" fill="{leather}"/>',
                    f'<path d="M70 360 Q48 330 56 300 Q70 290 84 298 Q78 330 84 380 Z" fill="{side}"/>',
                    f'<path d="M226 360 Q246 330 240 300 Q226 290 212 298 Q218 330 212 380 Z" fill="{side}"/>',
-                   '<path d="M88 300 Q148 288 208 300" stroke="#c8a060" stroke-width="1.5" stroke-dasharray="2 6" fill="none" opacity="0.7"/>',
+                   '<path d="M88 300 Q148 288 208 300" stroke="#c8a060" stroke-width="1.5" stroke-dasharray="2 6" fill="none" stroke-opacity="0.7"/>',
                    "".join(f'<circle cx="{x}" cy="{y}" r="2.2" fill="#0e160e"/><path d="M{x-6} {y-6} L{x} {y}" stroke="#5a7a5a" stroke-width="1" opacity="0.5"/>'
                            for x in range(100, 200, 22) for y in (318, 344, 370)),
                    # The seat cushion and the front rail on turned legs.
                    f'<path d="M74 418 Q76 404 96 404 H200 Q220 404 222 418 V438 H74 Z" fill="#3e5a40"/>',
-                   '<path d="M84 410 Q148 402 212 410" stroke="#6a8a6a" stroke-width="2" fill="none" opacity="0.6"/>',
+                   '<path d="M84 410 Q148 402 212 410" stroke="#6a8a6a" stroke-width="2" fill="none" stroke-opacity="0.6"/>',
                    rect(66, 436, 164, 34, "#22362a", 'rx="4"'),
                    '<path d="M70 452 H226" stroke="#c8a060" stroke-width="1.5" stroke-dasharray="2 5" opacity="0.6"/>',
                    rect(76, 468, 10, 32, OAK_DARK, 'rx="3"'), rect(210, 468, 10, 32, OAK_DARK, 'rx="3"'),
                    '<ellipse cx="81" cy="500" rx="7" ry="3" fill="url(#kit_brass)"/><ellipse cx="215" cy="500" rx="7" ry="3" fill="url(#kit_brass)"/>',
                    # The left arm, rolled over; the right arm is a foreground piece.
                    f'<path d="M44 388 Q42 366 62 364 Q84 364 84 388 V470 H48 Z" fill="{leather}"/>',
-                   '<ellipse cx="63" cy="378" rx="14" ry="10" fill="none" stroke="#1a2a1c" stroke-width="2" opacity="0.7"/>')
+                   '<ellipse cx="63" cy="378" rx="14" ry="10" fill="none" stroke="#1a2a1c" stroke-width="2" stroke-opacity="0.7"/>')
 
 
 def armchair_arm(room):
     leather = room.grad("lib_leather", [(0, "#3e5a40"), (1, "#1a2a1c")])
     return (f'<path d="M212 390 Q210 366 232 364 Q254 366 254 390 V476 H214 Z" fill="{leather}"/>'
-            '<ellipse cx="233" cy="380" rx="15" ry="11" fill="none" stroke="#1a2a1c" stroke-width="2" opacity="0.7"/>'
-            '<path d="M220 372 Q232 366 246 372" stroke="#8aaa8a" stroke-width="1.5" fill="none" opacity="0.5"/>'
+            '<ellipse cx="233" cy="380" rx="15" ry="11" fill="none" stroke="#1a2a1c" stroke-width="2" stroke-opacity="0.7"/>'
+            '<path d="M220 372 Q232 366 246 372" stroke="#8aaa8a" stroke-width="1.5" fill="none" stroke-opacity="0.5"/>'
             '<path d="M214 476 H254" stroke="#0e160e" stroke-width="3"/>')
 
 
@@ -185,12 +184,12 @@ def side_table(room):
 
 def desk(room):
     top = room.grad("lib_desk", [(0, "#8a5a30"), (1, "#4e2e14")])
-    room.furniture(kit.floor_shadow(770, 506, 150, 9, 0.45),
-                   rect(640, 412, 260, 12, top, 'rx="2"'),
-                   rect(646, 424, 248, 50, "#3e2412"),
+    room.furniture(kit.floor_shadow(764, 506, 140, 9, 0.45),
+                   rect(640, 412, 248, 12, top, 'rx="2"'),
+                   rect(646, 424, 236, 50, "#3e2412"),
                    "".join(kit.raised_panel(x, 430, 72, 36, "#4e2e16", "#140a04", OAK_LIGHT) for x in (656, 734, 812)),
                    "".join(f'<circle cx="{x + 36}" cy="448" r="2.5" fill="#d0a860"/>' for x in (656, 734, 812)),
-                   rect(648, 472, 12, 36, OAK_DARK), rect(880, 472, 12, 36, OAK_DARK),
+                   rect(648, 472, 12, 36, OAK_DARK), rect(868, 472, 12, 36, OAK_DARK),
                    # A leather writing surface, an open book and an inkwell.
                    rect(720, 408, 120, 5, LEATHER_GREEN),
                    '<path d="M742 406 Q766 398 790 404 Q814 398 838 406 L836 410 H744 Z" fill="#ece2c8"/>',
@@ -200,11 +199,11 @@ def desk(room):
 
 def reading_lamp(room):
     """The green-shaded reading lamp on its heavy brass foot, unlit by day (a foreground piece)."""
-    return (rect(882, 362, 4, 40, "url(#kit_brass)")
+    return ('<g transform="translate(-12 0)">' + rect(882, 362, 4, 40, "url(#kit_brass)")
             + '<path d="M862 412 Q862 398 884 398 Q906 398 906 412 Z" fill="url(#kit_brass)"/>'
-            + '<path d="M866 404 Q884 396 902 404" stroke="#fff3c9" stroke-width="1.2" fill="none" opacity="0.6"/>'
+            + '<path d="M866 404 Q884 396 902 404" stroke="#fff3c9" stroke-width="1.2" fill="none" stroke-opacity="0.6"/>'
             + '<path d="M858 366 Q884 346 910 366 Z" fill="#2e5a3a"/>'
-            + '<path d="M862 362 Q884 350 906 362" stroke="#6a9a6a" stroke-width="2" fill="none" opacity="0.6"/>')
+            + '<path d="M862 362 Q884 350 906 362" stroke="#6a9a6a" stroke-width="2" fill="none" stroke-opacity="0.6"/></g>')
 
 
 def basket(room):
@@ -225,14 +224,14 @@ def fishbowl(room):
 
 def bowl_front(room):
     return ('<path d="M652 408 Q648 392 656 380 M660 408 Q664 390 658 376" stroke="#3e7a3e" stroke-width="3" fill="none" stroke-linecap="round"/>'
-            '<path d="M646 372 Q640 394 656 408" stroke="#f0fafa" stroke-width="4" fill="none" opacity="0.85"/>'
-            '<path d="M692 372 Q698 394 684 408" stroke="#c8dcdc" stroke-width="3" fill="none" opacity="0.8"/>'
-            '<path d="M648 372 Q670 378 692 372" stroke="#f0fafa" stroke-width="3" fill="none" opacity="0.8"/>')
+            '<path d="M646 372 Q640 394 656 408" stroke="#f0fafa" stroke-width="4" fill="none" stroke-opacity="0.85"/>'
+            '<path d="M692 372 Q698 394 684 408" stroke="#c8dcdc" stroke-width="3" fill="none" stroke-opacity="0.8"/>'
+            '<path d="M648 372 Q670 378 692 372" stroke="#f0fafa" stroke-width="3" fill="none" stroke-opacity="0.8"/>')
 
 
 def ladder(room):
     """The rolling ladder hooked on the right case's brass rail (a foreground piece)."""
-    rail_top, foot = (914, 82), (872, 508)
+    rail_top, foot = (944, 82), (902, 508)
     out = []
     for dx in (0, 48):
         out.append(f'<path d="M{rail_top[0]+dx} {rail_top[1]} L{foot[0]+dx} {foot[1]}" stroke="{OAK_DARK}" stroke-width="9" stroke-linecap="round"/>')
@@ -249,8 +248,8 @@ def ladder(room):
 
 def book_stack(room):
     """Three books piled at the desk's front edge (a foreground piece)."""
-    return (rect(694, 396, 52, 14, "#6a2418", 'rx="1"') + rect(694, 400, 52, 2, "#d0a860", 'opacity="0.6"')
-            + rect(698, 384, 44, 12, "#243a2c", 'rx="1"') + rect(698, 388, 44, 2, "#d0a860", 'opacity="0.6"')
+    return (rect(694, 396, 52, 14, "#6a2418", 'rx="1"') + rect(694, 400, 52, 2, "#d0a860", 'fill-opacity="0.6"')
+            + rect(698, 384, 44, 12, "#243a2c", 'rx="1"') + rect(698, 388, 44, 2, "#d0a860", 'fill-opacity="0.6"')
             + rect(692, 374, 40, 10, "#2c3050", 'rx="1"') + rect(732, 376, 2, 8, "#ece2c8"))
 
 
@@ -258,7 +257,7 @@ def curtain_hem(room):
     """The right curtain's hem, lifted by the breeze over the window seat (a foreground piece)."""
     fill = room.grad("lib_hem", [(0, "#5e4e30"), (0.5, "#9a8a5e"), (1, "#3a2a1a")], x2=1, y2=0)
     return (f'<path d="M652 300 Q626 330 604 356 Q586 378 566 384 Q590 396 618 388 Q640 376 660 360 Z" fill="{fill}"/>'
-            '<path d="M640 316 Q616 348 590 378" stroke="#3a2a1a" stroke-width="2" fill="none" opacity="0.5"/>')
+            '<path d="M640 316 Q616 348 590 378" stroke="#3a2a1a" stroke-width="2" fill="none" stroke-opacity="0.5"/>')
 
 
 def decor(room):
@@ -287,7 +286,7 @@ def decor(room):
     # Reading candles on the window seat's ledge, unlit in the daylight.
     room.furniture(rect(402, 356, 10, 6, "url(#kit_brass)"), rect(404, 338, 6, 18, "#f0e8d4", 'rx="1"'))
     # Map chest's brass plate and the catalogue card drawers on the right case's base.
-    room.furniture("".join(rect(690 + i * 34, 446, 28, 4, "url(#kit_brass)", 'opacity="0.7"') for i in range(9)))
+    room.furniture("".join(rect(690 + i * 34, 446, 28, 4, "url(#kit_brass)", 'fill-opacity="0.7"') for i in range(9)))
 
 
 def hurried_exit(room):
@@ -320,11 +319,11 @@ def main():
     light(room)
     room.piece("globe", 96, 168, f'<g transform="translate(-312 -344)">{globe_stand(room)}</g>')
     room.piece("armrest", 42, 118, f'<g transform="translate(-212 -362)">{armchair_arm(room)}</g>')
-    room.piece("ladder", 110, 436, f'<g transform="translate(-864 -78)">{ladder(room)}</g>')
+    room.piece("ladder", 110, 436, f'<g transform="translate(-894 -78)">{ladder(room)}</g>')
     room.piece("books", 58, 40, f'<g transform="translate(-690 -372)">{book_stack(room)}</g>')
     room.piece("bowl", 62, 40, f'<g transform="translate(-638 -370)">{bowl_front(room)}</g>')
     room.piece("hem", 100, 100, f'<g transform="translate(-562 -298)">{curtain_hem(room)}</g>')
-    room.piece("lamp", 56, 70, f'<g transform="translate(-856 -344)">{reading_lamp(room)}</g>')
+    room.piece("lamp", 56, 70, f'<g transform="translate(-846 -344)">{reading_lamp(room)}</g>')
     room.piece("basket", 38, 44, f'<g transform="translate(-608 -468)">{basket(room)}</g>')
     room.write()
 

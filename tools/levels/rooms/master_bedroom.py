@@ -149,6 +149,7 @@ def dressing_table(room):
     out = [kit.floor_shadow(880, 436, 120, 7, 0.5),
            # The swing mirror on its stand.
            rect(818, 170, 8, 170, MAHOGANY) + rect(934, 170, 8, 170, MAHOGANY),
+           f'<circle cx="822" cy="168" r="6" fill="{MAHOGANY_LIT}"/><circle cx="938" cy="168" r="6" fill="{MAHOGANY_LIT}"/>',
            f'<ellipse cx="880" cy="236" rx="58" ry="80" fill="{MAHOGANY}"/>',
            f'<ellipse cx="880" cy="236" rx="50" ry="72" fill="{glass}"/>',
            path("M846 196 Q860 176 884 172", "none", 'stroke="#fff" stroke-width="3" opacity="0.5"'),

@@ -147,6 +147,7 @@ def mantel_props(room):
         out.append(ellipse(cx + 4 * flip, 212, 3, 4, "#b07040"))
         out.append(rect(cx - 6, 222, 12, 3, GOLD))
     out.append(path("M520 240 l-4 -22 h12 l-4 22 Z", "#5a8aa0"))  # spill vase
+    out.append(ellipse(412, 239, 14, 3.5, "#c8a050") + path("M425 238 q7 -2 7 -8", "none", 'stroke="#c8a050" stroke-width="2.5"'))  # chamberstick
     out.append(path("M516 218 l2 -12 M520 218 l1 -14 M524 218 l-1 -11", "none", 'stroke="#e8d8b0" stroke-width="1.5"'))
     out.append(rect(432, 214, 22, 26, "#f6f0e2", 'transform="rotate(-8 443 227)"'))  # an invitation card
     out.append(path("M436 222 h14 M436 227 h10", "none", 'stroke="#8a7a60" stroke-width="0.8" transform="rotate(-8 443 227)"'))
@@ -296,9 +297,11 @@ def settee(room):
     return (kit.floor_shadow(120, 512, 150, 8, 0.35)
             + path("M-10 470 V404 Q40 378 100 392 Q160 374 224 398 V470 Z", chintz) + stripes
             + path("M-10 404 Q40 378 100 392 Q160 374 224 398", "none", f'stroke="{OAK_DARK}" stroke-width="5"')
-            + rect(-10, 452, 240, 20, "#d8949c", 'rx="8"')
+            + "".join(ellipse(x, 420 + (x % 3) * 4, 2, 2, "#8a4650", 'opacity="0.6"') for x in range(14, 214, 24))
+            + rect(-10, 452, 240, 20, "#d8949c", 'rx="8"') + rect(-10, 452, 240, 3, "#f6d0d4", 'opacity="0.6"')
             + rect(-10, 470, 240, 28, "#9a5058", 'rx="4"')
             + path("M0 472 H224", "none", f'stroke="{GOLD}" stroke-width="2" stroke-dasharray="2 6" opacity="0.7"')
+            + "".join(path(f"M{x} 496 v8", "none", f'stroke="{GOLD}" stroke-width="1.5" opacity="0.8"') for x in range(-6, 226, 5))
             + rect(200, 496, 9, 16, OAK_DARK) + rect(8, 496, 9, 16, OAK_DARK)
             # a gold silk cushion propped against the back
             + path("M128 440 Q124 410 156 408 Q190 410 188 440 Q190 466 156 468 Q126 466 128 440 Z",
@@ -313,10 +316,13 @@ def wine_table():
 
 
 def settee_arm(room):
-    chintz = room.grad("m_settee", [(0, "#e8b0b4"), (1, "#9a5058")])
-    return (path("M6 10 Q0 40 6 96 H44 Q50 40 44 10 Q25 -4 6 10 Z", chintz)
-            + path("M10 14 Q25 5 40 14", "none", f'stroke="{GOLD}" stroke-width="2" opacity="0.7"')
-            + rect(6, 94, 38, 4, "#6a3038"))
+    """The settee's scrolled arm, the piece nearest the tea table."""
+    chintz = room.grad("m_arm", [(0, "#f0c0c4"), (0.55, "#d8949c"), (1, "#8a4650")], x2=1, y2=0)
+    return (path("M8 30 Q0 12 18 6 Q40 0 46 20 Q48 34 40 36 L42 96 H6 Z", chintz)
+            + ellipse(30, 20, 12, 11, "#e8aab0") + ellipse(30, 20, 7, 6, "#b86a74") + ellipse(30, 20, 3, 2.5, "#8a4650")
+            + path("M8 30 Q4 60 6 96", "none", f'stroke="{GOLD}" stroke-width="1.6" stroke-dasharray="2 4"')
+            + path("M40 36 L42 96", "none", 'stroke="#6a3038" stroke-width="2" opacity="0.6"')
+            + rect(4, 92, 40, 6, "#6a3038", 'rx="2"'))
 
 
 def floor(room):
@@ -409,5 +415,12 @@ def room_picture():
     return room
 
 
+def main():
+    room = room_picture()
+    room.planes = {k: [kit.single_paint_opacity(p) for p in v] for k, v in room.planes.items()}
+    room.pieces = {n: (w, h, kit.single_paint_opacity(b)) for n, (w, h, b) in room.pieces.items()}
+    room.write()
+
+
 if __name__ == "__main__":
-    room_picture().write()
+    main()

@@ -44,7 +44,7 @@ def shelves(room):
     wood = "#8a6a44"
     rng = random.Random(7)
     out = [kit.shelf(24, 176, 200, wood, "#c8a070"), kit.shelf(24, 270, 200, wood, "#c8a070")]
-    for x in (28, 44, 192, 208):  # jars of pigment on the top shelf
+    for x in (28, 44, 60):  # jars of pigment on the top shelf
         c = rng.choice(["#8a3a1e", "#c89a2a", "#2a4a7a", "#5a7a3a", "#e8e0d0"])
         out.append(rect(x, 150, 14, 26, "#d8e0e0", 'rx="2" opacity="0.8"') + rect(x + 1, 158, 12, 17, c, 'rx="1"')
                    + rect(x, 146, 14, 5, "#6a5440", 'rx="1"'))
@@ -80,7 +80,14 @@ def easel(room):
             + '<path d="M662 212 Q664 170 690 172 Q718 170 720 212 Q712 190 690 192 Q668 190 662 212 Z" fill="#7a4a2a"/>'
             + '<path d="M650 318 Q654 262 690 252 Q726 262 730 318 Z" fill="#5a2a3a" opacity="0.85"/>'
             + '<path d="M650 318 Q652 290 660 280" stroke="#d8ceb4" stroke-width="8" opacity="0.8"/>'  # unpainted
-            + '<circle cx="682" cy="212" r="2" fill="#3a2a1a"/><circle cx="698" cy="212" r="2" fill="#3a2a1a"/>'
+            + '<ellipse cx="681" cy="212" rx="4" ry="2.6" fill="#f4ece0"/><ellipse cx="699" cy="212" rx="4" ry="2.6" fill="#f4ece0"/>'
+            + '<circle cx="681.5" cy="212" r="1.9" fill="#4a3020"/><circle cx="699.5" cy="212" r="1.9" fill="#4a3020"/>'
+            + '<path d="M676 206 Q681 203 686 206 M694 206 Q699 203 704 206" stroke="#5a3a22" stroke-width="1.3" fill="none"/>'
+            + '<path d="M690 214 L688 223 H692" stroke="#b88a70" stroke-width="1" fill="none"/>'
+            + '<path d="M684 230 Q690 234 696 230" stroke="#a84a4a" stroke-width="2" fill="none"/>'
+            + '<path d="M682 240 H698 L700 254 H680 Z" fill="#e0b898"/>'  # her neck
+            + '<path d="M676 300 Q690 290 706 298 Q700 308 688 306 Q678 306 676 300 Z" fill="#e8c0a0"/>'  # her hands folded
+            + '<path d="M684 298 Q690 294 698 298" stroke="#b88a70" stroke-width="1" fill="none"/>'
             + rect(606, 330, 168, 8, wood))
 
 
@@ -118,7 +125,6 @@ def wall_props(room):
                        for x, y, r in ((250, 110, -4), (300, 96, 3), (350, 118, -2), (420, 100, 5)))
     return (sketches
             + "".join(f'<circle cx="{x + 20}" cy="{y + 3}" r="2" fill="#c83a2a"/>' for x, y in ((250, 110), (300, 96), (350, 118), (420, 100)))
-            + '<circle cx="136" cy="84" r="2.5" fill="#3a2a1a"/>'
             # The stove in the corner and its pipe.
             + rect(474, 60, 14, 270, "#3a3a3e") + '<path d="M456 330 H506 L500 410 H462 Z" fill="#2a2a2e"/>'
             + rect(452, 322, 58, 10, "#4a4a50", 'rx="2"') + '<circle cx="481" cy="372" r="10" fill="#c8602a" opacity="0.5"/>'
@@ -132,18 +138,69 @@ def studio_tools(room):
             + '<ellipse cx="566" cy="398" rx="24" ry="6" fill="#9a7a54"/>'
             + '<path d="M548 402 L540 452 M584 402 L592 452 M566 404 V450" stroke="#6a4a2a" stroke-width="5"/>'
             + '<path d="M602 412 L782 164" stroke="#5a3a1e" stroke-width="3"/><circle cx="782" cy="164" r="5" fill="#e8e0d0"/>'
-            + rect(892, 340, 14, 18, "#c8b898", 'rx="2"')
-            + "".join(f'<path d="M{x} 340 L{x + d} 316" stroke="#6a4a2a" stroke-width="2"/>' for x, d in ((895, -4), (899, 0), (903, 4)))
+            + "".join(f'<path d="M{x} 346 L{x + d} 318" stroke="#6a4a2a" stroke-width="2"/>' for x, d in ((872, -6), (878, -2), (886, 6)))
+            # A lay figure on the top shelf, and the painter's smock on a peg by the stove.
+            + '<path d="M178 176 V170 M172 170 H184" stroke="#8a6a44" stroke-width="2"/><circle cx="178" cy="140" r="5" fill="#c8a070"/>'
+            '<path d="M178 145 V160 M178 160 L172 170 M178 160 L186 168 M178 149 L170 156 M178 149 L188 142" stroke="#c8a070" stroke-width="3" stroke-linecap="round"/>'
+            + '<circle cx="436" cy="200" r="3" fill="#3a2a1a"/>'
+            '<path d="M436 202 Q410 214 414 300 Q426 306 436 300 Q446 306 458 300 Q462 214 436 202 Z" fill="#6a7c94"/>'
+            '<path d="M424 240 l4 3 M444 262 l5 -2 M430 280 l3 4" stroke="#c83a2a" stroke-width="2.5"/>'
+            '<path d="M436 204 V300" stroke="#6a7070" stroke-width="1.2"/>' 
             + '<path d="M380 40 V70" stroke="#2a2a2e" stroke-width="2"/><path d="M368 70 H392 L386 92 H374 Z" fill="#3a3a40"/>'
             + '<ellipse cx="380" cy="96" rx="8" ry="5" fill="#e8e4d8" opacity="0.8"/>'
             + rect(500, 398, 24, 26, "#8a8a90", 'rx="3"') + rect(504, 392, 8, 7, "#6a6a70"))
 
 
+def cast_shadows(room):
+    """The north light throws every piece's shadow to the left, across the boards."""
+    return (kit.cast_shadow(room, 226, 476, 426, -90, 14, 0.4) + kit.cast_shadow(room, 640, 740, 432, -110, 12, 0.35)
+            + kit.cast_shadow(room, 806, 906, 426, -80, 12, 0.4) + kit.cast_shadow(room, 540, 592, 452, -50, 6, 0.3)
+            + kit.cast_shadow(room, 456, 506, 412, -40, 10, 0.35))
+
+
+def crate(room):
+    """A packing crate in the near corner: a plaster bust on it, rolled canvas beside it."""
+    deal = room.grad("s_deal", [(0, "#b8946a"), (1, "#7a5a3a")])
+    plaster = room.grad("s_plaster_cast", [(0, "#f4f0e6"), (1, "#b8b2a4")], x2=1, y2=0)
+    return (kit.cast_shadow(room, 20, 180, 512, -30, 6, 0.4)
+            + rect(20, 440, 160, 72, deal, 'rx="2"')
+            + "".join(f'<path d="M20 {y} H180" stroke="#5a4028" stroke-width="1.5"/>' for y in (464, 488))
+            + '<path d="M26 446 L174 506 M26 506 L174 446" stroke="#6a4a2a" stroke-width="5" stroke-opacity="0.8"/>'
+            + '<path d="M40 478 h48" stroke="#2a1a10" stroke-width="2" stroke-opacity="0.5"/>'  # a stencilled mark
+            # The bust of a Roman on a square socle.
+            + rect(132, 426, 30, 14, plaster) + f'<path d="M124 428 Q124 400 147 396 Q170 400 170 428 Z" fill="{plaster}"/>'
+            + f'<ellipse cx="147" cy="382" rx="13" ry="16" fill="{plaster}"/>'
+            + '<path d="M136 376 Q147 368 158 376" stroke="#9a9284" stroke-width="1.5" fill="none"/>'
+            + '<rect x="186" y="470" width="14" height="42" rx="6" fill="#e8dcc0"/><rect x="200" y="478" width="12" height="34" rx="6" fill="#d8ccb0"/>')
+
+
+def portfolio(room):
+    """A big portfolio of drawings leaning against the canvas stack, tied with tape."""
+    return (kit.cast_shadow(room, 770, 862, 512, -40, 4, 0.35)
+            + '<path d="M776 512 L792 432 H868 L862 512 Z" fill="#3a4a3a"/>'
+            + '<path d="M780 510 L794 438" stroke="#6a7a5a" stroke-width="2"/>'
+            + '<path d="M820 434 V470 M850 434 V470" stroke="#c8a070" stroke-width="2"/>'
+            + '<path d="M806 470 L856 470 L854 486 L804 486 Z" fill="#ecdfc2" fill-opacity="0.9"/>')
+
+
+def floor_paintbox(room):
+    """An open paint box on the dust sheet, its lid thrown back, a tube squeezed flat."""
+    return ('<path d="M380 480 L470 474 L476 500 L384 508 Z" fill="#6a4a2a"/>'
+            + '<path d="M386 484 L466 478 L470 496 L390 502 Z" fill="#3a2a1a"/>'
+            + "".join(rect(392 + i * 13, 486 - i * 0.8, 10, 12, c, 'rx="1"')
+                      for i, c in enumerate(("#c83a2a", "#e8c02a", "#2a5aa8", "#3a8a4a", "#e8e0d0", "#6a3a8a")))
+            + '<path d="M380 480 L392 446 L478 442 L470 474 Z" fill="#7a5a34"/>'
+            + '<path d="M388 474 L398 452 L466 448 L460 470 Z" fill="#e8e0d0" fill-opacity="0.85"/>'
+            + '<circle cx="420" cy="462" r="4" fill="#c83a2a"/><circle cx="438" cy="458" r="4" fill="#2a5aa8"/>'
+            + '<path d="M484 500 l22 -3 l2 6 l-22 3 Z" fill="#c8c8cc"/>')
+
+
 def room_picture(room):
     room.back(floor(room), walls(room), studio_window(room), wall_props(room), light_on_floor(room))
-    room.furniture(shelves(room), still_life_table(room), easel(room), taboret(room), model_chair(room),
+    room.furniture(cast_shadows(room), shelves(room), still_life_table(room), easel(room), taboret(room), model_chair(room),
                    studio_tools(room))
-    room.front(kit.shade(room, "#101820", strength=0.5, cx=0.68, cy=0.35))
+    room.front(kit.side_dark(room, 560, 0, "#101820", 0.5), kit.shade(room, "#101820", strength=0.55, cx=0.68, cy=0.35),
+               crate(room), portfolio(room), floor_paintbox(room), kit.side_dark(room, 420, 0, "#101820", 0.2, y0=424))
 
 
 # --- foreground pieces ---------------------------------------------------------------
@@ -176,9 +233,18 @@ def rag(room):
                       '<circle cx="9" cy="28" r="2.5" fill="#e8c02a" opacity="0.8"/>')
 
 
+def brush_jar(room):
+    """A stoneware jar of brushes on the taboret."""
+    ware = room.grad("s_brushjar", [(0, "#5a6a7a"), (0.5, "#8a9aa8"), (1, "#3a4a58")], x2=1, y2=0)
+    return room.piece("brushjar", 24, 26, f'<path d="M3 3 H21 L20 25 H4 Z" fill="{ware}"/>'
+                      '<rect x="1" y="0" width="22" height="5" rx="2" fill="#a8b8c4"/>'
+                      '<path d="M5 14 H19" stroke="#2a3440" stroke-width="1.5"/>')
+
+
 def main():
     room = kit.Room(16)
     room_picture(room)
+    brush_jar(room)
     jug(room)
     bowl(room)
     canvases(room)

@@ -114,8 +114,10 @@ def floor(room):
                '<ellipse cx="712" cy="465" rx="44" ry="8" fill="#7ac4f0" opacity="0.8"/>'
                '<path d="M676 466 l18 -4 l10 6 l16 -6 M730 470 l14 -6 l12 4" stroke="#e8f4ff" stroke-width="1.2" fill="none" opacity="0.8"/>')
     for cx, cy, rx, colour, a in ((300, 486, 60, FLAME, 0.35), (440, 500, 36, FLAME, 0.3), (150, 470, 30, FLAME, 0.2)):
-        out.append(f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{fmt(rx * 0.22)}" fill="#0e1418" opacity="0.8"/>'
-                   f'<ellipse cx="{cx}" cy="{cy - 1}" rx="{fmt(rx * 0.7)}" ry="{fmt(rx * 0.12)}" fill="{colour}" opacity="{a}"/>')
+        out.append(f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{fmt(rx * 0.22)}" fill="#28323a" fill-opacity="0.85"/>'
+                   f'<ellipse cx="{cx}" cy="{cy - 1}" rx="{fmt(rx * 0.7)}" ry="{fmt(rx * 0.12)}" fill="{colour}" fill-opacity="{a}"/>'
+                   f'<path d="M{fmt(cx - rx * 0.5)} {fmt(cy - rx * 0.06)} H{fmt(cx + rx * 0.2)}" stroke="#ffe0b0" '
+                   f'stroke-width="1.4" stroke-opacity="0.6"/>')
     return "".join(out)
 
 

@@ -44,8 +44,7 @@ def beams(room):
     oak = room.grad("s_beam", [(0, "#2a1a0e"), (0.6, "#5a3a22"), (1, "#1e1208")])
     return (rect(0, 0, 1024, 30, oak) + rect(0, 30, 1024, 4, "#000", 'opacity="0.4"')
             + "".join(rect(x, 0, 22, 40, "#3a2414") + rect(x, 40, 22, 3, "#000", 'opacity="0.35"')
-                      for x in (170, 500, 830))
-            + ellipse(511, 45, 4, 4, "none", 'stroke="#2a2624" stroke-width="2"'))  # the game hook's staple
+                      for x in (170, 500, 830)))
 
 
 def area_view(x, y, w, h):
@@ -136,12 +135,37 @@ def table_props():
     """What was left on the table: a loaf's crumbs, a salt box, mugs, a chamberstick."""
     out = [
         ellipse(398, 388, 26, 4, "#a0784a"),  # a bread board
+        ellipse(446, 388, 15, 4, "url(#s_brass)") + path("M460 387 q8 -2 8 -8", "none", 'stroke="#b08a3e" stroke-width="2.5"'),  # the chamberstick
         path("M712 388 V352 Q712 344 722 344 H754 Q764 344 764 352 V388 Z", "#e2dcd2"),  # the salt crock
         rect(710, 346, 56, 4, "#b8b0a4", 'rx="2"'),
         ellipse(590, 387, 16, 3, "#e8e0d0", 'stroke="#8a7a60" stroke-width="1"'),  # a saucer
         "".join(ellipse(x, 389, 2, 1, "#c8a878", 'opacity="0.8"') for x in (408, 416, 428, 436)),
     ]
     return "".join(out)
+
+
+def carver_chair(room):
+    """Hobbs's Windsor carver at the head of the table, where nobody else sits."""
+    wood = "#6a4428"
+    spindles = "".join(path(f"M{x} 330 L{x + (x - 838) * 0.1} 404", "none", f'stroke="{wood}" stroke-width="3"') for x in range(818, 860, 8))
+    return (kit.floor_shadow(840, 486, 40, 4, 0.4)
+            + path("M812 336 Q838 318 864 336", "none", f'stroke="{wood}" stroke-width="7" stroke-linecap="round"') + spindles
+            + path("M806 372 H872", "none", f'stroke="{wood}" stroke-width="5" stroke-linecap="round"')
+            + path("M808 404 H870 L866 414 H812 Z", "#8a5a34")
+            + path("M814 414 L806 484 M864 414 L872 484 M826 414 L824 470 M852 414 L854 470", "none", f'stroke="{wood}" stroke-width="5"')
+            + path("M810 452 H868", "none", f'stroke="{wood}" stroke-width="3"'))
+
+
+def hearth_things(room):
+    """The kitchen cat asleep on the hearth rug, a copper coal scuttle, a rag rug."""
+    return (path("M846 424 Q900 410 960 424 Q964 436 900 440 Q844 436 846 424 Z", "#7a3a2e")
+            + path("M856 426 Q900 416 950 426", "none", 'stroke="#c8904a" stroke-width="2" stroke-dasharray="4 3"')
+            + ellipse(904, 420, 20, 9, "#1e1a18") + ellipse(888, 414, 8, 7, "#1e1a18")
+            + path("M884 408 l2 -6 l3 5 M890 408 l3 -6 l2 6", "#1e1a18")
+            + path("M922 424 Q934 428 928 418", "none", 'stroke="#1e1a18" stroke-width="4" stroke-linecap="round"')
+            + ellipse(900, 424, 10, 4, "#f0ece0", 'opacity="0.85"')
+            + path("M964 430 L970 400 H994 L1000 430 Z", "#b8683a") + path("M966 402 Q982 390 998 402", "none", 'stroke="#e8a060" stroke-width="3"')
+            + path("M360 500 Q580 488 820 500 L812 512 H368 Z", "#6a4a3a", 'opacity="0.9"'))
 
 
 def front_bench(room):
@@ -153,7 +177,7 @@ def front_bench(room):
 
 def lamp_dark(room):
     """Beyond the lamp's reach the hall falls away into the night."""
-    fill = room.rgrad("s_dark", [(0, "#0a0604", 0), (0.35, "#0a0604", 0.08), (0.75, "#0a0604", 0.5), (1, "#0a0604", 0.72)],
+    fill = room.rgrad("s_dark", [(0, "#0a0604", 0), (0.3, "#0a0604", 0.1), (0.7, "#0a0604", 0.55), (1, "#0a0604", 0.78)],
                       cx=0.55, cy=0.38, r=0.7)
     return rect(0, 0, 1024, 617.2, fill)
 
@@ -219,6 +243,7 @@ def mantel_props(room):
         out.append(path(f"M{cx-8} 228 Q{cx-8} 220 {cx} 218 Q{cx+8} 220 {cx+8} 228 Z", "url(#s_brass)"))
         out.append(rect(cx - 2, 196, 4, 22, "url(#s_brass)"))
         out.append(rect(cx - 3.5, 176, 7, 20, "#f4ecd8"))
+    out.append(ellipse(900, 170, 2.5, 2.5, "#2a2624"))  # the nail the horseshoe hangs from
     # the servants' hall clock above, and a row of keys on a board
     out += [ellipse(895, 120, 38, 38, "#3a2414"), ellipse(895, 120, 31, 31, "#f2e8cc"),
             "".join(path(f"M{fmt(kit.polar(895, 120, 26, a)[0])} {fmt(kit.polar(895, 120, 26, a)[1])} "
@@ -289,7 +314,7 @@ def room_picture():
               area_windows(room), beams(room), bell_board(room), door(room))
     room.furniture(shelves(room), peg_rail(room), boot_rack(room), fireplace(room), mantel_props(room),
                    lamp(room), table(room), table_props())
-    room.front(front_bench(room), lamp_dark(room))
+    room.front(hearth_things(room), front_bench(room), carver_chair(room), lamp_dark(room))
     room.piece("coat", 64, 140, greatcoat(room))
     room.piece("jug", 64, 72, stone_jug(room))
     room.piece("tankard", 50, 48, tankard(room))
@@ -299,5 +324,12 @@ def room_picture():
     return room
 
 
+def main():
+    room = room_picture()
+    room.planes = {k: [kit.single_paint_opacity(p) for p in v] for k, v in room.planes.items()}
+    room.pieces = {n: (w, h, kit.single_paint_opacity(b)) for n, (w, h, b) in room.pieces.items()}
+    room.write()
+
+
 if __name__ == "__main__":
-    room_picture().write()
+    main()

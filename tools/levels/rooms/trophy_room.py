@@ -46,7 +46,7 @@ def floor(room):
 
 def west_window(room):
     x, y, w, h = 44, 92, 130, 290
-    view = ('<circle cx="84" cy="292" r="30" fill="#ffd890"/><circle cx="84" cy="292" r="54" fill="#ffd890" opacity="0.25"/>'
+    view = ('<circle cx="84" cy="292" r="30" fill="#ffd890"/><circle cx="84" cy="292" r="54" fill="#ffd890" fill-opacity="0.25"/>'
             '<path d="M44 320 Q80 300 120 316 T174 306 V382 H44 Z" fill="#3a2a3a"/>'
             '<path d="M60 318 l10 -40 l10 40 Z M140 312 l8 -30 l8 30 Z" fill="#2a1e2a"/>')
     room.back(kit.window(room, x, y, w, h, "dusk", frame="#2a160a", sill="#8a5a34", cols=2, rows=4, view=view))
@@ -76,7 +76,7 @@ def hearth(room):
               '<path d="M512 150 Q520 146 528 150 Q530 176 520 190 Q510 176 512 150 Z" fill="#a87a50"/>',
               '<ellipse cx="520" cy="188" rx="8" ry="5" fill="#2a1a10"/>',
               '<circle cx="508" cy="128" r="3" fill="#1a0e08"/><circle cx="532" cy="128" r="3" fill="#1a0e08"/>',
-              '<circle cx="509" cy="127" r="1" fill="#fff" opacity="0.7"/><circle cx="533" cy="127" r="1" fill="#fff" opacity="0.7"/>',
+              '<circle cx="509" cy="127" r="1" fill="#fff" fill-opacity="0.7"/><circle cx="533" cy="127" r="1" fill="#fff" fill-opacity="0.7"/>',
               antlers(520, 102, 1.05))
 
 
@@ -105,7 +105,7 @@ def trophy_case(room):
     out.append(kit.raised_panel(796, 360, 90, 86, "#4a2212", "#140a04", "#c08a5a"))
     out.append(kit.raised_panel(894, 360, 90, 86, "#4a2212", "#140a04", "#c08a5a"))
     out.append('<path d="M890 124 V350" stroke="#3a1a0e" stroke-width="5"/>')
-    out.append('<path d="M800 130 L830 130 L800 200 Z M900 130 L918 130 L900 168 Z" fill="#fff" opacity="0.1"/>')
+    out.append('<path d="M800 130 L830 130 L800 200 Z M900 130 L918 130 L900 168 Z" fill="#fff" fill-opacity="0.1"/>')
     room.define("tro_silver", '<linearGradient id="tro_silver" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#6a6a70"/>'
                               '<stop offset="0.4" stop-color="#e8e8ec"/><stop offset="1" stop-color="#5a5a60"/></linearGradient>')
     room.furniture("".join(out))
@@ -119,9 +119,9 @@ def wall_arms(room):
               "".join(f'<circle cx="{fmt(289 + 17 * dx)}" cy="{fmt(315 + 17 * dy)}" r="2.5" fill="url(#kit_brass)"/>'
                       for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1), (0.7, 0.7), (-0.7, 0.7), (0.7, -0.7), (-0.7, -0.7))),
               '<circle cx="289" cy="315" r="6" fill="url(#kit_brass)"/>')
-    # An oak shield mount for the arms right of the hearth, and the horn's hook by the window.
-    room.back('<path d="M690 350 H746 V392 Q746 414 718 424 Q690 414 690 392 Z" fill="#5a3418"/>',
-              '<path d="M690 350 H746 V392 Q746 414 718 424 Q690 414 690 392 Z" fill="none" stroke="url(#kit_brass)" stroke-width="2.5"/>',
+    # An oak board for the arms right of the hearth, and the horn's hook by the window.
+    room.back(rect(688, 352, 60, 66, "#5a3418", 'rx="6"'),
+              rect(688, 352, 60, 66, "none", 'rx="6" stroke="url(#kit_brass)" stroke-width="2.5"'),
               '<path d="M200 226 q6 -2 6 6" stroke="#2a1a10" stroke-width="2.5" fill="none"/>')
     # The boar.
     room.back(f'<path d="M676 110 H760 L752 162 Q718 176 684 162 Z" fill="{OAK}"/>',
@@ -137,7 +137,7 @@ def club_chair(room):
                    f'<path d="M760 400 Q760 360 800 356 H900 Q940 360 940 400 V470 H760 Z" fill="{leather}"/>',
                    "".join(f'<circle cx="{x}" cy="{y}" r="2" fill="#2a0e06"/>' for x in range(790, 920, 24) for y in (376, 396)),
                    rect(770, 440, 160, 34, "#6a2a14", 'rx="6"'),
-                   '<path d="M782 444 Q850 436 918 444" stroke="#c87a4a" stroke-width="2" fill="none" opacity="0.5"/>',
+                   '<path d="M782 444 Q850 436 918 444" stroke="#c87a4a" stroke-width="2" fill="none" stroke-opacity="0.5"/>',
                    rect(774, 474, 10, 28, "#1e0e06"), rect(918, 474, 10, 28, "#1e0e06"),
                    # Its right arm; the left arm stands in front as a piece.
                    f'<path d="M922 430 Q920 410 940 408 Q962 410 962 432 V500 H924 Z" fill="{leather}"/>')
@@ -146,19 +146,32 @@ def club_chair(room):
 def chair_arm(room):
     leather = room.grad("tro_leather", [(0, "#8a3a1e"), (1, "#3a140a")])
     return (f'<path d="M742 432 Q740 408 764 406 Q788 408 788 432 V504 H744 Z" fill="{leather}"/>'
-            '<path d="M748 414 Q764 404 782 414" stroke="#d88a5a" stroke-width="2" fill="none" opacity="0.6"/>'
+            '<path d="M748 414 Q764 404 782 414" stroke="#d88a5a" stroke-width="2" fill="none" stroke-opacity="0.6"/>'
             "".join(f'<circle cx="{x}" cy="420" r="1.8" fill="#2a0e06"/>' for x in (752, 764, 776)))
 
 
 def tiger_skin(room):
-    hide = room.grad("tro_tiger", [(0, "#d8882a"), (1, "#a85a18")])
-    room.furniture(f'<path d="M300 488 Q340 470 420 472 Q520 466 600 474 Q660 472 690 490 Q700 510 660 520 L600 512 Q520 524 420 518 Q340 526 300 512 Q280 500 300 488 Z" fill="{hide}"/>',
-                   "".join(f'<path d="M{x} 474 q6 14 -2 30" stroke="#2a1408" stroke-width="4" fill="none"/>' for x in range(350, 660, 34)),
-                   '<path d="M300 488 Q270 474 262 486 Q258 500 280 506 Z" fill="#c87a24"/>',
-                   '<circle cx="268" cy="488" r="2" fill="#1a0e06"/>',
-                   '<path d="M690 490 Q720 470 760 478" stroke="#c87a24" stroke-width="6" fill="none"/>',
-                   "".join(f'<path d="M{x} {y0} l{dx} {dy} l8 2 l{-dx + 4} {-dy - 2} Z" fill="#c87a24"/>'
-                           for x, y0, dx, dy in ((360, 480, -16, -14), (620, 478, 16, -14), (360, 516, -14, 12), (620, 512, 18, 12))))
+    """A tiger skin spread before the hearth: splayed legs, striped back, the head at the near end."""
+    hide = room.grad("tro_tiger", [(0, "#e0922e"), (1, "#a85a18")])
+    outline = ("M306 484 Q330 476 372 476 L352 458 L384 462 L396 474 Q500 466 590 472 L610 458 L640 456 L622 476 "
+               "Q676 478 694 492 Q700 506 672 514 L652 534 L624 528 L618 514 Q520 522 410 520 L390 536 L358 532 L372 516 "
+               "Q330 516 306 506 Z")
+    stripes = "".join(f'<path d="M{x} {473 - (i % 2) * 2} q{7 + i % 3} 10 {-1 - i % 2} {20 + (i % 3) * 4} q-4 -10 1 -20 Z" fill="#2a1408"/>'
+                      for i, x in enumerate(range(398, 680, 24)))
+    room.furniture(kit.floor_shadow(490, 520, 210, 7, 0.3),
+                   f'<path d="{outline}" fill="{hide}"/>', stripes,
+                   "".join(f'<path d="M{x} {y} l{dx} 0" stroke="#2a1408" stroke-width="2"/>' for x, y, dx in ((356, 462, 10), (616, 460, 10), (360, 530, 12), (628, 528, 12))),
+                   # The tail trailing toward the chair.
+                   '<path d="M692 494 Q722 474 758 480" stroke="#c87a24" stroke-width="6" fill="none" stroke-linecap="round"/>',
+                   '<path d="M716 484 l2 -6 M736 478 l1 -6" stroke="#2a1408" stroke-width="3"/>',
+                   # The head, mounted with open jaws at the rug's near end.
+                   '<path d="M310 478 Q292 464 268 470 Q248 478 250 496 Q254 512 276 514 Q298 512 310 502 Z" fill="#d8882a"/>',
+                   '<path d="M272 470 L264 458 L282 466 Z M298 468 L306 456 L310 474 Z" fill="#a85a18"/>',
+                   '<path d="M252 494 Q262 508 280 510 Q270 498 272 490 Z" fill="#f4ece0"/>',
+                   '<path d="M256 500 L260 506 M266 504 L268 509" stroke="#fff" stroke-width="2"/>',
+                   '<circle cx="270" cy="483" r="2.5" fill="#e8c030"/><circle cx="270" cy="483" r="1" fill="#1a0e06"/>',
+                   '<path d="M284 472 q4 8 0 16 M294 474 q4 8 0 14 M278 470 q-2 4 0 8" stroke="#2a1408" stroke-width="2.5" fill="none"/>',
+                   '<ellipse cx="254" cy="489" rx="3" ry="2" fill="#3a1a0a"/>')
 
 
 def side_table(room):
@@ -173,7 +186,7 @@ def decanter(room):
     """A cut-glass decanter of port on the side table (a foreground piece)."""
     port = room.grad("tro_port", [(0, "#9a2a3a"), (1, "#4a0a18")], x2=1, y2=0)
     return (f'<path d="M250 410 Q238 408 238 392 Q238 376 250 370 V356 H262 V370 Q274 376 274 392 Q274 408 262 410 Z" fill="{port}"/>'
-            '<path d="M244 380 Q246 372 252 370" stroke="#fff" stroke-width="2" fill="none" opacity="0.5"/>'
+            '<path d="M244 380 Q246 372 252 370" stroke="#fff" stroke-width="2" fill="none" stroke-opacity="0.5"/>'
             '<circle cx="256" cy="350" r="6" fill="#d8c8d0"/>')
 
 
@@ -202,9 +215,16 @@ def decor(room):
     """A fox on a plinth, an umbrella stand of sticks, the sill's plants, a map of the estate."""
     room.furniture(kit.floor_shadow(80, 508, 50, 5, 0.45),
                    rect(40, 470, 80, 36, OAK, 'rx="2"'), rect(36, 466, 88, 6, OAK_LIGHT),
-                   '<path d="M52 466 Q50 440 70 436 Q92 432 100 446 L112 440 Q116 452 104 456 Q100 466 96 466 Z" fill="#c8642a"/>',
-                   '<path d="M52 466 Q30 456 36 440 Q44 454 56 456 Z" fill="#c8642a"/><path d="M36 440 q-2 -6 4 -4" stroke="#f0e8d8" stroke-width="3" fill="none"/>',
-                   '<path d="M104 444 l4 -10 l4 8 Z" fill="#a8501e"/>')
+                   # The fox sits facing right, its brush curled round its feet.
+                   '<path d="M48 466 Q30 462 30 446 Q32 432 44 436 Q40 450 56 456 Z" fill="#b85a22"/>',
+                   '<path d="M30 446 Q30 436 38 434 Q34 442 36 448 Z" fill="#f4ece0"/>',
+                   '<path d="M50 466 Q46 436 66 424 Q80 418 88 428 Q92 446 90 466 Z" fill="#c8642a"/>',
+                   '<path d="M74 466 Q72 446 84 440 Q90 452 88 466 Z" fill="#f0e4d0"/>',
+                   '<path d="M80 430 Q82 414 94 410 L100 402 L102 412 Q112 414 118 422 Q110 428 98 430 Q90 436 80 430 Z" fill="#c8642a"/>',
+                   '<path d="M94 410 L96 398 L102 406 Z" fill="#7a3414"/>',
+                   '<path d="M108 424 Q116 424 118 422 Q112 430 100 430 Z" fill="#f4ece0"/>',
+                   '<circle cx="118" cy="422" r="1.8" fill="#1a0e08"/><circle cx="101" cy="417" r="1.6" fill="#1a0e08"/>',
+                   '<path d="M60 466 v-6 M84 466 v-6" stroke="#3a1a0a" stroke-width="3"/>')
     # Pots of geranium leaves on the sill.
     room.back('<path d="M66 384 H86 L84 396 H68 Z" fill="#a8502a"/>',
               '<path d="M130 384 H150 L148 396 H132 Z" fill="#a8502a"/>',

@@ -161,6 +161,8 @@ def stillage(room):
            rect(806, 452, 230, 16, WOOD_DARK), rect(806, 452, 230, 3, WOOD_EDGE)]
     for cx, cy, r, seed in ((860, 392, 58, 1), (980, 392, 58, 2), (920, 282, 54, 3), (1040, 282, 54, 4)):
         out.append(kit.barrel_end(room, cx, cy, r, "#6a4428", "#2a2420", seed=seed))
+    # A board laid across the top tier, a shelf for whatever is put by.
+    out.append(rect(868, 218, 160, 8, WOOD_EDGE) + rect(868, 226, 160, 3, "#000", 'opacity="0.4"'))
     # Chalked marks of the vintage on the casks.
     out.append('<path d="M846 370 l8 -10 l8 10 M872 362 h10 M904 262 q8 -8 16 0 t16 0" stroke="#e8e2d4" '
                'stroke-width="2" fill="none" opacity="0.7"/>')
@@ -268,7 +270,7 @@ def cellar():
     room.piece("straw", 110, 40, straw())
     room.piece("jug", 44, 52, jug())
     room.piece("keg", 84, 94, keg())
-    room.piece("ladder", 76, 300, ladder())
+    room.piece("ladder", 76, 330, ladder())
     room.piece("apron", 32, 96, apron())
     room.write()
 
@@ -324,10 +326,10 @@ def keg():
 
 def ladder():
     """The short ladder leant against the rack to reach its top rows."""
-    out = ['<path d="M6 300 L26 4 M58 300 L70 6" stroke="#7a5634" stroke-width="7" stroke-linecap="round"/>',
-           '<path d="M10 300 L29 6" stroke="#a8825a" stroke-width="1.6" opacity="0.7"/>']
-    out += [f'<path d="M{fmt(10 + i * 2.2)} {276 - i * 34} H{fmt(60 + i * 1.3)}" stroke="#6a4a2c" stroke-width="5"/>'
-            for i in range(8)]
+    out = ['<path d="M6 326 L26 4 M58 326 L70 6" stroke="#7a5634" stroke-width="7" stroke-linecap="round"/>',
+           '<path d="M10 326 L29 6" stroke="#a8825a" stroke-width="1.6" opacity="0.7"/>']
+    out += [f'<path d="M{fmt(8 + i * 2)} {306 - i * 34} H{fmt(59 + i * 1.2)}" stroke="#6a4a2c" stroke-width="5"/>'
+            for i in range(9)]
     return "".join(out)
 
 

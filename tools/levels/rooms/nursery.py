@@ -1,0 +1,327 @@
+#!/usr/bin/env python3
+"""Draws level 12's room, the old nursery at dusk: shut up for years, its striped paper
+faded, a dust sheet over the cot, the barred window letting in the last orange light
+across the floorboards to the toy shelves, the rocking horse and the tall fireguard.
+
+    python3 tools/levels/rooms/nursery.py   (writes assets/art/rooms/level_12*.svg)
+"""
+import random
+
+import kit
+from kit import fmt, rect
+
+DUSK = "#ff9a5a"
+PAINT = "#e8e4d8"      # the white paint of cot, shelves and woodwork, gone grey
+DUSTSHEET = "#d8d4c8"
+STRIPE_A = "#aebcbc"
+STRIPE_B = "#dcd8c4"
+RED = "#b83a32"
+BLUE = "#3a5a8a"
+WOOD = "#8a6440"
+
+
+def path(d, fill, extra=""):
+    return f'<path d="{d}" fill="{fill}" {extra}/>'
+
+
+def ellipse(cx, cy, rx, ry, fill, extra=""):
+    return f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry)}" fill="{fill}" {extra}/>'
+
+
+# --- walls and the barred window ---------------------------------------------------
+
+
+def walls(room):
+    stripes = f'<rect width="12" height="24" fill="{STRIPE_A}"/><rect x="14" width="3" height="24" fill="#8a9a9a"/>'
+    duck = ('<path d="M8 30 q0 -8 8 -8 q4 -8 10 -2 q-2 4 -6 4 q6 2 8 8 Z" fill="#d8b048"/>'
+            '<path d="M50 30 q-2 -10 6 -12 q8 -2 10 6 l6 -10 q2 8 -4 16 Z" fill="#9a8a7a"/>')
+    frieze = room.define("n_frieze", f'<pattern id="n_frieze" width="80" height="36" patternUnits="userSpaceOnUse">'
+                                     f'<rect width="80" height="36" fill="#ece4cc"/>{duck}</pattern>')
+    return (kit.wallpaper(room, "n_stripes", STRIPE_B, stripes, 96, 302, size=24, opacity=0.55)
+            + rect(0, 60, 1024, 36, frieze) + rect(0, 94, 1024, 3, "#a89878")
+            + kit.cornice(0, 58, room.grad("n_cornice", [(0, "#b8b4a8"), (0.7, "#e8e4d8"), (1, "#9a968a")]),
+                          shadow="#5a5648")
+            + rect(0, 302, 1024, 108, "#aab4a0")
+            + kit.panelled_band(314, 84, "#b8c0aa", dark="#6a7260", light="#e8ecd8")
+            + kit.rail(298, 8, PAINT, "#ffffff")
+            + rect(0, 404, 1024, 10, "#c8c4b4") + rect(0, 404, 1024, 2, "#f0ece0", 'opacity="0.6"')
+            # damp stains and a torn strip of paper, the marks of years shut up
+            + ellipse(980, 130, 60, 40, "#8a7a50", 'opacity="0.16"') + ellipse(40, 200, 40, 70, "#8a7a50", 'opacity="0.12"')
+            + path("M712 120 l14 4 l-4 40 l-12 -6 Z", "#e8e0c8")
+            + ellipse(484, 140, 2.5, 2.5, "#5a5040"))  # the tack the kite hangs from
+
+
+def dusk_view(x, y, w, h):
+    """Over the park at sunset: a line of elms, the stable roof and its cupola."""
+    return (ellipse(x + w * 0.3, y + h * 0.72, 26, 26, "#ffd88a", 'opacity="0.9"')
+            + ellipse(x + w * 0.3, y + h * 0.72, 60, 50, "#ffb060", 'opacity="0.3"')
+            + path(f"M{x} {y+h*0.78} Q{x+w*0.2} {y+h*0.66} {x+w*0.4} {y+h*0.74} Q{x+w*0.6} {y+h*0.62} {x+w*0.8} {y+h*0.72} T{x+w} {y+h*0.7} V{y+h} H{x} Z", "#2a2030")
+            + path(f"M{x+w*0.55} {y+h} V{y+h*0.8} L{x+w*0.7} {y+h*0.7} L{x+w*0.85} {y+h*0.8} V{y+h} Z", "#1e1826")
+            + rect(x + w * 0.68, y + h * 0.6, 8, 12, "#1e1826"))
+
+
+def window(room):
+    x, y, w, h = 300, 118, 160, 212
+    drape = [(0, "#6a7a9a"), (0.3, "#a8b8d0"), (0.6, "#7a8aa8"), (1, "#5a6a8a")]
+    bars = "".join(rect(x + 20 + i * 30, y + h * 0.45, 4, h * 0.55, "#3a3a3a") for i in range(5))
+    return (kit.window(room, x, y, w, h, sky="dusk", frame=PAINT, sill="#d8d4c4", cols=2, rows=3, view=dusk_view(x, y, w, h))
+            + bars + rect(x, y + h * 0.45, w, 4, "#3a3a3a")
+            + kit.curtains(room, x, y, w, h, drape, tie="#c8b070", pole="#8a7a5a"))
+
+
+def light(room):
+    """The last of the sun: an orange shaft from the window across the boards to the toy
+    shelves, the barred panes laid on the floor, the rest of the room already blue."""
+    bars = "".join(f'<polygon points="{fmt(500 + i * 44)},{fmt(416)} {fmt(506 + i * 44)},416 {fmt(600 + i * 60)},512 {fmt(592 + i * 60)},512" '
+                   f'fill="#2a1e28" opacity="0.18"/>' for i in range(5))
+    blue = room.rgrad("n_blue", [(0, "#1e2440", 0), (0.5, "#1e2440", 0.25), (1, "#10142a", 0.6)], cx=0.37, cy=0.42, r=0.72)
+    return (kit.glow(room, 380, 240, 260, 200, "#ffa860", 0.45)
+            + kit.beam(room, (330, 330), (460, 330), (920, 512), (560, 512), DUSK, 0.32)
+            + kit.beam(room, (440, 150), (460, 330), (900, 300), (760, 150), DUSK, 0.1)
+            + bars + rect(0, 0, 1024, 617.2, blue))
+
+
+def dust_motes():
+    rng = random.Random(12)
+    return "".join(ellipse(rng.uniform(430, 760), rng.uniform(300, 480), 1.2, 1.2, "#ffe0b0", 'opacity="0.7"') for _ in range(40))
+
+
+def cobwebs():
+    out = []
+    for cx, cy, a0 in ((0, 60, 0), (1024, 60, 90)):
+        for a in range(a0, a0 + 91, 18):
+            tx, ty = kit.polar(cx, cy, 70, a)
+            out.append(path(f"M{cx} {cy} L{fmt(tx)} {fmt(ty)}", "none", 'stroke="#e8e4d8" stroke-width="0.8" opacity="0.55"'))
+        for r in (20, 36, 54):
+            p0, p1 = kit.polar(cx, cy, r, a0), kit.polar(cx, cy, r, a0 + 90)
+            mid = kit.polar(cx, cy, r * 0.8, a0 + 45)
+            out.append(path(f"M{fmt(p0[0])} {fmt(p0[1])} Q{fmt(mid[0])} {fmt(mid[1])} {fmt(p1[0])} {fmt(p1[1])}", "none",
+                            'stroke="#e8e4d8" stroke-width="0.8" opacity="0.5"'))
+    return "".join(out)
+
+
+# --- the cot, the fireplace, the toy shelves -------------------------------------------
+
+
+def cot(room):
+    """An iron cot painted white, its mattress still made up under a dust sheet."""
+    out = [kit.floor_shadow(140, 440, 120, 6, 0.35)]
+    sheet = room.grad("n_sheet", [(0, "#ece8dc"), (1, "#a8a498")])
+    out.append(path("M36 322 Q140 306 248 322 L252 396 Q140 410 32 396 Z", sheet))
+    for x0, top in ((34, 226), (242, 262)):
+        out.append(rect(x0, top, 8, 440 - top, PAINT, 'rx="3"'))
+        out.append(ellipse(x0 + 4, top - 4, 7, 7, "#c8a050"))
+    out.append(path("M38 246 Q40 232 60 232 H100 Q110 226 110 246", "none", f'stroke="{PAINT}" stroke-width="4"'))
+    out.append(rect(38, 296, 210, 6, PAINT) + rect(38, 404, 210, 6, PAINT))
+    out += [rect(x, 302, 3, 102, PAINT, 'opacity="0.9"') for x in range(52, 242, 14)]
+    out.append(path("M60 320 Q100 360 90 404 M180 318 Q210 360 200 404", "none", 'stroke="#a8a498" stroke-width="2" opacity="0.6"'))
+    return "".join(out)
+
+
+def alphabet_chart():
+    """A framed alphabet chart on the wall by the cot, its letters in coloured squares."""
+    out = [rect(196, 138, 84, 72, "#8a6440"), rect(200, 142, 76, 64, "#efe6cc")]
+    colours = (RED, BLUE, "#d8b048", "#5a8a5a")
+    for i in range(16):
+        x, y = 205 + (i % 4) * 17, 147 + (i // 4) * 14
+        out.append(rect(x, y, 13, 11, colours[(i + i // 4) % 4], 'opacity="0.8"'))
+        out.append(rect(x + 4, y + 3, 5, 5, "#efe6cc", 'opacity="0.8"'))
+    return "".join(out)
+
+
+def floor_toys():
+    """A spinning top fallen on its side and three skittles knocked down."""
+    return (path("M600 452 l18 -8 l6 12 l-18 8 Z", "#c8a050") + path("M606 448 l-10 -6", "none", 'stroke="#6a4a2a" stroke-width="3"')
+            + "".join(ellipse(x, 496, 11, 4, "#f0ece0", f'transform="rotate({r} {x} 496)"') + rect(x - 3, 494, 3, 4, RED)
+                      for x, r in ((706, 10), (726, -20), (744, 30))))
+
+
+def mobile():
+    """A mobile of paper birds hung from the ceiling over the cot, the toy plane's string."""
+    out = [path("M140 60 V106 M96 106 H184", "none", 'stroke="#8a8478" stroke-width="1.2"')]
+    for x in (96, 184):
+        out.append(path(f"M{x} 106 V128", "none", 'stroke="#8a8478" stroke-width="0.8"'))
+        out.append(path(f"M{x-8} 132 l8 -6 l8 6 l-8 2 Z", "#e8c070"))
+    out.append(path("M140 106 V130", "none", 'stroke="#8a8478" stroke-width="0.8"'))
+    return "".join(out)
+
+
+def fireplace(room):
+    x0, x1 = 520, 700
+    tiles = room.define("n_tiles", '<pattern id="n_tiles" width="14" height="14" patternUnits="userSpaceOnUse">'
+                                   '<rect width="14" height="14" fill="#e8e0cc"/><path d="M7 2 l5 5 l-5 5 l-5 -5 Z" fill="#5a7aa0" opacity="0.6"/>'
+                                   '<path d="M0 0 H14 V14" fill="none" stroke="#a89c84" stroke-width="0.8"/></pattern>')
+    return (rect(x0, 236, x1 - x0, 168, PAINT) + rect(x0 - 10, 226, x1 - x0 + 20, 12, "#f0ece0", 'rx="2"')
+            + rect(x0 + 22, 256, x1 - x0 - 44, 148, tiles)
+            + path(f"M{x0+44} 404 V296 Q610 276 {x1-44} 296 V404 Z", "#1a1614")
+            + rect(x0 + 54, 380, x1 - x0 - 108, 10, "#2a2624") + "".join(rect(x, 352, 3, 28, "#3a3634") for x in range(580, 646, 10))
+            + path("M590 380 q10 -8 20 -2 q8 -6 14 2", "none", 'stroke="#6a6460" stroke-width="2" opacity="0.6"')  # cold ash
+            + rect(x0 - 6, 404, x1 - x0 + 12, 12, "#c8c0ae"))
+
+
+def mantel_props(room):
+    """A nursery clock stopped at a quarter past three, a row of china animals, a framed
+    print of a child with a hoop, a pink lustre jug."""
+    out = [path("M600 226 V200 Q600 188 612 188 Q624 188 624 200 V226 Z", "#8a5a3a"),
+           ellipse(612, 204, 8, 8, "#f4ecd8"), path("M612 204 V198 M612 204 h5", "none", 'stroke="#2a1a10" stroke-width="1.3"'),
+           ellipse(536, 220, 5, 6, "#f0ece0") + ellipse(540, 214, 3, 3, "#f0ece0"),
+           ellipse(690, 220, 6, 6, "#d8c8a0") + path("M684 220 l-4 -6", "none", 'stroke="#d8c8a0" stroke-width="2"'),
+           kit.picture_frame(570, 110, 84, 100, "#c8b070", "#f0e4cc",
+                             ellipse(612, 150, 12, 14, "#e8c0a0") + path("M596 198 Q612 160 628 198 Z", "#d88aa0")
+                             + ellipse(632, 182, 12, 12, "none", 'stroke="#8a6a40" stroke-width="2"'))]
+    return "".join(out)
+
+
+def toy_shelves(room):
+    """Open shelves of toys, white paint gone grey: soldiers, a Noah's ark, skittles, a drum,
+    books and a jack-in-the-box, over a low cupboard."""
+    x0, x1 = 760, 1004
+    out = [kit.floor_shadow(882, 418, 130, 5, 0.35),
+           rect(x0 - 8, 104, x1 - x0 + 16, 312, PAINT), rect(x0, 112, x1 - x0, 206, "#9aa494"),
+           rect(x0 - 14, 98, x1 - x0 + 28, 10, "#f0ece0")]
+    for s in (172, 244, 316):
+        out.append(rect(x0, s, x1 - x0, 7, PAINT) + rect(x0, s + 7, x1 - x0, 2, "#000", 'opacity="0.25"'))
+    # top shelf: tin soldiers, books
+    out += [rect(770 + i * 9, 152, 5, 20, RED if i % 2 else BLUE) + ellipse(772.5 + i * 9, 150, 3, 3, "#1a1a1a") for i in range(7)]
+    out.append(kit.books(940, 1000, 172, 60, 12))
+    # middle shelf: the ark, skittles
+    out += [path("M840 244 Q836 226 850 226 H926 Q940 226 936 244 Z", "#8a5a3a"),
+            rect(860, 210, 54, 16, "#c8a070") + path("M856 212 L887 196 L918 212 Z", RED)]
+    out += [ellipse(962 + i * 10, 238, 4, 7, "#f0ece0") + ellipse(962 + i * 10, 229, 2.5, 2.5, "#f0ece0") + rect(959 + i * 10, 236, 6, 2, RED)
+            for i in range(4)]
+    # lower shelf: a jack-in-the-box, wooden bricks
+    out += [rect(770, 288, 28, 28, BLUE) + rect(770, 288, 28, 4, "#d8b048"),
+            rect(820, 300, 16, 16, "#d8b048") + rect(838, 300, 16, 16, RED) + rect(829, 284, 16, 16, "#5a8a5a")]
+    out += [rect(x0, 324, x1 - x0, 86, PAINT), rect(x0 + 12, 332, (x1 - x0) / 2 - 18, 70, "none", 'stroke="#a8a498" stroke-width="2"'),
+            rect(x0 + (x1 - x0) / 2 + 6, 332, (x1 - x0) / 2 - 18, 70, "none", 'stroke="#a8a498" stroke-width="2"'),
+            ellipse(876, 368, 3, 3, "#c8a050"), ellipse(888, 368, 3, 3, "#c8a050")]
+    return "".join(out)
+
+
+def nursery_table(room):
+    """A low table and a little chair where lessons were done."""
+    return (kit.floor_shadow(460, 470, 74, 5, 0.35)
+            + rect(390, 398, 140, 10, "#c8b89a", 'rx="2"') + rect(390, 408, 140, 3, "#000", 'opacity="0.3"')
+            + rect(398, 408, 8, 60, WOOD) + rect(514, 408, 8, 60, WOOD)
+            + rect(410, 394, 46, 4, "#f0ece0") + path("M414 396 h36", "none", 'stroke="#8a8478" stroke-width="0.8"'))  # a slate's frame
+
+
+def footprints_in_dust():
+    """Fresh footprints through the dust, from the door side to the fireguard and back:
+    the visitors who should not have been here."""
+    out = []
+    for i in range(8):
+        t = i / 7
+        x, y = 1000 - t * 420, 440 + 50 * (1 - abs(2 * t - 1))
+        side = 5 if i % 2 else -5
+        out.append(ellipse(x, y + side, 9, 3.4, "#4a3a2c", f'opacity="0.45" transform="rotate(4 {fmt(x)} {fmt(y + side)})"'))
+        out.append(ellipse(x + 13, y + side + 0.5, 4.5, 3, "#4a3a2c", 'opacity="0.45"'))
+    return "".join(out)
+
+
+def floor(room):
+    boards = room.grad("n_boards", [(0, "#6a5440"), (1, "#9a7c5c")])
+    rag = room.grad("n_rag", [(0, "#a84a3a"), (1, "#c85a44")])
+    rings = "".join(ellipse(300, 482, 130 - i * 22, 26 - i * 4.5, "none",
+                            f'stroke="{("#8a3a2e", "#c86a4a", "#7a4a3a", "#d07a5a", "#9a3a30")[i]}" stroke-width="5" opacity="0.8"')
+                    for i in range(5))
+    return (kit.floorboards(414, boards, seam="#3a2a1c", seed=12)
+            + ellipse(300, 482, 140, 30, rag) + rings
+            + rect(0, 414, 1024, 204, "#d8d4c8", 'opacity="0.08"'))  # the dust on the boards
+
+
+def toy_chest(room):
+    """The painted toy chest at the left, its lid up against the cot."""
+    wood = room.grad("n_chest", [(0, "#5a7a9a"), (1, "#3a5a7a")])
+    return (kit.floor_shadow(110, 500, 90, 5, 0.4)
+            + rect(30, 440, 160, 60, wood, 'rx="3"') + rect(30, 440, 160, 6, "#7a9aba")
+            + path("M30 440 L44 404 H176 L190 440 Z", "#4a6a8a")
+            + "".join(ellipse(60 + i * 34, 472, 8, 8, "#d8b048", 'opacity="0.8"') for i in range(4)))
+
+
+# --- foreground pieces -------------------------------------------------------------------
+
+
+def fireguard(room):
+    """The tall nursery fireguard: brass rail, close mesh."""
+    mesh = "".join(path(f"M{x} 8 V124", "none", 'stroke="#2a2a2a" stroke-width="1.1"') for x in range(4, 170, 11))
+    mesh += "".join(path(f"M2 {y} H170", "none", 'stroke="#2a2a2a" stroke-width="0.9"') for y in range(14, 124, 11))
+    return (mesh + rect(0, 0, 172, 8, "url(#n_brass)", 'rx="3"') + rect(0, 0, 5, 128, "#6a5a3a") + rect(167, 0, 5, 128, "#6a5a3a")
+            + rect(0, 120, 172, 6, "#6a5a3a"))
+
+
+def rocking_horse(room):
+    """The dappled rocking horse on its bow rockers."""
+    coat = room.grad("n_horse", [(0, "#f0ece0"), (1, "#b8b0a0")])
+    dapples = "".join(ellipse(x, y, 5, 4, "#8a8478", 'opacity="0.5"') for x, y in ((70, 62), (90, 70), (110, 60), (84, 52), (120, 74)))
+    return (path("M6 150 Q96 180 186 150", "none", 'stroke="#8a2a22" stroke-width="10" stroke-linecap="round"')
+            + path("M40 96 L30 150 M60 96 L56 156 M130 96 L138 156 M150 96 L160 150", "none", f'stroke="{PAINT}" stroke-width="9" stroke-linecap="round"')
+            + path("M40 50 Q40 38 60 40 H140 Q156 40 160 56 L170 30 Q176 10 190 16 Q198 30 186 48 L166 90 Q150 104 130 100 H60 Q38 100 40 80 Z", coat)
+            + dapples + path("M168 26 Q160 10 176 4", "none", 'stroke="#3a2a1a" stroke-width="6" stroke-linecap="round"')
+            + path("M36 52 Q14 60 12 90", "none", 'stroke="#5a4a3a" stroke-width="6" stroke-linecap="round"')
+            + path("M80 40 Q96 50 112 40 V70 H80 Z", RED) + ellipse(184, 24, 2, 2, "#1a1a1a"))
+
+
+def dust_sheet(room):
+    """The end of the dust sheet, slipped off the mattress and hanging over the cot's foot."""
+    return (path("M0 14 Q30 2 70 10 Q86 14 92 30 L96 120 Q84 128 72 118 Q62 130 50 120 Q40 128 30 116 Q20 124 10 112 Z",
+                 room.grad("n_sheet", [(0, "#ece8dc"), (1, "#a8a498")]))
+            + path("M26 22 Q34 70 28 114 M56 18 Q66 70 60 118 M80 24 Q86 70 84 118", "none", 'stroke="#9a968a" stroke-width="2" opacity="0.7"')
+            + path("M0 14 Q30 2 70 10", "none", 'stroke="#ffffff" stroke-width="2" opacity="0.5"'))
+
+
+def blocks(room):
+    """A tower of alphabet bricks, left standing on the floor."""
+    out = []
+    marks = ("M8 18 L12 6 L16 18 M9.5 14 H14.5", "M8 6 V18 H13 Q17 15 13 12 H8 M8 6 H12 Q16 9 12 12", "M16 8 Q8 4 8 12 Q8 20 16 16",
+             "M8 6 V18 H11 Q17 18 17 12 Q17 6 11 6 Z")
+    for i, (x, y, c) in enumerate(((0, 60, RED), (26, 60, BLUE), (12, 36, "#d8b048"), (4, 12, "#5a8a5a"))):
+        out.append(rect(x, y, 24, 24, c, 'rx="2"') + rect(x + 5, y + 5, 14, 14, "#f0ece0", 'rx="1" opacity="0.85"'))
+        out.append(f'<path d="{marks[i]}" transform="translate({x} {y})" fill="none" stroke="{c}" stroke-width="1.6"/>')
+    return "".join(out)
+
+
+def lustre_jug(room):
+    """A pink lustre jug on the mantel's end."""
+    glaze = room.grad("n_lustre", [(0, "#f0b0c0"), (0.5, "#c86a88"), (1, "#8a3a58")], x2=1, y2=0)
+    return (path("M8 40 Q0 38 2 22 Q4 8 14 4 H22 Q30 8 30 22 Q32 38 24 40 Z", glaze)
+            + path("M28 12 q10 4 4 18", "none", 'stroke="#c86a88" stroke-width="3"')
+            + path("M8 16 q8 -3 16 0", "none", 'stroke="#ffffff" stroke-width="1.5" opacity="0.5"'))
+
+
+def little_chair(room):
+    return (rect(6, 0, 6, 96, WOOD, 'rx="2"') + rect(48, 0, 6, 96, WOOD, 'rx="2"')
+            + rect(6, 6, 48, 8, WOOD) + rect(6, 22, 48, 6, WOOD) + rect(2, 52, 56, 8, "#a88a60", 'rx="2"'))
+
+
+def drum(room):
+    return (rect(2, 8, 40, 26, RED) + ellipse(22, 8, 20, 5, "#f0ece0")
+            + path("M2 10 L12 34 L22 10 L32 34 L42 10", "none", 'stroke="#d8b048" stroke-width="1.5"')
+            + rect(2, 30, 40, 4, BLUE))
+
+
+def room_picture():
+    room = kit.Room(12)
+    room.grad("n_brass", [(0, "#fff0b0"), (0.5, "#c8963a"), (1, "#6a4a14")])
+    room.back(walls(room), floor(room), footprints_in_dust(), window(room), cobwebs())
+    room.furniture(alphabet_chart(), mobile(), cot(room), fireplace(room), mantel_props(room), toy_shelves(room), nursery_table(room))
+    room.front(toy_chest(room), floor_toys(), light(room), dust_motes())
+    room.piece("guard", 172, 128, fireguard(room))
+    room.piece("horse", 200, 180, rocking_horse(room))
+    room.piece("sheet", 96, 130, dust_sheet(room))
+    room.piece("blocks", 52, 86, blocks(room))
+    room.piece("chair", 60, 96, little_chair(room))
+    room.piece("jug", 38, 42, lustre_jug(room))
+    room.piece("drum", 44, 36, drum(room))
+    return room
+
+
+def main():
+    room = room_picture()
+    room.planes = {k: [kit.single_paint_opacity(p) for p in v] for k, v in room.planes.items()}
+    room.pieces = {n: (w, h, kit.single_paint_opacity(b)) for n, (w, h, b) in room.pieces.items()}
+    room.write()
+
+
+if __name__ == "__main__":
+    main()
