@@ -241,9 +241,10 @@ Artist::Impl::Raster Artist::Impl::rasterize_shadow(const Key& key,
   const auto [x0, y0, x1, y1] = shadow_bounds(key);
   const auto& m = key.shape;
   // The look is drawn upright first and then turned as a bitmap: the SVG renderer is not
-  // asked to draw under a turn.
-  const int up_w = std::max(1, int(std::ceil(key.box.w * std::hypot(m[0], m[1]))));
-  const int up_h = std::max(1, int(std::ceil(key.box.h * std::hypot(m[2], m[3]))));
+  // asked to draw under a turn. Only its outline matters, and that is blurred: half the
+  // pixels again do.
+  const int up_w = std::max(1, int(std::ceil(key.box.w * std::hypot(m[0], m[1]) / 2)));
+  const int up_h = std::max(1, int(std::ceil(key.box.h * std::hypot(m[2], m[3]) / 2)));
   std::vector<uint32_t> upright(size_t(up_w) * up_h, 0);
   cairo_surface_t* up = cairo_image_surface_create_for_data(
       reinterpret_cast<unsigned char*>(upright.data()), CAIRO_FORMAT_ARGB32, up_w, up_h, up_w * 4);
