@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Draws level 6's room, the great hall of Bramble Manor on a grey winter morning: the cold
 hearth with the empty sword brackets above it, the armour by the tall window, the
-refectory table under the tapestry. python3 tools/levels/rooms/great_hall.py"""
+refectory table under the tapestry. The snow light from the window is the only light (the
+torches and the candle ring were put out at dawn): it silvers the armour, lies across the
+flags and throws every shadow toward the dim door end. python3 tools/levels/rooms/great_hall.py"""
 import kit
 from kit import fmt, rect
 
@@ -49,8 +51,10 @@ def hearth(room):
            f'<ellipse cx="512" cy="250" rx="150" ry="120" fill="{soot}"/>']
     # Where the sword hung: two iron brackets and the pale clean shape it left in the soot.
     out.append(f'<path d="M446 196 L560 178 L572 184 L578 180 L584 190 L576 192 L566 190 L450 206 Z" fill="#d8cfbc" opacity="0.8"/>')
+    # Two iron rests on rosettes held it; straight pins, so they read as nothing to pick up.
     for bx, by in ((470, 198), (556, 185)):
-        out.append(f'<path d="M{bx-6} {by-14} v18 q6 6 12 0 v-6" stroke="#222" stroke-width="3.5" fill="none" stroke-linecap="round"/>')
+        out.append(f'<circle cx="{bx}" cy="{by}" r="6" fill="#2a2a2e"/><circle cx="{bx}" cy="{by}" r="2.5" fill="#5a5a60"/>'
+                   f'<path d="M{bx} {by + 4} v8" stroke="#2a2a2e" stroke-width="3"/>')
     # The stag's antlers above, on their oak shield-less plaque.
     out.append('<ellipse cx="512" cy="122" rx="22" ry="16" fill="#5a3a22"/>')
     for s in (-1, 1):
@@ -90,7 +94,7 @@ def tapestry(room):
                    f'<rect x="{tx-3}" y="{ty+18*s}" width="6" height="{30*s}" fill="#5a4028"/>')
     # A stag leaping and a hound after it.
     out.append(f'<path d="M{x+150} {y+150} q20 -14 40 -6 l10 -16 l4 4 l-6 16 q8 10 -2 22 l6 18 h-6 l-8 -16 h-24 l-6 16 h-6 l4 -20 q-10 -6 -12 -18 Z" fill="#c8a06a"/>')
-    out.append(f'<path d="M{x+60} {y+168} q16 -10 36 -4 l8 -6 l4 6 q-4 6 -10 8 l4 14 h-5 l-6 -10 h-20 l-6 10 h-5 l4 -12 q-6 -2 -4 -6 Z" fill="#e0d4b8"/>')
+    out.append(f'<path d="M{x+60} {y+168} q16 -10 36 -4 l8 -6 l4 6 q-4 6 -10 8 l4 14 h-5 l-6 -10 h-20 l-6 10 h-5 l4 -12 q-6 -2 -4 -6 Z" fill="#8a6a44"/>')
     out.append("".join(f'<path d="M{fx} {y+h} v12" stroke="#b89a5a" stroke-width="3"/>' for fx in range(x + 6, x + w, 9)))
     return "".join(out)
 
@@ -132,12 +136,19 @@ def table(room):
     pewter = room.grad("gh_pewter", [(0, "#5a5e62"), (0.4, "#c8ccd0"), (1, "#6a6e72")], x2=1, y2=0)
     out += [f'<ellipse cx="{px}" cy="390" rx="20" ry="4" fill="{pewter}"/>' for px in (700, 930)]
     out.append(f'<path d="M838 392 v-8 q-10 -4 -10 -14 h6 q2 8 8 8 v-26 h4 v26 q6 0 8 -8 h6 q0 10 -10 14 v8 Z" fill="{pewter}"/>')  # candelabrum
-    out += [kit.candle(room, cx, 344, 22, holder=pewter) for cx in (832, 848)]
+    out += [unlit_candle(cx, 344, 22, holder=pewter) for cx in (832, 848)]
     out.append('<path d="M676 390 q6 -16 24 -16 q18 0 20 16 Z" fill="#c8904a"/>')  # a loaf
     # The bench before the table.
     out += [rect(660, 440, 320, 10, top, 'rx="2"'), rect(666, 450, 308, 6, OAK_DARK),
             rect(676, 456, 10, 36, OAK), rect(954, 456, 10, 36, OAK)]
     return "".join(out)
+
+
+def unlit_candle(cx, base_y, height=18, holder="#1e1e22"):
+    """A candle put out: its holder, the stub and a black wick."""
+    return (f'<path d="M{cx-7} {base_y} q0 -6 7 -7 q7 1 7 7 Z" fill="{holder}"/>'
+            + rect(cx - 3, base_y - height, 6, height - 6, "#e8e0cc", 'rx="1"')
+            + rect(cx - 0.6, base_y - height - 4, 1.2, 4, "#1a1a1a"))
 
 
 def side_pieces(room):
@@ -148,33 +159,69 @@ def side_pieces(room):
     out += [kit.floor_shadow(338, 448, 44, 5, 0.4), rect(300, 396, 76, 50, OAK, 'rx="3"'),
             f'<path d="M300 402 Q338 380 376 402 Z" fill="{OAK_LIGHT}"/>',
             rect(312, 396, 6, 50, "#2a2a2e"), rect(358, 396, 6, 50, "#2a2a2e"), rect(334, 412, 8, 10, "#b08a3e")]
-    # Torches in iron sconces either side of the breast.
-    flame = room.rgrad("gh_torch", [(0, "#fff0c0"), (0.5, "#ffb040"), (1, "#c04010", 0)])
+    # Torches in iron sconces either side of the breast, burnt out at dawn.
     for tx in (352, 672):
         out.append(f'<path d="M{tx-8} 190 H{tx+8} L{tx+3} 222 H{tx-3} Z" fill="#2a2a2e"/>')
-        out.append(f'<ellipse cx="{tx}" cy="180" rx="9" ry="16" fill="{flame}"/>')
+        out.append(f'<path d="M{tx-7} 190 q-1 -14 7 -18 q8 4 7 18 Z" fill="#2a1e16"/>')
     # A lantern hung on the right wall, and a pair of antlers over the door.
     out.append('<path d="M984 100 v40" stroke="#2a2a2e" stroke-width="2"/>'
-               '<path d="M972 140 h24 l-4 36 h-16 Z" fill="#2a2a2e"/><rect x="978" y="146" width="12" height="24" fill="#f2d890" opacity="0.7"/>')
-    # Bellows on the left jamb, a shelf of pewter, books on the window seat.
+               '<path d="M972 140 h24 l-4 36 h-16 Z" fill="#2a2a2e"/><rect x="978" y="146" width="12" height="24" fill="#6a6458" opacity="0.7"/>')
+    # Bellows on the left jamb, books on the window seat.
     out.append(f'<path d="M404 330 q-14 20 0 44 h10 q14 -24 0 -44 Z" fill="{OAK}"/><path d="M409 374 v18" stroke="#2a2a2e" stroke-width="3"/>'
                '<path d="M409 322 v10" stroke="#2a2a2e" stroke-width="2"/>')
-    pewter = room.grad("gh_pewter", [(0, "#5a5e62"), (0.4, "#c8ccd0"), (1, "#6a6e72")], x2=1, y2=0)
-    out.append(kit.shelf(318, 300, 54, OAK, OAK_LIGHT))
-    out += [f'<ellipse cx="{x}" cy="286" rx="10" ry="14" fill="{pewter}"/>' for x in (332, 356)]
-    out.append(f'<path d="M342 300 q-6 -10 0 -20 h6 q6 10 0 20 Z" fill="#7a5a3a"/>')
+    # The iron peg the shield hangs from.
+    out.append('<path d="M410 172 v6" stroke="#1e1e22" stroke-width="4" stroke-linecap="round"/>')
     out += [rect(180 + i * 8, 352 - 10 - i * 2, 7, 10 + i * 2, c) for i, c in enumerate(("#6a1a1a", "#1e3a2a", "#5a4020"))]
     # An iron ring of candles hung over the table.
     out.append('<path d="M820 62 V108 M820 84 L780 116 M820 84 L860 116" stroke="#1e1e22" stroke-width="2"/>'
                '<ellipse cx="820" cy="118" rx="44" ry="8" fill="none" stroke="#1e1e22" stroke-width="4"/>')
-    out += [kit.candle(room, x, 116, 18, holder="#1e1e22") for x in (782, 806, 834, 858)]
+    out += [unlit_candle(x, 116) for x in (782, 806, 834, 858)]
     # Riding boots left by the door.
     out += [f'<path d="M{x} 396 h14 v34 h10 q4 0 4 8 h-28 Z" fill="#1e140e"/>' for x in (930, 948)]
     # The oak door at the far right.
     out.append(f'<path d="M956 440 V270 Q986 236 1024 240 V440 Z" fill="{OAK_DARK}"/>'
                + "".join(f'<path d="M{x} 440 V262" stroke="#1a100a" stroke-width="2"/>' for x in (974, 994, 1014))
-               + '<circle cx="966" cy="360" r="4" fill="#b08a3e"/>')
+               + '<circle cx="966" cy="360" r="4" fill="#b08a3e"/>' + rect(962, 368, 8, 14, "#2a2a2e", 'rx="2"')
+               # iron strap hinges, and the nail the spare key hangs from
+               + "".join(f'<path d="M1024 {y} H980" stroke="#1e1e22" stroke-width="5"/>' for y in (290, 410))
+               + '<circle cx="992" cy="374" r="2.2" fill="#1a1a1a"/>')
     return "".join(out)
+
+
+def hall_extras(room):
+    """The hall's smaller things: pewter chargers and a holly garland on the mantel, the fire
+    irons, a sheepskin before the hearth, the sword belt on the bench, a stool, the hound's bowl."""
+    pewter = room.grad("gh_pewter", [(0, "#5a5e62"), (0.4, "#c8ccd0"), (1, "#6a6e72")], x2=1, y2=0)
+    out = [f'<ellipse cx="{x}" cy="244" rx="18" ry="22" fill="{pewter}"/><ellipse cx="{x}" cy="244" rx="10" ry="13" fill="#000" opacity="0.15"/>'
+           for x in (378, 648)]
+    # Holly along the mantel's edge, for the winter.
+    out.append("".join(f'<path d="M{x} 268 q6 -8 12 0 q-6 8 -12 0 Z" fill="#2a5a2a"/>' for x in range(362, 660, 18))
+               + "".join(f'<circle cx="{x}" cy="270" r="2.2" fill="#c0202a"/>' for x in range(374, 660, 36)))
+    # Fire irons on their stand by the right jamb.
+    out.append(rect(652, 436, 18, 4, "#1e1e22") + rect(659, 366, 3, 70, "#1e1e22")
+               + "".join(rect(x, 372, 2.5, 64, "#2a2a2e") for x in (654, 666)) + '<circle cx="660.5" cy="364" r="4" fill="#b08a3e"/>')
+    # The sheepskin before the hearth.
+    out.append('<path d="M440 452 q-10 8 0 16 q40 10 80 6 q40 6 70 -4 q10 -8 0 -16 q-70 -8 -150 -2 Z" fill="#e8e0cc"/>'
+               '<path d="M452 460 q30 4 60 0 q30 4 60 -2" stroke="#c8bca4" stroke-width="2" fill="none"/>')
+    # The sword belt left coiled on the bench, its buckle at the end.
+    out.append('<path d="M726 436 q30 -6 60 0 q20 4 40 -2" stroke="#4a2a14" stroke-width="5" fill="none"/>'
+               '<path d="M774 434 l8 0 l-2 8 h-8 Z" fill="#2a1a10"/>')
+    # The bell pull by the tapestry, gauntlets left on the bench, the fire bucket of sand.
+    out.append('<path d="M682 80 V290" stroke="#6b1a22" stroke-width="4"/><path d="M677 290 h10 l-2 16 h-6 Z" fill="#d8a848"/>'
+               '<path d="M668 436 q4 -10 14 -8 l4 8 Z M686 436 q4 -10 14 -8 l4 8 Z" fill="#5a626a"/>'
+               '<path d="M548 472 l-4 -26 h30 l-4 26 Z" fill="#6a3a1e"/><path d="M546 452 h28" stroke="#1e1e22" stroke-width="2.5"/>')
+    # A stool by the hearth and the hound's water bowl.
+    out.append(rect(600, 438, 40, 8, OAK_LIGHT, 'rx="3"') + rect(604, 446, 6, 26, OAK) + rect(630, 446, 6, 26, OAK)
+               + '<ellipse cx="620" cy="496" rx="16" ry="5" fill="#8a8e92"/><ellipse cx="620" cy="494" rx="12" ry="3" fill="#4a5a6a"/>')
+    return "".join(out)
+
+
+def shadows(room):
+    """The window is low on the left: shadows run to the right across the flags."""
+    def cast(x0, x1, base, length, opacity=0.35):
+        return kit.cast_shadow(room, x0, x1, base, 1.4 * length, 12, opacity)
+    return (cast(228, 308, 446, 70, 0.4) + cast(300, 376, 446, 50) + cast(644, 1004, 470, 30, 0.3) + cast(660, 980, 492, 20, 0.3)
+            + cast(372, 652, 450, 40, 0.25))
 
 
 def floor(room):
@@ -185,9 +232,14 @@ def floor(room):
 
 
 def light(room):
-    """Grey morning light falls in from the window and across the flags toward the hearth."""
-    return (kit.beam(room, (60, 360), (196, 360), (700, 617.2), (330, 617.2), DAYLIGHT, 0.26)
-            + kit.glow(room, 120, 240, 330, 260, DAYLIGHT, 0.32)
+    """Grey morning light falls in from the window, silvers the armour's near side and lies
+    across the flags toward the hearth; the door end of the hall stays dim."""
+    dim = room.grad("gh_dim", [(0, "#0a0a14", 0), (0.45, "#0a0a14", 0.08), (1, "#0a0a14", 0.45)], x2=1, y2=0)
+    return (kit.beam(room, (60, 360), (196, 360), (700, 617.2), (330, 617.2), DAYLIGHT, 0.3)
+            + kit.beam(room, (190, 130), (190, 330), (420, 440), (420, 200), "#eef4fa", 0.14)
+            + kit.glow(room, 120, 240, 360, 280, DAYLIGHT, 0.36)
+            + '<path d="M238 176 Q250 168 262 170 L258 250 H244 Z M246 290 L250 420 H256 L256 290 Z" fill="#ffffff" opacity="0.22"/>'
+            + rect(0, 0, 1024, 617.2, dim)
             + kit.shade(room, "#0a0a14", 0.62, cx=0.18, cy=0.45))
 
 
@@ -228,16 +280,30 @@ def cloak(room):
             f'<path d="M12 14 Q20 40 14 70 M40 10 Q46 40 40 72" stroke="#0a1020" stroke-width="2" fill="none" opacity="0.6"/>')
 
 
+def hound(room):
+    """The wolfhound asleep on the flags in front, his back to us."""
+    coat = room.grad("gh_hound", [(0, "#9a9488"), (1, "#5a564e")])
+    return (f'<path d="M10 54 Q0 30 30 20 Q70 6 110 16 Q140 22 146 40 Q150 54 140 56 Z" fill="{coat}"/>'
+            f'<path d="M112 18 q16 -14 30 -6 q10 8 4 20 q-8 4 -18 0 Z" fill="{coat}"/>'
+            '<path d="M128 10 q6 -8 12 -2" stroke="#4a463e" stroke-width="4" fill="none"/>'
+            '<path d="M20 40 q30 -14 60 -12 q30 0 50 8" stroke="#b8b2a4" stroke-width="2" fill="none" opacity="0.6"/>'
+            '<path d="M6 50 q-8 -6 -4 -14" stroke="#7a766c" stroke-width="5" fill="none" stroke-linecap="round"/>')
+
+
 def main():
     room = kit.Room(6)
     room.back(kit.stone_wall(0, 70, 1024, 444, STONE, MORTAR, seed=6), roof(room), floor(room), window(room),
               tapestry(room), banners(room), hearth(room))
-    room.furniture(side_pieces(room), armour(room), table(room))
+    room.furniture(shadows(room), side_pieces(room), hall_extras(room), armour(room), table(room))
     room.front(light(room))
     room.piece("chair", 112, 176, chair(room))
     room.piece("logs", 88, 82, log_basket(room))
     room.piece("flagon", 44, 60, flagon(room))
     room.piece("cloak", 76, 80, cloak(room))
+    room.piece("hound", 150, 58, hound(room))
+    # Faded shapes fade by fill or stroke, not as layers of their own: the same look, drawn faster.
+    room.planes = {k: [kit.single_paint_opacity(p) for p in v] for k, v in room.planes.items()}
+    room.pieces = {n: (w, h, kit.single_paint_opacity(b)) for n, (w, h, b) in room.pieces.items()}
     room.write()
 
 
