@@ -240,6 +240,7 @@ void Stage::collect(const Element& el, const Affine& parent, double alpha,
   const auto& t = el.tint ? el.tint : tint;
   if (a <= 0) return;
   const bool draws = el.kind() == Element::Kind::Text ? !el.text.empty() : !el.drawn_look().empty();
+  if (draws && el.shadow && el.kind() == Element::Kind::Sprite) out.push_back({&el, m, a, t, true});
   if (draws) out.push_back({&el, m, a, t});
   for (const auto& c : el.children()) collect(*c, m, a, t, out);
 }

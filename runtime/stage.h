@@ -30,6 +30,7 @@ struct DrawItem {
   Affine transform;                    // element units -> game area
   double alpha;                        // accumulated through the containers, clamped to 0..1
   std::optional<ColorTransform> tint;  // the nearest one on the element or a container
+  bool shadow = false;                 // the element's contact shadow, drawn just before it
 };
 
 class Stage {

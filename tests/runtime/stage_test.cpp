@@ -292,5 +292,31 @@ TEST_F(StageFixture, DrawListSkipsHiddenAndAccumulatesOpacityAndTint) {
   EXPECT_FALSE(items[0].tint.has_value());
 }
 
+// A contact shadow is drawn just before its element, under its transform, and fades
+// with it; it never takes a tap.
+TEST_F(StageFixture, AShadowIsDrawnJustBeforeItsElementAndTakesNoTaps) {
+  auto under = box("under", {0, 0, 200, 200});
+  auto obj = box("obj", {50, 40, 40, 40});
+  obj->alpha = 0.5;
+  obj->shadow = ContactShadow{};
+  stage.root()->add_child(under);
+  stage.root()->add_child(obj);
+  std::vector<DrawItem> items;
+  stage.collect_draw_list(items);
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_FALSE(items[0].shadow);
+  EXPECT_TRUE(items[1].shadow);
+  EXPECT_EQ(items[1].element, obj.get());
+  EXPECT_EQ(items[2].element, obj.get());
+  EXPECT_FALSE(items[2].shadow);
+  EXPECT_DOUBLE_EQ(items[1].alpha, 0.5);
+  EXPECT_EQ(items[1].transform.apply({0, 40}), (Point{50, 80}));
+  EXPECT_EQ(stage.hit_test({70, 82}), under);  // where the shadow falls, past the object
+
+  obj->alpha = 0;
+  stage.collect_draw_list(items);
+  EXPECT_EQ(items.size(), 1u);  // a faded object leaves no shadow behind
+}
+
 }  // namespace
 }  // namespace rt
