@@ -1,6 +1,23 @@
 #include "platform/script_driver.h"
 
+#include <ostream>
+
+#include "platform/file_read.h"
+
 namespace platform {
+
+constexpr std::uintmax_t kMaxScriptBytes = 64u << 20;
+
+std::optional<std::vector<script::Line>> load_script(const std::filesystem::path& file,
+                                                     const script::Commands& commands,
+                                                     std::ostream& err) {
+  const FileRead read = read_whole_file(file, kMaxScriptBytes);
+  if (read.kind != FileRead::Read) {
+    err << "bramble: cannot read the script " << file.string() << ": it " << read.why << std::endl;
+    return std::nullopt;
+  }
+  return script::load(read.text, file.string(), commands, err);
+}
 
 void SdlScriptDriver::deliver(SDL_Event& e) {
   if (SDL_PushEvent(&e) < 0) app_.handle(e);  // a full queue: hand it over directly

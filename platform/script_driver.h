@@ -2,10 +2,22 @@
 // Script mode's hands on the real app: each input becomes an SDL event pushed onto SDL's
 // own queue at the window position of its game point, then handled by the app's normal
 // event handling. Game time passes only through step().
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <vector>
+
 #include "platform/app.h"
-#include "platform/script/commands.h"
+#include "script/commands.h"
+#include "script/interpreter.h"
 
 namespace platform {
+
+// Reads and checks a script file: only a regular file of at most 64 MB. On a problem says
+// so on `err` (naming the file, and the line) and gives no lines.
+std::optional<std::vector<script::Line>> load_script(const std::filesystem::path& file,
+                                                     const script::Commands& commands,
+                                                     std::ostream& err);
 
 class SdlScriptDriver : public script::Driver {
  public:

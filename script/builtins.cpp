@@ -2,7 +2,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/script/commands.h"
+#include "script/commands.h"
 
 namespace script {
 
