@@ -72,6 +72,37 @@ script::Result SdlScriptDriver::key(const std::string& key_name) {
   return script::ok();
 }
 
+script::Result SdlScriptDriver::wheel(rt::Point game, int notches) {
+  const SDL_Point at = app_.window().to_window(game);
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.windowID = app_.window().id();
+  e.wheel.y = notches;
+  e.wheel.preciseY = float(notches);
+  e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  e.wheel.mouseX = at.x;
+  e.wheel.mouseY = at.y;
+  deliver(e);
+  return script::ok();
+}
+
+// A touch screen's fingers, at the window's share of the game area (it fills the window).
+script::Result SdlScriptDriver::finger(script::FingerStep step, int k, rt::Point game) {
+  constexpr SDL_TouchID kScriptTouch = 1;
+  SDL_Event e{};
+  e.type = step == script::FingerStep::Down ? SDL_FINGERDOWN
+           : step == script::FingerStep::Up ? SDL_FINGERUP
+                                            : SDL_FINGERMOTION;
+  e.tfinger.touchId = kScriptTouch;
+  e.tfinger.fingerId = SDL_FingerID(k + 1);
+  e.tfinger.x = float(game.x / rt::kGameWidth);
+  e.tfinger.y = float(game.y / rt::kGameHeight);
+  e.tfinger.pressure = step == script::FingerStep::Up ? 0 : 1;
+  e.tfinger.windowID = app_.window().id();
+  deliver(e);
+  return script::ok();
+}
+
 void SdlScriptDriver::window_event(SDL_WindowEventID what) {
   SDL_Event e{};
   e.type = SDL_WINDOWEVENT;

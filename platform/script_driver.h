@@ -33,6 +33,8 @@ class SdlScriptDriver : public script::Driver {
   void draw() override;
   script::Result shot(const std::string& png_file) override;
   script::Result resize(int w, int h) override;
+  script::Result wheel(rt::Point game, int notches) override;
+  script::Result finger(script::FingerStep step, int k, rt::Point game) override;
   bool running() const override { return app_.running(); }
   rt::Point delivered(rt::Point game) const override {
     const SDL_Point at = app_.window().to_window(game);
