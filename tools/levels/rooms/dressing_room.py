@@ -63,8 +63,10 @@ def sun_on_floor(room):
 def medicine_cupboard(room):
     """A glass-fronted cupboard on the wall, its door standing open: her tonics and drops."""
     wood = room.grad("d_satinwood", [(0, "#d8b47a"), (1, "#9a7040")])
-    bottles = "".join(rect(x, 196 - h, 10, h, c, 'rx="2"') + rect(x + 2, 192 - h, 6, 5, "#4a2a14")
-                      for x, h, c in ((286, 22, "#6a3a14"), (300, 16, "#2a4a7a"), (314, 26, "#6a3a14"), (352, 18, "#8a2a2a"), (366, 22, "#2a5a3a")))
+    # Round pill boxes and ointment pots, stacked: nothing on these shelves is a bottle.
+    bottles = "".join(f'<ellipse cx="{x}" cy="{196 - h}" rx="8" ry="3" fill="#f4ecd8"/>' + rect(x - 8, 196 - h, 16, h, c)
+                      + f'<ellipse cx="{x}" cy="196" rx="8" ry="3" fill="{c}"/>' + rect(x - 8, 196 - h + 1, 16, 2.5, "#f4ecd8")
+                      for x, h, c in ((288, 10, "#6a8ab0"), (288, 20, "#c8a0a0"), (308, 12, "#e8dcc4"), (358, 14, "#a0b890"), (368, 8, "#d8c0a0")))
     return (rect(262, 142, 124, 100, wood, 'rx="2"') + rect(258, 136, 132, 8, "#e8c890", 'rx="2"')
             + rect(270, 150, 108, 86, "#5a3a22") + rect(270, 196, 108, 5, "#c8a070") + bottles
             + rect(328, 182, 16, 14, "#f4f0ea", 'rx="2"')  # a pill box
@@ -73,19 +75,20 @@ def medicine_cupboard(room):
             + '<path d="M262 144 L238 150 V238 L262 242 Z" fill="#c8a06a"/>'
             + '<path d="M258 152 L242 156 V232 L258 236 Z" fill="#e8f4f8" fill-opacity="0.55"/>'
             + '<circle cx="244" cy="196" r="2" fill="#8a6a2a"/>'
-            + kit.cast_shadow(room, 270, 378, 240, 30, 6, 0.3))
+            + kit.cast_shadow(room, 270, 378, 240, 30, 6, 0.3)
+            # A carriage clock stands on its top.
+            + rect(352, 114, 18, 22, "#8a5a2a", 'rx="3"') + '<circle cx="361" cy="123" r="6" fill="#f4ecd8"/>'
+            + '<path d="M361 123 V119 M361 123 H364" stroke="#2a1a10" stroke-width="1"/><path d="M356 114 Q361 106 366 114" stroke="#b08a3e" stroke-width="2" fill="none"/>')
 
 
 def chest(room):
-    """A low chest of drawers: the telephone, a letter and a little clock on it."""
+    """A low chest of drawers: the telephone and a letter on it."""
     wood = room.grad("d_satinwood", [(0, "#d8b47a"), (1, "#9a7040")])
     out = [rect(258, 330, 128, 90, wood, 'rx="2"'), rect(252, 322, 140, 10, "#e8c890", 'rx="2"')]
     for y in (340, 366, 392):
         out.append(rect(266, y, 112, 22, "none", 'stroke="#7a5430" stroke-width="1.5"'))
         out.append(f'<circle cx="306" cy="{y+11}" r="2.5" fill="#b08a3e"/><circle cx="338" cy="{y+11}" r="2.5" fill="#b08a3e"/>')
     out.append('<path d="M326 322 L330 316 L374 314 L376 321 Z" fill="#f4ecd8"/>')  # the letter the pen lies on
-    out.append(rect(366, 300, 18, 22, "#8a5a2a", 'rx="3"') + '<circle cx="375" cy="309" r="6" fill="#f4ecd8"/>'
-               '<path d="M375 309 V305 M375 309 H378" stroke="#2a1a10" stroke-width="1"/>')  # a carriage clock
     return "".join(out)
 
 
@@ -110,9 +113,10 @@ def dressing_table(room):
             + f'<path d="M396 344 Q520 330 644 344 L652 420 Q520 430 388 420 Z" fill="{skirt}"/>'
             + f'<path d="M392 336 Q520 324 648 336 Q652 346 644 350 Q520 338 396 350 Q388 346 392 336 Z" fill="{room.grad("d_satinwood", [(0, "#d8b47a"), (1, "#9a7040")])}"/>'
             + '<path d="M396 350 Q520 338 644 350" stroke="#e3c47c" stroke-width="2" fill="none"/>'
-            # A powder box with its puff, a scent atomiser, a jewel casket, a hand glass, a hairbrush.
+            # A powder box with its puff, a pincushion, a jewel casket, a hand glass, a hairbrush.
             + rect(556, 320, 24, 12, "#e8c0c8", 'rx="3"') + '<ellipse cx="568" cy="319" rx="13" ry="5" fill="#fff4f4"/>'
-            + '<path d="M600 332 Q598 314 606 308 Q614 314 612 332 Z" fill="#c8e0e8" fill-opacity="0.9"/><circle cx="614" cy="306" r="4" fill="#e06a80"/>'
+            + '<ellipse cx="606" cy="326" rx="9" ry="6" fill="#4a7a5a"/><path d="M602 320 l-2 -6 M607 319 v-7 M611 321 l3 -6" stroke="#c8c8cc" stroke-width="1"/>'
+            + '<circle cx="600" cy="313" r="1.5" fill="#2a4a8a"/><circle cx="607" cy="312" r="1.5" fill="#e3c47c"/><circle cx="614" cy="314" r="1.5" fill="#2a6a3a"/>'
             + rect(584, 322, 14, 9, gilt, 'rx="2"') + rect(586, 318, 10, 5, "#a04a5a", 'rx="2"')
             + f'<ellipse cx="494" cy="330" rx="11" ry="4" fill="{gilt}"/><path d="M504 331 L530 334" stroke="#c8962e" stroke-width="3.5" stroke-linecap="round"/>'
             + '<rect x="540" y="326" width="12" height="6" rx="2" fill="#6a4024"/><path d="M541 326 h10" stroke="#f4ecd8" stroke-width="2" stroke-dasharray="1 1.2"/>')
@@ -166,7 +170,7 @@ def gasolier(room):
 
 
 def hat_peg(room):
-    """A brass peg beside the glass, for her garden hat."""
+    """A brass peg beside the glass, her fan hung on it by its ribbon."""
     return ('<circle cx="690" cy="150" r="4" fill="#b08a3e"/><circle cx="689" cy="149" r="1.5" fill="#fff0b0"/>'
             '<path d="M690 150 L680 160 M690 150 L700 160" stroke="#a04a5a" stroke-width="1.5"/>')
 
@@ -247,13 +251,15 @@ def trunk(room):
 
 
 def floor_hatbox(room):
-    """A round hatbox set down on the rug, its lid off and tissue spilling."""
-    return (kit.cast_shadow(room, 300, 372, 506, 40, 6, 0.35)
-            + '<path d="M300 478 V502 Q336 512 372 502 V478 Z" fill="#c8d8e8"/>'
-            + '<ellipse cx="336" cy="478" rx="36" ry="8" fill="#f4f0ea"/>'
-            + '<path d="M300 490 Q336 500 372 490" stroke="#6a8ab0" stroke-width="3" fill="none"/>'
-            + '<path d="M318 476 Q312 466 322 466 Q330 470 336 478 Q342 470 350 466 Q360 466 354 476" stroke="#a04a5a" stroke-width="3" fill="none"/>'
-            + '<ellipse cx="394" cy="500" rx="30" ry="7" fill="#b8c8d8"/><ellipse cx="394" cy="498" rx="26" ry="5" fill="#d8e4f0"/>')
+    """Two striped hatboxes set down on the rug, one on the other, lids on."""
+    stripes = room.define("d_hatbox", '<pattern id="d_hatbox" width="10" height="10" patternUnits="userSpaceOnUse">'
+                                      '<rect width="10" height="10" fill="#7a4a5a"/><rect width="4" height="10" fill="#c8a0a0"/></pattern>')
+    return (kit.cast_shadow(room, 300, 400, 506, 40, 6, 0.35)
+            + f'<path d="M300 482 V504 Q350 514 400 504 V482 Z" fill="{stripes}"/>'
+            + '<path d="M298 478 Q350 470 402 478 V486 Q350 494 298 486 Z" fill="#5a3040"/>'
+            + '<path d="M318 462 V478 Q350 484 382 478 V462 Z" fill="#d8c8a8"/>'
+            + '<path d="M316 458 Q350 452 384 458 V464 Q350 470 316 464 Z" fill="#a88a70"/>'
+            + '<path d="M350 456 V482" stroke="#6a8ab0" stroke-width="3"/>')
 
 
 def hatboxes(room):
@@ -280,7 +286,7 @@ def room_picture(room):
               sun_on_floor(room))
     room.furniture(furniture_shadows(room), medicine_cupboard(room), chest(room), dressing_table(room), washstand(room),
                    wardrobe(room), hatboxes(room), screen_frame(room), screen_panel(room), parasol_stand(room), stool(room))
-    room.front(kit.side_dark(room, 380, 1024, SHADE, 0.55), kit.shade(room, SHADE, strength=0.55, cx=0.12, cy=0.45),
+    room.front(kit.side_dark(room, 380, 1024, SHADE, 0.62), kit.shade(room, SHADE, strength=0.55, cx=0.12, cy=0.45),
                cradle(room), trunk(room), floor_hatbox(room), kit.side_dark(room, 600, 1024, SHADE, 0.22, y0=440))
 
 
