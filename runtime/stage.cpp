@@ -98,10 +98,11 @@ ElementPtr Stage::hit_test(Point p) const {
   return h == root_ && root_->drawn_look().empty() ? nullptr : h;
 }
 
-std::optional<Point> Stage::tap_point(const ElementPtr& el) const {
+std::optional<Point> Stage::tap_point(const ElementPtr& el, bool in_view) const {
   if (!el || !root_->contains(el.get())) return std::nullopt;
   const Affine m = el->global_transform();
   auto reaches = [&](Point p) {
+    if (in_view && !Rect{0, 0, kGameWidth, kGameHeight}.contains(p)) return false;
     auto h = hit_test(p);
     return h && el->contains(h.get());
   };
@@ -116,7 +117,7 @@ std::optional<Point> Stage::tap_point(const ElementPtr& el) const {
       if (reaches(p)) return p;
     }
   for (auto it = el->children().rbegin(); it != el->children().rend(); ++it)
-    if (auto p = tap_point(*it); p && reaches(*p)) return p;
+    if (auto p = tap_point(*it, in_view); p && reaches(*p)) return p;
   return std::nullopt;
 }
 
@@ -199,6 +200,20 @@ void Stage::pointer_left_window() {
     for (Element* e = pressed.get(); e; e = e->parent()) e->pressed = false;
   press_target_.reset();
   update_hover(nullptr);
+}
+
+void Stage::cancel_press() {
+  if (auto pressed = press_target_.lock())
+    for (Element* e = pressed.get(); e; e = e->parent()) e->pressed = false;
+  press_target_.reset();
+  stop_drag();
+}
+
+bool Stage::tap_element(const ElementPtr& el) {
+  const auto at = tap_point(el, /*in_view=*/true);
+  if (!at) return false;
+  dispatch(EventType::Tap, hit_test(*at), *at);
+  return true;
 }
 
 bool Stage::hand_cursor() const {
