@@ -150,7 +150,20 @@ def floor_toys():
     # a hoop and its stick, leant against the toy chest
     hoop = ('<ellipse cx="206" cy="452" rx="22" ry="30" fill="none" stroke="#b08850" stroke-width="3.5"/>'
             + path("M220 428 L240 494", "none", 'stroke="#6a4a2a" stroke-width="3" stroke-linecap="round"'))
-    return top + pins + hoop
+    return top + pins + hoop + shoes() + pull_cart()
+
+
+def shoes():
+    """A child's strapped shoes, kicked off under the cot."""
+    return "".join(path(f"M{x} 440 q-2 -9 8 -10 q8 0 12 5 q4 0 4 5 Z", "#3a2a24")
+                   + path(f"M{x + 3} 432 q5 -3 10 0", "none", 'stroke="#6a5044" stroke-width="1.5"') for x in (252, 272))
+
+
+def pull_cart():
+    """A little wooden cart on a string, a load of bricks aboard."""
+    return (rect(362, 488, 40, 12, "#b07a48", 'rx="2"') + rect(366, 480, 10, 8, BLUE) + rect(378, 480, 10, 8, "#d8b048")
+            + rect(390, 481, 9, 7, RED) + "".join(ellipse(x, 502, 5, 5, RED) + ellipse(x, 502, 1.5, 1.5, "#f0ece0") for x in (370, 394))
+            + path("M362 494 Q350 500 344 496", "none", 'stroke="#8a7a5a" stroke-width="1"'))
 
 
 def mobile():
@@ -215,6 +228,15 @@ def toy_shelves(room):
     return "".join(out)
 
 
+def rag_doll(cx, seat_y):
+    """A rag doll sat on the toy chest's lid, legs over the edge."""
+    return (rect(cx - 7, seat_y - 2, 5, 16, "#e8d8c8") + rect(cx + 2, seat_y - 2, 5, 16, "#e8d8c8")
+            + rect(cx - 8, seat_y + 12, 7, 4, "#2a2a2a") + rect(cx + 1, seat_y + 12, 7, 4, "#2a2a2a")
+            + path(f"M{cx - 12} {seat_y} L{cx - 8} {seat_y - 24} H{cx + 8} L{cx + 12} {seat_y} Z", "#5a8a5a")
+            + ellipse(cx, seat_y - 32, 8, 9, "#f0dcc8") + path(f"M{cx - 9} {seat_y - 34} Q{cx} {seat_y - 46} {cx + 9} {seat_y - 34}", "#b8602a")
+            + ellipse(cx - 3, seat_y - 32, 1, 1, "#2a2a2a") + ellipse(cx + 3, seat_y - 32, 1, 1, "#2a2a2a"))
+
+
 def nursery_table(room):
     """A low table and a little chair where lessons were done."""
     return (kit.floor_shadow(460, 470, 74, 5, 0.35)
@@ -253,7 +275,8 @@ def toy_chest(room):
     return (kit.floor_shadow(110, 500, 90, 5, 0.4)
             + rect(30, 440, 160, 60, wood, 'rx="3"') + rect(30, 440, 160, 6, "#7a9aba")
             + path("M30 440 L44 404 H176 L190 440 Z", "#4a6a8a")
-            + "".join(ellipse(60 + i * 34, 472, 8, 8, "#d8b048", 'opacity="0.8"') for i in range(4)))
+            + "".join(ellipse(60 + i * 34, 472, 8, 8, "#d8b048", 'opacity="0.8"') for i in range(4))
+            + rag_doll(118, 404))
 
 
 # --- foreground pieces -------------------------------------------------------------------
@@ -280,11 +303,17 @@ def rocking_horse(room):
 
 
 def dust_sheet(room):
-    """The end of the dust sheet, slipped off the mattress and hanging over the cot's foot."""
-    return (path("M0 14 Q30 2 70 10 Q86 14 92 30 L96 120 Q84 128 72 118 Q62 130 50 120 Q40 128 30 116 Q20 124 10 112 Z",
-                 room.grad("n_sheet", [(0, "#ece8dc"), (1, "#a8a498")]))
-            + path("M26 22 Q34 70 28 114 M56 18 Q66 70 60 118 M80 24 Q86 70 84 118", "none", 'stroke="#9a968a" stroke-width="2" opacity="0.7"')
-            + path("M0 14 Q30 2 70 10", "none", 'stroke="#ffffff" stroke-width="2" opacity="0.5"'))
+    """The end of the dust sheet, slipped off the mattress and hanging soft over the cot's
+    foot rail: a fold thrown over the rail, loose swags below it."""
+    folds = room.grad("n_folds", [(0, "#b8b4a8"), (0.18, "#f2eee4"), (0.34, "#c4c0b4"), (0.52, "#f0ece2"), (0.7, "#bcb8ac"),
+                                  (0.86, "#eeeae0"), (1, "#a8a498")], y2=0)
+    hem = ("M4 18 Q2 60 8 104 Q14 122 24 114 Q32 126 44 118 Q52 128 62 120 Q72 126 80 114 Q92 118 94 100 Q96 60 90 18 Z")
+    return (path(hem, folds)
+            + path("M0 20 Q4 2 30 6 Q50 -2 70 6 Q92 2 96 22 Q80 30 62 24 Q44 32 28 24 Q12 30 0 20 Z", "#f4f0e6")
+            + path("M0 20 Q12 30 28 24 Q44 32 62 24 Q80 30 96 22", "none", 'stroke="#9a968a" stroke-width="1.6" opacity="0.8"')
+            + path("M20 30 Q16 70 24 112 M46 32 Q50 74 44 118 M72 30 Q68 70 80 112", "none",
+                   'stroke="#8a8678" stroke-width="1.4" opacity="0.45"')
+            + path(hem, "none", 'stroke="#8a8678" stroke-width="1" opacity="0.5"'))
 
 
 def blocks(room):
