@@ -27,6 +27,10 @@ def path(d, fill, extra=""):
 # --- walls and window -------------------------------------------------------------
 
 
+def ellipse(cx, cy, rx, ry, fill, extra=""):
+    return f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry)}" fill="{fill}" {extra}/>'
+
+
 def walls(room):
     motif = ('<path d="M20 4 Q28 12 20 20 Q12 12 20 4 Z M20 20 Q30 26 20 36 Q10 26 20 20 Z" fill="{0}"/>'
              '<circle cx="0" cy="20" r="3" fill="{0}"/><circle cx="40" cy="20" r="3" fill="{0}"/>').format(DAMASK)
@@ -240,6 +244,31 @@ def floor(room):
             + f'<ellipse cx="525" cy="566" rx="120" ry="22" fill="none" stroke="#e3c47c" stroke-width="3" opacity="0.7"/>')
 
 
+def more_props():
+    """A bell-pull by the bed, a chamber pot under it, books left on the boards, a footstool
+    before the chair and a paisley shawl thrown over the trunk."""
+    pull = (rect(803, 104, 8, 176, "#7a1e2a") + "".join(rect(804, y, 6, 3, "#d8a848") for y in range(114, 276, 14))
+            + ellipse(807, 288, 6, 9, "#d8a848") + path("M803 296 l4 14 l4 -14 Z", "#b08a3e"))
+    pot = (kit.floor_shadow(474, 500, 24, 3, 0.5) + path("M454 482 Q452 500 474 500 Q496 500 494 482 Z", "#e8e4dc")
+           + ellipse(474, 482, 21, 4, "#f4f0e8") + path("M456 488 Q474 494 492 488", "none", 'stroke="#5a7aa8" stroke-width="1.5"'))
+    books = (kit.floor_shadow(214, 504, 26, 3, 0.5) + rect(194, 488, 40, 8, "#2a3a5a") + rect(198, 480, 36, 8, "#6a1a1a")
+             + rect(196, 474, 32, 6, "#3a4a2a") + rect(194, 488, 40, 1.5, "#d8a848"))
+    stool = (kit.floor_shadow(100, 512, 44, 4, 0.5) + rect(64, 496, 8, 14, MAHOGANY) + rect(128, 496, 8, 14, MAHOGANY)
+             + path("M58 498 Q56 482 70 480 H130 Q144 482 142 498 Z", "#7a2a3a")
+             + "".join(ellipse(x, 488, 1.6, 1.6, "#d8a848") for x in range(74, 130, 12)))
+    shawl = (path("M884 440 H960 L952 474 Q936 480 926 470 Q912 482 900 472 Q888 478 882 466 Z", "#3a5a4a")
+             + "".join(ellipse(x, 452, 5, 4, "#c8a050", 'opacity="0.7"') for x in (896, 916, 936))
+             + "".join(path(f"M{x} 472 v6", "none", 'stroke="#c8a050" stroke-width="1"') for x in range(886, 952, 5)))
+    return pull + pot + books + stool + shawl
+
+
+def casket():
+    """A little rosewood jewel casket with brass corners, on the dressing stool."""
+    return (rect(1, 5, 32, 17, "#5a2a1a", 'rx="2"') + rect(0, 2, 34, 6, "#7a3a24", 'rx="2"')
+            + rect(0, 2, 34, 1.5, "#b07a50") + rect(14, 10, 6, 5, "#d8a848", 'rx="1"')
+            + "".join(rect(x, y, 4, 4, "#d8a848") for x, y in ((0, 2), (30, 2), (1, 18), (29, 18))))
+
+
 room_ref = []
 
 
@@ -248,7 +277,7 @@ def bedroom():
     room_ref.append(room)
     room.back(walls(room), west_window(room), wall_things(room))
     room.furniture(floor(room), canopy(room), headboard(room), bedding(room), bed_dressing(), foot_posts(room),
-                   nightstand(), bedside(), dressing_table(room), trunk_and_boxes(), sunlight(room))
+                   nightstand(), bedside(), dressing_table(room), trunk_and_boxes(), more_props(), sunlight(room))
     room.front(kit.side_dark(room, 700, kit.W, "#0a0a06", 0.4), kit.shade(room, "#0a0a06", 0.8, cx=0.2, cy=0.45))
     room.piece("footboard", 400, 70, footboard(room))
     room.piece("chair", 130, 150, chair(room))
@@ -256,6 +285,7 @@ def bedroom():
     room.piece("lamp", 44, 78, lamp())
     room.piece("slippers", 90, 36, slippers())
     room.piece("drape", 40, 90, drape(room))
+    room.piece("casket", 34, 24, casket())
     room.write()
 
 
