@@ -8,7 +8,7 @@ pots, a palm in its tub, a vine along the iron truss and Finch's potting bench.
 import random
 
 import kit
-from kit import fmt, rect
+from kit import ellipse, fmt, path, rect
 
 NOON = "#f4fff0"
 BAR = "#eef0e6"
@@ -19,13 +19,6 @@ TERRACOTTA = "#c0663a"
 SLAT = "#a88a62"
 IRON = "#2e3430"
 
-
-def path(d, fill, extra=""):
-    return f'<path d="{d}" fill="{fill}" {extra}/>'
-
-
-def ellipse(cx, cy, rx, ry, fill, extra=""):
-    return f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry)}" fill="{fill}" {extra}/>'
 
 
 def leaf(x, y, length, angle, fill=LEAF, vein=LEAF_LIGHT):
@@ -285,16 +278,11 @@ def web():
 def boot_prints():
     """Muddy boot prints across the tiles from the garden door toward the potting bench:
     the trail that brought the inspector here."""
-    out = []
+    trail = []
     for i in range(7):
-        t = i / 6
-        x, y = 270 + t * 420, 506 - t * 62
-        s_ = 0.9 + 0.4 * (y - 430) / 70
-        side = 6 if i % 2 else -6
-        cx, cy = x, y + side * 0.5
-        out.append(ellipse(cx, cy, 9 * s_, 3.6 * s_, "#8a7a5e", f'opacity="0.8" transform="rotate(-6 {fmt(cx)} {fmt(cy)})"'))
-        out.append(ellipse(cx - 13 * s_, cy + 0.5, 4.5 * s_, 3 * s_, "#8a7a5e", 'opacity="0.8"'))
-    return "".join(out)
+        y = 506 - i / 6 * 62
+        trail.append((270 + i / 6 * 420, y, 0.9 + 0.4 * (y - 430) / 70))
+    return kit.footprints(trail, "#8a7a5e", 0.8, tilt=-6, heel=-13, side=3, toe_ry=3.6)
 
 
 def floor_props(room):

@@ -9,7 +9,7 @@ import math
 import random
 
 import kit
-from kit import fmt, rect
+from kit import ellipse, fmt, path, rect
 
 DUSK = "#ff9a5a"
 PAINT = "#e8e4d8"      # the white paint of cot, shelves and woodwork, gone grey
@@ -20,13 +20,6 @@ RED = "#b83a32"
 BLUE = "#3a5a8a"
 WOOD = "#8a6440"
 
-
-def path(d, fill, extra=""):
-    return f'<path d="{d}" fill="{fill}" {extra}/>'
-
-
-def ellipse(cx, cy, rx, ry, fill, extra=""):
-    return f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry)}" fill="{fill}" {extra}/>'
 
 
 # --- walls and the barred window ---------------------------------------------------
@@ -248,14 +241,8 @@ def nursery_table(room):
 def footprints_in_dust():
     """Fresh footprints through the dust, from the door side to the fireguard and back:
     the visitors who should not have been here."""
-    out = []
-    for i in range(8):
-        t = i / 7
-        x, y = 1000 - t * 420, 440 + 50 * (1 - abs(2 * t - 1))
-        side = 5 if i % 2 else -5
-        out.append(ellipse(x, y + side, 9, 3.4, "#4a3a2c", f'opacity="0.45" transform="rotate(4 {fmt(x)} {fmt(y + side)})"'))
-        out.append(ellipse(x + 13, y + side + 0.5, 4.5, 3, "#4a3a2c", 'opacity="0.45"'))
-    return "".join(out)
+    trail = [(1000 - i / 7 * 420, 440 + 50 * (1 - abs(2 * i / 7 - 1)), 1) for i in range(8)]
+    return kit.footprints(trail, "#4a3a2c", 0.45, tilt=4, heel=13, side=5, toe_ry=3.4)
 
 
 def floor(room):
