@@ -262,8 +262,7 @@ def main():
     room.piece("sack", 90, 80, sack(room))
     room.piece("hatbox", 80, 70, hatbox(room))
     # Faded shapes fade by fill or stroke, not as layers of their own: the same look, drawn faster.
-    room.planes = {k: [kit.single_paint_opacity(p) for p in v] for k, v in room.planes.items()}
-    room.pieces = {n: (w, h, kit.single_paint_opacity(b)) for n, (w, h, b) in room.pieces.items()}
+    room.flatten_opacity()
     room.write()
 
 

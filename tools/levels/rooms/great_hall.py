@@ -332,8 +332,7 @@ def main():
     room.piece("cloak", 76, 80, cloak(room))
     room.piece("hound", 150, 58, hound(room))
     # Faded shapes fade by fill or stroke, not as layers of their own: the same look, drawn faster.
-    room.planes = {k: [kit.single_paint_opacity(p) for p in v] for k, v in room.planes.items()}
-    room.pieces = {n: (w, h, kit.single_paint_opacity(b)) for n, (w, h, b) in room.pieces.items()}
+    room.flatten_opacity()
     room.write()
 
 

@@ -231,8 +231,7 @@ def main():
     room.piece("geranium", 30, 36, geranium(room))
     room.piece("ottoman", 96, 48, ottoman(room))
     # Faded shapes fade by fill or stroke, not as layers of their own: the same look, drawn faster.
-    room.planes = {k: [kit.single_paint_opacity(p) for p in v] for k, v in room.planes.items()}
-    room.pieces = {n: (w, h, kit.single_paint_opacity(b)) for n, (w, h, b) in room.pieces.items()}
+    room.flatten_opacity()
     room.write()
 
 

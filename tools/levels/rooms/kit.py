@@ -67,6 +67,11 @@ class Room:
         self.pieces[name] = (w, h, body)
         return f"rooms/level_{self.level:02d}_{name}.svg"
 
+    def flatten_opacity(self):
+        """Every plane and piece drawn with single_paint_opacity: the same picture, faster."""
+        self.planes = {k: [single_paint_opacity(p) for p in v] for k, v in self.planes.items()}
+        self.pieces = {n: (w, h, single_paint_opacity(b)) for n, (w, h, b) in self.pieces.items()}
+
     def write(self):
         os.makedirs(OUT, exist_ok=True)
         defs = "".join(self.defs.values())

@@ -373,8 +373,7 @@ def room_picture():
 
 def main():
     room = room_picture()
-    room.planes = {k: [kit.single_paint_opacity(p) for p in v] for k, v in room.planes.items()}
-    room.pieces = {n: (w, h, kit.single_paint_opacity(b)) for n, (w, h, b) in room.pieces.items()}
+    room.flatten_opacity()
     room.write()
 
 
