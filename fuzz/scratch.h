@@ -3,6 +3,7 @@
 // nothing (a reader's complaints are what it is fed, not findings).
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,6 +19,11 @@ inline const std::filesystem::path& scratch_folder() {
     std::filesystem::create_directories(f);
     return f;
   }();
+  static const bool removed_at_exit = std::atexit([] {
+                                        std::error_code ignored;
+                                        std::filesystem::remove_all(folder, ignored);
+                                      }) == 0;
+  (void)removed_at_exit;
   return folder;
 }
 
