@@ -1,5 +1,7 @@
 #include "art/artist.h"
 
+#include "art/picture_cache.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -53,10 +55,13 @@ struct KeyHash {
 // A picture this large (a room at zoom 2) is drawn in bands, and when the element showed
 // it at another size a moment ago, on another thread while that bitmap stands in.
 constexpr size_t kBigPixels = 1 << 20;
+constexpr size_t kKeptPixels = 1 << 16;  // pictures this large are kept on disk once drawn
 
 bool big(const Key& k) {
   return !k.is_text && size_t(k.w_px) * size_t(k.h_px) >= kBigPixels;
 }
+
+std::string draw_svg(const Key& key, const SvgLibrary::Source& source, Image& img);
 
 // The same look, box, effects and tint, whatever the pixel size.
 bool same_but_size(const Key& a, const Key& b) {
@@ -78,7 +83,13 @@ PixelScale PixelScale::of(const rt::Affine& m) {
 }
 
 struct Artist::Impl {
-  explicit Impl(Paths paths, Options o) : options(o), svgs(std::move(paths)), masks(svgs) {}
+  explicit Impl(Paths paths, Options o) : options(o), paths(paths), svgs(std::move(paths)), masks(svgs) {
+    if (options.picture_cache) {
+      pictures.emplace(*options.picture_cache);
+      pictures->prune();
+      masks.set_picture_cache(&*pictures);
+    }
+  }
 
   struct Entry {
     BitmapPtr bitmap;
@@ -116,10 +127,17 @@ struct Artist::Impl {
   void collect(const rt::Element& el, const rt::Affine& game_to_pixels,
                std::map<std::string, Job>& jobs);
 
+  ~Impl() {
+    stop_warming = true;
+    if (warming.valid()) warming.wait();
+  }
+
   Options options;
+  Paths paths;
   SvgLibrary svgs;
   TextRenderer text;
   LookMasks masks;
+  std::optional<PictureCache> pictures;  // large pictures kept on disk between runs
   std::unordered_map<Key, Entry, KeyHash> cache;
   std::list<Key> lru;
   size_t bytes = 0;
@@ -128,6 +146,11 @@ struct Artist::Impl {
   // Last, so that they finish before what they use goes.
   std::unordered_map<Key, std::future<Raster>, KeyHash> ahead;
   std::unordered_set<Key, KeyHash> failed;  // drawn ahead in vain: not tried again
+  // Pictures of screens to come, drawn into the picture cache on a thread of their own.
+  std::atomic<bool> stop_warming = false;
+  std::future<void> warming;
+  void warm_up(std::vector<std::pair<Key, PixelScale>> bitmaps,
+               std::vector<std::pair<rt::Look, rt::Rect>> masks);
 };
 
 void Artist::Impl::report(const std::string& what) {
@@ -165,24 +188,43 @@ void Artist::Impl::store(const Key& key, const BitmapPtr& bitmap) {
 
 std::string Artist::Impl::draw_base(const Key& key, PixelScale scale,
                                     const SvgLibrary::Source* source, Image& img) {
-  img = {key.w_px, key.h_px, std::vector<uint32_t>(size_t(key.w_px) * key.h_px, 0)};
-  if (key.is_text)
+  if (key.is_text) {
+    img = {key.w_px, key.h_px, std::vector<uint32_t>(size_t(key.w_px) * key.h_px, 0)};
     return text.draw(key.text, key.style, scale.x, scale.y, img.width, img.height, img.pixels);
+  }
+  // A large picture drawn before at this size is read back instead of drawn again.
+  const SvgLibrary::Source& src = source ? *source : svgs.load(key.look);
+  std::string kept;
+  if (pictures && size_t(key.w_px) * key.h_px >= kKeptPixels && !SvgLibrary::broken(src)) {
+    kept = PictureCache::name(SvgLibrary::digest(src), key.look.param.value_or(-1), key.w_px,
+                              key.h_px);
+    if (auto hit = pictures->load(kept, key.w_px, key.h_px)) {
+      img = std::move(*hit);
+      return "";
+    }
+  }
+  std::string error = draw_svg(key, src, img);
+  if (error.empty() && !kept.empty()) pictures->save(kept, img);
+  return error;
+}
+
+namespace {
+std::string draw_svg(const Key& key, const SvgLibrary::Source& source, Image& img) {
+  img = {key.w_px, key.h_px, std::vector<uint32_t>(size_t(key.w_px) * key.h_px, 0)};
   if (big(key))
-    return SvgLibrary::draw_in_bands(source ? *source : svgs.load(key.look), key.look.param,
-                                     img.pixels.data(), img.width, img.height);
+    return SvgLibrary::draw_in_bands(source, key.look.param, img.pixels.data(), img.width,
+                                     img.height);
   cairo_surface_t* s = cairo_image_surface_create_for_data(
       reinterpret_cast<unsigned char*>(img.pixels.data()), CAIRO_FORMAT_ARGB32, img.width,
       img.height, img.width * 4);
   cairo_t* cr = cairo_create(s);
-  std::string error =
-      source ? SvgLibrary::draw_loaded(*source, cr, key.look.param, img.width, img.height)
-             : svgs.draw(cr, key.look, img.width, img.height);
+  std::string error = SvgLibrary::draw_loaded(source, cr, key.look.param, img.width, img.height);
   cairo_destroy(cr);
   cairo_surface_finish(s);
   cairo_surface_destroy(s);
   return error;
 }
+}  // namespace
 
 // Touches no shared state for SVG looks already checked, so prepare() runs it on threads.
 Artist::Impl::Raster Artist::Impl::rasterize(const Key& key, PixelScale scale,
@@ -365,14 +407,15 @@ void Artist::prepare(const rt::Element& subtree, const rt::Affine& game_to_pixel
   // Text (its fonts are shared) and the loading of files stay on this thread; the
   // rasterizing of pictures, the slow part, is spread over a few.
   std::vector<Impl::Job*> pictures;
-  for (auto& [text, job] : jobs) {
-    if (text.empty()) {
-      for (auto& [key, scale] : job.bitmaps) impl_->render(key, scale);
-      continue;
+  std::vector<rt::Look> looks;
+  for (auto& [text, job] : jobs)
+    if (!text.empty()) {
+      looks.push_back(rt::Look::parse(text));
+      pictures.push_back(&job);
     }
-    impl_->svgs.check(rt::Look::parse(text));
-    pictures.push_back(&job);
-  }
+  impl_->svgs.load_all(looks);  // parsed on a few threads; drawn below on a few more
+  if (const auto texts = jobs.find(""); texts != jobs.end())
+    for (auto& [key, scale] : texts->second.bitmaps) impl_->render(key, scale);
   parallel_for(pictures.size(), [&](size_t i) {
     Impl::Job& job = *pictures[i];
     for (auto& [key, scale] : job.bitmaps) job.rasters.push_back(impl_->rasterize(key, scale));
@@ -416,6 +459,54 @@ std::vector<std::string> Artist::check(const rt::Layouts& layouts) const {
   for (auto& p : problems)
     if (std::find(unique.begin(), unique.end(), p) == unique.end()) unique.push_back(std::move(p));
   return unique;
+}
+
+void Artist::warm(const std::vector<rt::ElementPtr>& subtrees, const rt::Affine& game_to_pixels) {
+  if (!impl_->pictures) return;
+  if (impl_->warming.valid() &&
+      impl_->warming.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    return;
+  std::map<std::string, Impl::Job> jobs;
+  for (const auto& el : subtrees) impl_->collect(*el, game_to_pixels, jobs);
+  std::vector<std::pair<Key, PixelScale>> bitmaps;
+  std::vector<std::pair<rt::Look, rt::Rect>> masks;
+  for (auto& [text, job] : jobs) {
+    if (text.empty()) continue;
+    for (auto& b : job.bitmaps)
+      if (size_t(b.first.w_px) * b.first.h_px >= kKeptPixels) bitmaps.push_back(std::move(b));
+    for (auto& m : job.mask_boxes) masks.push_back(std::move(m));
+  }
+  impl_->warming = std::async(std::launch::async, [impl = impl_.get(), bitmaps = std::move(bitmaps),
+                                                   masks = std::move(masks)]() mutable {
+    impl->warm_up(std::move(bitmaps), std::move(masks));
+  });
+}
+
+void Artist::wait_for_warm_up() {
+  if (impl_->warming.valid()) impl_->warming.wait();
+}
+
+// Runs on the warm-up thread with a picture library of its own, so it shares nothing with
+// the frames being drawn but the files of the cache.
+void Artist::Impl::warm_up(std::vector<std::pair<Key, PixelScale>> bitmaps,
+                           std::vector<std::pair<rt::Look, rt::Rect>> mask_boxes) {
+  SvgLibrary own(paths);
+  LookMasks own_masks(own);
+  own_masks.set_picture_cache(&*pictures);
+  for (const auto& [key, scale] : bitmaps) {
+    if (stop_warming) return;
+    const SvgLibrary::Source& src = own.load(key.look);
+    if (SvgLibrary::broken(src)) continue;
+    const std::string name = PictureCache::name(SvgLibrary::digest(src),
+                                                key.look.param.value_or(-1), key.w_px, key.h_px);
+    if (pictures->has(name)) continue;
+    Image img;
+    if (draw_svg(key, src, img).empty()) pictures->save(name, img);
+  }
+  for (const auto& [look, box] : mask_boxes) {
+    if (stop_warming) return;
+    own_masks.keep_on_disk(look, box);
+  }
 }
 
 bool Artist::wait_for_background() {

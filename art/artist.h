@@ -36,6 +36,8 @@ struct Paths {
 struct Options {
   size_t memory_budget = 64u << 20;  // bytes of cached bitmaps kept when not in use
   rt::Log* log = nullptr;            // where broken art is reported once; null: stderr
+  // Where large pictures once drawn are kept (art/picture_cache.h); none: always drawn.
+  std::optional<std::filesystem::path> picture_cache = std::nullopt;
 };
 
 // Device pixels per element unit along each axis of an element-to-pixels transform.
@@ -65,6 +67,12 @@ class Artist {
   // per-frame parameter, pointer looks, hit masks), so entering a screen pays once and
   // its frames never wait. `game_to_pixels` maps the game area to device pixels.
   void prepare(const rt::Element& subtree, const rt::Affine& game_to_pixels);
+
+  // Draws ahead, on a thread of its own, the large pictures and hit masks the subtrees
+  // would show (screens not entered yet) into the picture cache, so that entering them
+  // later reads them back at once. Nothing without a picture cache, or while one runs.
+  void warm(const std::vector<rt::ElementPtr>& subtrees, const rt::Affine& game_to_pixels);
+  void wait_for_warm_up();
 
   // Alpha masks of looks, for rt::Stage::set_hit_masks. Lives as long as the artist.
   const rt::HitMasks& hit_masks() const;

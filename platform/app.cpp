@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 
 namespace platform {
 
@@ -12,7 +14,11 @@ App::App(Window& window, rt::Stage& stage, art::Artist& artist, rt::Log& log)
       artist_(artist),
       log_(log),
       compositor_(window.renderer(), artist) {
-  stage_.on_screen_entered().connect("platform_prepare", [this](int) { prepare_due_ = true; });
+  stage_.on_screen_entered().connect("platform_prepare", [this](int screen) {
+    prepare_due_ = true;
+    entered_screen_ = screen;
+    entered_at_ = std::chrono::steady_clock::now();
+  });
 }
 
 App::~App() {
@@ -119,11 +125,27 @@ void App::advance(int ms) {
 }
 
 void App::compose() {
+  const bool entering = prepare_due_ && entered_screen_ != 0;
   if (prepare_due_) {
     prepare_due_ = false;
     artist_.prepare(*stage_.root(), window_.game_to_pixels());
   }
   compositor_.draw(stage_, window_.game_to_pixels());
+  if (entering) {
+    // How long a player waits for a screen: from its entry to its first drawn frame.
+    const auto ms = std::chrono::duration_cast<std::chrono::microseconds>(
+                        std::chrono::steady_clock::now() - entered_at_)
+                        .count() / 1000.0;
+    char line[96];
+    std::snprintf(line, sizeof line, "screen %d drawn %.1f ms after its entry", entered_screen_, ms);
+    log_.debug(line);
+    if (entered_screen_ == warm_screen_ && screens_to_come_ &&
+        !(window_.game_to_pixels() == warmed_for_)) {
+      warmed_for_ = window_.game_to_pixels();
+      artist_.warm(screens_to_come_(), warmed_for_);
+    }
+    entered_screen_ = 0;
+  }
 }
 
 void App::draw() {

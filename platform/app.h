@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 // The running app: SDL's events become the stage's input and lifecycle, game time flows
 // in whole milliseconds, and each frame is composed and shown.
 #include <SDL.h>
@@ -34,6 +35,12 @@ class App {
   void advance(int ms);
   // Composes the stage and shows it.
   void draw();
+  // Each time `screen` is entered at a pixel scale not drawn ahead yet, the pictures of
+  // what `screens` builds are drawn ahead into the picture cache (the map: the rooms).
+  void draw_ahead_on_entry(int screen, std::function<std::vector<rt::ElementPtr>()> screens) {
+    warm_screen_ = screen;
+    screens_to_come_ = std::move(screens);
+  }
   // Waits for art drawn on other threads; true when any landed (the next frame differs).
   bool wait_for_art() { return artist_.wait_for_background(); }
   // Draws and writes the window's picture to a PNG file; empty, or what went wrong.
@@ -64,6 +71,11 @@ class App {
   bool running_ = true, exiting_ = false;
   bool active_ = true;
   bool prepare_due_ = true;  // a new screen or a new scale: rasterize before the next frame
+  int warm_screen_ = 0;      // on entering it, the screens to come are drawn ahead
+  std::function<std::vector<rt::ElementPtr>()> screens_to_come_;
+  rt::Affine warmed_for_;    // the pixel scale they were last drawn ahead at
+  int entered_screen_ = 0;   // entered, not drawn yet
+  std::chrono::steady_clock::time_point entered_at_;
   SDL_FingerID finger_ = 0;
   bool finger_down_ = false;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 // The root object `main`: the game's shared state (`ROOT`), its own fields and the save
 // record, and every handler of the shell. Game code reads and writes these fields
 // directly; the level pictures (scenes/) reach them through a reference to Main.
@@ -15,6 +16,11 @@
 #include "runtime/stage.h"
 
 namespace shell {
+
+// The order in which the chain opens the rooms, by level number.
+inline constexpr std::array<int, 20> kOrderOfPlay = {1, 15, 16, 17, 4, 5,  6,  7,  8,  9,
+                                                     3, 2,  13, 14, 11, 12, 10, 18, 19, 20};
+
 
 // A sound asset by name (rendered by the game's synthesizer).
 struct Sound {

@@ -85,8 +85,9 @@ def light(room):
     """The low sun comes in level through the round window: its shaft rakes down to the left
     across the trunk and the boards, lays a bright oval on the floor, and the corners stay dark."""
     return (kit.glow(room, 512, 186, 260, 200, SUN, 0.55)
-            + kit.beam(room, (466, 160), (566, 220), (420, 560), (150, 470), SUN, 0.34)
-            + kit.glow(room, 300, 470, 120, 34, "#ffd890", 0.5, id_="at_sunpatch")
+            + kit.beam(room, (466, 160), (566, 220), (420, 560), (150, 470), SUN, 0.42)
+            + kit.beam(room, (490, 170), (540, 200), (360, 520), (250, 480), "#fff0c0", 0.18)
+            + kit.glow(room, 300, 472, 130, 36, "#ffd890", 0.6, id_="at_sunpatch")
             # The side of each piece that faces the window catches the sun.
             + '<path d="M380 368 q4 30 6 76 h-6 V372 Z" fill="#ffc070" opacity="0.4"/>'
             + '<path d="M690 380 h6 v66 h-6 Z M704 336 h5 v46 h-5 Z" fill="#ffc070" opacity="0.35"/>'
@@ -179,6 +180,11 @@ def furniture(room):
     out.append('<ellipse cx="252" cy="128" rx="16" ry="7" fill="#6a5030"/><path d="M238 126 q14 8 28 0" stroke="#a08050" stroke-width="2" fill="none"/>')
     out.append('<path d="M726 200 l4 -8 h16 l4 8 Z" fill="#8a3a2a"/><path d="M738 192 V178 l8 10 Z" fill="#e8e0d0"/>')
     out.append('<path d="M710 336 v-14 q6 -4 12 0 v14 Z" fill="#e8e0d0"/><path d="M722 326 q6 2 2 8" stroke="#e8e0d0" stroke-width="2" fill="none"/>')
+    # A fringed lampshade on the trunk's end, a butterfly net against the crates.
+    out.append('<path d="M242 372 l4 -18 h14 l4 18 Z" fill="#c89a6a"/>'
+               + "".join(f'<path d="M{x} 372 v4" stroke="#8a5a3a" stroke-width="1.2"/>' for x in range(243, 265, 3)))
+    out.append('<path d="M808 404 L798 306" stroke="#8a6a3a" stroke-width="2.5"/>'
+               '<ellipse cx="796" cy="296" rx="10" ry="12" fill="#e8e0d0" fill-opacity="0.35" stroke="#8a6a3a" stroke-width="2"/>')
     # Old boots and a bundle of newspapers on the boards.
     out.append('<path d="M240 446 v-18 h10 v12 h10 v6 Z M256 448 v-18 h10 v12 h10 v6 Z" fill="#2a1a10"/>')
     out.append(rect(346, 428, 40, 16, "#c8bca0") + rect(350, 422, 34, 8, "#d8ccb0") + '<path d="M366 420 V446" stroke="#8a6a3a" stroke-width="1.5"/>')
@@ -202,7 +208,7 @@ def furniture(room):
 def shadows(room):
     """The sun is low behind the things under the window: their shadows reach toward us, to the left."""
     def cast(x0, x1, base, length, opacity=0.35):
-        return f'<path d="M{x0} {base} H{x1} L{x1 - length * 0.8} {base + length * 0.35} H{x0 - length * 1.3} Z" fill="#0a0604" opacity="{opacity}"/>'
+        return kit.cast_shadow(room, x0, x1, base, -1.05 * length, 0.35 * length, opacity)
     return cast(440, 580, 446, 60, 0.4) + cast(600, 652, 444, 50) + cast(690, 800, 446, 50) + cast(236, 386, 444, 40, 0.3)
 
 
@@ -245,6 +251,9 @@ def main():
     room.piece("trunk", 150, 56, trunk_front(room))
     room.piece("sack", 90, 80, sack(room))
     room.piece("hatbox", 80, 70, hatbox(room))
+    # Faded shapes fade by fill or stroke, not as layers of their own: the same look, drawn faster.
+    room.planes = {k: [kit.single_paint_opacity(p) for p in v] for k, v in room.planes.items()}
+    room.pieces = {n: (w, h, kit.single_paint_opacity(b)) for n, (w, h, b) in room.pieces.items()}
     room.write()
 
 

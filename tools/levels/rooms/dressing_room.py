@@ -63,8 +63,10 @@ def sun_on_floor(room):
 def medicine_cupboard(room):
     """A glass-fronted cupboard on the wall, its door standing open: her tonics and drops."""
     wood = room.grad("d_satinwood", [(0, "#d8b47a"), (1, "#9a7040")])
-    bottles = "".join(rect(x, 196 - h, 10, h, c, 'rx="2"') + rect(x + 2, 192 - h, 6, 5, "#4a2a14")
-                      for x, h, c in ((286, 22, "#6a3a14"), (300, 16, "#2a4a7a"), (314, 26, "#6a3a14"), (352, 18, "#8a2a2a"), (366, 22, "#2a5a3a")))
+    # Round pill boxes and ointment pots, stacked: nothing on these shelves is a bottle.
+    bottles = "".join(f'<ellipse cx="{x}" cy="{196 - h}" rx="8" ry="3" fill="#f4ecd8"/>' + rect(x - 8, 196 - h, 16, h, c)
+                      + f'<ellipse cx="{x}" cy="196" rx="8" ry="3" fill="{c}"/>' + rect(x - 8, 196 - h + 1, 16, 2.5, "#f4ecd8")
+                      for x, h, c in ((288, 10, "#6a8ab0"), (288, 20, "#c8a0a0"), (308, 12, "#e8dcc4"), (358, 14, "#a0b890"), (368, 8, "#d8c0a0")))
     return (rect(262, 142, 124, 100, wood, 'rx="2"') + rect(258, 136, 132, 8, "#e8c890", 'rx="2"')
             + rect(270, 150, 108, 86, "#5a3a22") + rect(270, 196, 108, 5, "#c8a070") + bottles
             + rect(328, 182, 16, 14, "#f4f0ea", 'rx="2"')  # a pill box
@@ -111,9 +113,10 @@ def dressing_table(room):
             + f'<path d="M396 344 Q520 330 644 344 L652 420 Q520 430 388 420 Z" fill="{skirt}"/>'
             + f'<path d="M392 336 Q520 324 648 336 Q652 346 644 350 Q520 338 396 350 Q388 346 392 336 Z" fill="{room.grad("d_satinwood", [(0, "#d8b47a"), (1, "#9a7040")])}"/>'
             + '<path d="M396 350 Q520 338 644 350" stroke="#e3c47c" stroke-width="2" fill="none"/>'
-            # A powder box with its puff, a scent atomiser, a jewel casket, a hand glass, a hairbrush.
+            # A powder box with its puff, a pincushion, a jewel casket, a hand glass, a hairbrush.
             + rect(556, 320, 24, 12, "#e8c0c8", 'rx="3"') + '<ellipse cx="568" cy="319" rx="13" ry="5" fill="#fff4f4"/>'
-            + '<path d="M600 332 Q598 314 606 308 Q614 314 612 332 Z" fill="#c8e0e8" fill-opacity="0.9"/><circle cx="614" cy="306" r="4" fill="#e06a80"/>'
+            + '<ellipse cx="606" cy="326" rx="9" ry="6" fill="#4a7a5a"/><path d="M602 320 l-2 -6 M607 319 v-7 M611 321 l3 -6" stroke="#c8c8cc" stroke-width="1"/>'
+            + '<circle cx="600" cy="313" r="1.5" fill="#2a4a8a"/><circle cx="607" cy="312" r="1.5" fill="#e3c47c"/><circle cx="614" cy="314" r="1.5" fill="#2a6a3a"/>'
             + rect(584, 322, 14, 9, gilt, 'rx="2"') + rect(586, 318, 10, 5, "#a04a5a", 'rx="2"')
             + f'<ellipse cx="494" cy="330" rx="11" ry="4" fill="{gilt}"/><path d="M504 331 L530 334" stroke="#c8962e" stroke-width="3.5" stroke-linecap="round"/>'
             + '<rect x="540" y="326" width="12" height="6" rx="2" fill="#6a4024"/><path d="M541 326 h10" stroke="#f4ecd8" stroke-width="2" stroke-dasharray="1 1.2"/>')
@@ -167,7 +170,7 @@ def gasolier(room):
 
 
 def hat_peg(room):
-    """A brass peg beside the glass, for her garden hat."""
+    """A brass peg beside the glass, her fan hung on it by its ribbon."""
     return ('<circle cx="690" cy="150" r="4" fill="#b08a3e"/><circle cx="689" cy="149" r="1.5" fill="#fff0b0"/>'
             '<path d="M690 150 L680 160 M690 150 L700 160" stroke="#a04a5a" stroke-width="1.5"/>')
 

@@ -182,9 +182,9 @@ def side_pieces(room):
     out.append(f'<path d="M956 440 V270 Q986 236 1024 240 V440 Z" fill="{OAK_DARK}"/>'
                + "".join(f'<path d="M{x} 440 V262" stroke="#1a100a" stroke-width="2"/>' for x in (974, 994, 1014))
                + '<circle cx="966" cy="360" r="4" fill="#b08a3e"/>' + rect(962, 368, 8, 14, "#2a2a2e", 'rx="2"')
-               # iron strap hinges, and the ring the chains hang from
+               # iron strap hinges, and the nail the spare key hangs from
                + "".join(f'<path d="M1024 {y} H980" stroke="#1e1e22" stroke-width="5"/>' for y in (290, 410))
-               + '<circle cx="930" cy="338" r="5" fill="none" stroke="#1e1e22" stroke-width="2.5"/>')
+               + '<circle cx="992" cy="374" r="2.2" fill="#1a1a1a"/>')
     return "".join(out)
 
 
@@ -219,7 +219,7 @@ def hall_extras(room):
 def shadows(room):
     """The window is low on the left: shadows run to the right across the flags."""
     def cast(x0, x1, base, length, opacity=0.35):
-        return f'<path d="M{x0} {base} H{x1} L{x1 + length * 1.8} {base + 12} H{x0 + length} Z" fill="#0a0a12" opacity="{opacity}"/>'
+        return kit.cast_shadow(room, x0, x1, base, 1.4 * length, 12, opacity)
     return (cast(228, 308, 446, 70, 0.4) + cast(300, 376, 446, 50) + cast(644, 1004, 470, 30, 0.3) + cast(660, 980, 492, 20, 0.3)
             + cast(372, 652, 450, 40, 0.25))
 
@@ -301,6 +301,9 @@ def main():
     room.piece("flagon", 44, 60, flagon(room))
     room.piece("cloak", 76, 80, cloak(room))
     room.piece("hound", 150, 58, hound(room))
+    # Faded shapes fade by fill or stroke, not as layers of their own: the same look, drawn faster.
+    room.planes = {k: [kit.single_paint_opacity(p) for p in v] for k, v in room.planes.items()}
+    room.pieces = {n: (w, h, kit.single_paint_opacity(b)) for n, (w, h, b) in room.pieces.items()}
     room.write()
 
 

@@ -172,8 +172,7 @@ def shadows(room):
     """Contact and cast shadows, all thrown away from the firebox."""
     def cast(x0, x1, base, length, opacity=0.4):
         dx = (x0 + x1) / 2 - FIRE_X
-        skew = dx * length / max(abs(dx) + 120, 1)
-        return path(f"M{x0} {base} H{x1} L{x1 + skew} {base + length} H{x0 + skew} Z", "#0a0604", f'opacity="{opacity}"')
+        return kit.cast_shadow(room, x0, x1, base, dx * length / (abs(dx) + 120), length, opacity)
     return (cast(386, 734, 474, 24, 0.4) + cast(756, 1004, 468, 30, 0.5) + cast(592, 720, 440, 18, 0.35)
             + kit.floor_shadow(300, 478, 32, 4, 0.35))
 
@@ -269,6 +268,9 @@ def main():
     room.piece("basket", 80, 72, basket(room))
     room.piece("churn", 80, 132, churn(room))
     room.piece("ham", 48, 104, ham(room))
+    # Faded shapes fade by fill or stroke, not as layers of their own: the same look, drawn faster.
+    room.planes = {k: [kit.single_paint_opacity(p) for p in v] for k, v in room.planes.items()}
+    room.pieces = {n: (w, h, kit.single_paint_opacity(b)) for n, (w, h, b) in room.pieces.items()}
     room.write()
 
 

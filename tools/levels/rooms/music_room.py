@@ -223,18 +223,16 @@ def cast_shadows(room):
             + kit.cast_shadow(room, 476, 516, 424, -40, 8, 0.35))
 
 
-def cello(room):
-    """A cello laid on its side on the rug, its bow beside it."""
-    varnish = room.rgrad("m_cello", [(0, "#d0803a"), (0.6, "#8a3a14"), (1, "#4a1a08")], cx=0.4, cy=0.4)
-    body = ("M600 486 Q598 462 622 460 Q640 458 650 466 Q664 456 690 458 Q716 456 724 470 Q730 484 724 498 "
-            "Q716 512 690 510 Q664 512 650 502 Q640 510 622 508 Q600 508 600 486 Z")
-    return (kit.cast_shadow(room, 600, 728, 510, -40, 4, 0.45)
-            + f'<path d="{body}" fill="{varnish}"/>'
-            + '<path d="M620 470 Q640 484 620 498 M704 468 Q684 484 704 500" stroke="#2a0e04" stroke-width="1.5" fill="none"/>'
-            + rect(724, 480, 70, 8, "#1a1010", 'rx="3"') + '<path d="M794 476 q12 -2 12 8 q0 10 -12 8 Z" fill="#4a1a08"/>'
-            + '<path d="M640 478 L800 482 M640 484 L800 486 M640 490 L800 490" stroke="#e8dcc0" stroke-width="0.7" stroke-opacity="0.8"/>'
-            + rect(664, 476, 6, 18, "#e8d8b0", 'rx="1"')
-            + '<path d="M566 506 L760 478" stroke="#5a3418" stroke-width="2.5"/><path d="M570 508 L762 480" stroke="#e8e0d0" stroke-width="1" stroke-opacity="0.8"/>')
+def kettledrum(room):
+    """A copper kettledrum set down on the rug on its three legs, its calf head pale."""
+    copper = room.rgrad("m_copper", [(0, "#f0b070"), (0.5, "#b0602a"), (1, "#4a1a08")], cx=0.35, cy=0.3)
+    return (kit.cast_shadow(room, 610, 730, 510, -50, 4, 0.45)
+            + '<path d="M626 492 L616 512 M670 496 V512 M714 492 L724 512" stroke="#2a1a10" stroke-width="4"/>'
+            + f'<path d="M610 458 Q612 504 670 506 Q728 504 730 458 Z" fill="{copper}"/>'
+            + '<ellipse cx="670" cy="458" rx="62" ry="12" fill="#e8dcc0"/>'
+            + '<ellipse cx="670" cy="458" rx="62" ry="12" fill="none" stroke="#2a1a10" stroke-width="3"/>'
+            + "".join(f'<path d="M{x} 462 v10" stroke="#2a1a10" stroke-width="2.5"/>' for x in (616, 640, 670, 700, 724))
+            + '<path d="M626 470 Q640 490 666 496" stroke="#ffe0b0" stroke-width="2" stroke-opacity="0.5" fill="none"/>')
 
 
 def ottoman(room):
@@ -249,12 +247,12 @@ def ottoman(room):
 
 def room_picture(room):
     room.back(rug_and_floor(room), walls(room), dusk_window(room), portrait(room), door(room), wall_props(room),
-              kit.glow(room, 700, 280, 520, 330, CANDLE, 0.6, id_="m_candlelight"),
+              kit.glow(room, 700, 280, 540, 340, CANDLE, 0.7, id_="m_candlelight"),
               kit.glow(room, 700, 452, 360, 70, CANDLE, 0.4, id_="m_candle_floor"))
     room.furniture(cast_shadows(room), cabinet(room), harp(room), birdcage(room), piano(room), candelabra(room), bench(room),
                    stick_stand(room))
-    room.front(violin_case(room), tea_table(room), cello(room), ottoman(room),
-               kit.side_dark(room, 460, 0, "#000", 0.45), kit.shade(room, strength=0.72, cx=0.66, cy=0.45))
+    room.front(violin_case(room), tea_table(room), kettledrum(room), ottoman(room),
+               kit.side_dark(room, 480, 0, "#000", 0.55), kit.shade(room, strength=0.72, cx=0.66, cy=0.45))
 
 
 # --- foreground pieces ---------------------------------------------------------------

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws level 16's room, the painting studio under the roof in cool north light: the tall
-studio window, the big easel with Clara's unfinished portrait, a still life laid on a draped
+studio window, Clara's unfinished portrait on the colour chest, a still life laid on a draped
 table, shelves of jars and casts, the paint taboret and the model's chair; and its foreground
 pieces: python3 tools/levels/rooms/painting_studio.py."""
 import random
@@ -68,12 +68,17 @@ def still_life_table(room):
 
 
 def easel(room):
-    """The big studio easel with Clara's portrait, unfinished, its paint still wet."""
+    """Clara's portrait, unfinished, its paint still wet: the big canvas stands on the colour
+    chest before the window, leaning on the glazing bars (the only easel here is the small one)."""
     wood = room.grad("s_easel", [(0, "#b88a54"), (1, "#7a5430")], x2=1, y2=0)
     canvas = room.grad("s_canvas", [(0, "#f0ead8"), (1, "#d8ceb4")])
-    return (kit.floor_shadow(690, 432, 80, 6)
-            + f'<path d="M640 430 L680 120 H692 L660 430 Z M740 430 L700 120 H688 L724 430 Z" fill="{wood}"/>'
-            + '<path d="M690 140 L700 430" stroke="#6a4a2a" stroke-width="6"/>'
+    chest = (rect(616, 338, 148, 92, room.grad("s_tab", [(0, "#9a7a54"), (1, "#6a4a2a")]), 'rx="2"')
+             + "".join(rect(626, y, 128, 22, "none", 'stroke="#4a3018" stroke-width="1.5"')
+                       + f'<circle cx="670" cy="{y + 11}" r="2.4" fill="#e3c47c"/><circle cx="710" cy="{y + 11}" r="2.4" fill="#e3c47c"/>'
+                       for y in (346, 374, 402))
+             + '<path d="M640 346 l6 4 M700 380 l5 -3 M730 410 l4 4" stroke="#c83a2a" stroke-width="2.5"/>')
+    return (kit.floor_shadow(690, 432, 80, 6) + chest
+            + '<path d="M620 330 L628 150 M760 330 L752 150" stroke="#5a3a1e" stroke-width="3" stroke-opacity="0.6"/>'
             + rect(614, 150, 152, 180, canvas)
             + '<rect x="626" y="162" width="128" height="156" fill="#6a7a6a" opacity="0.35"/>'
             + '<ellipse cx="690" cy="214" rx="24" ry="30" fill="#e8c0a0"/>'

@@ -211,11 +211,12 @@ def footstool(room):
 
 
 def basket(room):
-    """A wicker waste-paper basket with crumpled drafts."""
-    return room.piece("basket", 40, 46, '<path d="M6 12 L8 4 L13 6 L16 1 L20 7 L17 12 Z" fill="#ecdfc2"/>'
-                      '<path d="M18 12 L22 3 L27 5 L32 2 L34 9 L30 12 Z" fill="#d8c8a0"/><path d="M12 6 L15 10 M25 5 L28 10" stroke="#8a7a5a" stroke-width="1"/>'
-                      '<path d="M2 10 H38 L34 46 H6 Z" fill="#8a6430"/>'
-                      + "".join(f'<path d="M4 {y} H36" stroke="#5a3a18" stroke-width="1.2"/>' for y in range(16, 46, 6)))
+    """His despatch box in green leather, set down by the desk, its brass lock and handle."""
+    leather = room.grad("t_despatch", [(0, "#3a5a3a"), (1, "#142a18")])
+    return room.piece("basket", 40, 46, f'<rect x="2" y="10" width="36" height="34" rx="3" fill="{leather}"/>'
+                      '<rect x="2" y="10" width="36" height="8" rx="3" fill="#2a4a2e"/><path d="M2 18 H38" stroke="#b08a3e" stroke-width="1.5"/>'
+                      '<path d="M13 10 Q13 2 20 2 Q27 2 27 10" stroke="#b08a3e" stroke-width="2.5" fill="none"/>'
+                      '<rect x="16" y="22" width="8" height="8" rx="1" fill="#d8a848"/><circle cx="20" cy="26" r="1.3" fill="#2a1a10"/>')
 
 
 def main():
