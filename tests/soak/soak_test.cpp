@@ -34,7 +34,10 @@ bool on_level_screen(int screen) {
   return screen >= shell::level_screen(1) && screen <= shell::level_screen(shell::kLevels);
 }
 
+// What is shown and takes taps (a search for the point that reaches an element is costly,
+// and a hidden one has none).
 void collect(const rt::ElementPtr& el, std::vector<rt::ElementPtr>& out) {
+  if (!el->visible || !el->tappable) return;
   out.push_back(el);
   for (const auto& child : el->children()) collect(child, out);
 }
