@@ -18,9 +18,9 @@
 #include "platform/desktop_services.h"
 #include "platform/log.h"
 #include "platform/record_store.h"
-#include "platform/script/interpreter.h"
 #include "platform/script_driver.h"
 #include "platform/stdio_host.h"
+#include "script/interpreter.h"
 #include "shell/main.h"
 
 namespace app {
@@ -186,7 +186,7 @@ int play(const Flags& flags, Started started) {
   game->add_script_commands(commands);
   std::optional<std::vector<script::Line>> lines;
   if (flags.script) {
-    lines = script::load(*flags.script, commands, std::cerr);
+    lines = platform::load_script(*flags.script, commands, std::cerr);
     if (!lines) return script::kBadScript;
   }
 

@@ -23,7 +23,8 @@ namespace art {
 struct Bitmap {
   int width = 0, height = 0;
   std::vector<uint32_t> pixels;
-  rt::Rect units;   // where the bitmap lies in the element's own units (glow padding included)
+  rt::Rect units;   // where the bitmap lies in the element's own units (glow padding included);
+                    // a shadow's: in device pixels (render_shadow)
   uint64_t id = 0;  // unique per bitmap, for texture caches
 };
 using BitmapPtr = std::shared_ptr<const Bitmap>;
@@ -62,6 +63,14 @@ class Artist {
                    const std::optional<rt::ColorTransform>& tint);
   // The same with the element's own tint.
   BitmapPtr render(const rt::Element& el, PixelScale scale) { return render(el, scale, el.tint); }
+
+  // The contact shadow `el` casts (rt::DrawItem::shadow): its look's shape as drawn by
+  // `to_pixels` (its own units -> device pixels), laid flat at its lowest opaque point,
+  // blurred, in the shadow's colour. A shadow lies level under a turned element, so it
+  // comes drawn ready: copy it upright and unturned over `units`, device pixels from
+  // to_pixels' origin. `room` (its container's pixel scale) sizes the shadow's depth,
+  // blur and offset. Null without a shadow.
+  BitmapPtr render_shadow(const rt::Element& el, const rt::Affine& to_pixels, PixelScale room);
 
   // Rasterizes what a subtree shows and may show next (every frame's look that is not a
   // per-frame parameter, pointer looks, hit masks), so entering a screen pays once and

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "fuzz/scratch.h"
-#include "platform/script/interpreter.h"
+#include "script/interpreter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const script::Commands commands;

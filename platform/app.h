@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "art/artist.h"
@@ -58,6 +59,12 @@ class App {
 
  private:
   void pointer(const SDL_Event& e);
+  void key_down(const SDL_KeyboardEvent& e);
+  void wheel(const SDL_MouseWheelEvent& e);
+  void finger(const SDL_TouchFingerEvent& f);
+  void second_finger(const SDL_TouchFingerEvent& f);
+  // F12: a picture of the window in the user's pictures folder.
+  void picture_of_the_moment();
   void window_event(const SDL_WindowEvent& e);
   void set_active(bool active);
   void compose();
@@ -73,11 +80,20 @@ class App {
   bool prepare_due_ = true;  // a new screen or a new scale: rasterize before the next frame
   int warm_screen_ = 0;      // on entering it, the screens to come are drawn ahead
   std::function<std::vector<rt::ElementPtr>()> screens_to_come_;
-  rt::Affine warmed_for_;    // the pixel scale they were last drawn ahead at
-  int entered_screen_ = 0;   // entered, not drawn yet
+  rt::Affine warmed_for_;   // the pixel scale they were last drawn ahead at
+  int entered_screen_ = 0;  // entered, not drawn yet
   std::chrono::steady_clock::time_point entered_at_;
+  // Touch: the first finger is the pointer. A second one turns both into a gesture
+  // until they have lifted: pinching zooms and moving them together pans.
   SDL_FingerID finger_ = 0;
   bool finger_down_ = false;
+  struct TwoFingers {
+    SDL_FingerID id[2] = {0, 0};
+    rt::Point at[2];  // game units
+    bool down[2] = {false, false};
+    double span_from = 0;  // the fingers' distance when the pinch last counted
+  };
+  std::optional<TwoFingers> gesture_;
 };
 
 }  // namespace platform

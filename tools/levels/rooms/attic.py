@@ -127,22 +127,32 @@ def furniture(room):
     # The steamer trunk, with a hatbox on it.
     out.append(trunk(room, 236, 360, 150, 84, room.grad("at_trunk", [(0, "#7a3a1e"), (1, "#4a2010")])))
     out.append('<rect x="262" y="334" width="56" height="20" fill="#5a6a4a"/><ellipse cx="290" cy="334" rx="28" ry="6" fill="#7a8a62"/>')  # a hatbox
-    # A rocking horse under the window.
+    # A dressmaker's dummy.
+    out.append(kit.floor_shadow(620, 444, 30, 4, 0.45))
+    out.append(f'<path d="M620 444 V410 M604 444 H636" stroke="#2a1a10" stroke-width="4"/>'
+               f'<path d="M604 262 Q620 254 636 262 Q650 300 640 330 Q652 360 640 410 H600 Q588 360 600 330 Q590 300 604 262 Z" fill="#8a6a8a"/>'
+               f'<rect x="616" y="250" width="8" height="12" fill="#2a1a10"/>')
+    # A rocking horse under the window, before the dummy.
     horse = room.grad("at_horse", [(0, "#e8dcc8"), (1, "#b0a088")])
     out.append(kit.floor_shadow(500, 446, 90, 7, 0.45))
     # Drawn at the size of a child's horse, scaled up about its rockers to a big nursery one.
     out.append('<g transform="translate(500 446) scale(1.3) translate(-500 -446)">')
     out.append('<path d="M430 438 Q500 456 570 438" stroke="#6a3a1e" stroke-width="7" fill="none"/>')
     out.append(f'<path d="M452 436 L470 390 M540 436 L526 390" stroke="#6a3a1e" stroke-width="6"/>'
-               f'<path d="M456 392 Q450 360 480 356 H530 Q548 330 560 318 L574 328 Q572 350 552 362 Q548 392 530 394 Z" fill="{horse}"/>'
-               f'<path d="M548 330 Q540 318 552 312" stroke="#4a2a14" stroke-width="6" fill="none"/><circle cx="562" cy="326" r="2" fill="#1a100a"/>'
+               # Body, arched neck and a long head with its muzzle dipped, ears pricked.
+               f'<path d="M456 392 Q450 360 480 356 H526 L540 326 Q546 312 560 309 L563 298 L569 308 Q584 314 590 332 '
+               f'Q594 344 586 347 Q574 347 566 339 Q558 346 552 362 Q548 392 530 394 Z" fill="{horse}"/>'
+               + ''.join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#9a8a72" opacity="0.45"/>'
+                         for x, y, r in ((470, 372, 4), (488, 382, 3), (512, 376, 4), (528, 384, 3), (544, 346, 3)))
+               # A dark mane falling along the neck, a forelock, the eye, a nostril and a red bridle.
+               + '<path d="M558 306 Q548 312 546 322 Q540 330 538 340 Q532 348 528 358" stroke="#3a2210" stroke-width="7" '
+               'fill="none" stroke-linecap="round"/>'
+               '<path d="M562 308 Q568 312 566 318" stroke="#3a2210" stroke-width="3" fill="none"/>'
+               '<ellipse cx="572" cy="321" rx="2.6" ry="2" fill="#1a100a"/><circle cx="573" cy="320" r="0.8" fill="#fff"/>'
+               '<ellipse cx="587" cy="340" rx="1.8" ry="1.2" fill="#4a2a14"/>'
+               '<path d="M580 326 Q578 338 582 346 M566 318 L580 328 M566 336 L584 334" stroke="#8a1a22" stroke-width="2" fill="none"/>'
                f'<path d="M456 372 q-14 4 -18 20" stroke="#4a2a14" stroke-width="5" fill="none"/>'
                + rect(486, 352, 30, 8, "#8a1a22", 'rx="3"') + "</g>")
-    # A dressmaker's dummy.
-    out.append(kit.floor_shadow(620, 444, 30, 4, 0.45))
-    out.append(f'<path d="M620 444 V410 M604 444 H636" stroke="#2a1a10" stroke-width="4"/>'
-               f'<path d="M604 262 Q620 254 636 262 Q650 300 640 330 Q652 360 640 410 H600 Q588 360 600 330 Q590 300 604 262 Z" fill="#8a6a8a"/>'
-               f'<rect x="616" y="250" width="8" height="12" fill="#2a1a10"/>')
     # A stack of crates, right.
     crate = room.grad("at_crate", [(0, "#c89a5a"), (1, "#8a6236")])
     for cx, cy, cw, ch in ((690, 380, 110, 66), (704, 336, 84, 46)):
@@ -252,8 +262,7 @@ def main():
     room.piece("sack", 90, 80, sack(room))
     room.piece("hatbox", 80, 70, hatbox(room))
     # Faded shapes fade by fill or stroke, not as layers of their own: the same look, drawn faster.
-    room.planes = {k: [kit.single_paint_opacity(p) for p in v] for k, v in room.planes.items()}
-    room.pieces = {n: (w, h, kit.single_paint_opacity(b)) for n, (w, h, b) in room.pieces.items()}
+    room.flatten_opacity()
     room.write()
 
 

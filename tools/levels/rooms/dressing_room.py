@@ -39,7 +39,8 @@ def sunny_window(room):
     x, y, w, h = 72, 104, 128, 206
     view = (f'<path d="M{x} {y+h-50} Q{x+40} {y+h-80} {x+80} {y+h-56} T{x+w} {y+h-66} V{y+h} H{x} Z" fill="#9ab88a"/>'
             f'<circle cx="{x+30}" cy="{y+h-78}" r="14" fill="#7a9a6a"/><circle cx="{x+46}" cy="{y+h-70}" r="12" fill="#6a8a5a"/>'
-            f'<circle cx="{x+100}" cy="{y+40}" r="22" fill="#fffbe8" opacity="0.9"/>')
+            f'<circle cx="{x+100}" cy="{y+40}" r="30" fill="#ffe8a0" opacity="0.45"/>'
+            f'<circle cx="{x+100}" cy="{y+40}" r="18" fill="#fff0a8"/>')
     return (kit.glow(room, x + w / 2, y + h / 2, 340, 300, SUN, 0.6, id_="d_sunlight")
             + kit.window(room, x, y, w, h, sky="day", frame="#f0e6d6", sill="#e8dcc4", cols=2, rows=3, view=view)
             + lace(x, y, w, h, -1) + lace(x, y, w, h, 1)
@@ -163,9 +164,9 @@ def wardrobe(room):
 
 def gasolier(room):
     """A small gasolier of brass and etched glass hanging from the ceiling rose."""
-    return ('<path d="M690 0 V52" stroke="#8a6a2a" stroke-width="2.5"/>'
-            '<path d="M662 56 Q690 74 718 56" stroke="#b08a3e" stroke-width="3" fill="none"/>'
-            + "".join(f'<path d="M{x - 7} 62 Q{x} 48 {x + 7} 62 L{x + 4} 70 H{x - 4} Z" fill="#f4ecdc" fill-opacity="0.85"/>'
+    return ('<path d="M690 0 V72" stroke="#8a6a2a" stroke-width="2.5"/>'
+            '<path d="M662 76 Q690 94 718 76" stroke="#b08a3e" stroke-width="3" fill="none"/>'
+            + "".join(f'<path d="M{x - 7} 82 Q{x} 68 {x + 7} 82 L{x + 4} 90 H{x - 4} Z" fill="#f4ecdc" fill-opacity="0.85"/>'
                       for x in (664, 690, 716)))
 
 
@@ -210,7 +211,9 @@ def screen_panel(room):
             f'<path d="M10 22 L60 12 V296 L10 306 Z" fill="{silk}"/>'
             '<path d="M22 140 Q34 110 46 120 Q40 132 30 136 L34 180 M30 136 L24 176" stroke="#6a8ab0" stroke-width="2" fill="none"/>'
             '<path d="M18 220 Q30 200 44 214 Q34 240 18 220 Z" fill="#e08a96" fill-opacity="0.7"/>'
-            '<circle cx="34" cy="20" r="4" fill="#b08a3e"/></g>')
+            '<circle cx="34" cy="20" r="4" fill="#b08a3e"/>'
+            '<path d="M34 20 q4 -6 0 -10" stroke="#8a6a2a" stroke-width="1.6" fill="none"/>'
+            '<path d="M34 22 L10 32 Q34 28 58 32 Z" fill="#8a5a2a"/></g>')
 
 
 def parasol_stand(room):
@@ -219,6 +222,25 @@ def parasol_stand(room):
             '<path d="M884 330 Q866 370 892 452" stroke="#a04a5a" stroke-width="1.5" fill="none"/>'
             '<path d="M912 452 L918 340 L926 338 L920 452 Z" fill="#f0e8d8"/><path d="M921 338 q2 -10 8 -8" stroke="#6a4a2a" stroke-width="3" fill="none"/>'
             + kit.cast_shadow(room, 878, 924, 474, 40, 6, 0.4))
+
+
+def dress_form(room):
+    """Her dressmaker's form by the window, a gown of rose silk half pinned on it, a tape round its neck."""
+    silk = room.grad("d_gown", [(0, "#f4c0c4"), (0.45, "#d87a88"), (1, "#8a3a4a")], x2=1, y2=0)
+    bodice = room.grad("d_bodice", [(0, "#f8d8d8"), (0.5, "#e09aa4"), (1, "#a04a5a")], x2=1, y2=0)
+    pins = "".join(f'<circle cx="{x}" cy="{y}" r="1.4" fill="#e3c47c"/>' for x, y in ((70, 388), (92, 392), (80, 410), (64, 430), (100, 426)))
+    return (kit.cast_shadow(room, 22, 150, 512, 70, 6, 0.35)
+            + '<path d="M80 326 V340" stroke="#6a4a2a" stroke-width="5"/><circle cx="80" cy="324" r="5" fill="#8a6a3a"/>'
+            # The bodice on the form's torso, then the skirt falling wide to the floor.
+            + f'<path d="M56 344 Q80 334 104 344 Q112 360 104 380 Q98 396 100 410 H60 Q62 396 56 380 Q48 360 56 344 Z" fill="{bodice}"/>'
+            + '<path d="M60 350 Q80 364 100 350" stroke="#fff4f4" stroke-width="3" fill="none"/>'
+            + f'<path d="M60 406 H100 Q132 450 150 508 Q80 522 10 508 Q28 450 60 406 Z" fill="{silk}"/>'
+            + '<path d="M42 460 Q40 488 36 508 M80 414 V514 M116 458 Q122 486 126 508" stroke="#8a3a4a" stroke-width="1.5" stroke-opacity="0.5" fill="none"/>'
+            + '<path d="M14 504 Q80 524 148 504" stroke="#fff0f0" stroke-width="3" stroke-dasharray="4 3" fill="none"/>'
+            + '<path d="M60 408 Q80 416 100 408" stroke="#e3c47c" stroke-width="3" fill="none"/>'
+            # The tape measure hung round its neck.
+            + '<path d="M66 344 Q68 366 62 384 M94 344 Q92 362 98 378" stroke="#e8d070" stroke-width="3" fill="none"/>'
+            + pins)
 
 
 def cradle(room):
@@ -286,8 +308,8 @@ def room_picture(room):
               sun_on_floor(room))
     room.furniture(furniture_shadows(room), medicine_cupboard(room), chest(room), dressing_table(room), washstand(room),
                    wardrobe(room), hatboxes(room), screen_frame(room), screen_panel(room), parasol_stand(room), stool(room))
-    room.front(kit.side_dark(room, 380, 1024, SHADE, 0.62), kit.shade(room, SHADE, strength=0.55, cx=0.12, cy=0.45),
-               cradle(room), trunk(room), floor_hatbox(room), kit.side_dark(room, 600, 1024, SHADE, 0.22, y0=440))
+    room.front(kit.side_dark(room, 340, 1024, SHADE, 0.75), kit.shade(room, SHADE, strength=0.55, cx=0.12, cy=0.45),
+               dress_form(room), trunk(room), floor_hatbox(room), kit.side_dark(room, 600, 1024, SHADE, 0.22, y0=440))
 
 
 # --- foreground pieces ---------------------------------------------------------------
@@ -332,7 +354,6 @@ def main():
     room_picture(room)
     vase(room)
     hamper(room)
-    cradle_rim(room)
     stand_front(room)
     room.write()
 

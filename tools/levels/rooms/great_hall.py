@@ -50,7 +50,8 @@ def hearth(room):
            kit.stone_wall(384, 80, 640, 270, "#bcb098", "#8a7e68", seed=61, course=30),
            f'<ellipse cx="512" cy="250" rx="150" ry="120" fill="{soot}"/>']
     # Where the sword hung: two iron brackets and the pale clean shape it left in the soot.
-    out.append(f'<path d="M446 196 L560 178 L572 184 L578 180 L584 190 L576 192 L566 190 L450 206 Z" fill="#d8cfbc" opacity="0.8"/>')
+    out.append(f'<path d="M446 196 L560 178 L572 184 L578 180 L584 190 L576 192 L566 190 L450 206 Z" fill="#e4dccb" '
+               'stroke="#2a2018" stroke-width="2" stroke-opacity="0.7"/>')
     # Two iron rests on rosettes held it; straight pins, so they read as nothing to pick up.
     for bx, by in ((470, 198), (556, 185)):
         out.append(f'<circle cx="{bx}" cy="{by}" r="6" fill="#2a2a2e"/><circle cx="{bx}" cy="{by}" r="2.5" fill="#5a5a60"/>'
@@ -70,9 +71,8 @@ def hearth(room):
     out.append(rect(386, 306, 40, 134, "#9a8e76"))
     out.append(rect(598, 306, 40, 134, "#9a8e76"))
     out.append(f'<path d="M426 440 V306 H598 V440 Z" fill="{room.grad("gh_flue", [(0, "#0c0806"), (1, "#2a221c")])}"/>')
-    out.append('<path d="M432 440 Q470 400 512 404 Q556 400 592 440 Z" fill="#a8a29a"/>')  # the ash bed
-    out.append('<path d="M452 440 Q470 418 500 424 Q530 414 560 428 Q574 434 578 440 Z" fill="#c4beb4" opacity="0.8"/>')
-    out += [f'<path d="M{x} 432 l22 -8 l4 6 l-22 8 Z" fill="#2a1e16"/>' for x in (456, 508, 540)]  # charred logs
+    out.append('<path d="M440 440 Q476 424 512 426 Q552 424 584 440 Z" fill="#6a645c"/>')  # the ash bed
+    out.append(fire_basket(room))
     for ax in (440, 584):  # fire dogs
         out.append(f'<path d="M{ax-6} 440 V404 Q{ax} 394 {ax+6} 404 V440 M{ax-12} 440 H{ax+12}" stroke="#1e1e22" stroke-width="5" fill="none"/>')
         out.append(f'<circle cx="{ax}" cy="398" r="6" fill="#b08a3e"/>')
@@ -151,6 +151,24 @@ def unlit_candle(cx, base_y, height=18, holder="#1e1e22"):
             + rect(cx - 0.6, base_y - height - 4, 1.2, 4, "#1a1a1a"))
 
 
+def fire_basket(room):
+    """Last night's fire burnt down in its iron basket: split logs with pale cut ends, a few
+    embers still red among them."""
+    bark = room.grad("gh_bark", [(0, "#6a4628"), (1, "#2e1c10")])
+    out = ['<path d="M462 408 H562 L556 432 H468 Z" fill="#1e1e22"/>',
+           "".join(f'<path d="M{x} 408 V432" stroke="#3a3a40" stroke-width="2.5"/>' for x in range(472, 556, 12)),
+           '<path d="M466 432 L460 440 M558 432 L564 440" stroke="#1e1e22" stroke-width="5" stroke-linecap="round"/>']
+    # Three logs, two below and one across them, their ends toward us.
+    for cx, cy, w in ((488, 400, 46), (534, 400, 46), (512, 386, 52)):
+        out.append(rect(cx - w / 2, cy - 8, w, 16, bark, 'rx="8"'))
+        out.append(f'<ellipse cx="{cx + w / 2 - 4}" cy="{cy}" rx="6" ry="8" fill="#c89a60"/>'
+                   f'<ellipse cx="{cx + w / 2 - 4}" cy="{cy}" rx="3" ry="4.5" fill="none" stroke="#8a5a30" stroke-width="1"/>'
+                   f'<path d="M{cx - w / 2 + 6} {cy - 3} H{cx + w / 2 - 12}" stroke="#1a100a" stroke-width="1.5" opacity="0.6"/>')
+    out += [f'<ellipse cx="{x}" cy="{y}" rx="5" ry="2.5" fill="#e0501e" opacity="0.85"/>'
+            for x, y in ((498, 410), (522, 412), (544, 409), (510, 394))]
+    return "".join(out)
+
+
 def side_pieces(room):
     """Props round the walls: the window seat's cushions, a coffer, wall torches, a lantern."""
     out = [rect(28, 352, 184, 18, "#8a7e68"),
@@ -184,7 +202,8 @@ def side_pieces(room):
                + '<circle cx="966" cy="360" r="4" fill="#b08a3e"/>' + rect(962, 368, 8, 14, "#2a2a2e", 'rx="2"')
                # iron strap hinges, and the nail the spare key hangs from
                + "".join(f'<path d="M1024 {y} H980" stroke="#1e1e22" stroke-width="5"/>' for y in (290, 410))
-               + '<circle cx="992" cy="374" r="2.2" fill="#1a1a1a"/>')
+               + '<path d="M992 372 Q989 378 992 383" stroke="#8a6a3a" stroke-width="1.5" fill="none"/>'
+               + '<circle cx="992" cy="372" r="3.2" fill="#1a1a1a"/><circle cx="991" cy="371" r="1.2" fill="#8a8a90"/>')
     return "".join(out)
 
 
@@ -282,12 +301,23 @@ def cloak(room):
 
 def hound(room):
     """The wolfhound asleep on the flags in front, his back to us."""
-    coat = room.grad("gh_hound", [(0, "#9a9488"), (1, "#5a564e")])
-    return (f'<path d="M10 54 Q0 30 30 20 Q70 6 110 16 Q140 22 146 40 Q150 54 140 56 Z" fill="{coat}"/>'
-            f'<path d="M112 18 q16 -14 30 -6 q10 8 4 20 q-8 4 -18 0 Z" fill="{coat}"/>'
-            '<path d="M128 10 q6 -8 12 -2" stroke="#4a463e" stroke-width="4" fill="none"/>'
-            '<path d="M20 40 q30 -14 60 -12 q30 0 50 8" stroke="#b8b2a4" stroke-width="2" fill="none" opacity="0.6"/>'
-            '<path d="M6 50 q-8 -6 -4 -14" stroke="#7a766c" stroke-width="5" fill="none" stroke-linecap="round"/>')
+    coat = room.grad("gh_hound", [(0, "#c4b08c"), (0.6, "#8e7a5c"), (1, "#5e4e3a")])
+    dark = "#4a3c2c"
+    return (kit.floor_shadow(76, 55, 74, 4, 0.45)
+            # The tail laid along the flags, then the long back and the haunch.
+            + f'<path d="M14 52 Q2 50 4 40" stroke="{dark}" stroke-width="5" fill="none" stroke-linecap="round"/>'
+            + f'<path d="M10 54 Q6 30 28 20 Q60 10 96 18 Q112 22 116 40 L112 56 Z" fill="{coat}"/>'
+            + f'<path d="M16 54 Q14 32 36 30 Q54 32 54 54 Z" fill="{dark}" fill-opacity="0.35"/>'
+            # The forelegs stretched out toward the hearth, the head laid on them.
+            + f'<path d="M96 50 H142 Q148 52 144 56 H96 Z" fill="#7a684e"/>'
+            + f'<path d="M104 40 Q106 24 120 24 Q132 24 138 34 L148 42 Q150 48 144 49 L120 50 Q106 50 104 40 Z" fill="{coat}"/>'
+            + '<ellipse cx="147" cy="45" rx="3" ry="2.5" fill="#1a1410"/>'
+            + f'<path d="M114 28 Q106 30 104 42 Q112 40 116 32 Z" fill="{dark}"/>'  # the ear folded back
+            + '<path d="M126 34 q4 2 8 0" stroke="#1a1410" stroke-width="1.5" fill="none"/>'  # the eye, shut
+            # A rough coat.
+            + "".join(f'<path d="M{x} {y} q3 -4 6 -2" stroke="#e0d0b0" stroke-width="1.2" fill="none" opacity="0.6"/>'
+                      for x, y in ((30, 26), (46, 20), (62, 18), (78, 20), (92, 24), (40, 36), (70, 30), (118, 28)))
+            + f'<path d="M60 54 Q58 44 66 42" stroke="{dark}" stroke-width="2" fill="none" opacity="0.6"/>')
 
 
 def main():
@@ -302,8 +332,7 @@ def main():
     room.piece("cloak", 76, 80, cloak(room))
     room.piece("hound", 150, 58, hound(room))
     # Faded shapes fade by fill or stroke, not as layers of their own: the same look, drawn faster.
-    room.planes = {k: [kit.single_paint_opacity(p) for p in v] for k, v in room.planes.items()}
-    room.pieces = {n: (w, h, kit.single_paint_opacity(b)) for n, (w, h, b) in room.pieces.items()}
+    room.flatten_opacity()
     room.write()
 
 

@@ -46,7 +46,9 @@ def bed(room):
             + f'<path d="M236 360 Q300 350 380 364 Q460 350 526 362 L546 456 H214 Z" fill="{quilt}"/>'
             + "".join(f'<path d="M{x} 366 L{x + (x - 380) * 0.14} 456" stroke="#f0d0c8" stroke-width="1.5" opacity="0.5"/>' for x in range(260, 520, 40))
             + '<path d="M300 358 q60 20 130 4 q30 -6 60 10" stroke="#6a2a34" stroke-width="2" fill="none" opacity="0.6"/>'
-            + rect(212, 456, 336, 10, MAHOGANY_DARK))
+            + rect(212, 456, 336, 10, MAHOGANY_DARK)
+            # The sleeping mask's elastic looped over the right post's neck, the mask hanging from it.
+            + '<path d="M506 232 Q508 212 525 209 Q542 212 544 232" stroke="#2a2040" stroke-width="2.2" fill="none"/>')
 
 
 def wash_stand(room):
@@ -229,8 +231,7 @@ def main():
     room.piece("geranium", 30, 36, geranium(room))
     room.piece("ottoman", 96, 48, ottoman(room))
     # Faded shapes fade by fill or stroke, not as layers of their own: the same look, drawn faster.
-    room.planes = {k: [kit.single_paint_opacity(p) for p in v] for k, v in room.planes.items()}
-    room.pieces = {n: (w, h, kit.single_paint_opacity(b)) for n, (w, h, b) in room.pieces.items()}
+    room.flatten_opacity()
     room.write()
 
 

@@ -269,8 +269,7 @@ def main():
     room.piece("churn", 80, 132, churn(room))
     room.piece("ham", 48, 104, ham(room))
     # Faded shapes fade by fill or stroke, not as layers of their own: the same look, drawn faster.
-    room.planes = {k: [kit.single_paint_opacity(p) for p in v] for k, v in room.planes.items()}
-    room.pieces = {n: (w, h, kit.single_paint_opacity(b)) for n, (w, h, b) in room.pieces.items()}
+    room.flatten_opacity()
     room.write()
 
 

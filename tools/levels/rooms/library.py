@@ -198,7 +198,11 @@ def desk(room):
 
 def reading_lamp(room):
     """The green-shaded reading lamp on its heavy brass foot, unlit by day (a foreground piece)."""
-    return ('<g transform="translate(-12 0)">' + rect(882, 362, 4, 40, "url(#kit_brass)")
+    # The inkpot the quill stands in, beside the lamp's foot.
+    inkpot = ('<path d="M834 410 L836 398 H850 L852 410 Z" fill="#1a2430"/>'
+              '<path d="M838 400 L837 408" stroke="#8aa0b8" stroke-width="1.5" stroke-opacity="0.7"/>'
+              + rect(838, 394, 10, 5, "url(#kit_brass)", 'rx="1"'))
+    return (inkpot + '<g transform="translate(-12 0)">' + rect(882, 362, 4, 40, "url(#kit_brass)")
             + '<path d="M862 412 Q862 398 884 398 Q906 398 906 412 Z" fill="url(#kit_brass)"/>'
             + '<path d="M866 404 Q884 396 902 404" stroke="#fff3c9" stroke-width="1.2" fill="none" stroke-opacity="0.6"/>'
             + '<path d="M858 366 Q884 346 910 366 Z" fill="#2e5a3a"/>'
@@ -310,6 +314,10 @@ def decor(room):
               '<circle cx="506" cy="57" r="15" fill="none" stroke="#8a8474" stroke-width="1.5"/>',
               '<path d="M502 68 Q499 61 503 57 Q500 51 506 47 Q513 47 513 54 L516 58 L512 59 Q513 65 509 68 Z" '
               'fill="#d8d2c2" stroke="#9a9482" stroke-width="0.8"/>')
+    # The stuffed bat's walnut stand on the left case's top shelf, and its shadow on the calf spines.
+    room.back('<ellipse cx="174" cy="122" rx="20" ry="13" fill="#000" fill-opacity="0.3"/>',
+              rect(148, 136, 36, 10, "#4e2e16", 'rx="1"'), rect(148, 136, 36, 2, OAK_LIGHT, 'fill-opacity="0.7"'),
+              rect(164, 128, 4, 8, "url(#kit_brass)"))
     # Busts and urns along the case tops, a clock on the left case.
     room.back('<path d="M700 80 Q700 60 714 58 Q728 60 728 80 Z" fill="#8a7a5a"/>',
               '<path d="M980 80 Q976 60 990 54 Q1004 60 1000 80 Z" fill="#6a5a3a"/>')
@@ -335,8 +343,8 @@ def hurried_exit(room):
 def daylight_on_floor(room):
     """The casement's two panes laid on the boards and the rug as pale patches, and the
     shaft of morning that carries them: the one light of the room."""
-    room.furniture(kit.beam(room, (408, 356), (604, 356), (820, 617.2), (200, 617.2), DAYLIGHT, 0.2))
-    patch = room.grad("lib_patch", [(0, "#eef4fa", 0.34), (1, "#eef4fa", 0.06)])
+    room.furniture(kit.beam(room, (408, 356), (604, 356), (820, 617.2), (200, 617.2), DAYLIGHT, 0.12))
+    patch = room.grad("lib_patch", [(0, "#eef4fa", 0.2), (1, "#eef4fa", 0.0)])
     for a, b, c, d in ((404, 500, 470, 300), (510, 604, 560, 700)):
         room.furniture(f'<path d="M{a} 462 H{b} L{d} 617.2 H{c} Z" fill="{patch}"/>')
 
@@ -352,8 +360,13 @@ def cast_shadows(room):
 
 def light(room):
     # The far sides of the room, away from the window, fall into green-brown shade.
-    room.front(kit.side_dark(room, 330, 0, "#060a06", 0.55),
-               kit.side_dark(room, 690, 1024, "#060a06", 0.55),
+    # The cases' ends and the chair's wing that face the casement catch its light ...
+    room.front(kit.glow(room, 320, 270, 150, 230, DAYLIGHT, 0.2, "lib_spill_l"),
+               kit.glow(room, 690, 270, 150, 230, DAYLIGHT, 0.2, "lib_spill_r"),
+               kit.glow(room, 236, 380, 60, 90, DAYLIGHT, 0.16, "lib_spill_chair"),
+               # ... and the far ends of both cases sink into shade.
+               kit.side_dark(room, 300, 0, "#060a06", 0.68),
+               kit.side_dark(room, 720, 1024, "#060a06", 0.68),
                kit.shade(room, "#0a0e0a", 0.5, cx=0.5, cy=0.42))
 
 
@@ -380,7 +393,7 @@ def main():
     room.piece("books", 58, 40, f'<g transform="translate(-690 -372)">{book_stack(room)}</g>')
     room.piece("bowl", 62, 40, f'<g transform="translate(-638 -370)">{bowl_front(room)}</g>')
     room.piece("hem", 74, 196, f'<g transform="translate(-590 -202)">{curtain_hem(room)}</g>')
-    room.piece("lamp", 56, 70, f'<g transform="translate(-846 -344)">{reading_lamp(room)}</g>')
+    room.piece("lamp", 76, 70, f'<g transform="translate(-826 -344)">{reading_lamp(room)}</g>')
     room.piece("basket", 38, 44, f'<g transform="translate(-608 -468)">{basket(room)}</g>')
     room.piece("chair", 112, 100, f'<g transform="translate(-712 -412)">{desk_chair(room)}</g>')
     room.piece("folios", 180, 36, f'<g transform="translate(-414 -477)">{dropped_folios(room)}</g>')

@@ -8,7 +8,7 @@ with correspondence and one letter lies half burnt in the grate.
 import random
 
 import kit
-from kit import fmt, rect
+from kit import ellipse, fmt, path, rect
 
 SUN = "#ffe2a0"
 CREAM = "#efe4cc"
@@ -19,13 +19,6 @@ OAK_DARK = "#6e4a2a"
 ROSE = "#c8707a"
 GOLD = "#d8b048"
 
-
-def path(d, fill, extra=""):
-    return f'<path d="{d}" fill="{fill}" {extra}/>'
-
-
-def ellipse(cx, cy, rx, ry, fill, extra=""):
-    return f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry)}" fill="{fill}" {extra}/>'
 
 
 # --- the back wall and the window -------------------------------------------------
@@ -471,8 +464,7 @@ def room_picture():
 
 def main():
     room = room_picture()
-    room.planes = {k: [kit.single_paint_opacity(p) for p in v] for k, v in room.planes.items()}
-    room.pieces = {n: (w, h, kit.single_paint_opacity(b)) for n, (w, h, b) in room.pieces.items()}
+    room.flatten_opacity()
     room.write()
 
 

@@ -40,7 +40,14 @@ def portrait(room):
     canvas = ('<rect x="688" y="96" width="116" height="82" fill="#3a3020"/>'
               '<ellipse cx="746" cy="126" rx="13" ry="16" fill="#c89a78"/>'
               '<path d="M722 178 Q724 150 746 146 Q768 150 770 178 Z" fill="#1a1410"/>'
-              '<path d="M733 122 Q734 104 746 104 Q760 104 760 122 Q752 112 746 114 Q738 112 733 122 Z" fill="#e8e0d0"/>')
+              '<path d="M733 122 Q734 104 746 104 Q760 104 760 122 Q752 112 746 114 Q738 112 733 122 Z" fill="#e8e0d0"/>'
+              # The composer's face: brows, eyes, nose, mouth, and his white stock.
+              '<path d="M738 121 q3 -2 6 0 M748 121 q3 -2 6 0" stroke="#5a3a24" stroke-width="1.2" fill="none"/>'
+              '<circle cx="741" cy="124.5" r="1.3" fill="#2a1a10"/><circle cx="751" cy="124.5" r="1.3" fill="#2a1a10"/>'
+              '<path d="M746 125 L744 131 H747" stroke="#9a6a50" stroke-width="1" fill="none"/>'
+              '<path d="M742 135 Q746 137 750 135" stroke="#7a3a30" stroke-width="1.2" fill="none"/>'
+              '<path d="M738 138 Q746 144 754 138" stroke="#a07858" stroke-width="1" fill="none" opacity="0.6"/>'
+              '<path d="M738 146 L746 160 L754 146 Q746 150 738 146 Z" fill="#f0e8d8"/>')
     return kit.picture_frame(680, 88, 132, 98, room.grad("m_gilt", GILT, x2=1, y2=1), "#2a2418", canvas)
 
 
@@ -87,7 +94,8 @@ def piano(room):
     """The grand piano in profile: keyboard to the left, lid propped open, three legs."""
     ebony = room.grad("m_ebony", EBONY)
     lid = room.grad("m_lid", [(0, "#3a3440"), (0.6, "#1a1620"), (1, "#0a0a0e")], x2=1, y2=1)
-    keys = "".join(rect(592 + i * 4, 334, 2.2, 6, "#1a1410") for i in range(0, 12) if i % 7 not in (2, 6))
+    keys = ("".join(f'<path d="M{584 + i * 4} 332 V344" stroke="#8a8070" stroke-width="0.6"/>' for i in range(1, 14))
+            + "".join(rect(586.5 + i * 4, 332, 2.4, 7, "#1a1410") for i in range(0, 13) if i % 7 not in (2, 6)))
     return (kit.floor_shadow(740, 444, 170, 9, 0.45)
             # The lid, propped on its stick.
             + f'<path d="M640 326 L884 326 Q904 290 868 196 Q790 238 700 300 Z" fill="{lid}"/>'
@@ -97,7 +105,7 @@ def piano(room):
             + f'<path d="M596 328 H880 Q912 330 912 352 Q912 372 880 374 H596 Z" fill="{ebony}"/>'
             + '<path d="M596 330 H880" stroke="#8a8090" stroke-width="1.6" opacity="0.8"/>'
             # The keyboard and the music desk.
-            + rect(584, 332, 56, 9, "#f4ecd8") + keys + rect(584, 341, 56, 4, "#0a0a0e")
+            + rect(584, 332, 56, 12, "#f4ecd8") + keys + rect(584, 344, 56, 4, "#0a0a0e")
             + f'<path d="M606 326 L618 284 H662 L650 326 Z" fill="{ebony}"/>'
             + '<path d="M620 288 H660" stroke="#5a5060" stroke-width="1.5"/>'
             # Legs and the pedal lyre.
@@ -155,7 +163,7 @@ def tea_table(room):
 
 def violin_case(room):
     """An open case on the rug: moss-green velvet lining in a black shell, its lid standing up."""
-    lining = room.grad("m_lining", [(0, "#8a5a30"), (1, "#4a2a14")])
+    lining = room.grad("m_lining", [(0, "#9ab060"), (1, "#56702e")])
     shell = "M334 452 Q326 432 346 426 Q372 420 388 428 Q404 420 432 418 Q456 420 456 440 Q452 462 428 462 Q402 462 388 456 Q370 466 350 464 Q336 462 334 452 Z"
     return ('<g transform="translate(40 0)">' + kit.cast_shadow(room, 334, 456, 464, -40, 6, 0.45)
             # The lid stands open behind, its quilted lining showing.
@@ -180,9 +188,10 @@ def wall_props(room):
         "".join(f'<path d="M{x} 180 v-14 M{x-8} 180 h16" stroke="{brass}" stroke-width="3"/>'
                 + rect(x - 2, 154, 4, 12, "#f4ecd8") for x in (410, 594))
         # A peg for the post horn, and two silhouettes in oval frames beside the portrait.
-        + '<circle cx="300" cy="88" r="2.5" fill="#b08a3e"/><path d="M300 88 L290 102 M300 88 L312 100" stroke="#a83a3a" stroke-width="1.5"/>'
+        + '<path d="M294 80 h12 v8 h-12 Z" fill="#8a5a14"/><path d="M300 84 v8 q0 5 5 4" stroke="#e3c47c" stroke-width="2.5" fill="none"/>'
+        + '<path d="M300 92 L288 106 M300 92 L313 104" stroke="#a83a3a" stroke-width="2"/>'
         + "".join(f'<path d="M{x} 146 v10 h8" stroke="{brass}" stroke-width="3" fill="none"/><circle cx="{x}" cy="144" r="2.5" fill="#e3c47c"/>'
-                  for x in (840, 884))
+                  for x in (828, 894))
         + "".join(f'<ellipse cx="652" cy="{y}" rx="11" ry="14" fill="#b08a3e"/><ellipse cx="652" cy="{y}" rx="8" ry="11" fill="#ecdfc2"/>'
                   f'<path d="M648 {y+10} Q646 {y} 652 {y-7} Q658 {y-4} 655 {y+2} L658 {y+10} Z" fill="#1a1410"/>' for y in (116, 158))
         # The metronome on the cabinet top.
@@ -197,14 +206,17 @@ def wall_props(room):
         + f'<path d="M898 300 h12 l-2 16 h-8 Z" fill="{brass}"/>'
         + rect(212, 410, 34, 10, "#2a2a4a", 'rx="1"') + rect(214, 402, 30, 8, "#6a1a1a", 'rx="1"') + rect(216, 396, 26, 6, "#ecdfc2", 'rx="1"')
         # A small round table under the window.
-        + f'<ellipse cx="496" cy="384" rx="42" ry="7" fill="{room.grad("m_tea", [(0, "#8a5a34"), (1, "#4a2814")])}"/>'
-        + rect(492, 390, 8, 30, "#3a1e0e") + '<path d="M476 424 Q496 410 516 424" stroke="#3a1e0e" stroke-width="5" fill="none"/>'
+        + f'<ellipse cx="496" cy="362" rx="42" ry="7" fill="{room.grad("m_tea", [(0, "#8a5a34"), (1, "#4a2814")])}"/>'
+        + rect(492, 368, 8, 52, "#3a1e0e") + '<path d="M476 424 Q496 410 516 424" stroke="#3a1e0e" stroke-width="5" fill="none"/>'
+        + '<path d="M519 360 Q512 344 518 330 H532 Q538 344 531 360 Z" fill="#4a6a8a"/><path d="M520 334 H530" stroke="#c8d8e8" stroke-width="1.5"/>'
+        + "".join(f'<path d="M525 332 Q{525 + dx * 0.5} {300 + dy} {525 + dx} {290 + dy}" stroke="#3e5e2a" stroke-width="1.6" fill="none"/>'
+                  f'<path d="M{525 + dx} {290 + dy} l-5 -8 l5 3 l5 -3 Z" fill="#f4ecd8"/>' for dx, dy in ((-10, 6), (0, -4), (9, 4), (4, 14)))
         + kit.floor_shadow(496, 424, 30, 3)
         # A chandelier, unlit, hanging from the ceiling rose.
-        + '<path d="M620 0 V64" stroke="#5c3f14" stroke-width="2"/>'
-        + f'<path d="M590 72 Q620 90 650 72 M598 68 Q620 82 642 68" stroke="{brass}" stroke-width="3" fill="none"/>'
-        + "".join(rect(x - 2, 56, 4, 12, "#f4ecd8") for x in (590, 605, 635, 650))
-        + '<path d="M612 84 l8 14 l8 -14 Z" fill="#e8f0f0" fill-opacity="0.7"/>'
+        + '<path d="M620 0 V88" stroke="#5c3f14" stroke-width="2"/>'
+        + f'<path d="M590 96 Q620 114 650 96 M598 92 Q620 106 642 92" stroke="{brass}" stroke-width="3" fill="none"/>'
+        + "".join(rect(x - 2, 80, 4, 12, "#f4ecd8") for x in (590, 605, 635, 650))
+        + '<path d="M612 108 l8 14 l8 -14 Z" fill="#e8f0f0" fill-opacity="0.7"/>'
         # Loose pages of music dropped on the rug.
         + '<path d="M560 470 l40 -6 l6 26 l-40 6 Z" fill="#ecdfc2" opacity="0.9"/>'
         + '<path d="M566 476 l30 -4 M567 482 l30 -4 M568 488 l30 -4" stroke="#2a1a10" stroke-width="0.8" opacity="0.4"/>'
@@ -302,8 +314,8 @@ def case_rim(room):
 
 def curtain_tail(room):
     fill = room.grad("m_tail", [(0, "#1a2a14"), (0.4, "#5a7a3e"), (1, "#1a2a14")], x2=1, y2=0)
-    return room.piece("curtain", 40, 120, f'<path d="M40 0 Q10 40 18 80 Q22 104 4 120 H40 Z" fill="{fill}"/>'
-                      '<path d="M32 40 Q18 46 26 58" stroke="#d8a848" stroke-width="3" fill="none"/>')
+    return room.piece("curtain", 40, 120, f'<path d="M40 0 H16 Q12 50 16 90 Q18 108 10 120 H40 Z" fill="{fill}"/>'
+                      '<path d="M24 4 Q22 60 24 118 M33 4 V118" stroke="#1a2a14" stroke-width="1.4" stroke-opacity="0.6" fill="none"/>')
 
 
 def main():

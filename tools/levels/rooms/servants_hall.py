@@ -8,7 +8,7 @@ railings against the night and the range of pegs, boots and jugs fades into the 
 import random
 
 import kit
-from kit import fmt, rect
+from kit import ellipse, fmt, path, rect
 
 LAMP = "#ffc870"
 LIME = "#d8caa4"
@@ -18,13 +18,6 @@ IRON = "#2a2624"
 BRASS = "#c8a050"
 OAK = "#5a3a22"
 
-
-def path(d, fill, extra=""):
-    return f'<path d="{d}" fill="{fill}" {extra}/>'
-
-
-def ellipse(cx, cy, rx, ry, fill, extra=""):
-    return f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry)}" fill="{fill}" {extra}/>'
 
 
 # --- walls, beams, the area windows -----------------------------------------------
@@ -380,8 +373,7 @@ def room_picture():
 
 def main():
     room = room_picture()
-    room.planes = {k: [kit.single_paint_opacity(p) for p in v] for k, v in room.planes.items()}
-    room.pieces = {n: (w, h, kit.single_paint_opacity(b)) for n, (w, h, b) in room.pieces.items()}
+    room.flatten_opacity()
     room.write()
 
 

@@ -26,7 +26,11 @@ def walls(room):
 def night_window(room):
     x, y, w, h = 894, 100, 104, 190
     view = (f'<circle cx="{x+30}" cy="{y+40}" r="1.2" fill="#e8ecff"/><circle cx="{x+80}" cy="{y+70}" r="1" fill="#e8ecff"/>'
-            f'<path d="M{x} {y+h-30} Q{x+50} {y+h-60} {x+w} {y+h-40} V{y+h} H{x} Z" fill="#0a1020"/>')
+            f'<path d="M{x} {y+h-30} Q{x+50} {y+h-60} {x+w} {y+h-40} V{y+h} H{x} Z" fill="#0a1020"/>'
+            f'<ellipse cx="{x+56}" cy="{y+h-30}" rx="52" ry="40" fill="#e8c070" opacity="0.22"/>'
+            f'<path d="M{x+90} {y+h} V{y+70}" stroke="#1a1a22" stroke-width="3"/>'
+            f'<path d="M{x+84} {y+70} h12 l-2 -12 h-8 Z" fill="#ffe0a0"/>'
+            f'<rect x="{x}" y="{y+h-14}" width="{w}" height="14" fill="#3a3a44"/>')
     return (kit.window(room, x, y, w, h, sky="night", frame="#1e0e06", sill="#4a2814", cols=2, rows=3, view=view)
             + kit.curtains(room, x, y, w, h, [(0, "#0e2418"), (0.3, "#2a4a34"), (0.55, "#12281c"), (0.8, "#345a40"), (1, "#0e2418")],
                            tie="#b08a3e"))
@@ -48,8 +52,8 @@ def wall_props(room):
                   '<path d="M262 100 H362 M300 76 V146" stroke="#5a4a30" stroke-width="0.8" opacity="0.6"/>')
     return (kit.picture_frame(252, 70, 120, 84, room.grad("t_gilt", [(0, "#fff0b0"), (0.3, "#c8962e"), (0.7, "#8a5a14"), (1, "#e0b850")], x2=1, y2=1),
                               "#d8c8a0", map_canvas)
-            + rect(256, 262, 90, 8, "#7a4a26", 'rx="2"')
-            + "".join(f'<path d="M{x} 270 q0 10 8 10" stroke="#b08a3e" stroke-width="3" fill="none"/>' for x in (270, 300, 330))
+            + rect(252, 262, 124, 8, "#7a4a26", 'rx="2"')
+            + "".join(f'<path d="M{x} 270 l12 0 l-12 16 Z" fill="#5e3b25"/>' for x in (262, 354))
             + '<path d="M650 120 L640 134 M650 120 L662 134" stroke="#d8c8a0" stroke-width="1.2"/>'
             + '<path d="M646 118 h8 l-4 6 Z" fill="#b08a3e"/>'
             # The barometer beside the window.
@@ -87,7 +91,7 @@ def safe(room):
             + rect(700, 236, 150, 184, iron, 'rx="6"')
             + rect(712, 248, 126, 160, "#0e0e12") + rect(712, 248, 126, 160, room.grad("t_safe_in", [(0, "#24242a"), (1, "#0e0e12")]))
             + rect(712, 306, 126, 6, "#5a5a62") + rect(712, 366, 126, 6, "#5a5a62")
-            + rect(722, 290, 30, 16, "#e8dcc0") + rect(724, 286, 26, 5, "#d8c8a0")
+            + rect(718, 282, 44, 24, "#e8dcc0") + rect(720, 276, 40, 7, "#d8c8a0") + '<path d="M740 276 V306" stroke="#b02a2a" stroke-width="3"/>'
             + rect(800, 352, 30, 14, "#8aa878") + rect(802, 348, 26, 5, "#9ab888")
             + rect(760, 376, 70, 24, "#2a2a30") + '<circle cx="795" cy="388" r="3" fill="#b08a3e"/>'
             + rect(696, 410, 158, 10, "#1a1a1e", 'rx="2"')
@@ -115,12 +119,14 @@ def clutter(room):
            '<path d="M436 214 Q520 204 604 212 V234 H436 Z" fill="#4a6a34"/>'
            '<path d="M436 200 Q470 192 500 198 Q540 190 604 198 V214 H436 Z" fill="#6a7a5a"/>')
     room.grad("t_horse_sky", [(0, "#8aa0b0"), (1, "#d8d0b0")])
-    horse = sky + ('<path d="M470 206 Q474 178 500 176 L520 164 L526 172 L514 184 Q530 192 548 188 Q566 186 572 200 L570 222 H562 L560 206 '
-             'Q540 212 512 208 L508 222 H500 Z" fill="#8a4a22"/>'
-             '<path d="M520 164 L526 172 L514 184 Q508 176 520 164 Z M566 194 Q576 204 572 214" fill="#2a140a" stroke="#2a140a" stroke-width="2"/>'
-             '<path d="M500 178 Q506 176 510 182" stroke="#e8dcc0" stroke-width="2" fill="none"/>'
-             '<path d="M504 214 L494 232 M512 212 L514 232 M556 210 L566 232 M562 208 L548 230" stroke="#6a3418" stroke-width="4" stroke-linecap="round"/>'
-             '<path d="M470 200 Q456 206 452 224" stroke="#2a140a" stroke-width="4" fill="none" stroke-linecap="round"/>')
+    horse = sky + ('<path d="M486 200 Q484 182 504 180 Q530 178 552 182 Q562 176 568 162 L574 152 Q580 149 584 155 '
+             'L596 169 Q599 176 592 177 L580 171 Q574 180 568 192 Q566 204 556 208 Q530 212 500 210 Q488 210 486 200 Z" fill="#8a4a22"/>'
+             '<path d="M573 153 L575 143 L579 152 Z" fill="#6a3418"/>'
+             '<path d="M570 156 Q560 168 552 182" stroke="#2a140a" stroke-width="4" fill="none" stroke-linecap="round"/>'
+             '<circle cx="583" cy="159" r="1.3" fill="#1a0a04"/><path d="M592 174 l2 -2" stroke="#2a140a" stroke-width="1.2"/>'
+             '<path d="M504 182 Q520 180 540 184" stroke="#b06a3a" stroke-width="2" fill="none"/>'
+             '<path d="M552 206 L562 230 M544 208 L538 230 M502 208 L492 230 M510 209 L516 230" stroke="#6a3418" stroke-width="4" stroke-linecap="round"/>'
+             '<path d="M487 192 Q474 200 472 218" stroke="#2a140a" stroke-width="4" fill="none" stroke-linecap="round"/>')
     papers = "".join(f'<rect x="{x}" y="{y}" width="30" height="22" fill="#ecdfc2" opacity="0.9" transform="rotate({r} {x + 15} {y + 11})"/>'
                      for x, y, r in ((610, 470, -18), (640, 486, 12), (760, 470, 26), (800, 492, -8)))
     return (kit.picture_frame(430, 130, 180, 110, gilt, "#8aa0b0", horse)
@@ -173,8 +179,8 @@ def room_picture(room):
               kit.glow(room, 440, 330, 380, 240, LAMP, 0.5, id_="t_lamplight"))
     room.furniture(cast_shadows(room), bookcase(room), desk(room), safe(room), deed_boxes(room), chair(room), lamp(room),
                    clutter(room))
-    room.front(kit.shade(room, strength=0.82, cx=0.42, cy=0.55), kit.side_dark(room, 640, 1024, "#000", 0.35),
-               kit.side_dark(room, 260, 0, "#000", 0.3), wine_table(room))
+    room.front(kit.shade(room, strength=0.82, cx=0.42, cy=0.55), kit.side_dark(room, 640, 1024, "#000", 0.5),
+               kit.side_dark(room, 300, 0, "#000", 0.45), wine_table(room))
 
 
 # --- foreground pieces ---------------------------------------------------------------
