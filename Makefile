@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build play test bench clean
+.PHONY: deps build play test bench fuzz clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -22,6 +22,14 @@ test: build
 
 bench: build
 	bash bench/run.sh $(BUILD)
+
+# libFuzzer needs clang: a build folder of its own, each target FUZZ_SECONDS long.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 10
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DBRAMBLE_FUZZ=ON -DBRAMBLE_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD)

@@ -19,9 +19,9 @@
 #include "platform/log.h"
 #include "platform/record_store.h"
 #include "platform/script_driver.h"
-#include "shell/main.h"
 #include "platform/stdio_host.h"
 #include "script/interpreter.h"
+#include "shell/main.h"
 
 namespace app {
 
@@ -144,13 +144,19 @@ struct Started {
 int play(const Flags& flags, Started started) {
   platform::ConsoleLog log(flags.verbose);
   const fs::path here = exe_dir();
+  // An installed game keeps its data in <prefix>/share/bramble beside <prefix>/bin; a build
+  // finds the repo's folders.
+  const fs::path shared = here / "../share/bramble";
   const fs::path assets =
-      flags.assets ? *flags.assets : first_folder({BRAMBLE_ASSETS_DIR, here / "../assets"});
+      flags.assets ? *flags.assets
+                   : first_folder({shared / "assets", BRAMBLE_ASSETS_DIR, here / "../assets"});
+  log.debug("assets from " + assets.lexically_normal().string());
   auto layouts = load_layouts(assets);
   if (!layouts) return 1;
   log.debug("layouts read " + std::to_string(started.ms()) + " ms after start");
-  art::Artist artist({assets / "art", first_folder({BRAMBLE_EMOJI_DIR, here / "../emoji"})},
-                     {.log = &log, .picture_cache = picture_cache_folder(flags)});
+  art::Artist artist(
+      {assets / "art", first_folder({shared / "emoji", BRAMBLE_EMOJI_DIR, here / "../emoji"})},
+      {.log = &log, .picture_cache = picture_cache_folder(flags)});
   if (const auto problems = artist.check(*layouts); !problems.empty()) {
     for (const auto& p : problems) std::cerr << "bramble: " << p << std::endl;
     return 1;
@@ -161,7 +167,8 @@ int play(const Flags& flags, Started started) {
   stage.random().seed(flags.seed ? *flags.seed : seed_from_time());
   stage.set_hit_masks(&artist.hit_masks());
   platform::JsonRecordStore records(save_folder(flags, log), log);
-  platform::MixerAudio audio(first_folder({here / "sounds", BRAMBLE_SOUNDS_DIR}), log);
+  platform::MixerAudio audio(first_folder({shared / "sounds", here / "sounds", BRAMBLE_SOUNDS_DIR}),
+                             log);
   platform::LoggedAdverts adverts(log);
   platform::App* running_app = nullptr;
   platform::LoopExit app_exit([&running_app] {

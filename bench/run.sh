@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the benchmarks of a build folder (it builds nothing) and prints the figures that
-# README.md's "Performance" section quotes. Usage: bash bench/run.sh [BUILD]
+# README.md's "Performance" section quotes; each figure of the game's goals on a line of its
+# own, "figure: NAME = VALUE UNIT (goal OP LIMIT)". Usage: bash bench/run.sh [BUILD]
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="${1:-build}"
@@ -11,6 +12,11 @@ trap 'rm -rf "$tmp"' EXIT
 need() { [[ -x "$build/$1" ]] || { echo "run.sh: $build/$1 is not built (make build first)" >&2; exit 1; }; }
 need bramble
 need bench/platform_bench
+need bench/game_frame_bench
+need bench/start_bench
+need bench/bare_start
+need bench/playthrough_bench
+build="$(cd "$build" && pwd)"  # the room scripts run from the repo's folder
 
 echo "== Frames at 1920 x 1080 (offscreen driver)"
 "$build/bench/platform_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true |
@@ -18,16 +24,28 @@ echo "== Frames at 1920 x 1080 (offscreen driver)"
 awk '$1 ~ /^BM_PictureOnlyFrame.*_median$/ { p = $2 } $1 ~ /^BM_LevelFrame.*_median$/ { l = $2 }
      END { if (p > 0) printf "level frame / picture-only frame (medians): %.2f (target at most 2.0)\n", l / p }' \
   "$tmp/frames.txt"
+echo
+echo "== The busiest level screen of the game at 1920 x 1080 (offscreen driver)"
+"$build/bench/game_frame_bench"
 
 echo
-echo "== Start to the first drawn frame (bramble, 10 runs)"
+echo "== Start to the first drawn frame of the main menu, whole process (10 runs each)"
 echo "quit" > "$tmp/quit.script"
-for i in $(seq 10); do
-  "$build/bramble" --verbose --seed 1 --data-dir "$tmp/save" --script "$tmp/quit.script" 2>&1 >/dev/null |
-    sed -n 's/.*first frame drawn \([0-9]*\) ms.*/\1/p'
-done | sort -n > "$tmp/start.txt"
-awk '{ v[NR] = $1 } END { printf "first frame: median %d ms, fastest %d ms, slowest %d ms (target at most 250 ms)\n",
-     v[int((NR + 1) / 2)], v[1], v[NR] }' "$tmp/start.txt"
+"$build/bench/start_bench" "$build/bench/bare_start" \
+  "$build/bramble" --verbose --seed 1 --data-dir "$tmp/save" --script "$tmp/quit.script"
+
+echo
+echo "== Entering the busiest room's level at 1024 x 600"
+(cd "$here/.." && bash bench/level_entry.sh "$build")
+
+echo
+echo "== Peak memory through rounds of all twenty rooms (bench/rounds.sh)"
+bash "$here/rounds.sh" "$build" 2>"$tmp/rounds.err" | tee "$tmp/rounds.txt"
+sed -n 's/^figure: peak_rss_one_round_mb = \([0-9]*\) MB.*/figure: peak_rss_mb = \1 MB (goal <= 120)/p' "$tmp/rounds.txt"
+
+echo
+echo "== A headless play-through of the twenty rooms and the mini game"
+"$build/bench/playthrough_bench"
 
 echo
 echo "== Peak memory of a scripted tour (bench/tour.script)"

@@ -192,18 +192,23 @@ void JsonRecord::set(const std::string& field, json value) {
   changed_ = true;
 }
 
+// A write that fails (a full disk, a read-only or vanished folder) leaves the old file and
+// keeps the record in memory, changed, so the next write puts all of it out; the player
+// plays on, and the debug log gets one line.
 bool JsonRecord::flush() {
   if (keep_file_) {
-    log_.warn("not writing " + file_.string() + ": it holds an unreadable save file");
+    log_.debug("not writing " + file_.string() + ": it holds an unreadable save file");
     return false;
   }
   if (!corrupt_.empty()) {
     if (!move_aside(corrupt_)) return false;
     corrupt_.clear();
   }
+  std::error_code ec;
+  fs::create_directories(file_.parent_path(), ec);  // the folder may have vanished meanwhile
   const std::string why = write_atomically(file_, record_text(values_));
   if (!why.empty()) {
-    log_.warn("saving failed: " + why);
+    log_.debug("saving failed, the record is kept until the next write: " + why);
     return false;
   }
   changed_ = false;

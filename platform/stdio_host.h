@@ -44,6 +44,8 @@ class StdioHost {
   void pump();
   // The host closed its end (or a write to it failed).
   bool gone() const;
+  // One line from the host, as pump() hands it on: for tests and the fuzz target.
+  void handle_line(const std::string& line) { handle(line); }
 
  private:
   struct Incoming {

@@ -291,10 +291,14 @@ Layouts Layouts::load_dirs(const std::vector<std::filesystem::path>& dirs) {
     json doc;
     try {
       doc = json::parse(in);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax error, or a number too large to hold
       fail(f.string(), std::string("not valid JSON: ") + e.what());
     }
-    out.load(doc, f.string());
+    try {
+      out.load(doc, f.string());
+    } catch (const json::exception& e) {  // a field of the wrong kind the checks let through
+      fail(f.string(), std::string("a field of the wrong kind: ") + e.what());
+    }
   }
   out.check_references();
   return out;

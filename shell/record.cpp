@@ -33,8 +33,10 @@ void Main::store(const std::string& field, nlohmann::json value) {
   write_record();
 }
 
+// A failed write is the record's to report (one debug line) and to retry at the next
+// change; the player is never told and plays on.
 void Main::write_record() {
-  if (!savedscore->flush()) services.log.warn("the save record could not be written");
+  savedscore->flush();
 }
 
 void Main::first_start() {

@@ -10,6 +10,8 @@ debs=(
   libcairo2-dev librsvg2-dev librsvg2-bin nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-paratype fonts-linuxlibertine
+  file desktop-file-utils appstream
+  clang libclang-rt-dev
 )
 # npm comes with the machine's Node.js; Debian's nodejs is the fallback when it is absent.
 command -v npm >/dev/null || debs+=(nodejs npm)

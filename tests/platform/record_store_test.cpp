@@ -45,6 +45,10 @@ struct RecordStoreTest : ::testing::Test {
     return int(std::count_if(log.lines.begin(), log.lines.end(),
                              [](auto& l) { return l.starts_with("warn: "); }));
   }
+  int debug_lines() const {
+    return int(std::count_if(log.lines.begin(), log.lines.end(),
+                             [](auto& l) { return l.starts_with("debug: "); }));
+  }
 };
 
 TEST_F(RecordStoreTest, FirstStartIsEmptyAndAFlushWritesOneJsonObject) {
@@ -104,7 +108,8 @@ TEST_F(RecordStoreTest, AFailedWriteLeavesTheOldFileWhole) {
   fs::create_directory(blocker);
   EXPECT_FALSE(r->flush());
   EXPECT_EQ(read_file(file()), old);
-  EXPECT_EQ(warnings(), 1);
+  EXPECT_EQ(warnings(), 0) << "nothing for the player";
+  EXPECT_EQ(debug_lines(), 1);
   fs::remove(blocker);
   EXPECT_TRUE(r->flush()) << "the next write succeeds";
   EXPECT_EQ(json::parse(read_file(file())), (json{{"score1", 99}}));

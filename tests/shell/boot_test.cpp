@@ -83,17 +83,16 @@ TEST_F(Boot, TheRecordIsWrittenAfterEachChangeAndAtDeactivateAndExit) {
   }
 }
 
-TEST_F(Boot, AFailedWriteIsLoggedAndPlayGoesOn) {
+TEST_F(Boot, AFailedWriteKeepsTheBestAndPlayGoesOn) {
   start();
   record().fail_flush = true;
   to_map();
   play_level(1);
   main->save_score(1);
   EXPECT_EQ(stage.current_screen(), 4);
-  EXPECT_EQ(record().values.at("score1"), 20000);
-  EXPECT_NE(std::find(platform.log.lines.begin(), platform.log.lines.end(),
-                      "warn: the save record could not be written"),
-            platform.log.lines.end());
+  EXPECT_EQ(record().values.at("score1"), 20000) << "the best is kept in memory";
+  // The record reports its own failure to the debug log; the player is told nothing.
+  for (const auto& line : platform.log.lines) EXPECT_FALSE(line.starts_with("warn: ")) << line;
 }
 
 TEST_F(Boot, ExitButtonReportsTheGameScreenAndEndsTheApp) {
