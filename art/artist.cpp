@@ -575,7 +575,8 @@ std::vector<std::string> Artist::check(const rt::Layouts& layouts) const {
   const auto looks = layouts.looks();
   std::vector<rt::Look> all;
   for (const auto& use : looks) all.push_back(use.look);
-  const auto errors = impl_->svgs.check_all(all);
+  // A set of files that passed once is known by its digest (in the picture cache).
+  const auto errors = impl_->svgs.check_all(all, impl_->pictures ? &*impl_->pictures : nullptr);
   for (const auto& use : looks)
     if (auto it = errors.find(use.look.to_text()); it != errors.end() && !it->second.empty())
       problems.push_back(use.file + ": " + use.element + ": " + it->second);

@@ -163,17 +163,41 @@ SvgLibrary::Source& SvgLibrary::source(const rt::Look& look) {
   return *(sources_[text] = read(look));
 }
 
-std::map<std::string, std::string> SvgLibrary::check_all(const std::vector<rt::Look>& looks) const {
+std::map<std::string, std::string> SvgLibrary::check_all(const std::vector<rt::Look>& looks,
+                                                        const PictureCache* checked) const {
   std::vector<rt::Look> unique;
   std::set<std::string> seen;
   for (const auto& l : looks)
     if (!l.empty() && seen.insert(l.to_text()).second) unique.push_back(l);
+  // The same files as a check passed before, byte for byte: they parse as they did then.
+  // Reading them costs a few milliseconds; parsing them all, a good part of a second.
+  std::string passed;
+  if (checked) {
+    std::string all;
+    bool readable = true;
+    for (const auto& look : unique) {
+      const std::string text = read_text(file_of(look));
+      readable = readable && !text.empty();
+      all += look.to_text() + '\0' + std::to_string(PictureCache::digest(text)) + '\n';
+    }
+    passed = PictureCache::name(PictureCache::digest(all), 0, 1, 1, "checked");
+    if (readable && checked->has(passed)) {
+      std::map<std::string, std::string> none;
+      for (const auto& look : unique) none[look.to_text()] = "";
+      return none;
+    }
+  }
   std::vector<std::string> errors(unique.size());
   // The SVG parser shares its table of names between threads; beyond four they mostly wait.
   parallel_for(
       unique.size(), [&](size_t i) { errors[i] = read(unique[i])->error; }, 4);
   std::map<std::string, std::string> by_text;
-  for (size_t i = 0; i < unique.size(); ++i) by_text[unique[i].to_text()] = std::move(errors[i]);
+  bool all_good = true;
+  for (size_t i = 0; i < unique.size(); ++i) {
+    all_good = all_good && errors[i].empty();
+    by_text[unique[i].to_text()] = std::move(errors[i]);
+  }
+  if (checked && all_good) checked->save(passed, Image{1, 1, {0}});
   return by_text;
 }
 

@@ -16,6 +16,8 @@
 
 namespace art {
 
+class PictureCache;
+
 class SvgLibrary {
  public:
   explicit SvgLibrary(Paths paths);
@@ -28,7 +30,8 @@ class SvgLibrary {
   // Why each of many looks cannot be drawn ("" when it can), by the look's text. Reads
   // and parses them on several threads and keeps nothing: the checks at start must not
   // hold every picture of the game for the whole run.
-  std::map<std::string, std::string> check_all(const std::vector<rt::Look>& looks) const;
+  std::map<std::string, std::string> check_all(const std::vector<rt::Look>& looks,
+                                                const PictureCache* checked = nullptr) const;
   // The picture's own size (its viewBox, else its width and height), if it has one.
   std::optional<std::pair<double, double>> natural_size(const rt::Look& look);
   // "" when the look's file exists and parses (parametric ones at both ends), else why not.

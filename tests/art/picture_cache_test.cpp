@@ -74,6 +74,22 @@ TEST_F(PictureCacheTest, ScreensToComeAreDrawnAheadWithTheirMasks) {
   EXPECT_EQ(draw(later)->pixels, draw(artist)->pixels);
 }
 
+// The start-up check trusts a set of files it passed before only while every byte is the
+// same: a picture broken since is found at once.
+TEST_F(PictureCacheTest, TheStartCheckRemembersOnlyTheFilesItPassed) {
+  write("room.svg", big_picture("#804020"));
+  write("layout.json", R"({"screen": 1, "elements": [{"name": "bg", "look": "room.svg"}]})", "screens");
+  const auto layouts = rt::Layouts::load_dir(root_ / "screens");
+  EXPECT_TRUE(Artist(paths(), kept()).check(layouts).empty());
+  const size_t after_first = files();
+  EXPECT_TRUE(Artist(paths(), kept()).check(layouts).empty()) << "passed again from memory";
+  EXPECT_EQ(files(), after_first);
+  write("room.svg", "<svg xmlns='http://www.w3.org/2000/svg'><rect");
+  const auto problems = Artist(paths(), kept()).check(layouts);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("room.svg"), std::string::npos) << problems[0];
+}
+
 TEST_F(PictureCacheTest, OldFilesGoFirstBeyondTheBudget) {
   const PictureCache cache(cache_dir(), 600);
   const Image img{32, 32, std::vector<uint32_t>(32 * 32, 0xff000000)};
