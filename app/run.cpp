@@ -203,8 +203,7 @@ int play(const Flags& flags, Started started) {
   } else {
     app.run();
   }
-  log.debug("art cache " + std::to_string(artist.cached_bytes() >> 20) + " MB, textures " +
-            std::to_string(app.compositor().texture_bytes() >> 20) + " MB");
+  log.debug(app.memory_report());
   running_app = nullptr;
   app.on_pump(nullptr);
   hosting.reset();

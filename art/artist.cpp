@@ -437,4 +437,16 @@ size_t Artist::cached_bytes() const {
   return impl_->bytes;
 }
 
+Artist::Holdings Artist::holdings() const {
+  Holdings h;
+  h.bitmaps = impl_->cache.size();
+  h.bitmap_bytes = impl_->bytes;
+  h.pictures = impl_->svgs.loaded();
+  h.masks = impl_->masks.count();
+  h.mask_bytes = impl_->masks.bytes();
+  h.fonts = impl_->text.open_fonts();
+  h.drawing = impl_->ahead.size();
+  return h;
+}
+
 }  // namespace art

@@ -85,6 +85,16 @@ class Artist {
   // Bytes of bitmaps in the cache now.
   size_t cached_bytes() const;
 
+  // What the artist's caches hold now, for the debug log.
+  struct Holdings {
+    size_t bitmaps = 0, bitmap_bytes = 0;  // the bitmap cache
+    size_t pictures = 0;                   // SVG files kept read and parsed
+    size_t masks = 0, mask_bytes = 0;      // hit masks
+    size_t fonts = 0;                      // fonts open at a size
+    size_t drawing = 0;                    // pictures being drawn on other threads
+  };
+  Holdings holdings() const;
+
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;

@@ -86,6 +86,12 @@ void LookMasks::keep(const rt::Look& look, const rt::Rect& box, Mask mask) const
   masks_.insert_or_assign(key(look, box), std::move(mask));
 }
 
+size_t LookMasks::bytes() const {
+  size_t total = 0;
+  for (const auto& [key, m] : masks_) total += m.distance.size() * sizeof(float);
+  return total;
+}
+
 const LookMasks::Mask& LookMasks::mask(const rt::Look& look, const rt::Rect& box) const {
   Key k = key(look, box);
   auto it = masks_.find(k);

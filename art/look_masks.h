@@ -32,6 +32,8 @@ class LookMasks : public rt::HitMasks {
   }
   Mask make(const rt::Look& look, const rt::Rect& box) const;
   void keep(const rt::Look& look, const rt::Rect& box, Mask mask) const;
+  size_t count() const { return masks_.size(); }
+  size_t bytes() const;
 
  private:
   using Key = std::tuple<std::string, double, double, double>;  // look, param, box w, h

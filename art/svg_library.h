@@ -49,6 +49,9 @@ class SvgLibrary {
   // of rows at a time. The SVG renderer's layers for opacity and filters are as large as
   // what it draws into; in bands a big picture (a room at zoom 2) needs a fraction of the
   // memory. Reads the file afresh and touches nothing shared: any thread may call it.
+  // How many files are kept read and parsed.
+  size_t loaded() const { return sources_.size(); }
+
   static std::string draw_in_bands(const Source& s, std::optional<double> param, uint32_t* pixels,
                                    int w, int h);
 

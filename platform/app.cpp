@@ -3,8 +3,26 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 namespace platform {
+
+namespace {
+
+// A figure of /proc/self/status in MB ("VmRSS", "VmHWM"); 0 where there is none.
+size_t status_mb(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind(field + ":", 0) == 0) return std::stoul(line.substr(field.size() + 1)) >> 10;
+  return 0;
+}
+
+std::string mb(size_t bytes) {
+  return std::to_string((bytes + (1 << 19)) >> 20) + " MB";
+}
+
+}  // namespace
 
 App::App(Window& window, rt::Stage& stage, art::Artist& artist, rt::Log& log)
     : window_(window),
@@ -118,10 +136,22 @@ void App::advance(int ms) {
   if (running_ && ms > 0) stage_.advance(ms);
 }
 
+std::string App::memory_report() const {
+  const art::Artist::Holdings h = artist_.holdings();
+  std::ostringstream out;
+  out << "memory: resident " << status_mb("VmRSS") << " MB (peak " << status_mb("VmHWM")
+      << " MB); art cache " << h.bitmaps << " bitmaps, " << mb(h.bitmap_bytes) << "; " << h.drawing
+      << " being drawn; parsed pictures " << h.pictures << "; hit masks " << h.masks << ", "
+      << mb(h.mask_bytes) << "; fonts " << h.fonts << "; textures " << compositor_.textures()
+      << ", " << mb(compositor_.texture_bytes());
+  return out.str();
+}
+
 void App::compose() {
   if (prepare_due_) {
     prepare_due_ = false;
     artist_.prepare(*stage_.root(), window_.game_to_pixels());
+    log_.debug(memory_report());
   }
   compositor_.draw(stage_, window_.game_to_pixels());
 }
