@@ -1,6 +1,7 @@
 #include "app/run.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -28,6 +29,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kBadCommandLine = 2;
+constexpr int kMapOnItsOwnBytes = 256 << 10;
 
 using Clock = std::chrono::steady_clock;
 
@@ -216,6 +218,10 @@ int play(const Flags& flags, Started started) {
 
 int run(int argc, char** argv) {
   const Started started;
+  // Bitmaps of rooms come and go by the megabyte. Left to itself the allocator raises the
+  // size it maps on its own to the largest block freed, and then keeps such blocks in its
+  // arenas, fragmented, long after they are freed; a fixed threshold returns them at once.
+  mallopt(M_MMAP_THRESHOLD, kMapOnItsOwnBytes);
   const ParsedFlags parsed = parse_flags(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {
     std::cerr << "bramble: " << parsed.error << "\n" << usage();

@@ -34,7 +34,7 @@ struct Paths {
 };
 
 struct Options {
-  size_t memory_budget = 64u << 20;  // bytes of cached bitmaps kept when not in use
+  size_t memory_budget = 16u << 20;  // bytes of cached bitmaps kept when not in use
   rt::Log* log = nullptr;            // where broken art is reported once; null: stderr
 };
 
@@ -63,7 +63,8 @@ class Artist {
 
   // Rasterizes what a subtree shows and may show next (every frame's look that is not a
   // per-frame parameter, pointer looks, hit masks), so entering a screen pays once and
-  // its frames never wait. `game_to_pixels` maps the game area to device pixels.
+  // its frames never wait. `game_to_pixels` maps the game area to device pixels. The
+  // parsed pictures and hit masks of what the subtree does not show are let go.
   void prepare(const rt::Element& subtree, const rt::Affine& game_to_pixels);
 
   // Alpha masks of looks, for rt::Stage::set_hit_masks. Lives as long as the artist.

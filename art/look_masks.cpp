@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include <cairo.h>
 
@@ -84,6 +85,12 @@ LookMasks::Key LookMasks::key(const rt::Look& look, const rt::Rect& box) const {
 
 void LookMasks::keep(const rt::Look& look, const rt::Rect& box, Mask mask) const {
   masks_.insert_or_assign(key(look, box), std::move(mask));
+}
+
+void LookMasks::forget_all_but(const std::vector<std::pair<rt::Look, rt::Rect>>& kept) {
+  std::set<Key> keys;
+  for (const auto& [look, box] : kept) keys.insert(key(look, box));
+  std::erase_if(masks_, [&keys](const auto& entry) { return !keys.count(entry.first); });
 }
 
 size_t LookMasks::bytes() const {

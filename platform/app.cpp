@@ -1,6 +1,7 @@
 #include "platform/app.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <fstream>
@@ -151,6 +152,9 @@ void App::compose() {
   if (prepare_due_) {
     prepare_due_ = false;
     artist_.prepare(*stage_.root(), window_.game_to_pixels());
+    // What the screen left behind freed sits in the allocator's arenas (one per drawing
+    // thread); hand the pages back.
+    malloc_trim(0);
     log_.debug(memory_report());
   }
   compositor_.draw(stage_, window_.game_to_pixels());

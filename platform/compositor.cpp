@@ -1,5 +1,6 @@
 #include "platform/compositor.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/rotate.h"
@@ -11,6 +12,7 @@ namespace {
 // A texture not drawn for this many frames is let go; a big one (a room picture at the
 // zoom it has just left) sooner.
 constexpr uint64_t kKeepUnusedFrames = 120, kKeepUnusedBigFrames = 3;
+constexpr size_t kKeepUnusedBytes = 8u << 20;
 constexpr int kBigTexturePixels = 512 * 512;
 constexpr double kPressedScale = 0.96, kPressedShade = 0.82, kHoverGlow = 0.16;
 
@@ -81,7 +83,8 @@ Compositor::~Compositor() {
   for (auto& [key, c] : cache_) SDL_DestroyTexture(c.texture);
 }
 
-const Compositor::Cached* Compositor::texture_of(const art::Bitmap& bitmap, Key key) {
+const Compositor::Cached* Compositor::texture_of(const art::BitmapPtr& shared, Key key) {
+  const art::Bitmap& bitmap = *shared;
   auto it = cache_.find(key);
   if (it != cache_.end()) {
     it->second.last_frame = frame_;
@@ -100,13 +103,14 @@ const Compositor::Cached* Compositor::texture_of(const art::Bitmap& bitmap, Key 
   SDL_UpdateTexture(t, nullptr, upload_.data(), w * 4);
   if (w * h >= kBigTexturePixels) std::vector<uint32_t>().swap(upload_);  // keep no big buffer
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  return &(cache_[key] = {t, w, h, frame_});
+  return &(cache_[key] = {shared, t, w, h, frame_});
 }
 
 void Compositor::draw_item(const rt::DrawItem& item, const rt::Affine& game_to_pixels) {
   rt::Affine m = game_to_pixels * item.transform;
   const auto bitmap = artist_.render(*item.element, art::PixelScale::of(m), item.tint);
   if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0) return;
+  showing_.push_back(bitmap);
   const ButtonState button = button_state(*item.element);
   if (button.feedback == Feedback::Pressed) {  // shrink about the button's centre
     const rt::Rect& b = button.button->box;
@@ -120,7 +124,7 @@ void Compositor::draw_item(const rt::DrawItem& item, const rt::Affine& game_to_p
   Key key{bitmap->id, 0, false};
   if (turn_in_software_)
     key = {bitmap->id, int32_t(std::lround(p.degrees * 100)) % 36000, p.mirrored};
-  const Cached* tex = texture_of(*bitmap, key);
+  const Cached* tex = texture_of(bitmap, key);
   if (!tex) return;
   if (turn_in_software_) {  // the texture holds the turn: copy it upright, scaled alike
     p.width *= double(tex->width) / bitmap->width;
@@ -153,15 +157,35 @@ size_t Compositor::texture_bytes() const {
   return bytes;
 }
 
+// Textures not drawn this frame go once their bitmap is gone (a new bitmap gets a new
+// id: the texture would never be asked for again) or they have waited too long, and
+// beyond kKeepUnusedBytes the longest unused go first.
 void Compositor::evict_unused() {
-  std::erase_if(cache_, [this](auto& entry) {
+  std::vector<std::pair<uint64_t, Key>> unused;  // by the frame last drawn
+  size_t unused_bytes = 0;
+  std::erase_if(cache_, [&](auto& entry) {
     const Cached& c = entry.second;
+    if (c.last_frame == frame_) return false;
     const uint64_t keep =
         c.width * c.height >= kBigTexturePixels ? kKeepUnusedBigFrames : kKeepUnusedFrames;
-    if (frame_ - c.last_frame <= keep) return false;
-    SDL_DestroyTexture(entry.second.texture);
-    return true;
+    if (c.bitmap.expired() || frame_ - c.last_frame > keep) {
+      SDL_DestroyTexture(c.texture);
+      return true;
+    }
+    unused.emplace_back(c.last_frame, entry.first);
+    unused_bytes += size_t(c.width) * size_t(c.height) * 4;
+    return false;
   });
+  if (unused_bytes <= kKeepUnusedBytes) return;
+  std::sort(unused.begin(), unused.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [frame, key] : unused) {
+    if (unused_bytes <= kKeepUnusedBytes) break;
+    auto it = cache_.find(key);
+    unused_bytes -= size_t(it->second.width) * size_t(it->second.height) * 4;
+    SDL_DestroyTexture(it->second.texture);
+    cache_.erase(it);
+  }
 }
 
 void Compositor::draw(const rt::Stage& stage, const rt::Affine& game_to_pixels) {
@@ -170,6 +194,8 @@ void Compositor::draw(const rt::Stage& stage, const rt::Affine& game_to_pixels) 
   SDL_RenderClear(renderer_);
   stage.collect_draw_list(items_);
   for (const auto& item : items_) draw_item(item, game_to_pixels);
+  shown_.swap(showing_);
+  showing_.clear();
   evict_unused();
 }
 
