@@ -165,19 +165,21 @@ void Artist::Impl::store(const Key& key, const BitmapPtr& bitmap) {
   evict_unused();
 }
 
-// Oldest first, and only bitmaps nobody holds: neither what is on screen (the compositor
-// keeps the last frame's) nor what the last prepare() made for the screen shown, nor the
-// bitmap just made. What is in use may exceed the budget (a room at zoom 2 on a large
-// display); what is not is what the budget bounds.
+// Beyond the budget, only bitmaps nobody holds go: neither what is on screen (the
+// compositor keeps the last frame's) nor what the last prepare() made for the screen shown,
+// nor the bitmap just made; what is in use may take more than the budget (a room at zoom 2
+// on a large display). Big pictures go first, since they never make anyone wait (an old
+// bitmap stands in while they are drawn again), then the oldest.
 void Artist::Impl::evict_unused() {
-  for (auto age = lru.end(); bytes > options.memory_budget && age != lru.begin();) {
-    --age;
-    auto entry = cache.find(*age);
-    if (entry->second.bitmap.use_count() > 1) continue;
-    bytes -= entry->second.bitmap->pixels.size() * 4;
-    cache.erase(entry);
-    age = lru.erase(age);
-  }
+  for (const bool big_only : {true, false})
+    for (auto age = lru.end(); bytes > options.memory_budget && age != lru.begin();) {
+      --age;
+      auto entry = cache.find(*age);
+      if (entry->second.bitmap.use_count() > 1 || (big_only && !big(*age))) continue;
+      bytes -= entry->second.bitmap->pixels.size() * 4;
+      cache.erase(entry);
+      age = lru.erase(age);
+    }
 }
 
 std::string Artist::Impl::draw_base(const Key& key, PixelScale scale,

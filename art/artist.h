@@ -34,7 +34,7 @@ struct Paths {
 };
 
 struct Options {
-  size_t memory_budget = 16u << 20;  // bytes of cached bitmaps kept when not in use
+  size_t memory_budget = 24u << 20;  // bytes of cached bitmaps; only those in use go beyond
   rt::Log* log = nullptr;            // where broken art is reported once; null: stderr
 };
 

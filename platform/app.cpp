@@ -151,7 +151,9 @@ std::string App::memory_report() const {
 void App::compose() {
   if (prepare_due_) {
     prepare_due_ = false;
+    const Uint64 started = SDL_GetTicks64();
     artist_.prepare(*stage_.root(), window_.game_to_pixels());
+    log_.debug("art prepared in " + std::to_string(SDL_GetTicks64() - started) + " ms");
     // What the screen left behind freed sits in the allocator's arenas (one per drawing
     // thread); hand the pages back.
     malloc_trim(0);

@@ -13,7 +13,7 @@ namespace {
 // zoom it has just left) sooner.
 constexpr uint64_t kKeepUnusedFrames = 120, kKeepUnusedBigFrames = 3;
 constexpr size_t kKeepUnusedBytes = 8u << 20;
-constexpr int kBigTexturePixels = 512 * 512;
+constexpr int kBigTexturePixels = 512 * 512, kUploadPixels = 256 * 256;
 constexpr double kPressedScale = 0.96, kPressedShade = 0.82, kHoverGlow = 0.16;
 
 // The generic feedback an item gets from the button it belongs to.
@@ -37,9 +37,9 @@ ButtonState button_state(const rt::Element& el) {
 }
 
 // Premultiplied ARGB (cairo) to straight ARGB, which every SDL renderer blends.
-void unpremultiply(const std::vector<uint32_t>& in, std::vector<uint32_t>& out) {
-  out.resize(in.size());
-  for (size_t i = 0; i < in.size(); ++i) {
+void unpremultiply(const uint32_t* in, size_t n, std::vector<uint32_t>& out) {
+  out.resize(n);
+  for (size_t i = 0; i < n; ++i) {
     const uint32_t p = in[i], a = p >> 24;
     if (a == 0 || a == 255) {
       out[i] = a ? p : 0;
@@ -99,9 +99,14 @@ const Compositor::Cached* Compositor::texture_of(const art::BitmapPtr& shared, K
   SDL_Texture* t =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
   if (!t) return nullptr;
-  unpremultiply(upright ? bitmap.pixels : turned.argb, upload_);
-  SDL_UpdateTexture(t, nullptr, upload_.data(), w * 4);
-  if (w * h >= kBigTexturePixels) std::vector<uint32_t>().swap(upload_);  // keep no big buffer
+  // A band of rows at a time: a room at zoom 2 needs no second copy of its 10 MB.
+  const uint32_t* pixels = upright ? bitmap.pixels.data() : turned.argb.data();
+  const int rows = std::max(1, kUploadPixels / w);
+  for (int y = 0; y < h; y += rows) {
+    const SDL_Rect band{0, y, w, std::min(rows, h - y)};
+    unpremultiply(pixels + size_t(y) * w, size_t(band.w) * band.h, upload_);
+    SDL_UpdateTexture(t, &band, upload_.data(), w * 4);
+  }
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   return &(cache_[key] = {shared, t, w, h, frame_});
 }
