@@ -3,7 +3,7 @@
 // up, starts it, and lets it add script mode's commands of its own.
 #include <memory>
 
-#include "platform/script/commands.h"
+#include "script/commands.h"
 #include "runtime/layout.h"
 #include "runtime/services.h"
 #include "runtime/stage.h"

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 
 #include "app/flags.h"
@@ -18,9 +19,10 @@
 #include "platform/desktop_services.h"
 #include "platform/log.h"
 #include "platform/record_store.h"
-#include "platform/script/interpreter.h"
 #include "platform/script_driver.h"
+#include "shell/main.h"
 #include "platform/stdio_host.h"
+#include "script/interpreter.h"
 
 namespace app {
 
@@ -59,6 +61,17 @@ fs::path save_folder(const Flags& flags, rt::Log& log) {
   fs::path dir = pref;
   SDL_free(pref);
   return dir;
+}
+
+// Drawn rooms are kept in the user's cache folder; a run with its own data folder (a test,
+// a demo) keeps them there instead, so it leaves nothing behind elsewhere.
+fs::path picture_cache_folder(const Flags& flags) {
+  if (flags.data_dir) return *flags.data_dir / "pictures";
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/')
+    return fs::path(xdg) / "bramble" / "pictures";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return fs::path(home) / ".cache" / "bramble" / "pictures";
+  return fs::temp_directory_path() / "bramble-pictures";
 }
 
 // The layouts and art are checked before any window opens; a problem names its file.
@@ -139,7 +152,7 @@ int play(const Flags& flags, Started started) {
   if (!layouts) return 1;
   log.debug("layouts read " + std::to_string(started.ms()) + " ms after start");
   art::Artist artist({assets / "art", first_folder({BRAMBLE_EMOJI_DIR, here / "../emoji"})},
-                     {.log = &log});
+                     {.log = &log, .picture_cache = picture_cache_folder(flags)});
   if (const auto problems = artist.check(*layouts); !problems.empty()) {
     for (const auto& p : problems) std::cerr << "bramble: " << p << std::endl;
     return 1;
@@ -168,7 +181,7 @@ int play(const Flags& flags, Started started) {
   game->add_script_commands(commands);
   std::optional<std::vector<script::Line>> lines;
   if (flags.script) {
-    lines = script::load(*flags.script, commands, std::cerr);
+    lines = platform::load_script(*flags.script, commands, std::cerr);
     if (!lines) return script::kBadScript;
   }
 
@@ -182,6 +195,15 @@ int play(const Flags& flags, Started started) {
   log.debug("window open " + std::to_string(started.ms()) + " ms after start");
   platform::App app(*window, stage, artist, log);
   running_app = &app;
+  // While the player looks at the level map, the rooms are drawn ahead for their entry, in
+  // the order of play (those drawn on an earlier day are on disk already and cost nothing).
+  app.draw_ahead_on_entry(4, [&layouts] {
+    std::vector<rt::ElementPtr> rooms;
+    for (int level : shell::kOrderOfPlay)
+      if (layouts->has_screen(level + 4))
+        for (auto& el : layouts->build_screen(level + 4)) rooms.push_back(std::move(el));
+    return rooms;
+  });
   std::optional<Hosting> hosting;
   try {
     hosting.emplace(flags, stage, *layouts, records, assets, log);

@@ -1,6 +1,9 @@
 #include "art/artist.h"
 
+#include "art/picture_cache.h"
+
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <future>
@@ -35,6 +38,11 @@ struct Key {
   int w_px = 0, h_px = 0;
   std::vector<rt::Glow> effects;
   std::optional<rt::ColorTransform> tint;
+  std::optional<rt::Grade> grade;
+  std::optional<rt::ContactShadow> shadow;  // set: the bitmap is the look's shadow alone
+  // A shadow's drawing: element units -> its bitmap's pixels (a, b, c, d of the linear
+  // part, at half the device's pixels), and its blur in those pixels.
+  std::array<double, 5> shape{};
   bool operator==(const Key&) const = default;
 };
 
@@ -45,7 +53,8 @@ struct KeyHash {
     mix(std::hash<double>()(k.look.param.value_or(-1)));
     mix(size_t(k.w_px) << 32 | size_t(k.h_px));
     mix(std::hash<double>()(k.box.x) ^ std::hash<double>()(k.box.y));
-    mix(k.effects.size() << 1 | k.tint.has_value());
+    mix(k.effects.size() << 3 | k.tint.has_value() << 2 | k.grade.has_value() << 1 |
+        k.shadow.has_value());
     return h;  // the rest (style, effects, tint) is told apart by ==
   }
 };
@@ -53,15 +62,33 @@ struct KeyHash {
 // A picture this large (a room at zoom 2) is drawn in bands, and when the element showed
 // it at another size a moment ago, on another thread while that bitmap stands in.
 constexpr size_t kBigPixels = 1 << 20;
+constexpr size_t kKeptPixels = 1 << 16;  // pictures this large are kept on disk once drawn
 
 bool big(const Key& k) {
   return !k.is_text && size_t(k.w_px) * size_t(k.h_px) >= kBigPixels;
 }
 
+std::string draw_svg(const Key& key, const SvgLibrary::Source& source, Image& img);
+
 // The same look, box, effects and tint, whatever the pixel size.
 bool same_but_size(const Key& a, const Key& b) {
   return a.is_text == b.is_text && a.look == b.look && a.box == b.box && a.effects == b.effects &&
-         a.tint == b.tint;
+         a.tint == b.tint && a.grade == b.grade && a.shadow == b.shadow;
+}
+
+// The bounds of a shadow key's box under its drawing, in its bitmap's pixels.
+std::array<double, 4> shadow_bounds(const Key& k) {
+  const auto& m = k.shape;
+  const rt::Rect& b = k.box;
+  double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+  for (const rt::Point c :
+       {rt::Point{b.x, b.y}, {b.x + b.w, b.y}, {b.x, b.y + b.h}, {b.x + b.w, b.y + b.h}}) {
+    const double x = m[0] * c.x + m[2] * c.y, y = m[1] * c.x + m[3] * c.y;
+    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+  }
+  constexpr double kNoise = 1e-6;  // a turn's rounding must not add a pixel
+  return {std::floor(x0 + kNoise), std::floor(y0 + kNoise), std::ceil(x1 - kNoise),
+          std::ceil(y1 - kNoise)};
 }
 
 // The tint a drawn element gets: its own or the nearest container's.
@@ -78,7 +105,14 @@ PixelScale PixelScale::of(const rt::Affine& m) {
 }
 
 struct Artist::Impl {
-  explicit Impl(Paths paths, Options o) : options(o), svgs(std::move(paths)), masks(svgs) {}
+  explicit Impl(Paths paths, Options o)
+      : options(o), paths(paths), svgs(std::move(paths)), masks(svgs) {
+    if (options.picture_cache) {
+      pictures.emplace(*options.picture_cache);
+      pictures->prune();
+      masks.set_picture_cache(&*pictures);
+    }
+  }
 
   struct Entry {
     BitmapPtr bitmap;
@@ -108,6 +142,8 @@ struct Artist::Impl {
   void evict_unused();
   void report(const std::string& what);
   bool settle(Key& key, PixelScale& scale);
+  bool settle_shadow(Key& key, double max_side);
+  Raster rasterize_shadow(const Key& key, const SvgLibrary::Source* source);
   BitmapPtr render(Key key, PixelScale scale);
   BitmapPtr stand_in(const Key& key);
   void draw_in_background(const Key& key, PixelScale scale);
@@ -120,13 +156,22 @@ struct Artist::Impl {
   };
   void want(const rt::Element& el, const rt::Look& look, PixelScale scale,
             const std::optional<rt::ColorTransform>& tint, Wants& wants);
+  void want_shadow(const rt::Element& el, const rt::Look& look, const rt::Affine& to_pixels,
+                   PixelScale scale, Wants& wants);
   void collect(const rt::Element& el, const rt::Affine& game_to_pixels, Wants& wants);
   void forget_all_but(const Wants& wants);
 
+  ~Impl() {
+    stop_warming = true;
+    if (warming.valid()) warming.wait();
+  }
+
   Options options;
+  Paths paths;
   SvgLibrary svgs;
   TextRenderer text;
   LookMasks masks;
+  std::optional<PictureCache> pictures;  // large pictures kept on disk between runs
   std::unordered_map<Key, Entry, KeyHash> cache;
   std::list<Key> lru;
   size_t bytes = 0;
@@ -136,6 +181,11 @@ struct Artist::Impl {
   // Last, so that they finish before what they use goes.
   std::unordered_map<Key, std::future<Raster>, KeyHash> ahead;
   std::unordered_set<Key, KeyHash> failed;  // drawn ahead in vain: not tried again
+  // Pictures of screens to come, drawn into the picture cache on a thread of their own.
+  std::atomic<bool> stop_warming = false;
+  std::future<void> warming;
+  void warm_up(std::vector<std::pair<Key, PixelScale>> bitmaps,
+               std::vector<std::pair<rt::Look, rt::Rect>> masks);
 };
 
 void Artist::Impl::report(const std::string& what) {
@@ -184,34 +234,55 @@ void Artist::Impl::evict_unused() {
 
 std::string Artist::Impl::draw_base(const Key& key, PixelScale scale,
                                     const SvgLibrary::Source* source, Image& img) {
-  img = {key.w_px, key.h_px, std::vector<uint32_t>(size_t(key.w_px) * key.h_px, 0)};
-  if (key.is_text)
+  if (key.is_text) {
+    img = {key.w_px, key.h_px, std::vector<uint32_t>(size_t(key.w_px) * key.h_px, 0)};
     return text.draw(key.text, key.style, scale.x, scale.y, img.width, img.height, img.pixels);
+  }
+  // A large picture drawn before at this size is read back instead of drawn again.
+  const SvgLibrary::Source& src = source ? *source : svgs.load(key.look);
+  std::string kept;
+  if (pictures && size_t(key.w_px) * key.h_px >= kKeptPixels && !SvgLibrary::broken(src)) {
+    kept = PictureCache::name(SvgLibrary::digest(src), key.look.param.value_or(-1), key.w_px,
+                              key.h_px);
+    if (auto hit = pictures->load(kept, key.w_px, key.h_px)) {
+      img = std::move(*hit);
+      return "";
+    }
+  }
+  std::string error = draw_svg(key, src, img);
+  if (error.empty() && !kept.empty()) pictures->save(kept, img);
+  return error;
+}
+
+namespace {
+std::string draw_svg(const Key& key, const SvgLibrary::Source& source, Image& img) {
+  img = {key.w_px, key.h_px, std::vector<uint32_t>(size_t(key.w_px) * key.h_px, 0)};
   if (big(key))
-    return SvgLibrary::draw_in_bands(source ? *source : svgs.load(key.look), key.look.param,
-                                     img.pixels.data(), img.width, img.height);
+    return SvgLibrary::draw_in_bands(source, key.look.param, img.pixels.data(), img.width,
+                                     img.height);
   cairo_surface_t* s = cairo_image_surface_create_for_data(
       reinterpret_cast<unsigned char*>(img.pixels.data()), CAIRO_FORMAT_ARGB32, img.width,
       img.height, img.width * 4);
   cairo_t* cr = cairo_create(s);
-  std::string error =
-      source ? SvgLibrary::draw_loaded(*source, cr, key.look.param, img.width, img.height)
-             : svgs.draw(cr, key.look, img.width, img.height);
+  std::string error = SvgLibrary::draw_loaded(source, cr, key.look.param, img.width, img.height);
   cairo_destroy(cr);
   cairo_surface_finish(s);
   cairo_surface_destroy(s);
   return error;
 }
+}  // namespace
 
 // Touches no shared state for SVG looks already checked, so prepare() runs it on threads.
 Artist::Impl::Raster Artist::Impl::rasterize(const Key& key, PixelScale scale,
                                              const SvgLibrary::Source* source) {
+  if (key.shadow) return rasterize_shadow(key, source);
   Image img;
   if (auto error = draw_base(key, scale, source, img); !error.empty()) return {nullptr, error};
-  if (key.tint && !key.tint->identity()) apply_tint(img, *key.tint);
   // Pixels per unit as drawn (the box was rounded to whole pixels).
   const double ux = key.w_px / key.box.w, uy = key.h_px / key.box.h;
   int pad_x = 0, pad_y = 0;
+  if (key.grade) apply_grade(img, *key.grade);
+  if (key.tint && !key.tint->identity()) apply_tint(img, *key.tint);
   for (const auto& g : key.effects) {
     const int before_w = img.width, before_h = img.height;
     img = apply_glow(img, g, g.blur_x * ux, g.blur_y * uy);
@@ -225,6 +296,61 @@ Artist::Impl::Raster Artist::Impl::rasterize(const Key& key, PixelScale scale,
   return {bm, ""};
 }
 
+// The shape drawn level under the shadow's drawing, blurred and coloured. Its units are
+// device pixels from the drawing's origin (twice the bitmap's, which has half of them).
+Artist::Impl::Raster Artist::Impl::rasterize_shadow(const Key& key,
+                                                    const SvgLibrary::Source* source) {
+  const auto [x0, y0, x1, y1] = shadow_bounds(key);
+  const auto& m = key.shape;
+  // The look is drawn upright first and then turned as a bitmap: the SVG renderer is not
+  // asked to draw under a turn. Only its outline matters, and that is blurred: half the
+  // pixels again do.
+  const int up_w = std::max(1, int(std::ceil(key.box.w * std::hypot(m[0], m[1]) / 2)));
+  const int up_h = std::max(1, int(std::ceil(key.box.h * std::hypot(m[2], m[3]) / 2)));
+  std::vector<uint32_t> upright(size_t(up_w) * up_h, 0);
+  cairo_surface_t* up = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(upright.data()), CAIRO_FORMAT_ARGB32, up_w, up_h, up_w * 4);
+  cairo_t* cr = cairo_create(up);
+  const std::string error = source
+                                ? SvgLibrary::draw_loaded(*source, cr, key.look.param, up_w, up_h)
+                                : svgs.draw(cr, key.look, up_w, up_h);
+  cairo_destroy(cr);
+  cairo_surface_flush(up);
+
+  Image img{key.w_px, key.h_px, std::vector<uint32_t>(size_t(key.w_px) * key.h_px, 0)};
+  cairo_surface_t* s = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(img.pixels.data()), CAIRO_FORMAT_ARGB32, img.width,
+      img.height, img.width * 4);
+  cr = cairo_create(s);
+  cairo_matrix_t drawing;
+  cairo_matrix_init(&drawing, m[0], m[1], m[2], m[3], -x0, -y0);
+  cairo_transform(cr, &drawing);
+  cairo_translate(cr, key.box.x, key.box.y);
+  cairo_scale(cr, key.box.w / up_w, key.box.h / up_h);
+  cairo_set_source_surface(cr, up, 0, 0);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_finish(s);
+  cairo_surface_destroy(s);
+  cairo_surface_destroy(up);
+  if (!error.empty()) return {nullptr, error};
+  const rt::ContactShadow& shadow = *key.shadow;
+  const double unit = m[4];  // the bitmap's pixels per unit of the room
+  int left = 0, top = 0;
+  Image flat = lay_flat(img, shadow.depth * unit, shadow.spread, left, top);
+  if (flat.pixels.empty()) flat = {1, 1, {0}}, left = top = 0;  // nothing opaque: no shadow
+  const double blur = shadow.blur * unit;
+  img = make_shadow(flat, shadow, blur, blur);
+  const int pad = shadow_reach(blur);
+  auto bm = std::make_shared<Bitmap>();
+  bm->width = img.width, bm->height = img.height;
+  bm->pixels = std::move(img.pixels);
+  bm->units = {2 * (x0 + left - pad + shadow.dx * unit), 2 * (y0 + top - pad + shadow.dy * unit),
+               2.0 * bm->width, 2.0 * bm->height};
+  bm->id = next_bitmap_id++;
+  return {bm, ""};
+}
+
 // Fills in the key's pixel size and sets `scale` to match it exactly, so that a key
 // always gives the same pixels. False when there is nothing to draw.
 bool Artist::Impl::settle(Key& key, PixelScale& scale) {
@@ -232,11 +358,21 @@ bool Artist::Impl::settle(Key& key, PixelScale& scale) {
   constexpr double kMaxSide = 8192;
   if (key.box.w <= 0 || key.box.h <= 0 || !(scale.x > 0) || !(scale.y > 0)) return false;
   if (key.is_text ? key.text.empty() : key.look.empty()) return false;
+  if (key.shadow) return settle_shadow(key, kMaxSide);
   // Whole device pixels: a steady element always asks for the same bitmap.
   key.w_px = int(std::clamp(std::round(key.box.w * scale.x), 1.0, kMaxSide));
   key.h_px = int(std::clamp(std::round(key.box.h * scale.y), 1.0, kMaxSide));
   scale = {key.w_px / key.box.w, key.h_px / key.box.h};
   // Frames of a picture without placeholders all look the same: one bitmap for them all.
+  if (key.look.param && !SvgLibrary::parametric(svgs.load(key.look))) key.look.param.reset();
+  return true;
+}
+
+// A shadow's bitmap holds the box's shape under its drawing: its size is the bounds of that.
+bool Artist::Impl::settle_shadow(Key& key, double max_side) {
+  const auto [x0, y0, x1, y1] = shadow_bounds(key);
+  key.w_px = int(std::clamp(std::ceil(x1 - x0), 1.0, max_side));
+  key.h_px = int(std::clamp(std::ceil(y1 - y0), 1.0, max_side));
   if (key.look.param && !SvgLibrary::parametric(svgs.load(key.look))) key.look.param.reset();
   return true;
 }
@@ -295,6 +431,23 @@ Key key_of(const rt::Element& el, const rt::Look& look,
   k.box = el.box;
   k.effects = el.effects;
   k.tint = tint;
+  if (!k.is_text) k.grade = el.grade;
+  return k;
+}
+
+// The key of an element's contact shadow: its look's shape alone, no colour of its own,
+// drawn for `to_pixels` at half the device's pixels (soft all over, it looks the same
+// stretched); `room` (its container's pixel scale) sizes its depth, blur and offset.
+Key shadow_key_of(const rt::Element& el, const rt::Look& look, const rt::Affine& to_pixels,
+                  PixelScale room) {
+  Key k;
+  k.look = look;
+  k.box = el.box;
+  k.shadow = el.shadow;
+  // Rounded, so that the same place reached by another order of products is one key.
+  auto even = [](double v) { return std::round(v * 1e6) / 1e6; };
+  k.shape = {even(to_pixels.a / 2), even(to_pixels.b / 2), even(to_pixels.c / 2),
+             even(to_pixels.d / 2), even((room.x + room.y) / 4)};
   return k;
 }
 }  // namespace
@@ -307,6 +460,12 @@ BitmapPtr Artist::render(const rt::Element& el, PixelScale scale,
     impl_->draw_ahead(key_of(el, el.frame_look(next).up, tint), scale);
   }
   return bitmap;
+}
+
+BitmapPtr Artist::render_shadow(const rt::Element& el, const rt::Affine& to_pixels,
+                                PixelScale scale) {
+  if (!el.shadow || el.kind() == rt::Element::Kind::Text) return nullptr;
+  return impl_->render(shadow_key_of(el, el.drawn_look(), to_pixels, scale), scale);
 }
 
 // A playing parametric look (the hint button's 498 frames of recharge) changes every
@@ -363,9 +522,24 @@ void Artist::Impl::want(const rt::Element& el, const rt::Look& look, PixelScale 
     bitmaps.emplace_back(std::move(key), scale);
 }
 
+void Artist::Impl::want_shadow(const rt::Element& el, const rt::Look& look,
+                               const rt::Affine& to_pixels, PixelScale scale, Wants& wants) {
+  Key key = shadow_key_of(el, look, to_pixels, scale);
+  if (!settle(key, scale)) return;
+  if (auto hit = lookup(key)) {
+    wants.cached.push_back(std::move(hit));
+    return;
+  }
+  auto& bitmaps = wants.jobs[look.to_text()].bitmaps;
+  if (std::none_of(bitmaps.begin(), bitmaps.end(), [&](const auto& b) { return b.first == key; }))
+    bitmaps.emplace_back(std::move(key), scale);
+}
+
 void Artist::Impl::collect(const rt::Element& el, const rt::Affine& game_to_pixels, Wants& wants) {
   const PixelScale scale = PixelScale::of(game_to_pixels * el.global_transform());
   const auto tint = inherited_tint(el);
+  const PixelScale room = PixelScale::of(
+      game_to_pixels * (el.parent() ? el.parent()->global_transform() : rt::Affine{}));
   if (el.kind() == rt::Element::Kind::Text) {
     want(el, {}, scale, tint, wants);
   } else {
@@ -373,8 +547,10 @@ void Artist::Impl::collect(const rt::Element& el, const rt::Affine& game_to_pixe
     for (int n = 1; n <= el.frame_count(); ++n) {
       const auto& f = el.frame_look(n);
       for (const rt::Look* l : {&f.up, f.over ? &*f.over : nullptr, f.down ? &*f.down : nullptr})
-        if (l && !l->empty() && (!l->param || n == el.current_frame()))
+        if (l && !l->empty() && (!l->param || n == el.current_frame())) {
           want(el, *l, scale, tint, wants);
+          if (el.shadow) want_shadow(el, *l, game_to_pixels * el.global_transform(), room, wants);
+        }
     }
   }
   for (const auto& child : el.children()) collect(*child, game_to_pixels, wants);
@@ -400,15 +576,16 @@ void Artist::prepare(const rt::Element& subtree, const rt::Affine& game_to_pixel
   // Text (its fonts are shared) and the loading of files stay on this thread; the
   // rasterizing of pictures, the slow part, is spread over a few.
   std::vector<Impl::Job*> pictures;
-  for (auto& [text, job] : jobs) {
-    if (text.empty()) {
-      for (auto& [key, scale] : job.bitmaps)
-        if (auto bitmap = impl_->render(key, scale)) prepared.push_back(std::move(bitmap));
-      continue;
+  std::vector<rt::Look> looks;
+  for (auto& [text, job] : jobs)
+    if (!text.empty()) {
+      looks.push_back(rt::Look::parse(text));
+      pictures.push_back(&job);
     }
-    impl_->svgs.check(rt::Look::parse(text));
-    pictures.push_back(&job);
-  }
+  impl_->svgs.load_all(looks);  // parsed on a few threads; drawn below on a few more
+  if (const auto texts = jobs.find(""); texts != jobs.end())
+    for (auto& [key, scale] : texts->second.bitmaps)
+      if (auto bitmap = impl_->render(key, scale)) prepared.push_back(std::move(bitmap));
   parallel_for(pictures.size(), [&](size_t i) {
     Impl::Job& job = *pictures[i];
     for (auto& [key, scale] : job.bitmaps) job.rasters.push_back(impl_->rasterize(key, scale));
@@ -421,8 +598,9 @@ void Artist::prepare(const rt::Element& subtree, const rt::Affine& game_to_pixel
       if (raster.bitmap) {
         impl_->store(job->bitmaps[i].first, raster.bitmap);
         prepared.push_back(raster.bitmap);
-      } else
+      } else {
         impl_->report(raster.error);
+      }
     }
     for (size_t i = 0; i < job->mask_boxes.size(); ++i)
       impl_->masks.keep(job->mask_boxes[i].first, job->mask_boxes[i].second,
@@ -453,6 +631,55 @@ std::vector<std::string> Artist::check(const rt::Layouts& layouts) const {
   for (auto& p : problems)
     if (std::find(unique.begin(), unique.end(), p) == unique.end()) unique.push_back(std::move(p));
   return unique;
+}
+
+void Artist::warm(const std::vector<rt::ElementPtr>& subtrees, const rt::Affine& game_to_pixels) {
+  if (!impl_->pictures) return;
+  if (impl_->warming.valid() &&
+      impl_->warming.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    return;
+  Impl::Wants wants;
+  for (const auto& el : subtrees) impl_->collect(*el, game_to_pixels, wants);
+  auto& jobs = wants.jobs;
+  std::vector<std::pair<Key, PixelScale>> bitmaps;
+  std::vector<std::pair<rt::Look, rt::Rect>> masks;
+  for (auto& [text, job] : jobs) {
+    if (text.empty()) continue;
+    for (auto& b : job.bitmaps)
+      if (size_t(b.first.w_px) * b.first.h_px >= kKeptPixels) bitmaps.push_back(std::move(b));
+    for (auto& m : job.mask_boxes) masks.push_back(std::move(m));
+  }
+  impl_->warming = std::async(std::launch::async, [impl = impl_.get(), bitmaps = std::move(bitmaps),
+                                                   masks = std::move(masks)]() mutable {
+    impl->warm_up(std::move(bitmaps), std::move(masks));
+  });
+}
+
+void Artist::wait_for_warm_up() {
+  if (impl_->warming.valid()) impl_->warming.wait();
+}
+
+// Runs on the warm-up thread with a picture library of its own, so it shares nothing with
+// the frames being drawn but the files of the cache.
+void Artist::Impl::warm_up(std::vector<std::pair<Key, PixelScale>> bitmaps,
+                           std::vector<std::pair<rt::Look, rt::Rect>> mask_boxes) {
+  SvgLibrary own(paths);
+  LookMasks own_masks(own);
+  own_masks.set_picture_cache(&*pictures);
+  for (const auto& [key, scale] : bitmaps) {
+    if (stop_warming) return;
+    const SvgLibrary::Source& src = own.load(key.look);
+    if (SvgLibrary::broken(src)) continue;
+    const std::string name = PictureCache::name(SvgLibrary::digest(src),
+                                                key.look.param.value_or(-1), key.w_px, key.h_px);
+    if (pictures->has(name)) continue;
+    Image img;
+    if (draw_svg(key, src, img).empty()) pictures->save(name, img);
+  }
+  for (const auto& [look, box] : mask_boxes) {
+    if (stop_warming) return;
+    own_masks.keep_on_disk(look, box);
+  }
 }
 
 bool Artist::wait_for_background() {

@@ -23,7 +23,8 @@ namespace art {
 struct Bitmap {
   int width = 0, height = 0;
   std::vector<uint32_t> pixels;
-  rt::Rect units;   // where the bitmap lies in the element's own units (glow padding included)
+  rt::Rect units;   // where the bitmap lies in the element's own units (glow padding included);
+                    // a shadow's: in device pixels (render_shadow)
   uint64_t id = 0;  // unique per bitmap, for texture caches
 };
 using BitmapPtr = std::shared_ptr<const Bitmap>;
@@ -36,6 +37,8 @@ struct Paths {
 struct Options {
   size_t memory_budget = 24u << 20;  // bytes of cached bitmaps; only those in use go beyond
   rt::Log* log = nullptr;            // where broken art is reported once; null: stderr
+  // Where large pictures once drawn are kept (art/picture_cache.h); none: always drawn.
+  std::optional<std::filesystem::path> picture_cache = std::nullopt;
 };
 
 // Device pixels per element unit along each axis of an element-to-pixels transform.
@@ -61,11 +64,25 @@ class Artist {
   // The same with the element's own tint.
   BitmapPtr render(const rt::Element& el, PixelScale scale) { return render(el, scale, el.tint); }
 
+  // The contact shadow `el` casts (rt::DrawItem::shadow): its look's shape as drawn by
+  // `to_pixels` (its own units -> device pixels), laid flat at its lowest opaque point,
+  // blurred, in the shadow's colour. A shadow lies level under a turned element, so it
+  // comes drawn ready: copy it upright and unturned over `units`, device pixels from
+  // to_pixels' origin. `room` (its container's pixel scale) sizes the shadow's depth,
+  // blur and offset. Null without a shadow.
+  BitmapPtr render_shadow(const rt::Element& el, const rt::Affine& to_pixels, PixelScale room);
+
   // Rasterizes what a subtree shows and may show next (every frame's look that is not a
   // per-frame parameter, pointer looks, hit masks), so entering a screen pays once and
   // its frames never wait. `game_to_pixels` maps the game area to device pixels. The
   // parsed pictures and hit masks of what the subtree does not show are let go.
   void prepare(const rt::Element& subtree, const rt::Affine& game_to_pixels);
+
+  // Draws ahead, on a thread of its own, the large pictures and hit masks the subtrees
+  // would show (screens not entered yet) into the picture cache, so that entering them
+  // later reads them back at once. Nothing without a picture cache, or while one runs.
+  void warm(const std::vector<rt::ElementPtr>& subtrees, const rt::Affine& game_to_pixels);
+  void wait_for_warm_up();
 
   // Alpha masks of looks, for rt::Stage::set_hit_masks. Lives as long as the artist.
   const rt::HitMasks& hit_masks() const;

@@ -58,6 +58,80 @@ void apply_tint(Image& img, const rt::ColorTransform& t) {
   }
 }
 
+void apply_grade(Image& img, const rt::Grade& g) {
+  const double lr = channel(g.color, 16), lg = channel(g.color, 8), lb = channel(g.color, 0);
+  const double keep = 1 - g.strength;
+  for (auto& px : img.pixels) {
+    const double a = channel(px, 24);
+    if (a <= 0) continue;
+    const double un = 255.0 / a, k = a / 255.0;
+    const double r = channel(px, 16) * un, gr = channel(px, 8) * un, b = channel(px, 0) * un;
+    const double luma = 0.2126 * r + 0.7152 * gr + 0.0722 * b;
+    auto graded = [&](double c, double light) {
+      return ((luma + (c - luma) * g.saturation) * keep + light * g.strength) * k;
+    };
+    px = pack(a, graded(r, lr), graded(gr, lg), graded(b, lb));
+  }
+}
+
+Image lay_flat(const Image& shape, double depth_px, double spread, int& left, int& top) {
+  auto alpha_at = [&](int x, int y) { return shape.pixels[size_t(y) * shape.width + x] >> 24; };
+  int first = -1, last = -1;  // the opaque rows
+  for (int y = 0; y < shape.height; ++y)
+    for (int x = 0; x < shape.width; ++x)
+      if (alpha_at(x, y) >= 128) {
+        if (first < 0) first = y;
+        last = y;
+        break;
+      }
+  if (last < 0) return {};
+  const double rows = last + 1 - first;
+  const double flat = std::min(1.0, depth_px / rows);
+  const int out_h = std::max(1, int(std::ceil(rows * flat)));
+  const int out_w = std::max(1, int(std::ceil(shape.width * spread)));
+  Image out{out_w, out_h, std::vector<uint32_t>(size_t(out_w) * out_h, 0)};
+  for (int r = 0; r < out_h; ++r) {
+    // The shape's rows this one gathers, the lowest row's foot at the result's foot.
+    const int y0 = std::max(first, int(std::floor(last + 1 - (out_h - r) / flat)));
+    const int y1 = std::min(last + 1, int(std::ceil(last + 1 - (out_h - r - 1) / flat)));
+    for (int c = 0; c < out_w; ++c) {
+      const int x = int((c + 0.5 - out_w / 2.0) / spread + shape.width / 2.0);
+      if (x < 0 || x >= shape.width) continue;
+      uint32_t a = 0;
+      for (int y = y0; y < y1; ++y) a = std::max(a, alpha_at(x, y));
+      out.pixels[size_t(r) * out_w + c] = a << 24;
+    }
+  }
+  left = int(std::lround((shape.width - out_w) / 2.0));
+  top = last + 1 - out_h;
+  return out;
+}
+
+constexpr int kShadowPasses = 2;  // two box blurs: a soft, nearly round fall-off
+
+int shadow_reach(double blur_px) {
+  return radius(blur_px) * kShadowPasses + 1;
+}
+
+Image make_shadow(const Image& img, const rt::ContactShadow& s, double blur_x_px,
+                  double blur_y_px) {
+  const int px_ = shadow_reach(blur_x_px), py = shadow_reach(blur_y_px);
+  Image out{img.width + 2 * px_, img.height + 2 * py, {}};
+  std::vector<float> alpha(size_t(out.width) * out.height, 0);
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 0; x < img.width; ++x)
+      alpha[size_t(y + py) * out.width + x + px_] =
+          float(channel(img.pixels[size_t(y) * img.width + x], 24) / 255.0);
+  blur(alpha, out.width, out.height, radius(blur_x_px), radius(blur_y_px), kShadowPasses);
+  const double cr = channel(s.color, 16), cg = channel(s.color, 8), cb = channel(s.color, 0);
+  out.pixels.resize(alpha.size());
+  for (size_t i = 0; i < alpha.size(); ++i) {
+    const double k = std::clamp(double(alpha[i]), 0.0, 1.0) * s.alpha;
+    out.pixels[i] = pack(255 * k, cr * k, cg * k, cb * k);
+  }
+  return out;
+}
+
 int glow_reach(const rt::Glow& g, double blur_px) {
   return g.inner ? 0 : radius(blur_px) * std::max(1, g.quality) + 1;
 }

@@ -16,6 +16,21 @@ struct Image {
 // out = in * multiplier + offset per channel, on straight colour, clamped.
 void apply_tint(Image& img, const rt::ColorTransform& t);
 
+// The room's light on a picture: saturation scaled about each pixel's luma, then the
+// colour drawn toward the light's; opacity kept.
+void apply_grade(Image& img, const rt::Grade& g);
+
+// A drawn shape laid flat on what it stands on: squashed toward its lowest opaque row to
+// at most `depth_px` rows and widened by `spread` about its middle; alpha only. Sets
+// where the result's top-left pixel lies in the shape's pixels. Empty when nothing of
+// the shape is opaque.
+Image lay_flat(const Image& shape, double depth_px, double spread, int& left, int& top);
+
+// The picture's contact shadow: its alpha blurred by `blur_px` (grown by the blur's reach
+// on each side), in the shadow's colour and opacity.
+Image make_shadow(const Image& img, const rt::ContactShadow& s, double blur_x_px, double blur_y_px);
+int shadow_reach(double blur_px);
+
 // How far an outer glow reaches beyond the drawn pixels, in pixels for `blur_px`.
 int glow_reach(const rt::Glow& g, double blur_px);
 

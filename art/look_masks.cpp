@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <set>
 
@@ -12,6 +13,7 @@ namespace {
 
 constexpr uint8_t kCoveredAlpha = 26;  // a pixel counts from about 10% opacity
 constexpr float kFar = std::numeric_limits<float>::max() / 4;
+constexpr size_t kKeptCells = 1 << 12;
 
 // Chamfer distance (weights 1 and sqrt 2) from every cell to the nearest covered one,
 // in units, found by one forward and one backward pass.
@@ -44,37 +46,81 @@ double mask_param(const rt::Look& look) {
 
 }  // namespace
 
-LookMasks::Mask LookMasks::make(const rt::Look& look, const rt::Rect& box) const {
-  Mask m;
-  const double cells = std::clamp(64.0 / std::max(box.w, box.h), 1.0, 4.0);
-  m.w = std::max(1, int(std::ceil(box.w * cells)));
-  m.h = std::max(1, int(std::ceil(box.h * cells)));
-  m.cells_x = m.w / box.w, m.cells_y = m.h / box.h;
-
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, m.w, m.h);
+std::vector<uint8_t> LookMasks::coverage(const rt::Look& look, int w, int h) const {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
   cairo_t* cr = cairo_create(s);
-  rt::Look drawn = look;
-  if (look.param) drawn.param = mask_param(look);
-  const bool drew = svgs_.draw(cr, drawn, m.w, m.h).empty();
+  const bool drew = svgs_.draw(cr, look, w, h).empty();
   cairo_destroy(cr);
   cairo_surface_flush(s);
+  std::vector<uint8_t> out;
   if (drew) {
     const uint8_t* data = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);
-    m.distance.resize(size_t(m.w) * m.h);
-    bool any = false;
-    for (int y = 0; y < m.h; ++y)
-      for (int x = 0; x < m.w; ++x) {
-        const bool on = data[size_t(y) * stride + x] >= kCoveredAlpha;
-        m.distance[size_t(y) * m.w + x] = on ? 0 : kFar;
-        any |= on;
-      }
-    if (any)
-      distance_field(m.distance, m.w, m.h, 1 / m.cells_x, 1 / m.cells_y);
-    else
-      m.distance.clear();
+    out.resize(size_t(w) * h);
+    for (int y = 0; y < h; ++y) std::memcpy(&out[size_t(y) * w], data + size_t(y) * stride, size_t(w));
   }
   cairo_surface_destroy(s);
+  return out;
+}
+
+LookMasks::Grid LookMasks::grid(const rt::Rect& box) {
+  const double cells = std::clamp(64.0 / std::max(box.w, box.h), 1.0, 4.0);
+  Grid g{std::max(1, int(std::ceil(box.w * cells))), std::max(1, int(std::ceil(box.h * cells))), 0, 0};
+  g.cells_x = g.w / box.w, g.cells_y = g.h / box.h;
+  return g;
+}
+
+// A whole room's mask costs as much as drawing the room: masks of many cells are kept on
+// disk with the pictures.
+std::string LookMasks::kept_name(const rt::Look& look, const Grid& g) const {
+  if (!pictures_ || size_t(g.w) * g.h < kKeptCells) return "";
+  const auto& source = svgs_.load(look);
+  if (SvgLibrary::broken(source)) return "";
+  return PictureCache::name(SvgLibrary::digest(source), look.param ? mask_param(look) : -1, g.w,
+                            g.h, "mask");
+}
+
+void LookMasks::keep_on_disk(const rt::Look& look, const rt::Rect& box) const {
+  const Grid g = grid(box);
+  const std::string kept = kept_name(look, g);
+  if (kept.empty() || pictures_->has(kept)) return;
+  rt::Look drawn = look;
+  if (look.param) drawn.param = mask_param(look);
+  const auto cover = coverage(drawn, g.w, g.h);
+  if (!cover.empty()) pictures_->save(kept, Image{g.w, g.h, std::vector<uint32_t>(cover.begin(), cover.end())});
+}
+
+LookMasks::Mask LookMasks::make(const rt::Look& look, const rt::Rect& box) const {
+  Mask m;
+  const Grid g = grid(box);
+  m.w = g.w, m.h = g.h, m.cells_x = g.cells_x, m.cells_y = g.cells_y;
+
+  rt::Look drawn = look;
+  if (look.param) drawn.param = mask_param(look);
+  const std::string kept = kept_name(look, g);
+  std::vector<uint8_t> cover;
+  if (!kept.empty())
+    if (auto hit = pictures_->load(kept, m.w, m.h)) {
+      cover.resize(hit->pixels.size());
+      for (size_t i = 0; i < cover.size(); ++i) cover[i] = uint8_t(hit->pixels[i]);
+    }
+  if (cover.empty()) {
+    cover = coverage(drawn, m.w, m.h);
+    if (!kept.empty() && !cover.empty())
+      pictures_->save(kept, Image{m.w, m.h, std::vector<uint32_t>(cover.begin(), cover.end())});
+  }
+  if (cover.empty()) return m;
+  m.distance.resize(cover.size());
+  bool any = false;
+  for (size_t i = 0; i < cover.size(); ++i) {
+    const bool on = cover[i] >= kCoveredAlpha;
+    m.distance[i] = on ? 0 : kFar;
+    any |= on;
+  }
+  if (any)
+    distance_field(m.distance, m.w, m.h, 1 / m.cells_x, 1 / m.cells_y);
+  else
+    m.distance.clear();
   return m;
 }
 

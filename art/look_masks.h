@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "art/picture_cache.h"
 #include "art/svg_library.h"
 #include "runtime/hit_masks.h"
 
@@ -22,6 +23,8 @@ class LookMasks : public rt::HitMasks {
   };
 
   explicit LookMasks(SvgLibrary& svgs) : svgs_(svgs) {}
+  // Large masks (a whole room's) are then kept on disk like the pictures.
+  void set_picture_cache(const PictureCache* cache) { pictures_ = cache; }
 
   bool covers(const rt::Look& look, const rt::Rect& box, rt::Point local,
               double slop) const override;
@@ -32,6 +35,8 @@ class LookMasks : public rt::HitMasks {
     return masks_.count(key(look, box)) != 0;
   }
   Mask make(const rt::Look& look, const rt::Rect& box) const;
+  // Draws a large mask into the picture cache unless it is there already.
+  void keep_on_disk(const rt::Look& look, const rt::Rect& box) const;
   void keep(const rt::Look& look, const rt::Rect& box, Mask mask) const;
   // Lets go of every mask but those of `kept` (a screen left behind takes no taps).
   void forget_all_but(const std::vector<std::pair<rt::Look, rt::Rect>>& kept);
@@ -44,6 +49,15 @@ class LookMasks : public rt::HitMasks {
   const Mask& mask(const rt::Look& look, const rt::Rect& box) const;
 
   SvgLibrary& svgs_;
+  const PictureCache* pictures_ = nullptr;
+  // The drawn coverage of a look over w x h cells, one alpha byte a cell.
+  std::vector<uint8_t> coverage(const rt::Look& look, int w, int h) const;
+  struct Grid {
+    int w, h;
+    double cells_x, cells_y;
+  };
+  static Grid grid(const rt::Rect& box);
+  std::string kept_name(const rt::Look& look, const Grid& g) const;  // "" when not kept
   mutable std::map<Key, Mask> masks_;
 };
 

@@ -1,5 +1,7 @@
 #include "art/svg_library.h"
 
+#include "art/picture_cache.h"
+
 #include <algorithm>
 #include <cstring>
 #include <fstream>
@@ -138,6 +140,7 @@ struct SvgLibrary::Source {
   bool parametric = false;
   bool keep_aspect = false;
   bool has_text = false;  // lettering: drawn at an even scale (render_text_evenly)
+  uint64_t digest = 0;    // of the file's contents, for the picture cache
   Handle handle;          // fixed looks, parsed once
   std::string error;      // why the look cannot be drawn
 };
@@ -200,6 +203,7 @@ std::unique_ptr<SvgLibrary::Source> SvgLibrary::read(const rt::Look& look) const
   s.parametric = has_placeholders(s.text);
   s.keep_aspect = keeps_own_aspect(s.text);
   s.has_text = s.text.find("<text") != std::string::npos;
+  s.digest = PictureCache::digest(s.text);
   try {
     // A parametric look must parse at both ends of its range.
     for (double p : {0.0, 1.0}) {
@@ -231,6 +235,18 @@ std::optional<std::pair<double, double>> SvgLibrary::natural_size(const rt::Look
   return size;
 }
 
+void SvgLibrary::load_all(const std::vector<rt::Look>& looks) {
+  std::vector<rt::Look> missing;
+  std::set<std::string> seen;
+  for (const auto& look : looks)
+    if (!look.empty() && !sources_.count(look.to_text()) && seen.insert(look.to_text()).second)
+      missing.push_back(look);
+  std::vector<std::unique_ptr<Source>> read_in(missing.size());
+  parallel_for(missing.size(), [&](size_t i) { read_in[i] = read(missing[i]); });
+  for (size_t i = 0; i < missing.size(); ++i)
+    sources_[missing[i].to_text()] = std::move(read_in[i]);
+}
+
 std::string SvgLibrary::check(const rt::Look& look) {
   return look.empty() ? "" : source(look)->error;
 }
@@ -241,6 +257,14 @@ std::string SvgLibrary::draw(cairo_t* cr, const rt::Look& look, double w, double
 
 bool SvgLibrary::parametric(const Source& s) {
   return s.parametric;
+}
+
+uint64_t SvgLibrary::digest(const Source& s) {
+  return s.digest;
+}
+
+bool SvgLibrary::broken(const Source& s) {
+  return !s.error.empty();
 }
 
 std::string SvgLibrary::draw_loaded(const Source& s, cairo_t* cr, std::optional<double> param,

@@ -38,6 +38,8 @@ class SvgLibrary {
   // aspect ratio. Returns "" or why nothing was drawn. Looks already checked may be drawn
   // from several threads, each look by one thread at a time.
   std::string draw(cairo_t* cr, const rt::Look& look, double w, double h);
+  // Reads and parses every look not loaded yet, on a few threads (a screen's entry).
+  void load_all(const std::vector<rt::Look>& looks);
 
   // A look's file as read and parsed. A parametric one may be drawn on any thread at any
   // time through draw_loaded(): each draw parses its own copy of the text.
@@ -48,6 +50,8 @@ class SvgLibrary {
   static std::string draw_loaded(const Source& s, cairo_t* cr, std::optional<double> param,
                                  double w, double h);
   static bool parametric(const Source& s);
+  static uint64_t digest(const Source& s);  // of the file's contents
+  static bool broken(const Source& s);
   // Draws the look over all of `pixels` (premultiplied ARGB32, w x h, transparent) a band
   // of rows at a time. The SVG renderer's layers for opacity and filters are as large as
   // what it draws into; in bands a big picture (a room at zoom 2) needs a fraction of the

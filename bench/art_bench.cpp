@@ -66,6 +66,8 @@ struct LevelScreen {
       obj->rotation = u(rng) * 60 - 30;
       obj->scale_x = obj->scale_y = 0.7 + u(rng) * 0.8;
       obj->set_frames({{rt::Look::parse(std::string("emoji:") + kObjects[i % 12]), {}, {}}});
+      obj->grade = rt::Grade{0xffc98a, 0.12, 0.85};  // set into the room as a level's are
+      obj->shadow = rt::ContactShadow{};
       game->add_child(obj);
     }
     for (int i = 0; i < 20; ++i) {

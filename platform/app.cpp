@@ -4,8 +4,14 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <sstream>
+
+#include "platform/screenshots.h"
 
 namespace platform {
 
@@ -23,6 +29,21 @@ std::string mb(size_t bytes) {
   return std::to_string((bytes + (1 << 19)) >> 20) + " MB";
 }
 
+// How far two fingers must spread (or close) before it counts as a pinch.
+constexpr double kPinchStep = 1.25;
+
+rt::Point finger_at(const SDL_TouchFingerEvent& f) {
+  return {double(f.x) * rt::kGameWidth, double(f.y) * rt::kGameHeight};
+}
+
+rt::Point middle(rt::Point a, rt::Point b) {
+  return {(a.x + b.x) / 2, (a.y + b.y) / 2};
+}
+
+double distance(rt::Point a, rt::Point b) {
+  return std::hypot(a.x - b.x, a.y - b.y);
+}
+
 }  // namespace
 
 App::App(Window& window, rt::Stage& stage, art::Artist& artist, rt::Log& log)
@@ -31,7 +52,11 @@ App::App(Window& window, rt::Stage& stage, art::Artist& artist, rt::Log& log)
       artist_(artist),
       log_(log),
       compositor_(window.renderer(), artist) {
-  stage_.on_screen_entered().connect("platform_prepare", [this](int) { prepare_due_ = true; });
+  stage_.on_screen_entered().connect("platform_prepare", [this](int screen) {
+    prepare_due_ = true;
+    entered_screen_ = screen;
+    entered_at_ = std::chrono::steady_clock::now();
+  });
 }
 
 App::~App() {
@@ -54,18 +79,42 @@ void App::handle(const SDL_Event& e) {
       if (e.window.windowID == window_.id()) window_event(e.window);
       break;
     case SDL_KEYDOWN:
-      if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) window_.toggle_fullscreen();
+      if (e.key.windowID == window_.id() || e.key.windowID == 0) key_down(e.key);
+      break;
+    case SDL_MOUSEWHEEL:
+      if (e.wheel.which != SDL_TOUCH_MOUSEID) wheel(e.wheel);
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      finger(e.tfinger);
       break;
     default:
       pointer(e);
   }
 }
 
+void App::key_down(const SDL_KeyboardEvent& e) {
+  if (e.keysym.sym == SDLK_F11) {
+    if (!e.repeat) window_.toggle_fullscreen();
+  } else if (e.keysym.sym == SDLK_F12) {
+    if (!e.repeat) picture_of_the_moment();
+  } else {
+    stage_.key(SDL_GetKeyName(e.keysym.sym), e.repeat != 0);
+  }
+}
+
+// A notch is a notch however far the wheel says it turned: the zoom only toggles.
+void App::wheel(const SDL_MouseWheelEvent& e) {
+  int notches = e.y;
+  if (e.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+  if (notches == 0) return;
+  stage_.pointer_move(window_.to_game(e.mouseX, e.mouseY));
+  stage_.wheel(stage_.pointer(), notches);
+}
+
 void App::pointer(const SDL_Event& e) {
   auto at = [this](int x, int y) { return window_.to_game(x, y); };
-  auto finger_at = [](const SDL_TouchFingerEvent& f) {
-    return rt::Point{double(f.x) * rt::kGameWidth, double(f.y) * rt::kGameHeight};
-  };
   switch (e.type) {
     // Mouse events SDL makes up from touches are skipped: the touches come themselves.
     case SDL_MOUSEMOTION:
@@ -79,26 +128,82 @@ void App::pointer(const SDL_Event& e) {
       if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
         stage_.pointer_up(at(e.button.x, e.button.y));
       break;
-    // One finger is the pointer; others are ignored until it lifts.
+    default:
+      break;
+  }
+}
+
+void App::finger(const SDL_TouchFingerEvent& f) {
+  if (gesture_) return second_finger(f);
+  switch (f.type) {
     case SDL_FINGERDOWN:
-      if (finger_down_) break;
+      if (finger_down_) {  // a second finger: what the first began is no tap and no drag
+        stage_.cancel_press();
+        gesture_ =
+            TwoFingers{{finger_, f.fingerId}, {stage_.pointer(), finger_at(f)}, {true, true}};
+        gesture_->span_from = distance(gesture_->at[0], gesture_->at[1]);
+        finger_down_ = false;
+        break;
+      }
       finger_down_ = true;
-      finger_ = e.tfinger.fingerId;
-      stage_.pointer_move(finger_at(e.tfinger));
-      stage_.pointer_down(finger_at(e.tfinger));
+      finger_ = f.fingerId;
+      stage_.pointer_move(finger_at(f));
+      stage_.pointer_down(finger_at(f));
       break;
     case SDL_FINGERMOTION:
-      if (finger_down_ && e.tfinger.fingerId == finger_) stage_.pointer_move(finger_at(e.tfinger));
+      if (finger_down_ && f.fingerId == finger_) stage_.pointer_move(finger_at(f));
       break;
     case SDL_FINGERUP:
-      if (!finger_down_ || e.tfinger.fingerId != finger_) break;
+      if (!finger_down_ || f.fingerId != finger_) break;
       finger_down_ = false;
-      stage_.pointer_up(finger_at(e.tfinger));
+      stage_.pointer_up(finger_at(f));
       stage_.pointer_left_window();  // a lifted finger hovers over nothing
       break;
     default:
       break;
   }
+}
+
+// Two fingers: their middle pans, their spread pinches. Other fingers are ignored; the
+// gesture lasts until both have lifted.
+void App::second_finger(const SDL_TouchFingerEvent& f) {
+  TwoFingers& g = *gesture_;
+  const int k = f.fingerId == g.id[0] ? 0 : f.fingerId == g.id[1] ? 1 : -1;
+  if (k < 0 || !g.down[k]) return;
+  if (f.type == SDL_FINGERUP) {
+    g.down[k] = false;
+    if (!g.down[1 - k]) gesture_.reset();
+    return;
+  }
+  if (f.type != SDL_FINGERMOTION || !g.down[1 - k]) return;
+  const rt::Point before = middle(g.at[0], g.at[1]);
+  g.at[k] = finger_at(f);
+  const rt::Point now = middle(g.at[0], g.at[1]);
+  stage_.pan({now.x - before.x, now.y - before.y});
+  const double span = distance(g.at[0], g.at[1]);
+  if (g.span_from <= 0) {
+    g.span_from = span;
+  } else if (const double factor = span / g.span_from;
+             factor >= kPinchStep || factor <= 1 / kPinchStep) {
+    g.span_from = span;
+    stage_.pinch(now, factor);
+  }
+}
+
+void App::picture_of_the_moment() {
+  const std::filesystem::path folder = pictures_folder();
+  std::error_code ec;
+  if (folder.empty() || (std::filesystem::create_directories(folder, ec), ec)) {
+    log_.warn("no picture of the moment: no pictures folder" +
+              (folder.empty() ? std::string() : " at " + folder.string()));
+    return;
+  }
+  const auto file = screenshot_path(folder, std::time(nullptr));
+  const std::string why = screenshot(file);
+  if (why.empty())
+    log_.debug("picture of the moment written to " + file.string());
+  else
+    log_.warn("no picture of the moment: " + why);
 }
 
 void App::window_event(const SDL_WindowEvent& e) {
@@ -149,17 +254,33 @@ std::string App::memory_report() const {
 }
 
 void App::compose() {
+  const bool entering = prepare_due_ && entered_screen_ != 0;
   if (prepare_due_) {
     prepare_due_ = false;
-    const Uint64 started = SDL_GetTicks64();
     artist_.prepare(*stage_.root(), window_.game_to_pixels());
-    log_.debug("art prepared in " + std::to_string(SDL_GetTicks64() - started) + " ms");
     // What the screen left behind freed sits in the allocator's arenas (one per drawing
     // thread); hand the pages back.
     malloc_trim(0);
     log_.debug(memory_report());
   }
   compositor_.draw(stage_, window_.game_to_pixels());
+  if (entering) {
+    // How long a player waits for a screen: from its entry to its first drawn frame.
+    const auto ms = std::chrono::duration_cast<std::chrono::microseconds>(
+                        std::chrono::steady_clock::now() - entered_at_)
+                        .count() /
+                    1000.0;
+    char line[96];
+    std::snprintf(line, sizeof line, "screen %d drawn %.1f ms after its entry", entered_screen_,
+                  ms);
+    log_.debug(line);
+    if (entered_screen_ == warm_screen_ && screens_to_come_ &&
+        !(window_.game_to_pixels() == warmed_for_)) {
+      warmed_for_ = window_.game_to_pixels();
+      artist_.warm(screens_to_come_(), warmed_for_);
+    }
+    entered_screen_ = 0;
+  }
 }
 
 void App::draw() {

@@ -113,6 +113,7 @@ const Compositor::Cached* Compositor::texture_of(const art::BitmapPtr& shared, K
 
 void Compositor::draw_item(const rt::DrawItem& item, const rt::Affine& game_to_pixels) {
   rt::Affine m = game_to_pixels * item.transform;
+  if (item.shadow) return draw_shadow(item, m, game_to_pixels);
   const auto bitmap = artist_.render(*item.element, art::PixelScale::of(m), item.tint);
   if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0) return;
   showing_.push_back(bitmap);
@@ -154,6 +155,25 @@ void Compositor::draw_item(const rt::DrawItem& item, const rt::Affine& game_to_p
     SDL_RenderCopyExF(renderer_, texture, nullptr, &dest, p.degrees, nullptr, flip);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   }
+}
+
+// A contact shadow comes drawn level for its place: copied upright, stretched over its units.
+void Compositor::draw_shadow(const rt::DrawItem& item, const rt::Affine& to_pixels,
+                             const rt::Affine& game_to_pixels) {
+  const rt::Element& el = *item.element;
+  const rt::Affine room = el.parent() ? el.parent()->global_transform() : rt::Affine{};
+  const auto bitmap =
+      artist_.render_shadow(el, to_pixels, art::PixelScale::of(game_to_pixels * room));
+  if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0) return;
+  showing_.push_back(bitmap);
+  const Cached* tex = texture_of(bitmap, {bitmap->id, 0, false});
+  if (!tex) return;
+  const rt::Rect& u = bitmap->units;
+  const SDL_FRect dest{float(to_pixels.tx + u.x), float(to_pixels.ty + u.y), float(u.w),
+                       float(u.h)};
+  SDL_SetTextureColorMod(tex->texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex->texture, Uint8(std::lround(std::clamp(item.alpha, 0.0, 1.0) * 255)));
+  SDL_RenderCopyF(renderer_, tex->texture, nullptr, &dest);
 }
 
 size_t Compositor::texture_bytes() const {

@@ -49,6 +49,8 @@ class Compositor {
   };
   const Cached* texture_of(const art::BitmapPtr& bitmap, Key key);
   void draw_item(const rt::DrawItem& item, const rt::Affine& game_to_pixels);
+  void draw_shadow(const rt::DrawItem& item, const rt::Affine& to_pixels,
+                   const rt::Affine& game_to_pixels);
   void evict_unused();
 
   SDL_Renderer* renderer_;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/file_read.h"
+#include "platform/file_io.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #include "platform/record_store.h"
 
-#include "platform/file_read.h"
+#include "platform/file_io.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -81,17 +81,6 @@ void remove_stale_temporaries(const fs::path& file, rt::Log& log) {
     std::error_code rm;
     if (fs::remove(entry.path(), rm)) log.debug("removed a stale temporary save " + name);
   }
-}
-
-bool write_all(int fd, const std::string& data) {
-  size_t done = 0;
-  while (done < data.size()) {
-    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += size_t(n);
-  }
-  return true;
 }
 
 bool sync_folder(const fs::path& folder) {

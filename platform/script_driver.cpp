@@ -1,6 +1,23 @@
 #include "platform/script_driver.h"
 
+#include <ostream>
+
+#include "platform/file_io.h"
+
 namespace platform {
+
+constexpr std::uintmax_t kMaxScriptBytes = 64u << 20;
+
+std::optional<std::vector<script::Line>> load_script(const std::filesystem::path& file,
+                                                     const script::Commands& commands,
+                                                     std::ostream& err) {
+  const FileRead read = read_whole_file(file, kMaxScriptBytes);
+  if (read.kind != FileRead::Read) {
+    err << "bramble: cannot read the script " << file.string() << ": it " << read.why << std::endl;
+    return std::nullopt;
+  }
+  return script::load(read.text, file.string(), commands, err);
+}
 
 void SdlScriptDriver::deliver(SDL_Event& e) {
   if (SDL_PushEvent(&e) < 0) app_.handle(e);  // a full queue: hand it over directly
@@ -52,6 +69,37 @@ script::Result SdlScriptDriver::key(const std::string& key_name) {
     e.key.keysym.scancode = SDL_GetScancodeFromKey(code);
     deliver(e);
   }
+  return script::ok();
+}
+
+script::Result SdlScriptDriver::wheel(rt::Point game, int notches) {
+  const SDL_Point at = app_.window().to_window(game);
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.windowID = app_.window().id();
+  e.wheel.y = notches;
+  e.wheel.preciseY = float(notches);
+  e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  e.wheel.mouseX = at.x;
+  e.wheel.mouseY = at.y;
+  deliver(e);
+  return script::ok();
+}
+
+// A touch screen's fingers, at the window's share of the game area (it fills the window).
+script::Result SdlScriptDriver::finger(script::FingerStep step, int k, rt::Point game) {
+  constexpr SDL_TouchID kScriptTouch = 1;
+  SDL_Event e{};
+  e.type = step == script::FingerStep::Down ? SDL_FINGERDOWN
+           : step == script::FingerStep::Up ? SDL_FINGERUP
+                                            : SDL_FINGERMOTION;
+  e.tfinger.touchId = kScriptTouch;
+  e.tfinger.fingerId = SDL_FingerID(k + 1);
+  e.tfinger.x = float(game.x / rt::kGameWidth);
+  e.tfinger.y = float(game.y / rt::kGameHeight);
+  e.tfinger.pressure = step == script::FingerStep::Up ? 0 : 1;
+  e.tfinger.windowID = app_.window().id();
+  deliver(e);
   return script::ok();
 }
 

@@ -2,10 +2,22 @@
 // Script mode's hands on the real app: each input becomes an SDL event pushed onto SDL's
 // own queue at the window position of its game point, then handled by the app's normal
 // event handling. Game time passes only through step().
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <vector>
+
 #include "platform/app.h"
-#include "platform/script/commands.h"
+#include "script/commands.h"
+#include "script/interpreter.h"
 
 namespace platform {
+
+// Reads and checks a script file: only a regular file of at most 64 MB. On a problem says
+// so on `err` (naming the file, and the line) and gives no lines.
+std::optional<std::vector<script::Line>> load_script(const std::filesystem::path& file,
+                                                     const script::Commands& commands,
+                                                     std::ostream& err);
 
 class SdlScriptDriver : public script::Driver {
  public:
@@ -21,6 +33,8 @@ class SdlScriptDriver : public script::Driver {
   void draw() override;
   script::Result shot(const std::string& png_file) override;
   script::Result resize(int w, int h) override;
+  script::Result wheel(rt::Point game, int notches) override;
+  script::Result finger(script::FingerStep step, int k, rt::Point game) override;
   bool running() const override { return app_.running(); }
   rt::Point delivered(rt::Point game) const override {
     const SDL_Point at = app_.window().to_window(game);

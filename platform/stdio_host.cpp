@@ -1,5 +1,7 @@
 #include "platform/stdio_host.h"
 
+#include "platform/file_io.h"
+
 #include <poll.h>
 #include <unistd.h>
 
@@ -28,17 +30,6 @@ struct BadField : std::runtime_error {
 std::string quoted(const std::string& line) {
   constexpr size_t kShown = 160;
   return "'" + (line.size() > kShown ? line.substr(0, kShown) + "..." : line) + "'";
-}
-
-bool write_all(int fd, const std::string& data) {
-  size_t done = 0;
-  while (done < data.size()) {
-    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += size_t(n);
-  }
-  return true;
 }
 
 }  // namespace

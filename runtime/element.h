@@ -65,6 +65,8 @@ class Element : public std::enable_shared_from_this<Element> {
   bool visible = true;
   std::vector<Glow> effects;
   std::optional<ColorTransform> tint;
+  std::optional<Grade> grade;           // the room's light on the picture
+  std::optional<ContactShadow> shadow;  // drawn beneath it; takes no taps
 
   // --- input ---
   bool tappable = true;                   // false: neither it nor its children take taps

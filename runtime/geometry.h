@@ -21,6 +21,7 @@ struct Rect {
 // Row-major 2x3 affine transform: [a c tx; b d ty].
 struct Affine {
   double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+  friend bool operator==(const Affine&, const Affine&) = default;
 
   static Affine translate(double x, double y) { return {1, 0, 0, 1, x, y}; }
   static Affine scale(double sx, double sy) { return {sx, 0, 0, sy, 0, 0}; }

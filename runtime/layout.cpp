@@ -11,10 +11,10 @@ using nlohmann::json;
 namespace {
 
 const std::set<std::string> kElementKeys = {
-    "name",     "kind",  "use",      "x",     "y",        "w",        "h",
-    "anchor",   "scale", "rotation", "alpha", "visible",  "tappable", "button",
-    "hit_slop", "look",  "over",     "down",  "frames",   "frame",    "play",
-    "text",     "style", "tint",     "glow",  "children", "comment"};
+    "name",  "kind",     "use",     "x",       "y",        "w",      "h",        "anchor",
+    "scale", "rotation", "alpha",   "visible", "tappable", "button", "hit_slop", "look",
+    "over",  "down",     "frames",  "frame",   "play",     "text",   "style",    "tint",
+    "glow",  "children", "comment", "grade",   "shadow"};
 const std::set<std::string> kStyleKeys = {"font",  "size", "bold",   "color",
                                           "align", "wrap", "vcenter", "min_size"};
 const std::set<std::string> kFileKeys = {"screen",   "labels",  "include", "part",
@@ -37,6 +37,28 @@ uint32_t parse_color(const json& v, const std::string& file, const std::string& 
 void want(bool ok, const std::string& file, const std::string& where, const std::string& key,
           const char* what) {
   if (!ok) fail(file, where + ": '" + key + "' must be " + what);
+}
+
+// "grade": {"color": "#rrggbb", "strength": 0..1, "saturation": 0..1}
+void validate_grade(const json& g, const std::string& file, const std::string& where) {
+  want(g.is_object(), file, where, "grade", "an object");
+  for (const auto& [key, v] : g.items())
+    if (key != "color" && key != "strength" && key != "saturation")
+      fail(file, where + ".grade: unknown key '" + key + "'");
+  if (g.contains("color")) parse_color(g["color"], file, where + ".grade");
+  for (const char* k : {"strength", "saturation"})
+    if (g.contains(k))
+      want(g[k].is_number() && g[k].get<double>() >= 0 && g[k].get<double>() <= 1, file, where,
+           std::string("grade.") + k, "a number from 0 to 1");
+}
+
+Grade grade_from(const json& g) {
+  Grade out;
+  if (g.contains("color"))
+    out.color = uint32_t(std::stoul(g["color"].get<std::string>().substr(1), nullptr, 16));
+  out.strength = g.value("strength", out.strength);
+  out.saturation = g.value("saturation", out.saturation);
+  return out;
 }
 
 FrameLook frame_from(const json& v) {
@@ -133,6 +155,8 @@ void Layouts::validate(const json& entry, const std::string& file, const std::st
     want(g.is_object(), file, where, "glow", "an object");
     if (g.contains("color")) parse_color(g["color"], file, where + ".glow");
   }
+  if (entry.contains("grade")) validate_grade(entry["grade"], file, where);
+  boolean("shadow");
   if (entry.contains("style")) {
     const auto& s = entry["style"];
     want(s.is_object(), file, where, "style", "an object");
@@ -368,6 +392,8 @@ ElementPtr Layouts::build(const json& raw) const {
     glow.knockout = g.value("knockout", glow.knockout);
     el->effects.push_back(glow);
   }
+  if (entry.contains("grade")) el->grade = grade_from(entry["grade"]);
+  if (entry.value("shadow", false)) el->shadow = ContactShadow{};
   for (const auto& c : entry.value("children", json::array())) el->add_child(build(c));
   return el;
 }

@@ -58,6 +58,28 @@ struct Glow {
   friend bool operator==(const Glow&, const Glow&) = default;
 };
 
+// The light of the room a picture is set into: its colours drawn toward `color` by
+// `strength` (0..1) and their saturation scaled by `saturation` (1 keeps it).
+struct Grade {
+  uint32_t color = 0xFFFFFF;  // 0xRRGGBB
+  double strength = 0;
+  double saturation = 1;
+  friend bool operator==(const Grade&, const Grade&) = default;
+};
+
+// The soft shadow a picture casts where it rests: its own shape as drawn (turned with
+// it), laid flat onto what it stands on at its lowest drawn point, blurred, darkened and
+// drawn beneath it, a little lower. Lengths are in its container's units (the room's).
+struct ContactShadow {
+  uint32_t color = 0x1a0f08;  // 0xRRGGBB
+  double alpha = 0.7;
+  double blur = 3;        // game units, in the picture's own size
+  double depth = 7;       // game units: how far it reaches up from the lowest point
+  double spread = 1.12;   // its width against the picture's
+  double dx = 0, dy = 2;  // game units, on screen
+  friend bool operator==(const ContactShadow&, const ContactShadow&) = default;
+};
+
 // Colour transform: out = in * multiplier + offset, per channel (offsets in 0..255).
 // The solid black tint is {0,0,0,1, 0,0,0,0}.
 struct ColorTransform {

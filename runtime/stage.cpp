@@ -98,10 +98,11 @@ ElementPtr Stage::hit_test(Point p) const {
   return h == root_ && root_->drawn_look().empty() ? nullptr : h;
 }
 
-std::optional<Point> Stage::tap_point(const ElementPtr& el) const {
+std::optional<Point> Stage::tap_point(const ElementPtr& el, bool in_view) const {
   if (!el || !root_->contains(el.get())) return std::nullopt;
   const Affine m = el->global_transform();
   auto reaches = [&](Point p) {
+    if (in_view && !Rect{0, 0, kGameWidth, kGameHeight}.contains(p)) return false;
     auto h = hit_test(p);
     return h && el->contains(h.get());
   };
@@ -116,7 +117,7 @@ std::optional<Point> Stage::tap_point(const ElementPtr& el) const {
       if (reaches(p)) return p;
     }
   for (auto it = el->children().rbegin(); it != el->children().rend(); ++it)
-    if (auto p = tap_point(*it); p && reaches(*p)) return p;
+    if (auto p = tap_point(*it, in_view); p && reaches(*p)) return p;
   return std::nullopt;
 }
 
@@ -201,6 +202,20 @@ void Stage::pointer_left_window() {
   update_hover(nullptr);
 }
 
+void Stage::cancel_press() {
+  if (auto pressed = press_target_.lock())
+    for (Element* e = pressed.get(); e; e = e->parent()) e->pressed = false;
+  press_target_.reset();
+  stop_drag();
+}
+
+bool Stage::tap_element(const ElementPtr& el) {
+  const auto at = tap_point(el, /*in_view=*/true);
+  if (!at) return false;
+  dispatch(EventType::Tap, hit_test(*at), *at);
+  return true;
+}
+
 bool Stage::hand_cursor() const {
   return std::any_of(hover_chain_.begin(), hover_chain_.end(), [](const auto& w) {
     auto el = w.lock();
@@ -240,6 +255,7 @@ void Stage::collect(const Element& el, const Affine& parent, double alpha,
   const auto& t = el.tint ? el.tint : tint;
   if (a <= 0) return;
   const bool draws = el.kind() == Element::Kind::Text ? !el.text.empty() : !el.drawn_look().empty();
+  if (draws && el.shadow && el.kind() == Element::Kind::Sprite) out.push_back({&el, m, a, t, true});
   if (draws) out.push_back({&el, m, a, t});
   for (const auto& c : el.children()) collect(*c, m, a, t, out);
 }

@@ -30,6 +30,7 @@ struct DrawItem {
   Affine transform;                    // element units -> game area
   double alpha;                        // accumulated through the containers, clamped to 0..1
   std::optional<ColorTransform> tint;  // the nearest one on the element or a container
+  bool shadow = false;                 // the element's contact shadow, drawn just before it
 };
 
 class Stage {
@@ -67,14 +68,35 @@ class Stage {
   // --- input, in game-area coordinates ---
   void set_hit_masks(const HitMasks* masks) { masks_ = masks ? masks : &box_masks_; }
   ElementPtr hit_test(Point p) const;  // innermost tappable element, or null
-  // A point of `el` where a tap now reaches it (itself or a child), if any.
-  std::optional<Point> tap_point(const ElementPtr& el) const;
+  // A point where a tap now reaches `el` (itself or a child), if any; with `in_view`, only
+  // a point of the game area, where a player can tap.
+  std::optional<Point> tap_point(const ElementPtr& el, bool in_view = false) const;
   void pointer_down(Point p);
   void pointer_move(Point p);
   void pointer_up(Point p);
   void pointer_left_window();
   bool hand_cursor() const;
   Point pointer() const { return pointer_; }
+
+  // A press that stops counting, as when a second finger comes down: its release taps
+  // nothing and a drag it began ends.
+  void cancel_press();
+  // Taps `el` at a point of the game area where a tap now reaches it, as the pointer
+  // would, so that the same handlers run (bubbling up from what is hit there); false when
+  // no point does.
+  bool tap_element(const ElementPtr& el);
+
+  // --- the keyboard, the wheel and two-finger gestures, handed over by the platform ---
+  // What they mean is up to the game; the runtime only passes them on.
+  // A key pressed, by name ("P", "Space", "Escape"); `repeat` when it is held down.
+  Signal<const std::string&, bool>& on_key() { return key_; }
+  Signal<Point, int>& on_wheel() { return wheel_; }     // where, notches (positive: turned away)
+  Signal<Point, double>& on_pinch() { return pinch_; }  // centre, factor (above 1: apart)
+  Signal<Point>& on_pan() { return pan_; }              // two fingers moved by (dx, dy)
+  void key(const std::string& name, bool repeat = false) { key_.emit(name, repeat); }
+  void wheel(Point at, int notches) { wheel_.emit(at, notches); }
+  void pinch(Point centre, double factor) { pinch_.emit(centre, factor); }
+  void pan(Point by) { pan_.emit(by); }
 
   // Drags `el` with the pointer, keeping the grab offset; its reference point stays
   // inside `bounds` (in its container's coordinates).
@@ -124,6 +146,10 @@ class Stage {
   };
   std::optional<Drag> drag_;
   Signal<> deactivate_, activate_, exit_;
+  Signal<const std::string&, bool> key_;
+  Signal<Point, int> wheel_;
+  Signal<Point, double> pinch_;
+  Signal<Point> pan_;
 };
 
 }  // namespace rt

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "scenes/utility.h"
 
@@ -11,6 +12,8 @@ namespace {
 
 constexpr uint32_t kGlowColor = 0x00CC99;
 constexpr int kEmptyIconOffset = 1;  // the empty icon is frame object_count + 1
+constexpr int64_t kArrowStepMs = 1000 / rt::Clock::kFramesPerSecond;
+constexpr double kArrowInset = 36;  // from the view's edge to the arrow's middle
 
 rt::Glow hint_glow() {
   rt::Glow g;
@@ -29,6 +32,11 @@ rt::Glow hint_glow() {
 std::shared_ptr<HiddenObjectScene> HiddenObjectScene::make(shell::Main& main,
                                                            const LevelEntry& level) {
   return std::shared_ptr<HiddenObjectScene>(new HiddenObjectScene(main, level));
+}
+
+// The arrow is the root's, above the picture: it goes with the picture.
+HiddenObjectScene::~HiddenObjectScene() {
+  if (hint_arrow_) hint_arrow_->remove_from_parent();
 }
 
 template <typename... Args, typename F>
@@ -252,6 +260,70 @@ void HiddenObjectScene::show_hint(const std::string& name) {
   });
   el->add_child(marker);
   marker->goto_and_play(1);
+  follow_hint(el);
+}
+
+// --- the arrow toward a hinted object out of the zoomed view ---
+
+void HiddenObjectScene::follow_hint(const rt::ElementPtr& hinted) {
+  const auto picture = main_.el("game");
+  if (!picture || !picture->parent() || !main_.layouts.has_symbol("hint_arrow")) return;
+  hinted_ = hinted;
+  if (!hint_arrow_) {
+    hint_arrow_ = main_.layouts.make("hint_arrow");
+    hint_arrow_->tappable = false;
+    hint_arrow_->visible = false;
+    arrow_timer_ = main_.stage.clock().make_timer(kArrowStepMs);
+    arrow_timer_->connect("point_hint_arrow", [weak = weak_from_this()](rt::Timer&) {
+      if (auto self = weak.lock()) self->point_hint_arrow();
+    });
+  }
+  // Just above the picture: the HUD and the pause overlay cover it.
+  if (!hint_arrow_->parent()) {
+    rt::Element* root = picture->parent();
+    const auto& kids = root->children();
+    const auto at = std::find(kids.begin(), kids.end(), picture) - kids.begin();
+    root->add_child_at(hint_arrow_, size_t(at + 1));
+  }
+  point_hint_arrow();
+  arrow_timer_->start();
+}
+
+// The view is the game area above the HUD's bar.
+rt::Rect HiddenObjectScene::view() const {
+  const auto bar = main_.el("bar");
+  const double bottom = bar && bar->shown() ? bar->y : rt::kGameHeight;
+  return {0, 0, rt::kGameWidth, bottom};
+}
+
+void HiddenObjectScene::point_hint_arrow() {
+  const auto hinted = hinted_.lock();
+  // The glow lasts while the object is listed: a find fades it out with its object.
+  // Zoomed out, the whole room is in view.
+  const bool glows = hinted && [&] {
+    for (int k = 1; k <= kSlots; ++k)
+      if (slot_name(k) == hinted->name()) return true;
+    return false;
+  }();
+  const rt::Rect v = view();
+  const rt::Point at = hinted
+                           ? hinted->global_transform().apply({hinted->box.x + hinted->box.w / 2,
+                                                               hinted->box.y + hinted->box.h / 2})
+                           : rt::Point{};
+  if (!glows || !main_.ROOT.zoom_switch || v.contains(at)) {
+    hint_arrow_->visible = false;
+    if (!glows) arrow_timer_->stop();
+    return;
+  }
+  // On the line from the view's middle toward the object, just inside the view's edge.
+  const rt::Point mid{v.x + v.w / 2, v.y + v.h / 2};
+  const double dx = at.x - mid.x, dy = at.y - mid.y;
+  const double reach = std::min(std::abs(dx) > 0 ? (v.w / 2 - kArrowInset) / std::abs(dx) : 1e9,
+                                std::abs(dy) > 0 ? (v.h / 2 - kArrowInset) / std::abs(dy) : 1e9);
+  hint_arrow_->x = mid.x + dx * reach;
+  hint_arrow_->y = mid.y + dy * reach;
+  hint_arrow_->rotation = std::atan2(dy, dx) * 180 / std::numbers::pi;
+  hint_arrow_->visible = true;
 }
 
 void HiddenObjectScene::tint_icons_black() {

@@ -26,6 +26,7 @@ class HiddenObjectScene : public std::enable_shared_from_this<HiddenObjectScene>
   static constexpr double kMarkerSpan = 2.4;   // the hint's rings, against their object
 
   static std::shared_ptr<HiddenObjectScene> make(shell::Main& main, const LevelEntry& level);
+  ~HiddenObjectScene();
 
   // The set-up, run once when the picture is shown on its screen.
   void setup();
@@ -61,6 +62,10 @@ class HiddenObjectScene : public std::enable_shared_from_this<HiddenObjectScene>
   // The name slot k (1 to 4) holds, "" when empty.
   const std::string& slot_name(int k) const;
 
+  // The arrow at the edge of the zoomed view toward the hinted object while it is out of
+  // sight and still glows; null until the first hint.
+  const rt::ElementPtr& hint_arrow() const { return hint_arrow_; }
+
  private:
   HiddenObjectScene(shell::Main& main, LevelEntry level) : main_(main), level_(std::move(level)) {}
 
@@ -74,12 +79,18 @@ class HiddenObjectScene : public std::enable_shared_from_this<HiddenObjectScene>
   void celebrate_find(const rt::ElementPtr& found, const std::string& name);
   void install_hint_steps();
   void tint_icons_black();
+  void follow_hint(const rt::ElementPtr& hinted);
+  void point_hint_arrow();
+  rt::Rect view() const;
   // Wraps a handler so that it runs only while this scene is alive.
   template <typename... Args, typename F>
   auto guarded(F member);
 
   shell::Main& main_;
   LevelEntry level_;
+  std::weak_ptr<rt::Element> hinted_;
+  rt::ElementPtr hint_arrow_;
+  rt::TimerPtr arrow_timer_;
 };
 
 }  // namespace scenes

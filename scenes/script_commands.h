@@ -5,7 +5,7 @@
 //   clues       prints the four slots' names, "-" for an empty one
 #include <memory>
 
-#include "platform/script/commands.h"
+#include "script/commands.h"
 #include "scenes/scenes.h"
 
 namespace scenes {

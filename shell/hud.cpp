@@ -167,8 +167,7 @@ void Main::zoom_fun() {
 }
 
 void Main::drag_fun() {
-  if (const auto picture = el("game"))
-    stage.start_drag(picture, {0, 0, rt::kGameWidth, rt::kGameHeight});
+  if (const auto picture = el("game")) stage.start_drag(picture, kPictureDragBounds);
 }
 
 void Main::drag_fun_stop() {

@@ -24,10 +24,6 @@ constexpr std::array<ChainLink, 19> kChain = {{
     {17, 4, "lock3"},   {18, 19, "lock19a"}, {19, 20, "lock20a"},
 }};
 
-// The order in which the chain opens the rooms.
-constexpr std::array<int, 20> kOrderOfPlay = {1, 15, 16, 17, 4, 5, 6, 7, 8, 9,
-                                              3, 2,  13, 14, 11, 12, 10, 18, 19, 20};
-
 // Buttons 1 to 15 carry the level counter's thresholds 1 to 15; the others none.
 constexpr int kButtonsWithThreshold = 15;
 

@@ -17,6 +17,7 @@ Main::Main(rt::Stage& stage, const rt::Layouts& layouts, rt::Services services)
   // or ends, whichever screen is shown.
   stage.on_deactivate().connect("write_record", [this] { write_record(); });
   stage.on_exit().connect("write_record", [this] { write_record(); });
+  connect_comforts();
 }
 
 Main::~Main() {
@@ -24,6 +25,7 @@ Main::~Main() {
   stage.on_deactivate().disconnect("deactivate_fun");
   stage.on_activate().disconnect("activate_fun");
   stage.on_exit().disconnect("write_record");
+  disconnect_comforts();
 }
 
 void Main::boot() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 // The root object `main`: the game's shared state (`ROOT`), its own fields and the save
 // record, and every handler of the shell. Game code reads and writes these fields
 // directly; the level pictures (scenes/) reach them through a reference to Main.
@@ -15,6 +16,11 @@
 #include "runtime/stage.h"
 
 namespace shell {
+
+// The order in which the chain opens the rooms, by level number.
+inline constexpr std::array<int, 20> kOrderOfPlay = {1, 15, 16, 17, 4, 5,  6,  7,  8,  9,
+                                                     3, 2,  13, 14, 11, 12, 10, 18, 19, 20};
+
 
 // A sound asset by name (rendered by the game's synthesizer).
 struct Sound {
@@ -46,6 +52,8 @@ constexpr int kMusicRepeats = 9999;
 constexpr int64_t kScoreTickMs = 50;
 // Where the picture's reference point goes when it is zoomed out again.
 constexpr double kPictureHomeX = 512, kPictureHomeY = 308.6;
+// Where the zoomed picture's reference point may be dragged.
+constexpr rt::Rect kPictureDragBounds{0, 0, rt::kGameWidth, rt::kGameHeight};
 
 // The screen that shows level n.
 constexpr int level_screen(int level) {
@@ -141,6 +149,12 @@ class Main {
   void deactivate_fun();
   void activate_fun();
 
+  // --- keys, the wheel and two-finger gestures: each taps the control a player would ---
+  void key_fun(const std::string& key, bool repeat);
+  void wheel_fun(rt::Point at, int notches);
+  void pinch_fun(rt::Point centre, double factor);
+  void pan_fun(rt::Point by);
+
   // --- completion and medals ---
   void save_score(int level);
   void show_medals();
@@ -167,6 +181,15 @@ class Main {
   void restart_music();
   void stop_music();
   void close_pause_overlay();
+  void connect_comforts();
+  void disconnect_comforts();
+  // Taps the named control where a tap reaches it now; false when none does.
+  bool press(const std::string& control);
+  void level_key(const std::string& key, bool repeat);
+  void zoom_in_at(rt::Point at);
+  void zoom_out();
+  void pan_picture(rt::Point by);
+  void place_picture(rt::Element& picture, rt::Point at);
 };
 
 }  // namespace shell

@@ -1,6 +1,6 @@
 #pragma once
 // The shell's commands for script mode.
-#include "platform/script/commands.h"
+#include "script/commands.h"
 #include "shell/main.h"
 
 namespace shell {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/fakes.h"
+#include "runtime/stage.h"
 #include "tests/art/art_fixture.h"
 
 namespace art::testing {
@@ -228,6 +229,35 @@ TEST_F(ArtistCache, PrepareRasterizesEveryLookASubtreeMayShow) {
     EXPECT_TRUE(artist.render(*btn, scale, root->tint));
     btn->hovered = false;
   }
+  EXPECT_EQ(artist.cached_bytes(), prepared);
+}
+
+// The shadows of a room's turned objects are drawn on entry: the first frame finds each
+// one ready, as the compositor asks for it.
+TEST_F(ArtistCache, PrepareDrawsTheShadowsTheFirstFrameShows) {
+  write("up.svg", kRed);
+  Artist artist(paths());
+  rt::Stage stage;
+  auto room = rt::Element::make("game");
+  room->box = {-512, -300, 1024, 600};
+  room->x = 512.3, room->y = 300.7, room->scale_x = room->scale_y = 2;
+  auto obj = rt::Element::make("obj");
+  obj->box = {-20, -20, 40, 40};
+  obj->x = 33.1, obj->y = -17.9, obj->rotation = 37, obj->scale_x = 1.3;
+  obj->set_frames({{rt::Look::parse("up.svg"), {}, {}}});
+  obj->shadow = rt::ContactShadow{};
+  room->add_child(obj);
+  stage.root()->add_child(room);
+  const rt::Affine to_pixels = rt::Affine::scale(1.875, 1.8);
+
+  artist.prepare(*stage.root(), to_pixels);
+  const size_t prepared = artist.cached_bytes();
+  std::vector<rt::DrawItem> items;
+  stage.collect_draw_list(items);
+  ASSERT_EQ(items.size(), 2u);  // the shadow, then the object (the room draws nothing)
+  ASSERT_TRUE(items[0].shadow);
+  EXPECT_TRUE(artist.render_shadow(*obj, to_pixels * items[0].transform,
+                                   PixelScale::of(to_pixels * room->global_transform())));
   EXPECT_EQ(artist.cached_bytes(), prepared);
 }
 

@@ -86,5 +86,84 @@ TEST_F(Effects, BlackTintOnHalfTransparentArtKeepsItsAlpha) {
   EXPECT_NE(rgb(*plain, 20, 20), 0u);
 }
 
+// The room's light: saturation scaled about the luma, the colour drawn toward the light's,
+// opacity untouched; the inventory's ungraded picture is a different bitmap.
+TEST_F(Effects, GradeDrawsTowardTheLightAndKeepsOpacity) {
+  auto graded = [&](const char* look, std::optional<rt::Grade> g) {
+    auto el = sprite(look, {-20, -20, 40, 40});
+    el->grade = g;
+    return artist_.render(*el, {1, 1});
+  };
+  struct Case {
+    const char* what;
+    rt::Grade grade;
+    uint32_t expected;  // the red square's pixel
+  };
+  const Case cases[] = {
+      {"no change", {0x336699, 0, 1}, 0xFFFF0000},
+      {"grey: the luma of red", {0xFFFFFF, 0, 0}, 0xFF363636},
+      {"all light", {0x336699, 1, 1}, 0xFF336699},
+      {"a quarter toward white, half the colour",
+       {0xFFFFFF, 0.25, 0.5},
+       0xFFB45454},  // red: (54 + (255 - 54) / 2) * .75 + 64; green, blue: 54 / 2 * .75 + 64
+  };
+  for (const auto& c : cases) {
+    const uint32_t px = pixel(*graded("square.svg", c.grade), 20, 20);
+    EXPECT_EQ(px >> 24, 0xFFu) << c.what;
+    EXPECT_NEAR(int(px >> 16 & 0xFF), int(c.expected >> 16 & 0xFF), 2) << c.what;
+    EXPECT_NEAR(int(px >> 8 & 0xFF), int(c.expected >> 8 & 0xFF), 2) << c.what;
+    EXPECT_NEAR(int(px & 0xFF), int(c.expected & 0xFF), 2) << c.what;
+  }
+  const auto ghost = graded("ghost.svg", rt::Grade{0xFFFFFF, 0.3, 0.2});
+  EXPECT_EQ(alpha(*ghost, 20, 20), alpha(*graded("ghost.svg", std::nullopt), 20, 20));
+  EXPECT_NE(graded("square.svg", rt::Grade{0xFFFFFF, 0.3, 0.2}),
+            graded("square.svg", std::nullopt));
+}
+
+// The shadow is the look's own shape, blurred, in the shadow's colour at its opacity,
+// grown by the blur's reach and drawn ready for its place; the picture it belongs to is
+// drawn without it.
+TEST_F(Effects, ShadowIsTheShapeBlurredAndTheElementStaysWithoutIt) {
+  auto el = sprite("square.svg", {-20, -20, 40, 40});
+  // Deep enough to stand as it is, and straight below it.
+  el->shadow = rt::ContactShadow{
+      .color = 0x102030, .alpha = 0.5, .blur = 4, .depth = 100, .spread = 1, .dx = 0, .dy = 0};
+  // Two device pixels a unit; soft all over, a shadow is drawn at half of them.
+  const auto shadow = artist_.render_shadow(*el, rt::Affine::scale(2, 2), {2, 2});
+  ASSERT_TRUE(shadow);
+  ASSERT_EQ(shadow->width, 40 + 2 * 5);  // two passes of radius 2, and one pixel
+  EXPECT_EQ(shadow->units, (rt::Rect{-50, -50, 100, 100}));  // in device pixels
+  EXPECT_NEAR(alpha(*shadow, 25, 25), 128, 2);  // inside the shape: the shadow's opacity
+  EXPECT_GT(alpha(*shadow, 3, 25), 0);          // softly beyond its edge
+  EXPECT_LT(alpha(*shadow, 3, 25), alpha(*shadow, 25, 25) / 2);
+  EXPECT_EQ(alpha(*shadow, 0, 0), 0);
+  const uint32_t c = pixel(*shadow, 25, 25);  // premultiplied 0x102030 at half
+  EXPECT_NEAR(int(c >> 16 & 0xFF), 8, 1);
+  EXPECT_NEAR(int(c & 0xFF), 24, 1);
+  EXPECT_EQ(pixel(*artist_.render(*el, {1, 1}), 20, 20), 0xFFFF0000u);
+  el->shadow.reset();
+  EXPECT_FALSE(artist_.render_shadow(*el, rt::Affine::scale(2, 2), {2, 2}));
+}
+
+// Laid flat: the shape squashed to the shadow's depth at its foot, widened, moved down by
+// the offset; a turned element's shadow takes the turned shape's width.
+TEST_F(Effects, AShadowLiesFlatAtTheFootOfTheTurnedShape) {
+  auto bar = sprite("square.svg", {-20, -5, 40, 10});
+  bar->shadow = rt::ContactShadow{.blur = 2, .depth = 6, .spread = 1.5, .dx = 0, .dy = 3};
+  const auto across = artist_.render_shadow(*bar, rt::Affine::scale(2, 2), {2, 2});
+  const auto upright =
+      artist_.render_shadow(*bar, rt::Affine::scale(2, 2) * rt::Affine::rotate_degrees(90), {2, 2});
+  ASSERT_TRUE(across && upright);
+  const int reach = 3;  // radius 1, two passes, one pixel: in the half-size bitmap
+  EXPECT_EQ(across->height, 6 + 2 * reach);
+  EXPECT_EQ(across->width, 60 + 2 * reach);  // 40 wide, half as wide again
+  EXPECT_EQ(upright->height, 6 + 2 * reach);
+  EXPECT_EQ(upright->width, 15 + 2 * reach);
+  // Its foot lies at the shape's foot (5 units below the origin), moved down by 3.
+  EXPECT_NEAR(across->units.y + across->units.h - 2 * reach, 2 * (5 + 3), 1);
+  EXPECT_NEAR(upright->units.y + upright->units.h - 2 * reach, 2 * (20 + 3), 1);
+  EXPECT_NEAR(across->units.x + across->units.w / 2, 0, 1);  // centred under it
+}
+
 }  // namespace
 }  // namespace art::testing

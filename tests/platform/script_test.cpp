@@ -7,8 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/script/commands.h"
-#include "platform/script/interpreter.h"
+#include "platform/script_driver.h"
+#include "script/commands.h"
+#include "script/interpreter.h"
 #include "tests/scratch_dir.h"
 
 namespace script {
@@ -159,12 +160,12 @@ TEST_F(ScriptTest, NothingRunsWhenALaterLineIsBad) {
       std::filesystem::temp_directory_path() / "bramble-bad-script.txt";
   std::ofstream(file) << "tap next_btn\nfly away\n";
   std::ostringstream err;
-  EXPECT_FALSE(load(file, commands, err));
+  EXPECT_FALSE(platform::load_script(file, commands, err));
   EXPECT_EQ(err.str(), "bramble: " + file.string() + ": line 2: unknown command 'fly'\n");
   EXPECT_EQ(stage.current_screen(), 1);
   std::filesystem::remove(file);
   err.str("");
-  EXPECT_FALSE(load(file, commands, err));
+  EXPECT_FALSE(platform::load_script(file, commands, err));
   EXPECT_EQ(err.str(), "bramble: cannot read the script " + file.string() + ": it does not exist\n");
 }
 
@@ -187,7 +188,7 @@ TEST_F(ScriptTest, OnlyARegularFileOfBoundedSizeIsAScript) {
   };
   for (const auto& c : cases) {
     std::ostringstream err;
-    EXPECT_FALSE(load(dir / c.name, commands, err)) << c.name;
+    EXPECT_FALSE(platform::load_script(dir / c.name, commands, err)) << c.name;
     EXPECT_EQ(err.str(), "bramble: cannot read the script " + (dir / c.name).string() + ": it " +
                              c.why + "\n");
   }
@@ -198,7 +199,7 @@ TEST_F(ScriptTest, AByteOrderMarkIsSkipped) {
   const auto file = scratch.path() / "bom.script";
   std::ofstream(file) << "\xEF\xBB\xBFtap next_btn\n";
   std::ostringstream err;
-  const auto lines = load(file, commands, err);
+  const auto lines = platform::load_script(file, commands, err);
   ASSERT_TRUE(lines) << err.str();
   EXPECT_EQ(lines->size(), 1u);
 }

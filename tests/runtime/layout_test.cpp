@@ -23,7 +23,8 @@ TEST(Layouts, BuildsAScreenWithPartsSymbolsAndFrames) {
       "hud.json");
   l.load(json::parse(R"({"screen": 4, "labels": ["playmini1"], "include": ["hud"], "elements": [
         {"name": "game", "x": 512, "y": 308.6, "w": 1024, "h": 617.2, "anchor": "center", "look": "rooms/r1.svg",
-         "children": [{"name": "lamp", "x": 10, "y": 20, "w": 30, "h": 30, "look": "emoji:lamp", "hit_slop": 2}]},
+         "children": [{"name": "lamp", "x": 10, "y": 20, "w": 30, "h": 30, "look": "emoji:lamp", "hit_slop": 2,
+                       "shadow": true, "grade": {"color": "#ffcc88", "strength": 0.2, "saturation": 0.7}}]},
         {"use": "lock", "name": "lock1", "x": 5},
         {"name": "hint_btn", "w": 60, "h": 60, "frames": {"count": 498, "look": "hud/hint.svg"}},
         {"name": "i1", "w": 40, "h": 40, "frames": {"count": 26, "list": ["emoji:key", null, "emoji:ring"]}},
@@ -38,6 +39,9 @@ TEST(Layouts, BuildsAScreenWithPartsSymbolsAndFrames) {
   const auto& game = els[1];
   EXPECT_EQ(game->box, (Rect{-512, -308.6, 1024, 617.2}));
   EXPECT_EQ(game->child("lamp")->drawn_look(), Look::parse("emoji:lamp"));
+  EXPECT_EQ(game->child("lamp")->grade, (Grade{0xffcc88, 0.2, 0.7}));
+  EXPECT_EQ(game->child("lamp")->shadow, ContactShadow{});
+  EXPECT_FALSE(game->grade || game->shadow);
   EXPECT_EQ(els[2]->name(), "lock1");
   EXPECT_EQ(els[2]->x, 5);
   EXPECT_EQ(els[2]->width(), 30);
@@ -72,6 +76,13 @@ TEST(Layouts, MalformedFilesAreRefusedWithTheReason) {
       {R"({"screen": 1, "elements": [{"name": "a", "children": [{"name": "b", "w": -1}]}]})",
        "children[0] (b): 'w' must be at least 0"},
       {R"({"elements": []})", "belong to a screen"},
+      {R"({"screen": 1, "elements": [{"name": "a", "grade": {"strength": 2}}]})",
+       "'grade.strength' must be a number from 0 to 1"},
+      {R"({"screen": 1, "elements": [{"name": "a", "grade": {"color": "warm"}}]})", "bad colour"},
+      {R"({"screen": 1, "elements": [{"name": "a", "grade": {"tone": 1}}]})",
+       "grade: unknown key 'tone'"},
+      {R"({"screen": 1, "elements": [{"name": "a", "shadow": "soft"}]})",
+       "'shadow' must be true or false"},
   };
   for (const auto& c : cases) {
     Layouts l;

@@ -260,6 +260,45 @@ TEST_F(StageFixture, APressThatDragsIsNoTap) {
   }
 }
 
+// Keys and gestures tap a control as the pointer would: where a tap reaches it in the
+// game area, through whatever is on top, bubbling up; never through a cover.
+TEST_F(StageFixture, TapElementTapsWhereATapReachesItInView) {
+  auto panel = box("panel", {100, 100, 200, 100});
+  auto button = box("button", {10, 10, 40, 40});
+  panel->add_child(button);
+  auto off_screen = box("off_screen", {1100, 100, 50, 50});
+  stage.root()->add_child(panel);
+  stage.root()->add_child(off_screen);
+  record(button);
+  record(panel);
+  record(off_screen);
+  EXPECT_TRUE(stage.tap_element(button));
+  EXPECT_EQ(log, (std::vector<std::string>{"button<button", "panel<button"}));
+  EXPECT_FALSE(stage.dragging());
+  EXPECT_FALSE(stage.tap_element(off_screen)) << "outside the game area";
+  EXPECT_TRUE(stage.tap_point(off_screen)) << "though a tap there would reach it";
+
+  log.clear();
+  stage.root()->add_child(box("cover", {0, 0, 1024, 600}));
+  EXPECT_FALSE(stage.tap_element(button));
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(StageFixture, ACancelledPressNeitherTapsNorDrags) {
+  auto e = box("e", {100, 100, 200, 200});
+  stage.root()->add_child(e);
+  record(e);
+  stage.pointer_down({150, 150});
+  stage.start_drag(e, {0, 0, 1024, 600});
+  stage.cancel_press();
+  EXPECT_FALSE(stage.dragging());
+  EXPECT_FALSE(e->pressed);
+  stage.pointer_move({152, 150});
+  stage.pointer_up({152, 150});
+  EXPECT_TRUE(log.empty()) << "the release after a cancel is no tap";
+  EXPECT_EQ(e->x, 100);
+}
+
 TEST_F(StageFixture, PlayingElementsStepAtThirtyFramesASecond) {
   auto hint = box("hint_btn", {0, 0, 10, 10});
   hint->set_frames(std::vector<FrameLook>(498));
@@ -290,6 +329,32 @@ TEST_F(StageFixture, DrawListSkipsHiddenAndAccumulatesOpacityAndTint) {
   EXPECT_DOUBLE_EQ(items[1].alpha, 0.25);
   EXPECT_TRUE(items[1].tint.has_value());
   EXPECT_FALSE(items[0].tint.has_value());
+}
+
+// A contact shadow is drawn just before its element, under its transform, and fades
+// with it; it never takes a tap.
+TEST_F(StageFixture, AShadowIsDrawnJustBeforeItsElementAndTakesNoTaps) {
+  auto under = box("under", {0, 0, 200, 200});
+  auto obj = box("obj", {50, 40, 40, 40});
+  obj->alpha = 0.5;
+  obj->shadow = ContactShadow{};
+  stage.root()->add_child(under);
+  stage.root()->add_child(obj);
+  std::vector<DrawItem> items;
+  stage.collect_draw_list(items);
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_FALSE(items[0].shadow);
+  EXPECT_TRUE(items[1].shadow);
+  EXPECT_EQ(items[1].element, obj.get());
+  EXPECT_EQ(items[2].element, obj.get());
+  EXPECT_FALSE(items[2].shadow);
+  EXPECT_DOUBLE_EQ(items[1].alpha, 0.5);
+  EXPECT_EQ(items[1].transform.apply({0, 40}), (Point{50, 80}));
+  EXPECT_EQ(stage.hit_test({70, 82}), under);  // where the shadow falls, past the object
+
+  obj->alpha = 0;
+  stage.collect_draw_list(items);
+  EXPECT_EQ(items.size(), 1u);  // a faded object leaves no shadow behind
 }
 
 }  // namespace

@@ -71,6 +71,7 @@ TEST_F(Hints, AHintMarksOneListedObjectAndRecharges) {
   EXPECT_EQ(g.strength, 2);
   EXPECT_FALSE(g.knockout);
   EXPECT_FALSE(g.inner);
+  EXPECT_TRUE(el->shadow && el->grade) << "the glow keeps the object set into its room";
   EXPECT_EQ(markers(el), 1);
   // The recharge starts again: offered anew 498 frames after the hint was taken.
   stage.advance(497 * 1000 / 30);

@@ -3,6 +3,13 @@
 // of every look as the game tests taps.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
 #include "art/artist.h"
 #include "game_fixture.h"
 #include "scenes/utility.h"
@@ -68,6 +75,43 @@ TEST_P(Rooms, TheStripsIconsShowTheObjectsInStoredOrder) {
           << objects[size_t(n - 1)];
     }
     EXPECT_TRUE(icon->frame_look(26).up.empty()) << "level " << level << ": i" << k;
+  }
+}
+
+// The grade a level's plan gives its objects, if it has a plan and the plan one.
+std::optional<rt::Grade> planned_grade(int level) {
+  char file[32];
+  std::snprintf(file, sizeof file, "level_%02d.json", level);
+  std::ifstream in(testing::kAssets + "/../tools/levels/rooms/" + file);
+  if (!in) return std::nullopt;
+  const auto plan = nlohmann::json::parse(in);
+  if (!plan.contains("grade")) return std::nullopt;
+  const auto& g = plan["grade"];
+  return rt::Grade{uint32_t(std::stoul(g["color"].get<std::string>().substr(1), nullptr, 16)),
+                   g.value("strength", 0.0), g.value("saturation", 1.0)};
+}
+
+// Every object and decoy casts its shadow and takes the room's light; the strip's icons
+// show the same pictures ungraded, so they stay clear.
+TEST_P(Rooms, ObjectsAndDecoysAreSetIntoTheRoomAndTheIconsStayClear) {
+  const int level = GetParam();
+  main.ROOT.level_num = 20;
+  start(level);
+  const auto grade = planned_grade(level);
+  std::set<std::string> names;
+  for (const auto& name : testing::shipped_catalogue().level(level).objects)
+    names.insert(Utility::removeSpaces(name));
+  int placed = 0;
+  for (const auto& el : main.el("game")->children()) {
+    if (!names.count(el->name()) && el->name().rfind("decoy_", 0) != 0) continue;
+    ++placed;
+    EXPECT_TRUE(el->shadow) << "level " << level << ": " << el->name() << " casts no shadow";
+    EXPECT_EQ(el->grade, grade) << "level " << level << ": " << el->name();
+  }
+  EXPECT_GE(placed, 12);
+  for (int k = 1; k <= 4; ++k) {
+    const auto icon = main.el("i" + std::to_string(k));
+    EXPECT_FALSE(icon->grade || icon->shadow) << "level " << level << ": i" << k;
   }
 }
 

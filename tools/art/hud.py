@@ -198,6 +198,18 @@ def hint_marker():
     return svg(100, 100, '<g opacity="{{p:1.6:0}}">' + body + "</g>\n", defs)
 
 
+def hint_arrow():
+    """The hint's pointer at the edge of the zoomed view, toward a hinted object out of
+    sight. It points right; the game turns it. Teal like the glow, on a dark edge so it
+    reads on every room."""
+    defs = blur("soft", 2, "-40%", "180%")
+    tip = "M40,20 L14,6 L19,20 L14,34Z"
+    body = f'<path d="{tip}" fill="{TEAL}" opacity="0.7" filter="url(#soft)"/>\n'
+    body += f'<path d="{tip}" fill="{TEAL_LIGHT}" stroke="#06140f" stroke-width="2.2" stroke-linejoin="round"/>\n'
+    body += '<path d="M35,20 L19.5,11.5 L22,20Z" fill="#ffffff" opacity="0.55"/>\n'
+    return svg(44, 40, body, defs)
+
+
 def sparkle():
     """The find: four-pointed stars bursting out from the object and fading (14 frames)."""
     defs = radial("burst", [(0, "#fffbe8", 0.9), (0.5, AMBER_GLOW, 0.35), (1, AMBER_GLOW, 0)])
@@ -237,6 +249,7 @@ def main():
     write("hud/score_plate.svg", score_plate())
     write("hud/hint_dial.svg", hint_dial())
     write("hud/hint_marker.svg", hint_marker())
+    write("hud/hint_arrow.svg", hint_arrow())
     write("hud/sparkle.svg", sparkle())
     write("hud/slot_flash.svg", slot_flash())
 

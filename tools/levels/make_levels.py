@@ -10,6 +10,10 @@ A room drawn by hand is described in tools/levels/rooms/level_NN.json (its look 
 each object, decoy and foreground piece stands, in room units from the top left); any
 other level is a plain room with its objects spread by a fixed, seeded placement.
 
+Every object and decoy casts a soft contact shadow, and takes the room's light: the plan's
+"grade" ({"color": "#rrggbb", "strength": 0..0.3, "saturation": 0..1}, saturation 1 keeping
+the colours) goes on each of them. The inventory icons stay ungraded.
+
     python3 tools/levels/make_levels.py
 """
 import json
@@ -39,13 +43,28 @@ def blank_free(name):
     return name.replace(" ", "")
 
 
-def object_element(name, look, x, y, size, rotation=0, aspect=1.0, tappable=True, alpha=None):
+def check_grade(level, grade):
+    """The room's light on its objects, as the plan gives it; refused when out of range."""
+    if grade is None:
+        return None
+    color, strength, saturation = grade.get("color"), grade.get("strength", 0), grade.get("saturation", 1)
+    ok = (isinstance(color, str) and len(color) == 7 and color[0] == "#"
+          and all(c in "0123456789abcdefABCDEF" for c in color[1:]))
+    if not ok or not 0 <= strength <= 0.3 or not 0 <= saturation <= 1 or set(grade) - {"color", "strength", "saturation"}:
+        raise SystemExit(f"level {level}: bad grade {grade} (want color #rrggbb, strength 0..0.3, saturation 0..1)")
+    return {"color": color, "strength": strength, "saturation": saturation}
+
+
+def object_element(name, look, x, y, size, rotation=0, aspect=1.0, tappable=True, alpha=None, grade=None):
     el = {"name": name, "look": look, "x": round(x - ROOM_W / 2, 1), "y": round(y - ROOM_H / 2, 1),
           "w": round(size * aspect, 1), "h": round(size, 1), "anchor": "center"}
     if rotation:
         el["rotation"] = rotation
     if alpha is not None:
         el["alpha"] = alpha
+    el["shadow"] = True
+    if grade:
+        el["grade"] = grade
     if tappable:
         el["hit_slop"] = HIT_SLOP
     else:
@@ -99,6 +118,7 @@ def drawn_room(level, looks, plan):
     """A hand-placed room: decoys and objects in the plan's order (later ones on top), then
     the foreground pieces that partly cover them."""
     children = []
+    grade = check_grade(level["number"], plan.get("grade"))
     for item in plan["items"]:
         kind = item["kind"]
         name = blank_free(kind) if item.get("find", True) else "decoy_" + item.get("name", kind)
@@ -106,7 +126,7 @@ def drawn_room(level, looks, plan):
             raise SystemExit(f"level {level['number']}: {kind} is not one of its objects")
         children.append(object_element(name, item.get("look", looks.get(kind)), item["x"], item["y"],
                                        item["size"], item.get("rotation", 0), item.get("aspect", 1.0),
-                                       alpha=item.get("alpha")))
+                                       alpha=item.get("alpha"), grade=grade))
     for piece in plan.get("foreground", []):
         children.append({"name": piece["name"], "look": piece["look"], "x": piece["x"] - ROOM_W / 2,
                          "y": piece["y"] - ROOM_H / 2, "w": piece["w"], "h": piece["h"], "anchor": "topleft"})

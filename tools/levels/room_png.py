@@ -3,7 +3,8 @@
 objects, decoys and foreground pieces in place, one with a ring round each of its twelve
 objects, and a contact sheet of all twenty.
 
-    python3 tools/levels/room_png.py [OUT_DIR] [LEVEL ...]    (default docs/rooms, all levels)
+    python3 tools/levels/room_png.py [OUT_DIR] [LEVEL ...]    (default docs/rooms, all levels;
+    the contact sheet is committed, the rooms' own PNGs are not)
 
 It composes the level part (assets/levels/level_NN.json) as one SVG and renders it with
 rsvg-convert; the game itself adds the room's grade and the contact shadows on top."""

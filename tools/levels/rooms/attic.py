@@ -82,11 +82,19 @@ def round_window(room):
 
 
 def light(room):
-    """The low sun's shafts: from the window across the boards toward the viewer."""
-    return (kit.glow(room, 512, 186, 260, 200, SUN, 0.5)
-            + kit.beam(room, (470, 200), (560, 170), (780, 617.2), (330, 617.2), SUN, 0.3)
+    """The low sun comes in level through the round window: its shaft rakes down to the left
+    across the trunk and the boards, lays a bright oval on the floor, and the corners stay dark."""
+    return (kit.glow(room, 512, 186, 260, 200, SUN, 0.55)
+            + kit.beam(room, (466, 160), (566, 220), (420, 560), (150, 470), SUN, 0.42)
+            + kit.beam(room, (490, 170), (540, 200), (360, 520), (250, 480), "#fff0c0", 0.18)
+            + kit.glow(room, 300, 472, 130, 36, "#ffd890", 0.6, id_="at_sunpatch")
+            # The side of each piece that faces the window catches the sun.
+            + '<path d="M380 368 q4 30 6 76 h-6 V372 Z" fill="#ffc070" opacity="0.4"/>'
+            + '<path d="M690 380 h6 v66 h-6 Z M704 336 h5 v46 h-5 Z" fill="#ffc070" opacity="0.35"/>'
+            + '<path d="M206 330 q8 50 18 146 h-8 q-8 -90 -16 -140 Z" fill="#ffc070" opacity="0.3"/>'
+            + '<path d="M852 236 q-2 120 -6 244 h8 q2 -120 4 -244 Z" fill="#ffc070" opacity="0.25"/>'
             + "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#fff0c0" opacity="0.55"/>'  # dust in the sun
-                      for x, y, r in ((500, 260, 1.4), (540, 300, 1.1), (470, 330, 1.2), (600, 360, 1.5), (560, 240, 1), (430, 390, 1.2), (620, 300, 1.1)))
+                      for x, y, r in ((480, 250, 1.4), (450, 300, 1.1), (400, 330, 1.2), (360, 380, 1.5), (500, 220, 1), (300, 420, 1.2), (420, 270, 1.1), (330, 350, 1)))
             + kit.shade(room, "#0a0604", 0.7, cx=0.5, cy=0.35))
 
 
@@ -119,20 +127,32 @@ def furniture(room):
     # The steamer trunk, with a hatbox on it.
     out.append(trunk(room, 236, 360, 150, 84, room.grad("at_trunk", [(0, "#7a3a1e"), (1, "#4a2010")])))
     out.append('<rect x="262" y="334" width="56" height="20" fill="#5a6a4a"/><ellipse cx="290" cy="334" rx="28" ry="6" fill="#7a8a62"/>')  # a hatbox
-    # A rocking horse under the window.
-    horse = room.grad("at_horse", [(0, "#e8dcc8"), (1, "#b0a088")])
-    out.append(kit.floor_shadow(500, 446, 70, 6, 0.45))
-    out.append('<path d="M430 438 Q500 456 570 438" stroke="#6a3a1e" stroke-width="7" fill="none"/>')
-    out.append(f'<path d="M452 436 L470 390 M540 436 L526 390" stroke="#6a3a1e" stroke-width="6"/>'
-               f'<path d="M456 392 Q450 360 480 356 H530 Q548 330 560 318 L574 328 Q572 350 552 362 Q548 392 530 394 Z" fill="{horse}"/>'
-               f'<path d="M548 330 Q540 318 552 312" stroke="#4a2a14" stroke-width="6" fill="none"/><circle cx="562" cy="326" r="2" fill="#1a100a"/>'
-               f'<path d="M456 372 q-14 4 -18 20" stroke="#4a2a14" stroke-width="5" fill="none"/>'
-               + rect(486, 352, 30, 8, "#8a1a22", 'rx="3"'))
     # A dressmaker's dummy.
     out.append(kit.floor_shadow(620, 444, 30, 4, 0.45))
     out.append(f'<path d="M620 444 V410 M604 444 H636" stroke="#2a1a10" stroke-width="4"/>'
                f'<path d="M604 262 Q620 254 636 262 Q650 300 640 330 Q652 360 640 410 H600 Q588 360 600 330 Q590 300 604 262 Z" fill="#8a6a8a"/>'
                f'<rect x="616" y="250" width="8" height="12" fill="#2a1a10"/>')
+    # A rocking horse under the window, before the dummy.
+    horse = room.grad("at_horse", [(0, "#e8dcc8"), (1, "#b0a088")])
+    out.append(kit.floor_shadow(500, 446, 90, 7, 0.45))
+    # Drawn at the size of a child's horse, scaled up about its rockers to a big nursery one.
+    out.append('<g transform="translate(500 446) scale(1.3) translate(-500 -446)">')
+    out.append('<path d="M430 438 Q500 456 570 438" stroke="#6a3a1e" stroke-width="7" fill="none"/>')
+    out.append(f'<path d="M452 436 L470 390 M540 436 L526 390" stroke="#6a3a1e" stroke-width="6"/>'
+               # Body, arched neck and a long head with its muzzle dipped, ears pricked.
+               f'<path d="M456 392 Q450 360 480 356 H526 L540 326 Q546 312 560 309 L563 298 L569 308 Q584 314 590 332 '
+               f'Q594 344 586 347 Q574 347 566 339 Q558 346 552 362 Q548 392 530 394 Z" fill="{horse}"/>'
+               + ''.join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#9a8a72" opacity="0.45"/>'
+                         for x, y, r in ((470, 372, 4), (488, 382, 3), (512, 376, 4), (528, 384, 3), (544, 346, 3)))
+               # A dark mane falling along the neck, a forelock, the eye, a nostril and a red bridle.
+               + '<path d="M558 306 Q548 312 546 322 Q540 330 538 340 Q532 348 528 358" stroke="#3a2210" stroke-width="7" '
+               'fill="none" stroke-linecap="round"/>'
+               '<path d="M562 308 Q568 312 566 318" stroke="#3a2210" stroke-width="3" fill="none"/>'
+               '<ellipse cx="572" cy="321" rx="2.6" ry="2" fill="#1a100a"/><circle cx="573" cy="320" r="0.8" fill="#fff"/>'
+               '<ellipse cx="587" cy="340" rx="1.8" ry="1.2" fill="#4a2a14"/>'
+               '<path d="M580 326 Q578 338 582 346 M566 318 L580 328 M566 336 L584 334" stroke="#8a1a22" stroke-width="2" fill="none"/>'
+               f'<path d="M456 372 q-14 4 -18 20" stroke="#4a2a14" stroke-width="5" fill="none"/>'
+               + rect(486, 352, 30, 8, "#8a1a22", 'rx="3"') + "</g>")
     # A stack of crates, right.
     crate = room.grad("at_crate", [(0, "#c89a5a"), (1, "#8a6236")])
     for cx, cy, cw, ch in ((690, 380, 110, 66), (704, 336, 84, 46)):
@@ -147,6 +167,37 @@ def furniture(room):
                '<path d="M690 170 Q690 130 712 128 Q734 130 734 170 Z" fill="none" stroke="#c8a050" stroke-width="2"/>'
                + "".join(f'<path d="M{x} 170 V{fmt(136 + abs(x - 712) * 0.6)}" stroke="#c8a050" stroke-width="1.2"/>' for x in range(694, 734, 7))
                + rect(686, 168, 52, 5, "#c8a050", 'rx="2"'))
+    # The kite hangs by its string from a nail in the right rafter; an easel and a crooked
+    # portrait against the gable; dried lavender and a coil of rope from the purlins.
+    out.append('<circle cx="936" cy="120" r="2.5" fill="#1a1a1a"/><path d="M936 120 L930 156" stroke="#e8e0d0" stroke-width="1"/>')
+    out.append('<path d="M776 336 L800 228 L824 336 M800 228 V336" stroke="#7a5a3a" stroke-width="4" fill="none"/>'
+               + rect(780, 250, 40, 50, "#d8ccb0") + rect(778, 298, 44, 4, "#7a5a3a"))
+    out.append('<g transform="rotate(-8 262 310)">' + kit.picture_frame(236, 282, 52, 60, "#8a6a30", "#3a3028",
+               '<ellipse cx="262" cy="306" rx="10" ry="13" fill="#8a6a50"/><path d="M248 336 q14 -18 28 0 Z" fill="#2a2a34"/>') + "</g>")
+    out.append('<path d="M360 96 v20" stroke="#8a7a5a" stroke-width="1.5"/>'
+               + "".join(f'<path d="M360 116 l{dx} 30" stroke="#8a6aa8" stroke-width="3"/>' for dx in (-6, -2, 2, 6)))
+    out.append('<path d="M668 102 v12" stroke="#1a1a1a" stroke-width="2"/>'
+               + "".join(f'<ellipse cx="668" cy="{126 + i * 3}" rx="{12 - i}" ry="8" fill="none" stroke="#b09a6a" stroke-width="2.5"/>' for i in range(3)))
+    # Put away up here: a suitcase and a folded blanket on the wardrobe, a croquet mallet
+    # against the knee wall, a roll of wallpaper, a stack of plates tied with string, a candle
+    # stub on the window shelf, a bird's nest on the purlin, a toy boat, a jug on the crates.
+    out.append(rect(868, 202, 56, 22, "#5a3a2a", 'rx="3"') + rect(892, 198, 10, 5, "#2a1a10") + rect(930, 212, 44, 12, "#6a7a5a", 'rx="3"'))
+    out.append('<path d="M834 400 L826 300" stroke="#8a6a3a" stroke-width="3"/>' + rect(816, 290, 22, 10, "#6a3a2a", 'rx="3"', )
+               + '<circle cx="842" cy="410" r="5" fill="#3a5a8a"/>')
+    out.append(rect(440, 372, 12, 72, "#c8b890", 'rx="5"') + '<ellipse cx="446" cy="372" rx="6" ry="3" fill="#a89870"/>')
+    out.append('<ellipse cx="872" cy="502" rx="20" ry="5" fill="#e8eef4"/>' + rect(852, 492, 40, 10, "#d8dee4") + '<path d="M872 492 V507" stroke="#8a6a3a" stroke-width="1.5"/>')
+    out.append('<ellipse cx="452" cy="247" rx="9" ry="2.5" fill="#c8c0b0"/>' + rect(449, 236, 6, 10, "#f0e8d8") + rect(451.5, 232, 1, 4, "#1a1a1a"))
+    out.append('<ellipse cx="252" cy="128" rx="16" ry="7" fill="#6a5030"/><path d="M238 126 q14 8 28 0" stroke="#a08050" stroke-width="2" fill="none"/>')
+    out.append('<path d="M726 200 l4 -8 h16 l4 8 Z" fill="#8a3a2a"/><path d="M738 192 V178 l8 10 Z" fill="#e8e0d0"/>')
+    out.append('<path d="M710 336 v-14 q6 -4 12 0 v14 Z" fill="#e8e0d0"/><path d="M722 326 q6 2 2 8" stroke="#e8e0d0" stroke-width="2" fill="none"/>')
+    # A fringed lampshade on the trunk's end, a butterfly net against the crates.
+    out.append('<path d="M242 372 l4 -18 h14 l4 18 Z" fill="#c89a6a"/>'
+               + "".join(f'<path d="M{x} 372 v4" stroke="#8a5a3a" stroke-width="1.2"/>' for x in range(243, 265, 3)))
+    out.append('<path d="M808 404 L798 306" stroke="#8a6a3a" stroke-width="2.5"/>'
+               '<ellipse cx="796" cy="296" rx="10" ry="12" fill="#e8e0d0" fill-opacity="0.35" stroke="#8a6a3a" stroke-width="2"/>')
+    # Old boots and a bundle of newspapers on the boards.
+    out.append('<path d="M240 446 v-18 h10 v12 h10 v6 Z M256 448 v-18 h10 v12 h10 v6 Z" fill="#2a1a10"/>')
+    out.append(rect(346, 428, 40, 16, "#c8bca0") + rect(350, 422, 34, 8, "#d8ccb0") + '<path d="M366 420 V446" stroke="#8a6a3a" stroke-width="1.5"/>')
     # A spider's thread from the left purlin, an old lantern on a nail, a cradle, a tennis racket.
     out.append('<path d="M300 100 V226" stroke="#e8e0d0" stroke-width="0.8" opacity="0.7"/>')
     out.append('<path d="M398 240 v12" stroke="#1a1a1a" stroke-width="2"/><path d="M388 252 h20 l-3 30 h-14 Z" fill="#3a3a3a"/><rect x="393" y="258" width="10" height="18" fill="#f2d890" opacity="0.5"/>')
@@ -162,6 +213,13 @@ def furniture(room):
     out.append('<path d="M600 448 L606 392 H744 L750 448 Z" fill="#24384a"/><path d="M612 400 H738 L744 444 H606 Z" fill="#5a2028" opacity="0.8"/>'
                '<rect x="600" y="440" width="150" height="14" fill="#120a08"/>')
     return "".join(out)
+
+
+def shadows(room):
+    """The sun is low behind the things under the window: their shadows reach toward us, to the left."""
+    def cast(x0, x1, base, length, opacity=0.35):
+        return kit.cast_shadow(room, x0, x1, base, -1.05 * length, 0.35 * length, opacity)
+    return cast(440, 580, 446, 60, 0.4) + cast(600, 652, 444, 50) + cast(690, 800, 446, 50) + cast(236, 386, 444, 40, 0.3)
 
 
 # --- foreground pieces ------------------------------------------------------------
@@ -197,12 +255,14 @@ def hatbox(room):
 def main():
     room = kit.Room(7)
     room.back(shell(room), round_window(room), rafters(room))
-    room.furniture(furniture(room))
+    room.furniture(furniture(room), shadows(room))
     room.front(light(room))
     room.piece("post", 30, 520, post(room))
     room.piece("trunk", 150, 56, trunk_front(room))
     room.piece("sack", 90, 80, sack(room))
     room.piece("hatbox", 80, 70, hatbox(room))
+    # Faded shapes fade by fill or stroke, not as layers of their own: the same look, drawn faster.
+    room.flatten_opacity()
     room.write()
 
 

@@ -18,6 +18,21 @@ SHELVES = [180, 270, 360]
 JARS = ["#8a9a5a", "#a8884a", "#6a8a7a", "#9a7a5a", "#7a8a9a"]
 
 
+def glyphs(x, y, cols, rows, step, ink, seed=1):
+    """Carved or painted signs in rows: birds, eyes, reeds, water, loops."""
+    rng = random.Random(seed)
+    signs = ("M{x} {y} q3 -5 6 0 l2 -3", "M{x} {y} q4 -4 8 0 q-4 4 -8 0 M{a} {y} h0.1",
+             "M{x} {y} v-7 M{b} {y} v-7", "M{x} {y} l2 -3 l2 3 l2 -3 l2 3",
+             "M{a} {y} m-3 0 a3 3 0 1 0 6 0 a3 3 0 1 0 -6 0", "M{x} {y} h8 M{a} {y} v-8")
+    out = []
+    for r in range(rows):
+        for c in range(cols):
+            sx, sy = x + c * step, y + r * step
+            d = rng.choice(signs).format(x=fmt(sx), y=fmt(sy), a=fmt(sx + 4), b=fmt(sx + 5))
+            out.append(f'<path d="{d}" stroke="{ink}" stroke-width="1.4" fill="none" stroke-linecap="round"/>')
+    return "".join(out)
+
+
 def walls(room):
     paper = room.grad("cur_wall", [(0, PLUM_DARK), (0.45, PLUM), (1, PLUM_DARK)])
     damask = ('<path d="M24 4 Q34 16 24 28 Q14 16 24 4 Z M24 28 Q30 36 24 44 Q18 36 24 28 Z" fill="#8a5a7a"/>'
@@ -88,9 +103,18 @@ def cabinet(room, x0, y0, x1, y1):
     out.append(kit.raised_panel(x0 + 6, y0 + 298, (x1 - x0) / 2 - 12, y1 - y0 - 306, EBONY_LIGHT, "#0a0604", EBONY_EDGE))
     out.append(kit.raised_panel(mid + 6, y0 + 298, (x1 - x0) / 2 - 12, y1 - y0 - 306, EBONY_LIGHT, "#0a0604", EBONY_EDGE))
     # Specimens behind the glass: a stuffed bird, a geode, labelled boxes.
-    out.append('<path d="M52 170 Q48 146 64 138 Q80 136 82 150 Q96 154 88 170 Z" fill="#7a6a4a"/><circle cx="70" cy="146" r="2" fill="#1a1410"/>')
-    out.append('<path d="M136 264 Q140 244 156 246 Q170 248 168 264 Z" fill="#6a5a6a"/><path d="M146 262 Q152 252 160 262" fill="#b890c8"/>')
-    out.append("".join(rect(x, 348, 22, 12, "#c8b890", 'rx="1"') + rect(x + 4, 351, 14, 3, "#2a1a10", 'fill-opacity="0.4"') for x in (120, 146)))
+    out.append('<path d="M44 180 Q36 140 58 126 Q78 118 86 134 L100 138 L86 144 Q96 160 84 180 Z" fill="#7a6a4a"/>'
+               '<path d="M50 170 Q54 146 70 140" stroke="#a89a70" stroke-width="3" fill="none"/><circle cx="76" cy="132" r="2.5" fill="#1a1410"/>'
+               + rect(40, 174, 52, 6, EBONY_LIGHT))
+    out.append(rect(100, 174, 38, 6, EBONY_LIGHT) + rect(106, 176, 26, 3, "#e8dcc0"))  # the molar's block and label
+    out.append('<path d="M132 270 Q130 240 154 238 Q178 240 176 270 Z" fill="#6a6460"/>'
+               '<path d="M138 270 Q138 248 154 246 Q170 248 170 270 Z" fill="#4a2a5a"/>'
+               + "".join(f'<path d="M{x} 270 l4 -{h} l4 {h} Z" fill="#c8a0e0" fill-opacity="0.9"/>' for x, h in ((140, 12), (147, 18), (154, 15), (161, 10)))
+               + rect(136, 266, 36, 4, "#2a1a10", 'fill-opacity="0.4"'))
+    out.append('<circle cx="124" cy="348" r="11" fill="#b8a47a"/><path d="M124 348 m0 -8 a8 8 0 1 1 -7 4 a5 5 0 1 1 5 -2 a2 2 0 1 1 2 0" '
+               'stroke="#6a5a3a" stroke-width="1.5" fill="none"/>'
+               '<ellipse cx="158" cy="352" rx="9" ry="7" fill="#8a7a60"/><path d="M150 352 H166 M158 345 V359 M152 348 h12 M152 356 h12" stroke="#5a4a34" stroke-width="1"/>'
+               + rect(114, 358, 56, 4, "#e8dcc0", 'fill-opacity="0.8"'))
     room.furniture("".join(out))
 
 
@@ -139,7 +163,7 @@ def mummy_case(room):
                    '<path d="M362 250 V292 M394 250 V292" stroke="#1e3a7a" stroke-width="3"/>',
                    # A column of painted signs down the legs, and the winged goddess across them.
                    rect(370, 300, 16, 140, "#e8d8a0", 'fill-opacity="0.85"'),
-                   "".join(f'<path d="M374 {y} h8 M376 {y + 6} l4 4" stroke="#2a1a10" stroke-width="1.5"/>' for y in range(306, 436, 14)),
+                   glyphs(372, 314, 1, 10, 12.5, "#2a1a10", seed=3),
                    '<path d="M340 330 Q358 316 370 326 M416 330 Q398 316 386 326" stroke="#a8302a" stroke-width="4" fill="none"/>',
                    '<path d="M338 340 Q358 326 370 336 M418 340 Q398 326 386 336" stroke="#1e3a7a" stroke-width="3" fill="none"/>')
 
@@ -149,7 +173,7 @@ def stele(room):
     stone = room.grad("cur_stone", [(0, "#8a8680"), (1, "#5a5650")])
     room.back(rect(694, 236, 66, 142, stone, 'rx="4"'),
               "".join(f'<path d="M{704 + i * 16} 300 v-16 q4 -6 8 0 v16" stroke="#4a4640" stroke-width="2" fill="none"/>' for i in range(3)),
-              '<path d="M704 330 H750 M704 346 H750 M704 362 H740" stroke="#4a4640" stroke-width="1.5" stroke-dasharray="4 3"/>',
+              glyphs(702, 330, 4, 3, 13, "#3a3630", seed=5),
               '<circle cx="727" cy="252" r="6" fill="none" stroke="#2a2826" stroke-width="3"/>')
 
 
@@ -158,10 +182,14 @@ def insect_case(room):
     cork = room.grad("cur_cork", [(0, "#b89058"), (1, "#8a6a3a")])
     out = [rect(510, 124, 180, 112, "#5a3a14"), rect(516, 130, 168, 100, cork)]
     rng = random.Random(9)
-    for x, y in ((536, 150), (570, 148), (640, 150), (668, 152), (540, 206), (580, 212), (640, 210), (670, 206)):
-        c = rng.choice(["#c8782a", "#8a5a2a", "#d8a040", "#6a4a2a"])
-        out.append(f'<path d="M{x} {y} q-12 -12 -14 2 q2 10 14 0 q12 -12 14 2 q-2 10 -14 0 Z" fill="{c}"/>'
-                   f'<path d="M{x} {y - 6} V{y + 6}" stroke="#2a1a10" stroke-width="1.5"/>')
+    for x, y in ((544, 156), (656, 154), (546, 206), (658, 206)):  # swallowtails and a peacock, a wing span each
+        c = rng.choice(["#c8782a", "#8a5a2a", "#d8a040", "#3a6a9a"])
+        out.append(f'<path d="M{x} {y} q-22 -22 -26 4 q4 18 26 0 q22 -22 26 4 q-4 18 -26 0 Z" fill="{c}"/>'
+                   f'<path d="M{x} {y} q-14 12 -10 22 M{x} {y} q14 12 10 22" stroke="{c}" stroke-width="5" fill="none"/>'
+                   f'<circle cx="{x - 12}" cy="{y - 6}" r="3.5" fill="#f4ecd8" fill-opacity="0.7"/><circle cx="{x + 12}" cy="{y - 6}" r="3.5" fill="#f4ecd8" fill-opacity="0.7"/>'
+                   f'<path d="M{x} {y - 10} V{y + 10}" stroke="#2a1a10" stroke-width="2.5"/><circle cx="{x}" cy="{y - 11}" r="1.6" fill="#c8c8c0"/>')
+    for x, y in ((604, 140), (604, 220)):  # beetles above and below the bee
+        out.append(f'<ellipse cx="{x}" cy="{y}" rx="5" ry="7" fill="#1e3a2a"/><path d="M{x - 8} {y - 4} l16 8 M{x + 8} {y - 4} l-16 8" stroke="#1a1410" stroke-width="1"/>')
     out.append('<path d="M522 134 L560 134 L520 200 Z" fill="#fff" fill-opacity="0.08"/>')
     room.back("".join(out))
 
@@ -265,10 +293,9 @@ def decor(room):
               '<path d="M444 230 L500 170 M444 170 L500 230" stroke="#6a4a2a" stroke-width="4"/>',
               '<path d="M500 170 l-4 -10 l10 4 Z M444 170 l4 -10 l-10 4 Z" fill="#a8a8a0"/>',
               # The narwhal tusk along the right shelves' cornice.
-              '<path d="M790 66 L990 72 L790 78 Z" fill="#e0d8c0"/>',
-              "".join(f'<path d="M{x} 67 l6 10" stroke="#a8a088" stroke-width="1"/>' for x in range(800, 980, 12)),
-              # A peg for the whip.
-              '<circle cx="560" cy="285" r="3" fill="#1a1410"/>')
+              '<path d="M800 60 L990 70 L800 82 Q792 71 800 60 Z" fill="#e8e0c8"/>',
+              "".join(f'<path d="M{x} {fmt(61 + (x - 800) * 0.05)} l7 {fmt(20 - (x - 800) * 0.1)}" stroke="#a8a088" stroke-width="1.4"/>' for x in range(806, 980, 10)),
+              rect(816, 78, 6, 10, "#3a2a20") + rect(936, 74, 6, 12, "#3a2a20"))
     # An armillary sphere on a stand by the cabinet, and a stuffed heron beyond the table.
     room.furniture(kit.floor_shadow(330, 506, 26, 4, 0.5),
                    '<path d="M330 506 V470 M316 506 H344" stroke="url(#kit_brass)" stroke-width="4"/>',
@@ -278,8 +305,75 @@ def decor(room):
                    '<circle cx="330" cy="448" r="4" fill="#e8c060"/>')
 
 
+def gaslight_on_floor(room):
+    """The gas's pool on the rug under the table, and the shadows thrown outward from it."""
+    room.back(kit.glow(room, 596, 486, 300, 54, GASLIGHT, 0.3, "cur_floorpool"),
+              kit.cast_shadow(room, 334, 422, 452, -70, 14, 0.5), kit.cast_shadow(room, 30, 290, 458, -50, 10, 0.45),
+              kit.cast_shadow(room, 772, 1000, 458, 50, 10, 0.45), kit.cast_shadow(room, 440, 494, 454, -30, 8, 0.45))
+
+
+def more_curiosities(room):
+    """The lesser wonders: a puffer fish on a wire, a pith helmet on its peg, a ledger and a
+    glass on the table, an armadillo on the floor."""
+    room.back('<path d="M690 36 V58" stroke="#1a1410" stroke-width="1"/>'
+              '<ellipse cx="690" cy="70" rx="16" ry="13" fill="#b8a070"/>'
+              + "".join(f'<path d="M{fmt(kit.polar(690, 70, 13, a)[0])} {fmt(kit.polar(690, 70, 13, a)[1])} '
+                        f'L{fmt(kit.polar(690, 70, 18, a)[0])} {fmt(kit.polar(690, 70, 18, a)[1])}" stroke="#8a7040" stroke-width="1.5"/>'
+                        for a in range(0, 360, 30))
+              + '<path d="M706 70 l8 -6 v12 Z" fill="#a08a5a"/><circle cx="682" cy="66" r="2" fill="#1a1410"/>',
+              '<circle cx="470" cy="240" r="2.5" fill="#1a1410"/>'
+              '<path d="M454 254 Q456 238 470 238 Q484 238 486 254 Z" fill="#d8ccaa"/><ellipse cx="470" cy="255" rx="20" ry="4" fill="#c8ba96"/>'
+              '<path d="M456 248 H484" stroke="#8a7a5a" stroke-width="2"/>')
+    room.furniture('<path d="M456 410 L470 398 L498 400 L500 410 Z" fill="#e8dcc0"/><path d="M470 398 L472 410" stroke="#8a7a5a" stroke-width="1"/>'
+                   '<path d="M460 406 h8 M476 404 h18 M476 407 h14" stroke="#2a1a10" stroke-width="0.8" opacity="0.6"/>')
+    # folios stacked under the table, a pair of canopic jars by the stele, an elephant's-foot stand of canes
+    room.furniture(rect(560, 488, 56, 8, "#4a2418") + rect(564, 480, 50, 8, "#22382a") + rect(558, 472, 54, 8, "#2c3050")
+                   + rect(558, 472, 54, 2, "#d8a848", 'fill-opacity="0.5"'),
+                   "".join(f'<path d="M{x - 9} 456 Q{x - 11} 436 {x - 6} 428 H{x + 6} Q{x + 11} 436 {x + 9} 456 Z" fill="#c8b890"/>'
+                           f'<ellipse cx="{x}" cy="424" rx="7" ry="6" fill="{c}"/>' for x, c in ((748, "#8a6a3a"), (764, "#3a5a7a"))),
+                   '<path d="M252 456 V424 Q268 418 284 424 V456 Z" fill="#6a5a4a"/>'
+                   + "".join(f'<path d="M{252 + i * 6} 456 V{426 - (i % 2)}" stroke="#4a3a2a" stroke-width="1"/>' for i in range(6))
+                   + '<path d="M258 424 L254 360 M266 422 L270 356 M276 424 L284 364" stroke="#5a3a20" stroke-width="3.5" stroke-linecap="round"/>'
+                   + '<path d="M254 360 q-6 -4 -2 -10 M270 356 q6 -6 10 0" stroke="#c8a060" stroke-width="3.5" fill="none" stroke-linecap="round"/>')
+    room.front(kit.floor_shadow(400, 506, 32, 4, 0.5),
+               '<path d="M370 504 Q368 480 396 476 Q424 476 430 500 Z" fill="#8a7a6a"/>'
+               + "".join(f'<path d="M{x} {fmt(478 + abs(x - 398) * 0.3)} V504" stroke="#5a4a3a" stroke-width="1.4"/>' for x in range(380, 428, 7))
+               + '<path d="M430 498 L446 502 L432 506 Z M370 502 q-10 -2 -14 4" fill="#7a6a5a" stroke="#6a5a4a" stroke-width="2"/>'
+               + '<circle cx="438" cy="500" r="1.5" fill="#1a1410"/>')
+
+
+def floor_vase(room):
+    """A tall famille-rose vase stood on the floor by the cabinet (a foreground piece)."""
+    china = room.grad("cur_china", [(0, "#8a8478"), (0.45, "#f0ece0"), (1, "#7a7468")], x2=1, y2=0)
+    return (f'<path d="M14 114 Q2 90 8 60 Q12 40 18 30 Q12 20 16 8 H36 Q40 20 34 30 Q40 40 44 60 Q50 90 38 114 Z" fill="{china}"/>'
+            '<path d="M9 66 Q26 74 43 66 M12 92 Q26 98 40 92" stroke="#2a4a8a" stroke-width="3" fill="none"/>'
+            '<circle cx="24" cy="80" r="5" fill="#c84a5a"/><circle cx="32" cy="78" r="3.5" fill="#c84a5a"/>'
+            '<path d="M20 84 q6 6 14 2" stroke="#3a6a3a" stroke-width="2" fill="none"/>'
+            '<path d="M16 8 H36" stroke="#2a4a8a" stroke-width="3"/>')
+
+
+def crate(room):
+    """A packing crate, its straw spilling, from the last ship home (a foreground piece)."""
+    deal = room.grad("cur_crate", [(0, "#a8804a"), (1, "#6a4a24")])
+    return (rect(4, 14, 120, 50, deal) + rect(4, 14, 120, 3, "#c8a070")
+            + "".join(f'<path d="M4 {y} H124" stroke="#4a3018" stroke-width="1.5"/>' for y in (30, 47))
+            + '<path d="M8 60 L120 18 M8 18 L120 60" stroke="#5a3a1c" stroke-width="4" opacity="0.7"/>'
+            + "".join(f'<path d="M{x} 16 q{(x % 7) - 3} -10 {(x % 5) - 2} -14" stroke="#d8c070" stroke-width="1.6" fill="none"/>' for x in range(10, 122, 6))
+            + rect(46, 36, 36, 14, "#e8dcc0", 'transform="rotate(-4 64 43)"')
+            + '<path d="M52 41 h24 M52 45 h16" stroke="#2a1a10" stroke-width="1" opacity="0.6"/>')
+
+
+def telescope(room):
+    """A brass telescope on its tripod and a globe, before the shelves (a foreground piece)."""
+    return ('<path d="M40 40 L16 130 M40 40 L64 130 M40 40 V130" stroke="#3a2a1e" stroke-width="4"/>'
+            '<path d="M6 50 L78 22" stroke="url(#kit_brass)" stroke-width="10" stroke-linecap="round"/>'
+            '<path d="M4 52 L20 46" stroke="#6e430d" stroke-width="12" stroke-linecap="round"/>'
+            '<circle cx="40" cy="40" r="4" fill="#2a1a10"/>')
+
+
 def light(room):
-    room.front(kit.shade(room, "#0a0408", 0.7, cx=0.58, cy=0.3))
+    room.front(kit.side_dark(room, 440, 0, "#0a0408", 0.45), kit.side_dark(room, 760, 1024, "#0a0408", 0.45),
+               kit.shade(room, "#0a0408", 0.7, cx=0.58, cy=0.3))
 
 
 def main():
@@ -299,7 +393,13 @@ def main():
     pedestal(room)
     specimen_table(room)
     bell_jar_glass(room)
+    gaslight_on_floor(room)
+    more_curiosities(room)
     light(room)
+    room.piece("floorvase", 52, 116, floor_vase(room))
+    room.piece("crate", 128, 66, crate(room))
+    room.piece("telescope", 82, 132, telescope(room))
+    room.piece("pin", 6, 12, '<path d="M3 3 V12" stroke="#c8c8c0" stroke-width="1.2"/><circle cx="3" cy="3" r="2.4" fill="#e8e0d0"/>')
     room.piece("door", 40, 330, f'<g transform="translate(-282 -76)">{cabinet_door(room)}</g>')
     room.piece("dome", 90, 16, f'<g transform="translate(-557 -400)">{bell_jar(room)}</g>')
     room.piece("jar", 38, 60, f'<g transform="translate(-516 -354)">{specimen_jar(room)}</g>')

@@ -41,18 +41,31 @@ def sunlit_windows(room):
                   kit.curtains(room, x, y, w, h - 20, [(0, "#6a4a1a"), (0.3, "#c8983a"), (0.55, "#8a6424"), (0.8, "#d8a84a"), (1, "#6a4a1a")],
                                tie="#8a2a22", pole="url(#kit_brass)"))
     # Sun through both windows, falling forward across the table and the floor.
-    room.back(kit.glow(room, 512, 300, 560, 300, SUN, 0.3, "din_glow"))
-    for x, y, w, h in WINDOWS:
-        room.back(kit.beam(room, (x, y + h), (x + w, y + h), (x + w + 140, 617.2), (x + 40, 617.2), SUN, 0.3))
+    room.back(kit.glow(room, 170, 260, 520, 320, SUN, 0.42, "din_glow"))
+    x, y, w, h = WINDOWS[0]
+    room.back(kit.beam(room, (x, y + h), (x + w, y + h), (x + w + 330, 617.2), (x + 120, 617.2), SUN, 0.34),
+              kit.beam(room, (x + w, y), (x + w, y + h), (700, 440), (560, 200), SUN, 0.12))
+    for x, y, w, h in WINDOWS:  # a deep mahogany sill under each window
+        room.back(rect(x - 18, y + h + 4, w + 36, 12, MAHOGANY, 'rx="2"'), rect(x - 18, y + h + 4, w + 36, 2, MAHOGANY_LIGHT),
+                  rect(x - 14, y + h + 16, w + 28, 5, "#000", 'opacity="0.3"'))
+    # a bullet has starred the left window's lower pane
+    room.back('<path d="M196 318 l6 -9 M196 318 l9 3 M196 318 l-4 10 M196 318 l-9 -5 M196 318 l2 -11 M196 318 l-8 6" '
+              'stroke="#ffffff" stroke-width="1.2" opacity="0.9"/><circle cx="196" cy="318" r="2" fill="#3a4a5a"/>')
 
 
 def still_life(room):
     """A still life of fruit and game above the sideboard, in a broad gilt frame."""
-    canvas = ('<rect x="424" y="124" width="176" height="104" fill="#2a2418"/>'
-              '<ellipse cx="512" cy="206" rx="60" ry="10" fill="#6a5a3a"/>'
-              '<circle cx="480" cy="192" r="12" fill="#a8302a"/><circle cx="500" cy="196" r="10" fill="#d8a030"/>'
-              '<circle cx="524" cy="190" r="11" fill="#6a8a2a"/><path d="M540 200 Q560 160 580 200 Z" fill="#7a5a3a"/>'
-              '<path d="M460 150 q10 20 20 0" stroke="#5a7a3a" stroke-width="3" fill="none"/>')
+    lit = room.rgrad("din_fruit_lit", [(0, "#fff", 0.45), (0.5, "#fff", 0), (1, "#000", 0.45)], cx=0.35, cy=0.3)
+    canvas = ('<rect x="424" y="124" width="176" height="104" fill="url(#din_canvas)"/>'
+              '<path d="M424 206 H600 V228 H424 Z" fill="#4a3a24"/><path d="M436 206 Q470 196 520 208 Q560 200 596 210 V228 H436 Z" fill="#8a6a4a"/>'
+              '<path d="M452 206 Q446 170 462 160 Q470 150 474 140 H482 Q484 152 492 162 Q504 176 496 206 Z" fill="#8a5a34"/>'
+              '<path d="M456 196 Q458 170 470 162" stroke="#e8c890" stroke-width="2" fill="none" opacity="0.6"/>'
+              + "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{c}"/><circle cx="{x}" cy="{y}" r="{r}" fill="{lit}"/>'
+                        for x, y, r, c in ((508, 196, 12, "#a8302a"), (530, 200, 10, "#d8a030"), (550, 194, 11, "#6a8a2a"),
+                                           (522, 184, 8, "#6a2a5a"), (566, 202, 9, "#c8702a")))
+              + '<path d="M572 206 Q590 170 580 150 Q596 160 598 206 Z" fill="#6a4a2a"/><path d="M582 156 l-6 -8 l10 2 Z" fill="#2a4a3a"/>'
+              '<path d="M490 180 q14 -18 30 -10" stroke="#5a7a3a" stroke-width="2.5" fill="none"/>')
+    room.grad("din_canvas", [(0, "#3a3020"), (1, "#1a140c")], x2=1, y2=0)
     room.back(kit.picture_frame(412, 112, 200, 128, "url(#din_gilt)", "#2a2418", canvas))
     room.define("din_gilt", '<linearGradient id="din_gilt" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#fff0b0"/>'
                             '<stop offset="0.35" stop-color="#c8962e"/><stop offset="0.7" stop-color="#8a5a14"/><stop offset="1" stop-color="#e0b850"/></linearGradient>')
@@ -73,7 +86,7 @@ def chandelier(room):
 
 def sideboard(room):
     wood = room.grad("din_mahogany", [(0, MAHOGANY_LIGHT), (0.15, MAHOGANY), (1, MAHOGANY_DARK)])
-    room.furniture(kit.floor_shadow(512, 448, 150, 6, 0.4),
+    room.furniture(kit.cast_shadow(room, 376, 648, 442, 90, 10, 0.4),
                    rect(372, 318, 280, 12, wood, 'rx="2"'), rect(372, 318, 280, 2, "#e8a878", 'fill-opacity="0.7"'),
                    rect(380, 330, 264, 90, MAHOGANY_DARK),
                    "".join(kit.raised_panel(x, 340, 78, 70, MAHOGANY, "#1e0a04", MAHOGANY_LIGHT) for x in (388, 473, 558)),
@@ -82,6 +95,9 @@ def sideboard(room):
                    # A silver salver and a pair of knife boxes.
                    '<ellipse cx="560" cy="316" rx="20" ry="4" fill="#c8c8cc"/>',
                    '<path d="M378 318 V290 Q390 282 402 290 V318 Z M622 318 V290 Q634 282 646 290 V318 Z" fill="#4a1a0e"/>',
+                   # The china hen sits on a straw nest.
+                   '<path d="M486 318 Q488 304 512 304 Q536 304 538 318 Z" fill="#c8a050"/>'
+                   '<path d="M488 312 Q512 306 536 312 M490 316 Q512 310 534 316" stroke="#8a6a2a" stroke-width="1.2" fill="none"/>',
                    # The cake's stand.
                    '<path d="M390 312 H434 M412 312 V318 M402 318 H422" stroke="#e8e8ec" stroke-width="3"/>')
 
@@ -102,7 +118,7 @@ def table(room):
     top = room.grad("din_cloth", [(0, "#fffaf0"), (1, CLOTH_SHADE)])
     drop = room.grad("din_drop", [(0, CLOTH), (1, "#c8bea8")])
     hem = "".join(f"Q{x - 17} 482 {x - 34} 472 " for x in range(876, 160, -34))
-    room.furniture(kit.floor_shadow(512, 500, 400, 12, 0.4),
+    room.furniture(kit.cast_shadow(room, 150, 876, 500, 110, 14, 0.45),
                    f'<path d="M200 374 H824 L876 418 H148 Z" fill="{top}"/>',
                    f'<path d="M148 418 H876 V472 {hem} L148 472 Z" fill="{drop}"/>',
                    '<path d="M148 418 H876" stroke="#ffffff" stroke-width="2"/>',
@@ -112,16 +128,19 @@ def table(room):
                    '<path d="M470 374 H554 L570 418 H454 Z" fill="#d8b060" fill-opacity="0.35"/>',
                    "".join(f'<ellipse cx="{x}" cy="{y}" rx="20" ry="5" fill="#ffffff" stroke="#c8c0b0" stroke-width="1"/>'
                            for x, y in ((300, 398), (420, 400), (604, 400), (724, 398))),
-                   "".join(f'<path d="M{x - 28} {y} v8 M{x + 28} {y} v8" stroke="#a8a8b0" stroke-width="2"/>'
-                           for x, y in ((300, 394), (420, 396), (604, 396), (724, 394))))
+                   # a fork left and a knife right of each place, lying toward the far side
+                   "".join(f'<path d="M{x - 27} {y + 8} L{x - 29} {y - 4}" stroke="#e8e8ee" stroke-width="2.4" stroke-linecap="round"/>'
+                           f'<path d="M{x - 31} {y - 4} l1 -4 M{x - 29} {y - 4} v-4 M{x - 27} {y - 4} l-1 -4" stroke="#c8c8d0" stroke-width="0.9"/>'
+                           f'<path d="M{x + 27} {y + 8} L{x + 29} {y - 7}" stroke="#e8e8ee" stroke-width="2.6" stroke-linecap="round"/>'
+                           f'<path d="M{x + 28} {y + 8} L{x + 27} {y + 2}" stroke="#6a4a2a" stroke-width="2.6"/>'
+                           for x, y in ((300, 396), (420, 398), (604, 398), (724, 396))))
 
 
 def sun_on_cloth(room):
     """Window-shaped patches of sun laid across the cloth and the boards."""
     warm = room.grad("din_patch", [(0, "#fff6d8", 0.55), (1, "#fff6d8", 0.15)])
-    room.furniture(f'<path d="M206 376 L300 376 L322 416 L196 416 Z" fill="{warm}"/>',
-                   f'<path d="M700 376 L806 376 L840 416 L716 416 Z" fill="{warm}"/>',
-                   '<path d="M206 376 L322 416 M253 376 L259 416 M700 376 L840 416 M753 376 L778 416" stroke="#c8bca4" stroke-width="3" opacity="0.35"/>')
+    room.furniture(f'<path d="M206 376 L330 376 L380 416 L214 416 Z" fill="{warm}"/>',
+                   '<path d="M268 376 L296 416" stroke="#c8bca4" stroke-width="3" opacity="0.35"/>')
 
 
 def chair_front(room, x):
@@ -160,16 +179,25 @@ def newspaper(room):
 def fruit_bowl(room):
     """The front of a silver fruit bowl on its foot (a foreground piece)."""
     return ('<path d="M690 376 Q694 396 718 398 Q742 396 746 376 Z" fill="url(#din_silver)"/>'
-            '<path d="M712 398 V406 H724 V398 Z M704 408 H732" stroke="#8a8a92" stroke-width="3"/>'
+            '<path d="M712 398 H724 L726 406 Q734 408 734 411 H702 Q702 408 710 406 Z" fill="url(#din_silver)"/>'
             '<path d="M696 380 Q704 392 716 394" stroke="#fff" stroke-width="2" fill="none" stroke-opacity="0.6"/>')
 
 
 def palm(room):
     """A potted palm in the corner by the left window (a foreground piece)."""
-    fronds = "".join(
-        f'<path d="M60 470 Q{60 + dx * 0.4} {400 + dy * 0.4} {60 + dx} {dy}" stroke="#3a6a2a" stroke-width="6" fill="none" stroke-linecap="round"/>'
-        f'<path d="M60 470 Q{60 + dx * 0.4} {400 + dy * 0.4} {60 + dx} {dy}" stroke="#6a9a3a" stroke-width="2" fill="none" stroke-dasharray="4 3"/>'
-        for dx, dy in ((-40, 380), (-20, 350), (10, 340), (36, 356), (48, 390), (-46, 420), (52, 430)))
+    fronds = []
+    for dx, dy in ((-40, 380), (-20, 350), (10, 340), (36, 356), (48, 390), (-46, 420), (52, 430)):
+        tip_x, tip_y = 60 + dx, dy
+        ctrl_x, ctrl_y = 60 + dx * 0.4, 400 + dy * 0.4
+        fronds.append(f'<path d="M60 470 Q{ctrl_x} {ctrl_y} {tip_x} {tip_y}" stroke="#3a6a2a" stroke-width="3" fill="none" stroke-linecap="round"/>')
+        for k in range(3, 10):  # leaflets either side of the rib, shorter toward the tip
+            t = k / 10
+            px = (1 - t) ** 2 * 60 + 2 * (1 - t) * t * ctrl_x + t * t * tip_x
+            py = (1 - t) ** 2 * 470 + 2 * (1 - t) * t * ctrl_y + t * t * tip_y
+            length = 16 * (1.1 - t)
+            fronds.append(f'<path d="M{fmt(px)} {fmt(py)} l{fmt(-length)} {fmt(length * 0.5)} M{fmt(px)} {fmt(py)} l{fmt(length)} {fmt(length * 0.5)}" '
+                          f'stroke="{"#4e8a34" if k % 2 else "#5e9a3a"}" stroke-width="3" stroke-linecap="round"/>')
+    fronds = "".join(fronds)
     return (fronds + '<path d="M36 466 H84 L78 510 H42 Z" fill="#2a4a7a"/>'
             '<path d="M38 480 H82" stroke="#e8e0d0" stroke-width="3"/><rect x="32" y="460" width="56" height="8" rx="2" fill="#3a5a8a"/>')
 
@@ -193,8 +221,80 @@ def decor(room):
     room.back(rect(252, 60, 8, 200, "#8a2a22"), '<path d="M250 258 h12 l-6 12 Z" fill="#d8b060"/>')
 
 
+def sideboard_things(room):
+    """A tureen, a cruet, a water jug and a toast rack on the sideboard; a cold candelabra."""
+    room.furniture('<path d="M588 318 Q582 300 596 294 H616 Q630 300 624 318 Z" fill="#f4f0e8"/>'
+                   '<path d="M592 300 Q606 290 620 300 Z" fill="#e8e2d6"/><circle cx="606" cy="291" r="3" fill="#3a5a9a"/>'
+                   '<path d="M590 306 Q606 312 622 306" stroke="#3a5a9a" stroke-width="2" fill="none"/>',
+                   '<path d="M366 400 H380 M373 400 V384" stroke="url(#kit_brass)" stroke-width="2.5"/>')
+
+
+def wall_things(room):
+    """A pair of unlit sconces, two small portraits over the plate rails, a second bell pull."""
+    out = []
+    for x in (320, 704):
+        out.append(kit.picture_frame(x - 26, 150, 52, 66, "url(#din_gilt)", "#2a2418",
+                                     f'<ellipse cx="{x}" cy="178" rx="11" ry="14" fill="#c8a888"/>'
+                                     f'<path d="M{x - 18} 210 Q{x} 188 {x + 18} 210 Z" fill="#2a2a3a"/>'
+                                     f'<path d="M{x - 11} 172 Q{x} 158 {x + 11} 172" fill="#4a2a14"/>'))
+    for x in (380, 644):
+        out.append(f'<path d="M{x} 286 v-22 M{x - 10} 264 H{x + 10}" stroke="url(#kit_brass)" stroke-width="3"/>'
+                   + rect(x - 13, 250, 6, 14, "#f4ecd8", 'rx="1"') + rect(x + 7, 250, 6, 14, "#f4ecd8", 'rx="1"')
+                   + f'<ellipse cx="{x}" cy="288" rx="6" ry="4" fill="url(#kit_brass)"/>')
+    out.append(rect(764, 60, 8, 200, "#8a2a22") + '<path d="M762 258 h12 l-6 12 Z" fill="#d8b060"/>')
+    room.back("".join(out))
+
+
+def table_things(room):
+    """A toast rack, a cold candelabra and folded napkins laid on the cloth."""
+    room.furniture(''.join(f'<path d="M{x - 8} {y} l4 -8 l4 8 Z" fill="#ffffff" stroke="#d8d0c0" stroke-width="0.8"/>'
+                           for x, y in ((300, 392), (420, 394), (604, 394), (724, 392))),
+                   '<path d="M250 400 h26 M252 400 v-12 M258 400 v-12 M264 400 v-12 M270 400 v-12 M274 400 v-12" stroke="url(#din_silver)" stroke-width="2"/>',
+                   '<rect x="254" y="390" width="4" height="10" fill="#d8a860"/><rect x="260" y="389" width="4" height="11" fill="#c89850"/>',
+                   '<path d="M790 392 h30 M805 392 v-26 M792 366 H818" stroke="url(#kit_brass)" stroke-width="2.5"/>'
+                   + rect(789, 352, 6, 14, "#f4ecd8", 'rx="1"') + rect(802, 348, 6, 18, "#f4ecd8", 'rx="1"') + rect(815, 352, 6, 14, "#f4ecd8", 'rx="1"'))
+
+
+def dinner_gong(room):
+    """The dinner gong on its mahogany frame, between the table and the clock."""
+    wood = room.grad("din_mahogany", [(0, MAHOGANY_LIGHT), (0.15, MAHOGANY), (1, MAHOGANY_DARK)])
+    return (kit.cast_shadow(room, 888, 936, 444, 30, 6, 0.4)
+            + f'<path d="M892 444 V352 M932 444 V352 M888 352 H936" stroke="{wood}" stroke-width="5"/>'
+            + '<circle cx="912" cy="380" r="17" fill="url(#kit_brass)"/><circle cx="912" cy="380" r="9" fill="none" stroke="#6e430d" stroke-width="1.5"/>'
+            + '<path d="M904 356 V364 M920 356 V364" stroke="#2a1a10" stroke-width="1"/>')
+
+
+def trolley(room):
+    """The tea trolley wheeled in with the second pot (a foreground piece)."""
+    wood = room.grad("din_chair", [(0, MAHOGANY), (1, MAHOGANY_DARK)])
+    return (f'<path d="M6 4 V96 M134 4 V96" stroke="{wood}" stroke-width="6"/>'
+            + rect(0, 20, 140, 8, wood, 'rx="2"') + rect(0, 20, 140, 2, MAHOGANY_LIGHT)
+            + rect(0, 66, 140, 8, wood, 'rx="2"')
+            + '<circle cx="8" cy="98" r="5" fill="#1a0e08"/><circle cx="132" cy="98" r="5" fill="#1a0e08"/>'
+            + '<path d="M16 20 Q14 4 30 2 H46 Q60 4 58 20 Z" fill="url(#din_silver)"/><path d="M58 10 q10 -2 12 -10" stroke="#c8c8d0" stroke-width="3" fill="none"/>'
+            + '<ellipse cx="96" cy="18" rx="26" ry="4" fill="#f4f0e8" stroke="#3a5a9a" stroke-width="1.5"/>'
+            + '<path d="M20 66 Q22 52 40 52 H100 Q118 52 120 66 Z" fill="#f4f0e8"/><path d="M24 60 H116" stroke="#3a5a9a" stroke-width="2"/>')
+
+
+def floor_things(room):
+    """The spaniel asleep on the rug in the sun, a napkin dropped under the table, and a
+    banjo barometer on the wall by the left window."""
+    room.front(kit.cast_shadow(room, 884, 972, 504, 24, 6, 0.4),
+               '<path d="M884 500 Q880 478 910 474 Q944 470 966 482 Q976 492 970 504 Z" fill="#8a4a22"/>'
+               '<path d="M900 480 Q930 474 958 484" stroke="#f0e4d0" stroke-width="6" fill="none" stroke-linecap="round"/>'
+               '<path d="M882 500 Q870 486 884 478 Q898 476 902 490 Q900 504 882 500 Z" fill="#7a3a1a"/>'
+               '<path d="M880 484 Q874 496 880 504" stroke="#5a2a10" stroke-width="5" fill="none" stroke-linecap="round"/>'
+               '<circle cx="876" cy="494" r="2" fill="#1a0e08"/>',
+               '<path d="M560 496 Q576 486 600 490 L606 502 Q582 508 562 504 Z" fill="#f4f0e6"/>'
+               '<path d="M566 498 Q584 492 600 496" stroke="#c8c0b0" stroke-width="1.5" fill="none"/>')
+    room.back(rect(20, 120, 16, 100, MAHOGANY, 'rx="8"') + '<circle cx="28" cy="196" r="14" fill="url(#din_mahogany)"/>'
+              + '<circle cx="28" cy="196" r="10" fill="#f4ecd8"/><path d="M28 196 L33 188" stroke="#2a1a10" stroke-width="1.5"/>'
+              + '<circle cx="28" cy="136" r="6" fill="#f4ecd8"/>')
+
+
 def light(room):
-    room.front(kit.shade(room, "#1e0e04", 0.5, cx=0.5, cy=0.45))
+    room.front(kit.side_dark(room, 560, 1024, "#1e0e04", 0.4),
+               kit.shade(room, "#1e0e04", 0.5, cx=0.2, cy=0.45))
 
 
 def main():
@@ -210,7 +310,12 @@ def main():
     back_chairs(room)
     table(room)
     sun_on_cloth(room)
+    wall_things(room)
+    sideboard_things(room)
+    table_things(room)
+    floor_things(room)
     light(room)
+    room.piece("trolley", 140, 104, trolley(room))
     room.piece("chair_left", 80, 136, f'<g transform="translate(-250 -376)">{chair_front(room, 290)}</g>')
     room.piece("chair_right", 80, 136, f'<g transform="translate(-654 -376)">{chair_front(room, 694)}</g>')
     room.piece("coffee", 70, 64, f'<g transform="translate(-330 -340)">{coffee_pot(room)}</g>')

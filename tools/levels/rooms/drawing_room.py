@@ -18,7 +18,6 @@ FLOOR = room.grad("floor", [(0, "#2a1609"), (1, "#5a3418")])
 MARBLE = room.grad("marble", [(0, "#d9d2c4"), (0.5, "#b8ae9c"), (1, "#8a8070")], x2=1, y2=1)
 MANTEL = room.grad("mantel", [(0, "#efe8da"), (1, "#a89e8a")])
 FIRE = room.rgrad("fire", [(0, "#fff4c0"), (0.25, "#ffb83a"), (0.6, "#d8501a"), (1, "#3a0e04")], cy=0.85, r=0.75)
-MOONBEAM = room.grad("moonbeam", [(0, "#b8c8f0", 0.22), (1, "#b8c8f0", 0)], x2=-0.4, y2=1)
 CURTAIN = room.grad("curtain", [(0, "#3a0a10"), (0.25, "#7a1a24"), (0.5, "#4a0e16"), (0.75, "#8a2430"), (1, "#3a0a10")],
                     x2=1, y2=0)
 GILT = room.grad("gilt", [(0, "#fff0b0"), (0.3, "#c8962e"), (0.7, "#8a5a14"), (1, "#e0b850")], x2=1, y2=1)
@@ -27,8 +26,9 @@ VELVET = room.grad("velvet", [(0, "#5a1a24"), (1, "#2e0a10")])
 LEATHER = room.grad("leather", [(0, "#6a2e1a"), (1, "#341208")])
 RUG = room.grad("rug", [(0, "#5a1418"), (1, "#8a2a24")])
 BRASS = room.grad("brass", [(0, "#6e430d"), (0.4, "#f2cf6e"), (1, "#6e430d")], x2=1, y2=0)
-SOFT = room.define("soft", '<filter id="soft" x="-20%" y="-20%" width="140%" height="140%">'
-                           '<feGaussianBlur stdDeviation="3"/></filter>')
+TAPESTRY = room.grad("tapestry", [(0, "#4a6a3a"), (1, "#1e3a1e")])
+SILVER = room.grad("silver", [(0, "#5a5a5a"), (0.4, "#e8e8e0"), (1, "#6a6a66")], x2=1, y2=0)
+FIRE_X, FIRE_Y = 512, 370  # the hearth: the room's one light
 
 
 def walls():
@@ -73,8 +73,6 @@ def moonlit_view(x, y, w, h):
 def window():
     x, y, w, h = 760, 92, 140, 270
     out = [kit.window(room, x, y, w, h, sky="night", frame="#2a1408", view=moonlit_view(x, y, w, h))]
-    # Moonlight across the floor.
-    out.append(f'<path d="M{x+10} {y+h+14} L{x+w-10} {y+h+14} L{x-10} 617.2 L{x-170} 617.2 Z" fill="url(#moonbeam)" opacity="0.6" filter="url(#soft)"/>')
     # Curtains and the pole.
     out.append(f'<rect x="{x-50}" y="74" width="{w+100}" height="8" rx="4" fill="url(#brass)"/>')
     out.append(f'<path d="M{x-48} 80 Q{x-10} 200 {x-20} 300 Q{x-30} 360 {x-8} 400 H{x-56} Z" fill="url(#curtain)"/>')
@@ -120,7 +118,7 @@ def fireplace():
            '<ellipse cx="506" cy="134" rx="6" ry="3" fill="#ffffff" opacity="0.08"/>',
            '<g fill="#fff0b0" opacity="0.8"><circle cx="428" cy="88" r="3"/><circle cx="596" cy="88" r="3"/><circle cx="428" cy="230" r="3"/><circle cx="596" cy="230" r="3"/></g>',
            '<path d="M496 80 Q512 68 528 80 Z" fill="url(#gilt)"/>',
-           '<rect x="494" y="226" width="36" height="9" rx="1" fill="url(#gilt)"/>',
+           '<ellipse cx="512" cy="231" rx="14" ry="5" fill="#4a2a10"/>',
            # Mantel and surround in marble.
            '<rect x="360" y="238" width="304" height="14" rx="2" fill="url(#mantel)"/>',
            '<rect x="368" y="252" width="288" height="8" fill="#8a8070"/>',
@@ -134,9 +132,18 @@ def fireplace():
            '<path d="M484 392 Q492 366 504 360 Q506 378 516 380 Q522 360 536 356 Q540 376 544 392 Z" fill="#fff0b0" opacity="0.7"/>',
            '<path d="M466 396 L490 384 L520 390 L556 382 L560 396 Z" fill="#3a1a0a"/>',
            '<rect x="372" y="400" width="280" height="20" fill="url(#marble)"/>',
-           '<rect x="372" y="400" width="280" height="3" fill="#f0ece0" opacity="0.6"/>']
+           '<rect x="372" y="400" width="280" height="3" fill="#f0ece0" opacity="0.6"/>',
+           # firedogs in the grate and a brass fender along the hearth
+           '<path d="M470 398 V372 M554 398 V372" stroke="#1a0c06" stroke-width="5"/>',
+           '<circle cx="470" cy="370" r="5" fill="url(#brass)"/><circle cx="554" cy="370" r="5" fill="url(#brass)"/>',
+           '<rect x="420" y="412" width="184" height="5" rx="2" fill="url(#brass)"/>',
+           '<path d="M420 417 v8 M604 417 v8" stroke="#8a6a2a" stroke-width="4"/>',
+           # the fire irons on their stand by the hearth
+           '<path d="M372 440 h24 M384 440 V346 M378 346 V432 M390 346 V432" stroke="#1a1410" stroke-width="3"/>',
+           '<circle cx="384" cy="342" r="4" fill="url(#brass)"/>',
+           '<path d="M372 428 q-4 10 4 12 M392 430 h8 v10 h-8 Z" stroke="#1a1410" stroke-width="2.4" fill="#1a1410"/>']
     # Candlesticks on the mantel, with their light.
-    out += [kit.candlestick(room, cx, 238) for cx in (382, 642)]
+    out += [kit.candlestick(room, cx, 238, halo_r=44) for cx in (382, 642)]
     return "".join(out)
 
 
@@ -156,6 +163,11 @@ def furniture():
     out.append('<rect x="272" y="276" width="34" height="52" fill="none" stroke="#8a5a34" stroke-width="2"/>')
     out.append('<rect x="314" y="276" width="34" height="52" fill="none" stroke="#8a5a34" stroke-width="2"/>')
     out.append('<circle cx="303" cy="302" r="2.5" fill="#d8a848"/><circle cx="317" cy="302" r="2.5" fill="#d8a848"/>')
+    out.append('<path d="M297 310 h6 l-1.5 7 h-3 Z M317 310 h6 l-1.5 7 h-3 Z" fill="#1a0c04"/>')
+    out.append(kit.picture_frame(266, 104, 72, 56, "url(#gilt)", "#2a2a1c",
+                                 '<path d="M272 152 Q290 128 304 140 Q318 122 332 150 V154 H272 Z" fill="#3a4a2a"/>'
+                                 '<rect x="272" y="110" width="60" height="22" fill="#6a5a3a"/>'
+                                 '<circle cx="318" cy="120" r="5" fill="#d8b070" opacity="0.8"/>'))
     # Side table right of the fireplace, for the lamp.
     out.append('<ellipse cx="676" cy="344" rx="30" ry="7" fill="#5e3620"/>')
     out.append('<ellipse cx="676" cy="342" rx="30" ry="5" fill="#7a4a2a"/>')
@@ -180,16 +192,57 @@ def furniture():
     out.append('<rect x="714" y="412" width="8" height="24" fill="#1e0e06"/><rect x="772" y="412" width="8" height="24" fill="#1e0e06"/>')
     for y in range(306, 376, 14):
         out.append(f'<circle cx="735" cy="{y}" r="1.8" fill="#2a0e06"/>')
+    # The bell pull by the hearth, to ring for the servants.
+    out.append('<rect x="670" y="68" width="10" height="170" fill="#6b1a22"/><path d="M671 80 V232" stroke="#d8a848" stroke-width="1.4" stroke-dasharray="6 4"/>'
+               '<path d="M668 238 h14 l-7 14 Z" fill="url(#brass)"/>')
+    # Two silhouettes in oval frames on the far panel.
+    for sy in (100, 176):
+        out.append(f'<ellipse cx="962" cy="{sy + 28}" rx="18" ry="24" fill="url(#gilt)"/><ellipse cx="962" cy="{sy + 28}" rx="14" ry="20" fill="#e8dcc0"/>'
+                   f'<path d="M958 {sy + 44} Q954 {sy + 30} 958 {sy + 20} Q966 {sy + 12} 968 {sy + 24} L972 {sy + 30} L968 {sy + 32} Q970 {sy + 40} 966 {sy + 44} Z" fill="#1a1410"/>')
+    # Books stacked on the desk, and a china vase on the sill.
+    out.append('<rect x="962" y="376" width="30" height="8" fill="#1e3a2a"/><rect x="958" y="384" width="34" height="8" fill="#6a1a1a"/>'
+               '<rect x="960" y="378" width="30" height="1.5" fill="#d8a848" opacity="0.6"/>')
+    out.append('<path d="M786 364 Q778 350 784 340 H796 Q802 350 794 364 Z" fill="#e8e4dc"/><path d="M782 350 H798" stroke="#2a4a8a" stroke-width="2"/>'
+               '<path d="M790 340 q-8 -14 -4 -22 M790 340 q6 -12 10 -16" stroke="#3a5a2a" stroke-width="2" fill="none"/>'
+               '<circle cx="786" cy="318" r="4" fill="#e8d8b0"/><circle cx="800" cy="324" r="4" fill="#d87a6a"/>')
     # A nail on the pilaster, for the horseshoe.
-    out.append('<circle cx="384" cy="108" r="2" fill="#1a1a1a"/>')
+    out.append('<circle cx="384" cy="110" r="3" fill="#d8a848"/><circle cx="383" cy="109" r="1" fill="#fff3c9"/>')
     return "".join(out)
 
 
-def floor_shadow():
-    return ('<ellipse cx="230" cy="448" rx="160" ry="10" fill="#000" opacity="0.35"/>'
-            '<ellipse cx="900" cy="492" rx="110" ry="8" fill="#000" opacity="0.35"/>'
-            '<ellipse cx="750" cy="436" rx="50" ry="6" fill="#000" opacity="0.35"/>'
-            '<ellipse cx="676" cy="420" rx="26" ry="4" fill="#000" opacity="0.35"/>')
+def firelight():
+    """The fire's warmth on the rug and the boards before it, and the shadows the furniture
+    throws away from the hearth."""
+    return "".join([
+        kit.glow(room, FIRE_X, 470, 420, 110, "#ff9a3a", 0.4, id_="firespill"),
+        kit.cast_shadow(room, 96, 372, 446, -90, 18, 0.45),
+        kit.cast_shadow(room, 714, 784, 434, 60, 14, 0.45),
+        kit.cast_shadow(room, 806, 994, 490, 80, 20, 0.4),
+        kit.cast_shadow(room, 658, 694, 420, 30, 10, 0.4),
+        kit.cast_shadow(room, 36, 236, 406, -40, 10, 0.35),
+        # the near faces catch the fire: the chaise's end, the chair's side, the desk's edge
+        '<rect x="330" y="344" width="32" height="86" fill="#ff9a3a" fill-opacity="0.16"/>',
+        '<rect x="714" y="300" width="14" height="120" fill="#ff9a3a" fill-opacity="0.18"/>',
+        '<rect x="800" y="392" width="40" height="56" fill="#ff9a3a" fill-opacity="0.1"/>'])
+
+
+def footstool():
+    """A tapestry footstool drawn up to the fire."""
+    return (kit.cast_shadow(room, 262, 354, 486, -40, 10, 0.45)
+            + '<rect x="262" y="452" width="92" height="26" rx="8" fill="url(#tapestry)"/>'
+            + '<path d="M266 458 H350" stroke="#d8a848" stroke-width="2" stroke-dasharray="3 4" opacity="0.8"/>'
+            + '<path d="M264 476 H352" stroke="#d8a848" stroke-width="3" stroke-dasharray="1.5 2"/>'
+            + '<path d="M272 478 l-4 10 M344 478 l4 10" stroke="#2a1408" stroke-width="5" stroke-linecap="round"/>')
+
+
+def tea_table():
+    """A low tea table in front, laid for tea that nobody drank."""
+    return (kit.cast_shadow(room, 560, 680, 508, 50, 8, 0.4)
+            + '<ellipse cx="620" cy="470" rx="64" ry="12" fill="#3a1e0e"/>'
+            + '<ellipse cx="620" cy="467" rx="64" ry="10" fill="#6a3e20"/>'
+            + '<path d="M574 476 l-6 36 M666 476 l6 36 M620 480 V512" stroke="#2a1408" stroke-width="6"/>'
+            + '<ellipse cx="578" cy="464" rx="12" ry="3" fill="#e8e0cc"/><path d="M572 454 h12 l-2 9 h-8 Z" fill="#f0e8d8"/>'
+            + '<path d="M584 455 q5 2 0 6" stroke="#f0e8d8" stroke-width="1.6" fill="none"/>')
 
 
 # Foreground pieces, drawn over the objects they partly hide.
@@ -197,6 +250,28 @@ def chaise_arm():
     return ('<path d="M4 8 Q0 30 6 70 H40 Q46 30 40 8 Q22 -4 4 8 Z" fill="url(#velvet)"/>'
                '<path d="M8 12 Q22 4 36 12" stroke="#d8a848" stroke-width="2" fill="none" opacity="0.7"/>'
                '<path d="M6 70 H40" stroke="#2a0a10" stroke-width="3"/>')
+
+
+def bust():
+    """A small marble bust of a poet on the bookshelf."""
+    return ('<path d="M4 40 Q4 26 18 24 Q32 26 32 40 Z" fill="url(#marble)"/>'
+            '<ellipse cx="18" cy="14" rx="8" ry="10" fill="url(#marble)"/>'
+            '<rect x="8" y="40" width="20" height="6" fill="#8a8070"/>')
+
+
+def inkstand():
+    """The desk's brass inkstand with its two wells and a pen."""
+    return ('<rect x="2" y="18" width="34" height="8" rx="2" fill="url(#brass)"/>'
+            '<rect x="6" y="8" width="10" height="10" rx="2" fill="#1a1410"/><rect x="22" y="8" width="10" height="10" rx="2" fill="#1a1410"/>'
+            '<path d="M18 14 L30 0" stroke="#e8e0cc" stroke-width="2"/>')
+
+
+def teapot():
+    """The silver teapot on the tea table."""
+    return ('<path d="M8 30 Q2 14 20 10 Q38 14 32 30 Z" fill="url(#silver)"/>'
+            '<path d="M32 18 Q42 10 44 4" stroke="#b8b8b0" stroke-width="3" fill="none"/>'
+            '<path d="M8 16 Q0 18 4 26" stroke="#8a8a84" stroke-width="3" fill="none"/>'
+            '<circle cx="20" cy="8" r="3" fill="#d8d8d0"/><rect x="6" y="30" width="28" height="3" rx="1" fill="#6a6a66"/>')
 
 
 def coal_scuttle():
@@ -218,11 +293,14 @@ def fern():
 
 def main():
     room.back(floor(), walls(), window())
-    room.furniture(bookcase(), fireplace(), furniture(), floor_shadow())
-    room.front(kit.shade(room, "#000", 0.6))
+    room.furniture(firelight(), bookcase(), fireplace(), furniture())
+    room.front(footstool(), tea_table(), kit.shade(room, "#000", 0.7, 0.5, 0.62))
     room.piece("chaise_arm", 46, 74, chaise_arm())
     room.piece("scuttle", 52, 52, coal_scuttle())
     room.piece("fern", 80, 110, fern())
+    room.piece("bust", 36, 46, bust())
+    room.piece("inkstand", 38, 26, inkstand())
+    room.piece("teapot", 46, 34, teapot())
     room.write()
 
 

@@ -39,7 +39,8 @@ def sunny_window(room):
     x, y, w, h = 72, 104, 128, 206
     view = (f'<path d="M{x} {y+h-50} Q{x+40} {y+h-80} {x+80} {y+h-56} T{x+w} {y+h-66} V{y+h} H{x} Z" fill="#9ab88a"/>'
             f'<circle cx="{x+30}" cy="{y+h-78}" r="14" fill="#7a9a6a"/><circle cx="{x+46}" cy="{y+h-70}" r="12" fill="#6a8a5a"/>'
-            f'<circle cx="{x+100}" cy="{y+40}" r="22" fill="#fffbe8" opacity="0.9"/>')
+            f'<circle cx="{x+100}" cy="{y+40}" r="30" fill="#ffe8a0" opacity="0.45"/>'
+            f'<circle cx="{x+100}" cy="{y+40}" r="18" fill="#fff0a8"/>')
     return (kit.glow(room, x + w / 2, y + h / 2, 340, 300, SUN, 0.6, id_="d_sunlight")
             + kit.window(room, x, y, w, h, sky="day", frame="#f0e6d6", sill="#e8dcc4", cols=2, rows=3, view=view)
             + lace(x, y, w, h, -1) + lace(x, y, w, h, 1)
@@ -63,8 +64,10 @@ def sun_on_floor(room):
 def medicine_cupboard(room):
     """A glass-fronted cupboard on the wall, its door standing open: her tonics and drops."""
     wood = room.grad("d_satinwood", [(0, "#d8b47a"), (1, "#9a7040")])
-    bottles = "".join(rect(x, 196 - h, 10, h, c, 'rx="2"') + rect(x + 2, 192 - h, 6, 5, "#4a2a14")
-                      for x, h, c in ((286, 22, "#6a3a14"), (300, 16, "#2a4a7a"), (314, 26, "#6a3a14"), (352, 18, "#8a2a2a"), (366, 22, "#2a5a3a")))
+    # Round pill boxes and ointment pots, stacked: nothing on these shelves is a bottle.
+    bottles = "".join(f'<ellipse cx="{x}" cy="{196 - h}" rx="8" ry="3" fill="#f4ecd8"/>' + rect(x - 8, 196 - h, 16, h, c)
+                      + f'<ellipse cx="{x}" cy="196" rx="8" ry="3" fill="{c}"/>' + rect(x - 8, 196 - h + 1, 16, 2.5, "#f4ecd8")
+                      for x, h, c in ((288, 10, "#6a8ab0"), (288, 20, "#c8a0a0"), (308, 12, "#e8dcc4"), (358, 14, "#a0b890"), (368, 8, "#d8c0a0")))
     return (rect(262, 142, 124, 100, wood, 'rx="2"') + rect(258, 136, 132, 8, "#e8c890", 'rx="2"')
             + rect(270, 150, 108, 86, "#5a3a22") + rect(270, 196, 108, 5, "#c8a070") + bottles
             + rect(328, 182, 16, 14, "#f4f0ea", 'rx="2"')  # a pill box
@@ -73,19 +76,20 @@ def medicine_cupboard(room):
             + '<path d="M262 144 L238 150 V238 L262 242 Z" fill="#c8a06a"/>'
             + '<path d="M258 152 L242 156 V232 L258 236 Z" fill="#e8f4f8" fill-opacity="0.55"/>'
             + '<circle cx="244" cy="196" r="2" fill="#8a6a2a"/>'
-            + kit.cast_shadow(room, 270, 378, 240, 30, 6, 0.3))
+            + kit.cast_shadow(room, 270, 378, 240, 30, 6, 0.3)
+            # A carriage clock stands on its top.
+            + rect(352, 114, 18, 22, "#8a5a2a", 'rx="3"') + '<circle cx="361" cy="123" r="6" fill="#f4ecd8"/>'
+            + '<path d="M361 123 V119 M361 123 H364" stroke="#2a1a10" stroke-width="1"/><path d="M356 114 Q361 106 366 114" stroke="#b08a3e" stroke-width="2" fill="none"/>')
 
 
 def chest(room):
-    """A low chest of drawers: the telephone, a letter and a little clock on it."""
+    """A low chest of drawers: the telephone and a letter on it."""
     wood = room.grad("d_satinwood", [(0, "#d8b47a"), (1, "#9a7040")])
     out = [rect(258, 330, 128, 90, wood, 'rx="2"'), rect(252, 322, 140, 10, "#e8c890", 'rx="2"')]
     for y in (340, 366, 392):
         out.append(rect(266, y, 112, 22, "none", 'stroke="#7a5430" stroke-width="1.5"'))
         out.append(f'<circle cx="306" cy="{y+11}" r="2.5" fill="#b08a3e"/><circle cx="338" cy="{y+11}" r="2.5" fill="#b08a3e"/>')
     out.append('<path d="M326 322 L330 316 L374 314 L376 321 Z" fill="#f4ecd8"/>')  # the letter the pen lies on
-    out.append(rect(366, 300, 18, 22, "#8a5a2a", 'rx="3"') + '<circle cx="375" cy="309" r="6" fill="#f4ecd8"/>'
-               '<path d="M375 309 V305 M375 309 H378" stroke="#2a1a10" stroke-width="1"/>')  # a carriage clock
     return "".join(out)
 
 
@@ -110,9 +114,10 @@ def dressing_table(room):
             + f'<path d="M396 344 Q520 330 644 344 L652 420 Q520 430 388 420 Z" fill="{skirt}"/>'
             + f'<path d="M392 336 Q520 324 648 336 Q652 346 644 350 Q520 338 396 350 Q388 346 392 336 Z" fill="{room.grad("d_satinwood", [(0, "#d8b47a"), (1, "#9a7040")])}"/>'
             + '<path d="M396 350 Q520 338 644 350" stroke="#e3c47c" stroke-width="2" fill="none"/>'
-            # A powder box with its puff, a scent atomiser, a jewel casket, a hand glass, a hairbrush.
+            # A powder box with its puff, a pincushion, a jewel casket, a hand glass, a hairbrush.
             + rect(556, 320, 24, 12, "#e8c0c8", 'rx="3"') + '<ellipse cx="568" cy="319" rx="13" ry="5" fill="#fff4f4"/>'
-            + '<path d="M600 332 Q598 314 606 308 Q614 314 612 332 Z" fill="#c8e0e8" fill-opacity="0.9"/><circle cx="614" cy="306" r="4" fill="#e06a80"/>'
+            + '<ellipse cx="606" cy="326" rx="9" ry="6" fill="#4a7a5a"/><path d="M602 320 l-2 -6 M607 319 v-7 M611 321 l3 -6" stroke="#c8c8cc" stroke-width="1"/>'
+            + '<circle cx="600" cy="313" r="1.5" fill="#2a4a8a"/><circle cx="607" cy="312" r="1.5" fill="#e3c47c"/><circle cx="614" cy="314" r="1.5" fill="#2a6a3a"/>'
             + rect(584, 322, 14, 9, gilt, 'rx="2"') + rect(586, 318, 10, 5, "#a04a5a", 'rx="2"')
             + f'<ellipse cx="494" cy="330" rx="11" ry="4" fill="{gilt}"/><path d="M504 331 L530 334" stroke="#c8962e" stroke-width="3.5" stroke-linecap="round"/>'
             + '<rect x="540" y="326" width="12" height="6" rx="2" fill="#6a4024"/><path d="M541 326 h10" stroke="#f4ecd8" stroke-width="2" stroke-dasharray="1 1.2"/>')
@@ -159,14 +164,14 @@ def wardrobe(room):
 
 def gasolier(room):
     """A small gasolier of brass and etched glass hanging from the ceiling rose."""
-    return ('<path d="M690 0 V52" stroke="#8a6a2a" stroke-width="2.5"/>'
-            '<path d="M662 56 Q690 74 718 56" stroke="#b08a3e" stroke-width="3" fill="none"/>'
-            + "".join(f'<path d="M{x - 7} 62 Q{x} 48 {x + 7} 62 L{x + 4} 70 H{x - 4} Z" fill="#f4ecdc" fill-opacity="0.85"/>'
+    return ('<path d="M690 0 V72" stroke="#8a6a2a" stroke-width="2.5"/>'
+            '<path d="M662 76 Q690 94 718 76" stroke="#b08a3e" stroke-width="3" fill="none"/>'
+            + "".join(f'<path d="M{x - 7} 82 Q{x} 68 {x + 7} 82 L{x + 4} 90 H{x - 4} Z" fill="#f4ecdc" fill-opacity="0.85"/>'
                       for x in (664, 690, 716)))
 
 
 def hat_peg(room):
-    """A brass peg beside the glass, for her garden hat."""
+    """A brass peg beside the glass, her fan hung on it by its ribbon."""
     return ('<circle cx="690" cy="150" r="4" fill="#b08a3e"/><circle cx="689" cy="149" r="1.5" fill="#fff0b0"/>'
             '<path d="M690 150 L680 160 M690 150 L700 160" stroke="#a04a5a" stroke-width="1.5"/>')
 
@@ -206,7 +211,9 @@ def screen_panel(room):
             f'<path d="M10 22 L60 12 V296 L10 306 Z" fill="{silk}"/>'
             '<path d="M22 140 Q34 110 46 120 Q40 132 30 136 L34 180 M30 136 L24 176" stroke="#6a8ab0" stroke-width="2" fill="none"/>'
             '<path d="M18 220 Q30 200 44 214 Q34 240 18 220 Z" fill="#e08a96" fill-opacity="0.7"/>'
-            '<circle cx="34" cy="20" r="4" fill="#b08a3e"/></g>')
+            '<circle cx="34" cy="20" r="4" fill="#b08a3e"/>'
+            '<path d="M34 20 q4 -6 0 -10" stroke="#8a6a2a" stroke-width="1.6" fill="none"/>'
+            '<path d="M34 22 L10 32 Q34 28 58 32 Z" fill="#8a5a2a"/></g>')
 
 
 def parasol_stand(room):
@@ -215,6 +222,25 @@ def parasol_stand(room):
             '<path d="M884 330 Q866 370 892 452" stroke="#a04a5a" stroke-width="1.5" fill="none"/>'
             '<path d="M912 452 L918 340 L926 338 L920 452 Z" fill="#f0e8d8"/><path d="M921 338 q2 -10 8 -8" stroke="#6a4a2a" stroke-width="3" fill="none"/>'
             + kit.cast_shadow(room, 878, 924, 474, 40, 6, 0.4))
+
+
+def dress_form(room):
+    """Her dressmaker's form by the window, a gown of rose silk half pinned on it, a tape round its neck."""
+    silk = room.grad("d_gown", [(0, "#f4c0c4"), (0.45, "#d87a88"), (1, "#8a3a4a")], x2=1, y2=0)
+    bodice = room.grad("d_bodice", [(0, "#f8d8d8"), (0.5, "#e09aa4"), (1, "#a04a5a")], x2=1, y2=0)
+    pins = "".join(f'<circle cx="{x}" cy="{y}" r="1.4" fill="#e3c47c"/>' for x, y in ((70, 388), (92, 392), (80, 410), (64, 430), (100, 426)))
+    return (kit.cast_shadow(room, 22, 150, 512, 70, 6, 0.35)
+            + '<path d="M80 326 V340" stroke="#6a4a2a" stroke-width="5"/><circle cx="80" cy="324" r="5" fill="#8a6a3a"/>'
+            # The bodice on the form's torso, then the skirt falling wide to the floor.
+            + f'<path d="M56 344 Q80 334 104 344 Q112 360 104 380 Q98 396 100 410 H60 Q62 396 56 380 Q48 360 56 344 Z" fill="{bodice}"/>'
+            + '<path d="M60 350 Q80 364 100 350" stroke="#fff4f4" stroke-width="3" fill="none"/>'
+            + f'<path d="M60 406 H100 Q132 450 150 508 Q80 522 10 508 Q28 450 60 406 Z" fill="{silk}"/>'
+            + '<path d="M42 460 Q40 488 36 508 M80 414 V514 M116 458 Q122 486 126 508" stroke="#8a3a4a" stroke-width="1.5" stroke-opacity="0.5" fill="none"/>'
+            + '<path d="M14 504 Q80 524 148 504" stroke="#fff0f0" stroke-width="3" stroke-dasharray="4 3" fill="none"/>'
+            + '<path d="M60 408 Q80 416 100 408" stroke="#e3c47c" stroke-width="3" fill="none"/>'
+            # The tape measure hung round its neck.
+            + '<path d="M66 344 Q68 366 62 384 M94 344 Q92 362 98 378" stroke="#e8d070" stroke-width="3" fill="none"/>'
+            + pins)
 
 
 def cradle(room):
@@ -247,13 +273,15 @@ def trunk(room):
 
 
 def floor_hatbox(room):
-    """A round hatbox set down on the rug, its lid off and tissue spilling."""
-    return (kit.cast_shadow(room, 300, 372, 506, 40, 6, 0.35)
-            + '<path d="M300 478 V502 Q336 512 372 502 V478 Z" fill="#c8d8e8"/>'
-            + '<ellipse cx="336" cy="478" rx="36" ry="8" fill="#f4f0ea"/>'
-            + '<path d="M300 490 Q336 500 372 490" stroke="#6a8ab0" stroke-width="3" fill="none"/>'
-            + '<path d="M318 476 Q312 466 322 466 Q330 470 336 478 Q342 470 350 466 Q360 466 354 476" stroke="#a04a5a" stroke-width="3" fill="none"/>'
-            + '<ellipse cx="394" cy="500" rx="30" ry="7" fill="#b8c8d8"/><ellipse cx="394" cy="498" rx="26" ry="5" fill="#d8e4f0"/>')
+    """Two striped hatboxes set down on the rug, one on the other, lids on."""
+    stripes = room.define("d_hatbox", '<pattern id="d_hatbox" width="10" height="10" patternUnits="userSpaceOnUse">'
+                                      '<rect width="10" height="10" fill="#7a4a5a"/><rect width="4" height="10" fill="#c8a0a0"/></pattern>')
+    return (kit.cast_shadow(room, 300, 400, 506, 40, 6, 0.35)
+            + f'<path d="M300 482 V504 Q350 514 400 504 V482 Z" fill="{stripes}"/>'
+            + '<path d="M298 478 Q350 470 402 478 V486 Q350 494 298 486 Z" fill="#5a3040"/>'
+            + '<path d="M318 462 V478 Q350 484 382 478 V462 Z" fill="#d8c8a8"/>'
+            + '<path d="M316 458 Q350 452 384 458 V464 Q350 470 316 464 Z" fill="#a88a70"/>'
+            + '<path d="M350 456 V482" stroke="#6a8ab0" stroke-width="3"/>')
 
 
 def hatboxes(room):
@@ -280,8 +308,8 @@ def room_picture(room):
               sun_on_floor(room))
     room.furniture(furniture_shadows(room), medicine_cupboard(room), chest(room), dressing_table(room), washstand(room),
                    wardrobe(room), hatboxes(room), screen_frame(room), screen_panel(room), parasol_stand(room), stool(room))
-    room.front(kit.side_dark(room, 380, 1024, SHADE, 0.55), kit.shade(room, SHADE, strength=0.55, cx=0.12, cy=0.45),
-               cradle(room), trunk(room), floor_hatbox(room), kit.side_dark(room, 600, 1024, SHADE, 0.22, y0=440))
+    room.front(kit.side_dark(room, 340, 1024, SHADE, 0.75), kit.shade(room, SHADE, strength=0.55, cx=0.12, cy=0.45),
+               dress_form(room), trunk(room), floor_hatbox(room), kit.side_dark(room, 600, 1024, SHADE, 0.22, y0=440))
 
 
 # --- foreground pieces ---------------------------------------------------------------
@@ -326,7 +354,6 @@ def main():
     room_picture(room)
     vase(room)
     hamper(room)
-    cradle_rim(room)
     stand_front(room)
     room.write()
 

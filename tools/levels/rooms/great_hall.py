@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Draws level 6's room, the great hall of Bramble Manor on a grey winter morning: the cold
 hearth with the empty sword brackets above it, the armour by the tall window, the
-refectory table under the tapestry. python3 tools/levels/rooms/great_hall.py"""
+refectory table under the tapestry. The snow light from the window is the only light (the
+torches and the candle ring were put out at dawn): it silvers the armour, lies across the
+flags and throws every shadow toward the dim door end. python3 tools/levels/rooms/great_hall.py"""
 import kit
 from kit import fmt, rect
 
@@ -48,9 +50,12 @@ def hearth(room):
            kit.stone_wall(384, 80, 640, 270, "#bcb098", "#8a7e68", seed=61, course=30),
            f'<ellipse cx="512" cy="250" rx="150" ry="120" fill="{soot}"/>']
     # Where the sword hung: two iron brackets and the pale clean shape it left in the soot.
-    out.append(f'<path d="M446 196 L560 178 L572 184 L578 180 L584 190 L576 192 L566 190 L450 206 Z" fill="#d8cfbc" opacity="0.8"/>')
+    out.append(f'<path d="M446 196 L560 178 L572 184 L578 180 L584 190 L576 192 L566 190 L450 206 Z" fill="#e4dccb" '
+               'stroke="#2a2018" stroke-width="2" stroke-opacity="0.7"/>')
+    # Two iron rests on rosettes held it; straight pins, so they read as nothing to pick up.
     for bx, by in ((470, 198), (556, 185)):
-        out.append(f'<path d="M{bx-6} {by-14} v18 q6 6 12 0 v-6" stroke="#222" stroke-width="3.5" fill="none" stroke-linecap="round"/>')
+        out.append(f'<circle cx="{bx}" cy="{by}" r="6" fill="#2a2a2e"/><circle cx="{bx}" cy="{by}" r="2.5" fill="#5a5a60"/>'
+                   f'<path d="M{bx} {by + 4} v8" stroke="#2a2a2e" stroke-width="3"/>')
     # The stag's antlers above, on their oak shield-less plaque.
     out.append('<ellipse cx="512" cy="122" rx="22" ry="16" fill="#5a3a22"/>')
     for s in (-1, 1):
@@ -66,9 +71,8 @@ def hearth(room):
     out.append(rect(386, 306, 40, 134, "#9a8e76"))
     out.append(rect(598, 306, 40, 134, "#9a8e76"))
     out.append(f'<path d="M426 440 V306 H598 V440 Z" fill="{room.grad("gh_flue", [(0, "#0c0806"), (1, "#2a221c")])}"/>')
-    out.append('<path d="M432 440 Q470 400 512 404 Q556 400 592 440 Z" fill="#a8a29a"/>')  # the ash bed
-    out.append('<path d="M452 440 Q470 418 500 424 Q530 414 560 428 Q574 434 578 440 Z" fill="#c4beb4" opacity="0.8"/>')
-    out += [f'<path d="M{x} 432 l22 -8 l4 6 l-22 8 Z" fill="#2a1e16"/>' for x in (456, 508, 540)]  # charred logs
+    out.append('<path d="M440 440 Q476 424 512 426 Q552 424 584 440 Z" fill="#6a645c"/>')  # the ash bed
+    out.append(fire_basket(room))
     for ax in (440, 584):  # fire dogs
         out.append(f'<path d="M{ax-6} 440 V404 Q{ax} 394 {ax+6} 404 V440 M{ax-12} 440 H{ax+12}" stroke="#1e1e22" stroke-width="5" fill="none"/>')
         out.append(f'<circle cx="{ax}" cy="398" r="6" fill="#b08a3e"/>')
@@ -90,7 +94,7 @@ def tapestry(room):
                    f'<rect x="{tx-3}" y="{ty+18*s}" width="6" height="{30*s}" fill="#5a4028"/>')
     # A stag leaping and a hound after it.
     out.append(f'<path d="M{x+150} {y+150} q20 -14 40 -6 l10 -16 l4 4 l-6 16 q8 10 -2 22 l6 18 h-6 l-8 -16 h-24 l-6 16 h-6 l4 -20 q-10 -6 -12 -18 Z" fill="#c8a06a"/>')
-    out.append(f'<path d="M{x+60} {y+168} q16 -10 36 -4 l8 -6 l4 6 q-4 6 -10 8 l4 14 h-5 l-6 -10 h-20 l-6 10 h-5 l4 -12 q-6 -2 -4 -6 Z" fill="#e0d4b8"/>')
+    out.append(f'<path d="M{x+60} {y+168} q16 -10 36 -4 l8 -6 l4 6 q-4 6 -10 8 l4 14 h-5 l-6 -10 h-20 l-6 10 h-5 l4 -12 q-6 -2 -4 -6 Z" fill="#8a6a44"/>')
     out.append("".join(f'<path d="M{fx} {y+h} v12" stroke="#b89a5a" stroke-width="3"/>' for fx in range(x + 6, x + w, 9)))
     return "".join(out)
 
@@ -132,11 +136,36 @@ def table(room):
     pewter = room.grad("gh_pewter", [(0, "#5a5e62"), (0.4, "#c8ccd0"), (1, "#6a6e72")], x2=1, y2=0)
     out += [f'<ellipse cx="{px}" cy="390" rx="20" ry="4" fill="{pewter}"/>' for px in (700, 930)]
     out.append(f'<path d="M838 392 v-8 q-10 -4 -10 -14 h6 q2 8 8 8 v-26 h4 v26 q6 0 8 -8 h6 q0 10 -10 14 v8 Z" fill="{pewter}"/>')  # candelabrum
-    out += [kit.candle(room, cx, 344, 22, holder=pewter) for cx in (832, 848)]
+    out += [unlit_candle(cx, 344, 22, holder=pewter) for cx in (832, 848)]
     out.append('<path d="M676 390 q6 -16 24 -16 q18 0 20 16 Z" fill="#c8904a"/>')  # a loaf
     # The bench before the table.
     out += [rect(660, 440, 320, 10, top, 'rx="2"'), rect(666, 450, 308, 6, OAK_DARK),
             rect(676, 456, 10, 36, OAK), rect(954, 456, 10, 36, OAK)]
+    return "".join(out)
+
+
+def unlit_candle(cx, base_y, height=18, holder="#1e1e22"):
+    """A candle put out: its holder, the stub and a black wick."""
+    return (f'<path d="M{cx-7} {base_y} q0 -6 7 -7 q7 1 7 7 Z" fill="{holder}"/>'
+            + rect(cx - 3, base_y - height, 6, height - 6, "#e8e0cc", 'rx="1"')
+            + rect(cx - 0.6, base_y - height - 4, 1.2, 4, "#1a1a1a"))
+
+
+def fire_basket(room):
+    """Last night's fire burnt down in its iron basket: split logs with pale cut ends, a few
+    embers still red among them."""
+    bark = room.grad("gh_bark", [(0, "#6a4628"), (1, "#2e1c10")])
+    out = ['<path d="M462 408 H562 L556 432 H468 Z" fill="#1e1e22"/>',
+           "".join(f'<path d="M{x} 408 V432" stroke="#3a3a40" stroke-width="2.5"/>' for x in range(472, 556, 12)),
+           '<path d="M466 432 L460 440 M558 432 L564 440" stroke="#1e1e22" stroke-width="5" stroke-linecap="round"/>']
+    # Three logs, two below and one across them, their ends toward us.
+    for cx, cy, w in ((488, 400, 46), (534, 400, 46), (512, 386, 52)):
+        out.append(rect(cx - w / 2, cy - 8, w, 16, bark, 'rx="8"'))
+        out.append(f'<ellipse cx="{cx + w / 2 - 4}" cy="{cy}" rx="6" ry="8" fill="#c89a60"/>'
+                   f'<ellipse cx="{cx + w / 2 - 4}" cy="{cy}" rx="3" ry="4.5" fill="none" stroke="#8a5a30" stroke-width="1"/>'
+                   f'<path d="M{cx - w / 2 + 6} {cy - 3} H{cx + w / 2 - 12}" stroke="#1a100a" stroke-width="1.5" opacity="0.6"/>')
+    out += [f'<ellipse cx="{x}" cy="{y}" rx="5" ry="2.5" fill="#e0501e" opacity="0.85"/>'
+            for x, y in ((498, 410), (522, 412), (544, 409), (510, 394))]
     return "".join(out)
 
 
@@ -148,33 +177,70 @@ def side_pieces(room):
     out += [kit.floor_shadow(338, 448, 44, 5, 0.4), rect(300, 396, 76, 50, OAK, 'rx="3"'),
             f'<path d="M300 402 Q338 380 376 402 Z" fill="{OAK_LIGHT}"/>',
             rect(312, 396, 6, 50, "#2a2a2e"), rect(358, 396, 6, 50, "#2a2a2e"), rect(334, 412, 8, 10, "#b08a3e")]
-    # Torches in iron sconces either side of the breast.
-    flame = room.rgrad("gh_torch", [(0, "#fff0c0"), (0.5, "#ffb040"), (1, "#c04010", 0)])
+    # Torches in iron sconces either side of the breast, burnt out at dawn.
     for tx in (352, 672):
         out.append(f'<path d="M{tx-8} 190 H{tx+8} L{tx+3} 222 H{tx-3} Z" fill="#2a2a2e"/>')
-        out.append(f'<ellipse cx="{tx}" cy="180" rx="9" ry="16" fill="{flame}"/>')
+        out.append(f'<path d="M{tx-7} 190 q-1 -14 7 -18 q8 4 7 18 Z" fill="#2a1e16"/>')
     # A lantern hung on the right wall, and a pair of antlers over the door.
     out.append('<path d="M984 100 v40" stroke="#2a2a2e" stroke-width="2"/>'
-               '<path d="M972 140 h24 l-4 36 h-16 Z" fill="#2a2a2e"/><rect x="978" y="146" width="12" height="24" fill="#f2d890" opacity="0.7"/>')
-    # Bellows on the left jamb, a shelf of pewter, books on the window seat.
+               '<path d="M972 140 h24 l-4 36 h-16 Z" fill="#2a2a2e"/><rect x="978" y="146" width="12" height="24" fill="#6a6458" opacity="0.7"/>')
+    # Bellows on the left jamb, books on the window seat.
     out.append(f'<path d="M404 330 q-14 20 0 44 h10 q14 -24 0 -44 Z" fill="{OAK}"/><path d="M409 374 v18" stroke="#2a2a2e" stroke-width="3"/>'
                '<path d="M409 322 v10" stroke="#2a2a2e" stroke-width="2"/>')
-    pewter = room.grad("gh_pewter", [(0, "#5a5e62"), (0.4, "#c8ccd0"), (1, "#6a6e72")], x2=1, y2=0)
-    out.append(kit.shelf(318, 300, 54, OAK, OAK_LIGHT))
-    out += [f'<ellipse cx="{x}" cy="286" rx="10" ry="14" fill="{pewter}"/>' for x in (332, 356)]
-    out.append(f'<path d="M342 300 q-6 -10 0 -20 h6 q6 10 0 20 Z" fill="#7a5a3a"/>')
+    # The iron peg the shield hangs from.
+    out.append('<path d="M410 172 v6" stroke="#1e1e22" stroke-width="4" stroke-linecap="round"/>')
     out += [rect(180 + i * 8, 352 - 10 - i * 2, 7, 10 + i * 2, c) for i, c in enumerate(("#6a1a1a", "#1e3a2a", "#5a4020"))]
     # An iron ring of candles hung over the table.
     out.append('<path d="M820 62 V108 M820 84 L780 116 M820 84 L860 116" stroke="#1e1e22" stroke-width="2"/>'
                '<ellipse cx="820" cy="118" rx="44" ry="8" fill="none" stroke="#1e1e22" stroke-width="4"/>')
-    out += [kit.candle(room, x, 116, 18, holder="#1e1e22") for x in (782, 806, 834, 858)]
+    out += [unlit_candle(x, 116) for x in (782, 806, 834, 858)]
     # Riding boots left by the door.
     out += [f'<path d="M{x} 396 h14 v34 h10 q4 0 4 8 h-28 Z" fill="#1e140e"/>' for x in (930, 948)]
     # The oak door at the far right.
     out.append(f'<path d="M956 440 V270 Q986 236 1024 240 V440 Z" fill="{OAK_DARK}"/>'
                + "".join(f'<path d="M{x} 440 V262" stroke="#1a100a" stroke-width="2"/>' for x in (974, 994, 1014))
-               + '<circle cx="966" cy="360" r="4" fill="#b08a3e"/>')
+               + '<circle cx="966" cy="360" r="4" fill="#b08a3e"/>' + rect(962, 368, 8, 14, "#2a2a2e", 'rx="2"')
+               # iron strap hinges, and the nail the spare key hangs from
+               + "".join(f'<path d="M1024 {y} H980" stroke="#1e1e22" stroke-width="5"/>' for y in (290, 410))
+               + '<path d="M992 372 Q989 378 992 383" stroke="#8a6a3a" stroke-width="1.5" fill="none"/>'
+               + '<circle cx="992" cy="372" r="3.2" fill="#1a1a1a"/><circle cx="991" cy="371" r="1.2" fill="#8a8a90"/>')
     return "".join(out)
+
+
+def hall_extras(room):
+    """The hall's smaller things: pewter chargers and a holly garland on the mantel, the fire
+    irons, a sheepskin before the hearth, the sword belt on the bench, a stool, the hound's bowl."""
+    pewter = room.grad("gh_pewter", [(0, "#5a5e62"), (0.4, "#c8ccd0"), (1, "#6a6e72")], x2=1, y2=0)
+    out = [f'<ellipse cx="{x}" cy="244" rx="18" ry="22" fill="{pewter}"/><ellipse cx="{x}" cy="244" rx="10" ry="13" fill="#000" opacity="0.15"/>'
+           for x in (378, 648)]
+    # Holly along the mantel's edge, for the winter.
+    out.append("".join(f'<path d="M{x} 268 q6 -8 12 0 q-6 8 -12 0 Z" fill="#2a5a2a"/>' for x in range(362, 660, 18))
+               + "".join(f'<circle cx="{x}" cy="270" r="2.2" fill="#c0202a"/>' for x in range(374, 660, 36)))
+    # Fire irons on their stand by the right jamb.
+    out.append(rect(652, 436, 18, 4, "#1e1e22") + rect(659, 366, 3, 70, "#1e1e22")
+               + "".join(rect(x, 372, 2.5, 64, "#2a2a2e") for x in (654, 666)) + '<circle cx="660.5" cy="364" r="4" fill="#b08a3e"/>')
+    # The sheepskin before the hearth.
+    out.append('<path d="M440 452 q-10 8 0 16 q40 10 80 6 q40 6 70 -4 q10 -8 0 -16 q-70 -8 -150 -2 Z" fill="#e8e0cc"/>'
+               '<path d="M452 460 q30 4 60 0 q30 4 60 -2" stroke="#c8bca4" stroke-width="2" fill="none"/>')
+    # The sword belt left coiled on the bench, its buckle at the end.
+    out.append('<path d="M726 436 q30 -6 60 0 q20 4 40 -2" stroke="#4a2a14" stroke-width="5" fill="none"/>'
+               '<path d="M774 434 l8 0 l-2 8 h-8 Z" fill="#2a1a10"/>')
+    # The bell pull by the tapestry, gauntlets left on the bench, the fire bucket of sand.
+    out.append('<path d="M682 80 V290" stroke="#6b1a22" stroke-width="4"/><path d="M677 290 h10 l-2 16 h-6 Z" fill="#d8a848"/>'
+               '<path d="M668 436 q4 -10 14 -8 l4 8 Z M686 436 q4 -10 14 -8 l4 8 Z" fill="#5a626a"/>'
+               '<path d="M548 472 l-4 -26 h30 l-4 26 Z" fill="#6a3a1e"/><path d="M546 452 h28" stroke="#1e1e22" stroke-width="2.5"/>')
+    # A stool by the hearth and the hound's water bowl.
+    out.append(rect(600, 438, 40, 8, OAK_LIGHT, 'rx="3"') + rect(604, 446, 6, 26, OAK) + rect(630, 446, 6, 26, OAK)
+               + '<ellipse cx="620" cy="496" rx="16" ry="5" fill="#8a8e92"/><ellipse cx="620" cy="494" rx="12" ry="3" fill="#4a5a6a"/>')
+    return "".join(out)
+
+
+def shadows(room):
+    """The window is low on the left: shadows run to the right across the flags."""
+    def cast(x0, x1, base, length, opacity=0.35):
+        return kit.cast_shadow(room, x0, x1, base, 1.4 * length, 12, opacity)
+    return (cast(228, 308, 446, 70, 0.4) + cast(300, 376, 446, 50) + cast(644, 1004, 470, 30, 0.3) + cast(660, 980, 492, 20, 0.3)
+            + cast(372, 652, 450, 40, 0.25))
 
 
 def floor(room):
@@ -185,9 +251,14 @@ def floor(room):
 
 
 def light(room):
-    """Grey morning light falls in from the window and across the flags toward the hearth."""
-    return (kit.beam(room, (60, 360), (196, 360), (700, 617.2), (330, 617.2), DAYLIGHT, 0.26)
-            + kit.glow(room, 120, 240, 330, 260, DAYLIGHT, 0.32)
+    """Grey morning light falls in from the window, silvers the armour's near side and lies
+    across the flags toward the hearth; the door end of the hall stays dim."""
+    dim = room.grad("gh_dim", [(0, "#0a0a14", 0), (0.45, "#0a0a14", 0.08), (1, "#0a0a14", 0.45)], x2=1, y2=0)
+    return (kit.beam(room, (60, 360), (196, 360), (700, 617.2), (330, 617.2), DAYLIGHT, 0.3)
+            + kit.beam(room, (190, 130), (190, 330), (420, 440), (420, 200), "#eef4fa", 0.14)
+            + kit.glow(room, 120, 240, 360, 280, DAYLIGHT, 0.36)
+            + '<path d="M238 176 Q250 168 262 170 L258 250 H244 Z M246 290 L250 420 H256 L256 290 Z" fill="#ffffff" opacity="0.22"/>'
+            + rect(0, 0, 1024, 617.2, dim)
             + kit.shade(room, "#0a0a14", 0.62, cx=0.18, cy=0.45))
 
 
@@ -228,16 +299,40 @@ def cloak(room):
             f'<path d="M12 14 Q20 40 14 70 M40 10 Q46 40 40 72" stroke="#0a1020" stroke-width="2" fill="none" opacity="0.6"/>')
 
 
+def hound(room):
+    """The wolfhound asleep on the flags in front, his back to us."""
+    coat = room.grad("gh_hound", [(0, "#c4b08c"), (0.6, "#8e7a5c"), (1, "#5e4e3a")])
+    dark = "#4a3c2c"
+    return (kit.floor_shadow(76, 55, 74, 4, 0.45)
+            # The tail laid along the flags, then the long back and the haunch.
+            + f'<path d="M14 52 Q2 50 4 40" stroke="{dark}" stroke-width="5" fill="none" stroke-linecap="round"/>'
+            + f'<path d="M10 54 Q6 30 28 20 Q60 10 96 18 Q112 22 116 40 L112 56 Z" fill="{coat}"/>'
+            + f'<path d="M16 54 Q14 32 36 30 Q54 32 54 54 Z" fill="{dark}" fill-opacity="0.35"/>'
+            # The forelegs stretched out toward the hearth, the head laid on them.
+            + f'<path d="M96 50 H142 Q148 52 144 56 H96 Z" fill="#7a684e"/>'
+            + f'<path d="M104 40 Q106 24 120 24 Q132 24 138 34 L148 42 Q150 48 144 49 L120 50 Q106 50 104 40 Z" fill="{coat}"/>'
+            + '<ellipse cx="147" cy="45" rx="3" ry="2.5" fill="#1a1410"/>'
+            + f'<path d="M114 28 Q106 30 104 42 Q112 40 116 32 Z" fill="{dark}"/>'  # the ear folded back
+            + '<path d="M126 34 q4 2 8 0" stroke="#1a1410" stroke-width="1.5" fill="none"/>'  # the eye, shut
+            # A rough coat.
+            + "".join(f'<path d="M{x} {y} q3 -4 6 -2" stroke="#e0d0b0" stroke-width="1.2" fill="none" opacity="0.6"/>'
+                      for x, y in ((30, 26), (46, 20), (62, 18), (78, 20), (92, 24), (40, 36), (70, 30), (118, 28)))
+            + f'<path d="M60 54 Q58 44 66 42" stroke="{dark}" stroke-width="2" fill="none" opacity="0.6"/>')
+
+
 def main():
     room = kit.Room(6)
     room.back(kit.stone_wall(0, 70, 1024, 444, STONE, MORTAR, seed=6), roof(room), floor(room), window(room),
               tapestry(room), banners(room), hearth(room))
-    room.furniture(side_pieces(room), armour(room), table(room))
+    room.furniture(shadows(room), side_pieces(room), hall_extras(room), armour(room), table(room))
     room.front(light(room))
     room.piece("chair", 112, 176, chair(room))
     room.piece("logs", 88, 82, log_basket(room))
     room.piece("flagon", 44, 60, flagon(room))
     room.piece("cloak", 76, 80, cloak(room))
+    room.piece("hound", 150, 58, hound(room))
+    # Faded shapes fade by fill or stroke, not as layers of their own: the same look, drawn faster.
+    room.flatten_opacity()
     room.write()
 
 

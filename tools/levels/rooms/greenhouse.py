@@ -8,7 +8,7 @@ pots, a palm in its tub, a vine along the iron truss and Finch's potting bench.
 import random
 
 import kit
-from kit import fmt, rect
+from kit import ellipse, fmt, path, rect
 
 NOON = "#f4fff0"
 BAR = "#eef0e6"
@@ -19,13 +19,6 @@ TERRACOTTA = "#c0663a"
 SLAT = "#a88a62"
 IRON = "#2e3430"
 
-
-def path(d, fill, extra=""):
-    return f'<path d="{d}" fill="{fill}" {extra}/>'
-
-
-def ellipse(cx, cy, rx, ry, fill, extra=""):
-    return f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry)}" fill="{fill}" {extra}/>'
 
 
 def leaf(x, y, length, angle, fill=LEAF, vein=LEAF_LIGHT):
@@ -141,9 +134,20 @@ def staging(room):
     out += [potted(x, 258, kinds[i % 7], i) for i, x in enumerate(range(30, 290, 44))]
     out += [potted(x, 330, kinds[(i + 3) % 7], 20 + i) for i, x in enumerate(range(40, 380, 54))]
     # under the staging: a sack of peat, stacked pots in the shade
-    out += [path("M40 452 Q34 410 60 404 Q90 400 100 452 Z", "#8a7a5a"), path("M50 412 q20 -6 40 0", "none", 'stroke="#5a4a30" stroke-width="2"'),
-            pot(150, 452, 26, 20, "#a85a34"), pot(150, 434, 26, 20, "#b86038"), pot(260, 452, 30, 24, "#a85a34")]
+    out += [peat_sack(room), pot(150, 452, 26, 20, "#a85a34"), pot(150, 434, 26, 20, "#b86038"), pot(260, 452, 30, 24, "#a85a34")]
     return "".join(out)
+
+
+def peat_sack(room):
+    """A hessian sack of peat slumped under the staging, its neck tied with twine."""
+    hessian = room.grad("g_hessian", [(0, "#c8a870"), (1, "#8a6a40")], x2=1, y2=0)
+    return (path("M34 452 Q26 420 44 402 L52 384 Q62 380 70 384 L80 402 Q104 420 98 452 Z", hessian)
+            + path("M50 386 l-8 -10 M70 386 l8 -9 M52 380 q8 -6 16 0", "none", 'stroke="#a8884e" stroke-width="3" stroke-linecap="round"')
+            + path("M48 398 Q60 404 76 398", "none", 'stroke="#5a3a1e" stroke-width="3"')
+            + "".join(path(f"M{x} 410 Q{x - 2} 430 {x + 1} 450", "none", 'stroke="#7a5a30" stroke-width="1" opacity="0.6"')
+                      for x in (46, 58, 70, 82))
+            + rect(52, 418, 28, 16, "#e8dcc0", 'rx="1" opacity="0.85"')
+            + path("M56 424 h20 M56 429 h14", "none", 'stroke="#6a3a20" stroke-width="2"'))
 
 
 def palm_tub(room):
@@ -184,8 +188,13 @@ def potting_bench(room):
     out += [rect(900, 326, 70, 14, "#8a6a44") + "".join(leaf(x, 326, 8, -90, LEAF_LIGHT) for x in range(906, 968, 7)),
             ellipse(880, 334, 8, 7, "#d8c080"),
             "".join(rect(990 + i * 5, 322, 3, 18, "#f0ece0") for i in range(3))]
-    # beneath: the compost heap in a bin, spare pots
-    out += [path("M700 452 Q696 412 740 408 Q790 404 800 452 Z", "#34261a"), pot(940, 452, 34, 26, "#a85a34"), pot(980, 452, 26, 20)]
+    # beneath: a slatted bin of potting compost, spare pots
+    out += [rect(696, 404, 108, 48, "#7a5a38"), rect(700, 396, 100, 12, "#4a3420", 'rx="3"'),
+            path("M702 398 Q730 388 752 396 Q776 388 798 398", "#3a2a1a"),
+            "".join(rect(696, y, 108, 3, "#5a4026") for y in (418, 432, 446)),
+            rect(696, 404, 6, 48, "#5a4026"), rect(798, 404, 6, 48, "#5a4026"),
+            path("M740 398 l4 -16 l6 16", "#c0a070"),  # a scoop left in the compost
+            pot(940, 452, 34, 26, "#a85a34"), pot(980, 452, 26, 20)]
     return "".join(out)
 
 
@@ -212,16 +221,23 @@ def agave(room):
 
 
 def light(room):
-    """Midday through the glass roof: light falls straight down in broad shafts and the
-    roof bars lay their shadows across the tiles."""
+    """Midday through the glass roof: the sun stands over the staging, its shaft falls on
+    the tiles there, the roof bars lay their shadows, and the bench end lies in shade."""
     bars = "".join(path(f"M{fmt(x)} 420 L{fmt(x + (x - 512) * 0.35)} 617", "none", 'stroke="#1e1008" stroke-width="5" opacity="0.16"')
                    for x in range(-60, 1100, 64))
     bars += "".join(path(f"M0 {y} H1024", "none", 'stroke="#1e1008" stroke-width="4" opacity="0.13"') for y in (446, 488))
     return (kit.glow(room, 512, 60, 560, 260, "#ffffff", 0.35, id_="g_noon")
             + rect(0, 414, 1024, 204, "#fff8d8", 'opacity="0.12"') + bars
-            + kit.beam(room, (150, 0), (330, 0), (380, 512), (200, 512), "#fffff0", 0.3)
-            + kit.beam(room, (560, 0), (740, 0), (780, 512), (600, 512), "#fffff0", 0.3)
-            + kit.shade(room, "#0e2010", 0.45, cx=0.5, cy=0.1))
+            + kit.beam(room, (150, 0), (330, 0), (380, 512), (200, 512), "#fffff0", 0.24)
+            + kit.side_dark(room, 640, 1024, "#0e2010", 0.3)
+            + kit.shade(room, "#0e2010", 0.45, cx=0.3, cy=0.1))
+
+
+def shadows(room):
+    """What stands on the tiles throws its shadow away from the sun over the staging."""
+    return (kit.cast_shadow(room, 6, 384, 452, 120, 40, 0.5) + kit.cast_shadow(room, 470, 554, 418, 90, 36, 0.5)
+            + kit.cast_shadow(room, 566, 630, 418, 70, 30, 0.35) + kit.cast_shadow(room, 632, 1024, 452, 140, 50, 0.4)
+            + kit.cast_shadow(room, 398, 434, 452, 40, 24, 0.35))
 
 
 def hanging_baskets():
@@ -262,16 +278,11 @@ def web():
 def boot_prints():
     """Muddy boot prints across the tiles from the garden door toward the potting bench:
     the trail that brought the inspector here."""
-    out = []
+    trail = []
     for i in range(7):
-        t = i / 6
-        x, y = 270 + t * 420, 506 - t * 62
-        s_ = 0.9 + 0.4 * (y - 430) / 70
-        side = 6 if i % 2 else -6
-        cx, cy = x, y + side * 0.5
-        out.append(ellipse(cx, cy, 9 * s_, 3.6 * s_, "#8a7a5e", f'opacity="0.8" transform="rotate(-6 {fmt(cx)} {fmt(cy)})"'))
-        out.append(ellipse(cx - 13 * s_, cy + 0.5, 4.5 * s_, 3 * s_, "#8a7a5e", 'opacity="0.8"'))
-    return "".join(out)
+        y = 506 - i / 6 * 62
+        trail.append((270 + i / 6 * 420, y, 0.9 + 0.4 * (y - 430) / 70))
+    return kit.footprints(trail, "#8a7a5e", 0.8, tilt=-6, heel=-13, side=3, toe_ry=3.6)
 
 
 def floor_props(room):
@@ -280,12 +291,56 @@ def floor_props(room):
     out = [ellipse(860, 478, 30, 9, "none", 'stroke="#3a5a3a" stroke-width="4"'),
            ellipse(860, 476, 22, 6, "none", 'stroke="#3a5a3a" stroke-width="4"'),
            path("M888 478 Q910 490 930 486", "none", 'stroke="#3a5a3a" stroke-width="4"'),
-           path("M120 496 Q118 470 160 468 H220 Q236 470 232 496 Z", "#9a7a48"),
-           path("M140 468 Q176 440 212 468", "none", 'stroke="#7a5a30" stroke-width="4"')]
-    out += [leaf(150 + i * 14, 468, 12, -90 - i * 15, "#5a9a44") for i in range(6)]
+           trug(room)]
     out += [leaf(rng.randint(300, 980), rng.randint(440, 506), 8, rng.randint(0, 360), rng.choice(("#8a9a3a", "#b88a3a", "#6a8a3a")))
             for _ in range(14)]
     return "".join(out)
+
+
+def trug(room):
+    """A shallow willow trug of cuttings on the tiles, its hoop handle high."""
+    willow = room.grad("g_trug", [(0, "#d8b478"), (1, "#9a7040")])
+    out = [kit.floor_shadow(178, 500, 64, 5, 0.35)]
+    out += [leaf(150 + i * 12, 476, 16, -150 + i * 22, ("#5a9a44", LEAF, "#6aa84e")[i % 3]) for i in range(6)]
+    out += [path("M116 472 Q176 466 240 472 Q232 500 178 502 Q124 500 116 472 Z", willow),
+            "".join(path(f"M{x} 474 Q{x + 2} 488 {x + 6} 500", "none", 'stroke="#7a5430" stroke-width="1.5"') for x in range(128, 236, 14)),
+            path("M116 472 Q176 466 240 472", "none", 'stroke="#6a4424" stroke-width="3"'),
+            path("M134 472 Q136 424 178 422 Q220 424 222 472", "none", 'stroke="#8a6034" stroke-width="5"')]
+    return "".join(out)
+
+
+def thermometer():
+    """A maximum-minimum thermometer screwed to a glazing bar."""
+    return (rect(604, 172, 16, 56, "#f0ece0", 'rx="3"') + rect(604, 172, 16, 56, "none", 'rx="3" stroke="#8a8274" stroke-width="1.5"')
+            + rect(610, 180, 4, 40, "#ffffff") + rect(610, 200, 4, 20, "#d02020") + "".join(
+                path(f"M606 {y} h3", "none", 'stroke="#3a3430" stroke-width="1"') for y in range(182, 220, 6)))
+
+
+def water_tank(room):
+    """The zinc dipping tank under the glass, filled from the roof gutters."""
+    zinc = room.grad("g_tank", [(0, "#b8c4c0"), (0.5, "#7a8682"), (1, "#4a5450")], x2=1, y2=0)
+    return (kit.floor_shadow(580, 452, 56, 5, 0.4) + rect(530, 402, 100, 50, zinc, 'rx="3"')
+            + rect(526, 398, 108, 7, "#9aa6a2", 'rx="2"') + "".join(rect(530, y, 100, 2, "#4a5450", 'opacity="0.5"') for y in (418, 436))
+            + path("M540 398 Q580 392 620 398", "none", 'stroke="#c8e0e8" stroke-width="2" opacity="0.8"'))
+
+
+def vent_gear():
+    """The rod and quadrant that open the roof ventilators."""
+    return (path("M1016 70 V300", "none", f'stroke="{IRON}" stroke-width="3"') + ellipse(1016, 300, 7, 7, IRON)
+            + path("M1016 72 L980 100 M1016 100 L988 74", "none", f'stroke="{IRON}" stroke-width="3"')
+            + path("M986 86 A30 30 0 0 1 1016 56", "none", f'stroke="{IRON}" stroke-width="2.5"'))
+
+
+def wheelbarrow(room):
+    """A wooden barrow run in from the garden door, its nose toward us, a sack of leaf mould aboard."""
+    body = room.grad("g_barrow", [(0, "#c8925a"), (1, "#8a5a30")])
+    return (kit.floor_shadow(960, 496, 80, 8, 0.45)
+            + path("M888 444 L1024 436 V494 L906 490 Z", body)
+            + "".join(path(f"M{892 + i * 4} {450 + i * 14} L1024 {444 + i * 14}", "none", 'stroke="#4a2e16" stroke-width="1.5"') for i in range(3))
+            + path("M888 444 L1024 436", "none", 'stroke="#c09060" stroke-width="4"')
+            + ellipse(916, 498, 22, 22, "#3a2818") + ellipse(916, 498, 15, 15, "none", 'stroke="#7a5a38" stroke-width="4"')
+            + ellipse(916, 498, 4, 4, "#8a8e88")
+            + path("M920 444 Q960 420 1010 426 L1024 438 Z", "#5a3a22"))
 
 
 # --- foreground pieces ------------------------------------------------------------------
@@ -324,13 +379,26 @@ def geranium(room):
     return potted(28, 62, "geranium", 5)
 
 
+def corner_palm(room):
+    """A kentia palm in a glazed urn standing nearest us, its fronds framing the left."""
+    glaze = room.grad("g_urn_glaze", [(0, "#2a5a6a"), (0.45, "#5a9aa8"), (1, "#1e3a44")], x2=1, y2=0)
+    out = [leaf(70, 140, ln, a, c, LEAF_LIGHT) for ln, a, c in
+           ((130, -100, LEAF_DARK), (120, -70, "#3a6e32"), (110, -40, LEAF), (100, -130, "#3a6e32"), (90, -20, LEAF_DARK),
+            (80, -155, LEAF))]
+    out += [path("M10 150 Q14 132 70 130 Q126 132 130 150 L118 236 H22 Z", glaze),
+            rect(4, 140, 132, 14, "#3a7a8a", 'rx="4"'), rect(4, 140, 132, 3, "#a8d8e0", 'opacity="0.6"'),
+            path("M30 170 Q70 186 110 170", "none", 'stroke="#d8b448" stroke-width="3"')]
+    return "".join(out)
+
+
 def room_picture():
     room = kit.Room(11)
     floor = kit.flagstones(412, room.grad("g_tiles", [(0, "#7a3a2a"), (1, "#a85a3a")]), "#3a1e14", seed=11)
     room.back(garden(room), glazing(room), dwarf_wall(room), floor, truss(room))
-    room.furniture(staging(room), canes(room), palm_tub(room), agave(room), potting_bench(room), canna(room), vine(room),
-                   hanging_baskets(), web())
-    room.front(boot_prints(), floor_props(room), light(room))
+    room.furniture(shadows(room), staging(room), canes(room), palm_tub(room), agave(room), potting_bench(room), canna(room),
+                   vine(room), hanging_baskets(), web(), thermometer(), vent_gear())
+    room.front(boot_prints(), floor_props(room), wheelbarrow(room), light(room))
+    room.piece("palm", 140, 236, corner_palm(room))
     room.piece("leaf", 100, 84, big_leaf(room))
     room.piece("pots", 62, 76, pot_stack(room))
     room.piece("fern", 120, 96, fern(room))
@@ -342,8 +410,7 @@ def room_picture():
 
 def main():
     room = room_picture()
-    room.planes = {k: [kit.single_paint_opacity(p) for p in v] for k, v in room.planes.items()}
-    room.pieces = {n: (w, h, kit.single_paint_opacity(b)) for n, (w, h, b) in room.pieces.items()}
+    room.flatten_opacity()
     room.write()
 
 

@@ -46,7 +46,9 @@ def bed(room):
             + f'<path d="M236 360 Q300 350 380 364 Q460 350 526 362 L546 456 H214 Z" fill="{quilt}"/>'
             + "".join(f'<path d="M{x} 366 L{x + (x - 380) * 0.14} 456" stroke="#f0d0c8" stroke-width="1.5" opacity="0.5"/>' for x in range(260, 520, 40))
             + '<path d="M300 358 q60 20 130 4 q30 -6 60 10" stroke="#6a2a34" stroke-width="2" fill="none" opacity="0.6"/>'
-            + rect(212, 456, 336, 10, MAHOGANY_DARK))
+            + rect(212, 456, 336, 10, MAHOGANY_DARK)
+            # The sleeping mask's elastic looped over the right post's neck, the mask hanging from it.
+            + '<path d="M506 232 Q508 212 525 209 Q542 212 544 232" stroke="#2a2040" stroke-width="2.2" fill="none"/>')
 
 
 def wash_stand(room):
@@ -117,8 +119,8 @@ def extras(room):
     # The doctor's writing things: blotter, inkwell, a rack of letters.
     out.append(rect(906, 368, 44, 4, "#2a4a3a") + rect(990, 362, 10, 10, "#1e1e2a", 'rx="2"')
                + rect(908, 354, 16, 14, "#6a3a1e") + rect(911, 348, 3, 14, "#f0e8d8") + rect(916, 350, 3, 12, "#e8dcc8"))
-    # The hat shelf and coat pegs on the left wall, with the doctor's coat; the necktie and
-    # the umbrella hang from the second peg.
+    # The hat shelf and coat pegs on the left wall, with the doctor's coat; the necktie hangs
+    # from the second peg.
     out.append(rect(188, 150, 56, 8, MAHOGANY) + f'<path d="M196 158 l6 10 M236 158 l-6 10" stroke="{MAHOGANY_DARK}" stroke-width="3"/>'
                + '<path d="M206 162 q-16 10 -14 60 l10 70 h30 l6 -70 q2 -50 -14 -60 Z" fill="#2a2a34"/>'
                + rect(162, 180, 20, 5, MAHOGANY, 'rx="2"') + rect(168, 184, 5, 6, MAHOGANY_DARK))
@@ -131,20 +133,19 @@ def extras(room):
     out.append('<path d="M190 440 l-4 -32 h32 l-4 32 Z" fill="#c8ccd0"/><path d="M188 410 q16 -14 30 0" stroke="#8a8a8a" stroke-width="2" fill="none"/>'
                + rect(24, 296, 6, 42, "#5a3a1e") + '<circle cx="27" cy="294" r="2.5" fill="#b08a3e"/>'
                + '<circle cx="166" cy="326" r="10" fill="#b08a3e"/><circle cx="166" cy="326" r="7" fill="#c8d4dc"/>' + rect(164, 334, 4, 6, "#b08a3e"))
-    # A water can by the pail, a hatbox under the writing table, a geranium on the sill.
+    # A water can by the pail, a hatbox under the writing table.
     out.append('<path d="M120 440 v-22 q10 -6 20 0 v22 Z" fill="#8a9aa0"/><path d="M140 422 l14 -10" stroke="#8a9aa0" stroke-width="3"/>'
-               + '<ellipse cx="950" cy="432" rx="26" ry="6" fill="#3a5a6a"/>' + rect(924, 410, 52, 22, "#4a6a7a") + '<ellipse cx="950" cy="410" rx="26" ry="6" fill="#6a8a9a"/>'
-               + '<path d="M784 326 l3 -14 h16 l3 14 Z" fill="#a85a3a"/><circle cx="789" cy="306" r="5" fill="#3a6a3a"/><circle cx="800" cy="304" r="6" fill="#4a7a3a"/>'
-               + '<circle cx="794" cy="298" r="4" fill="#d84a4a"/><circle cx="801" cy="296" r="3" fill="#e86a5a"/>')
+               + '<ellipse cx="950" cy="432" rx="26" ry="6" fill="#3a5a6a"/>' + rect(924, 410, 52, 22, "#4a6a7a") + '<ellipse cx="950" cy="410" rx="26" ry="6" fill="#6a8a9a"/>')
     # The doctor's boots by the wash-stand.
-    out.append('<path d="M146 488 v-26 h12 v18 h14 v8 Z M176 492 v-26 h12 v18 h14 v8 Z" fill="#1a1410"/>')
+    out += [f'<path d="M{x} {y} v-28 q0 -4 6 -4 h6 q4 0 4 4 v16 q10 0 16 6 q4 6 -2 6 Z" fill="#1a1410"/>'
+            f'<path d="M{x + 2} {y - 26} h12" stroke="#4a3a2a" stroke-width="2"/>' for x, y in ((140, 488), (168, 492))]
     return "".join(out)
 
 
 def shadows(room):
     """Dawn comes low from the right: every piece throws its shadow to the left."""
     def cast(x0, x1, base, length, opacity=0.35):
-        return f'<path d="M{x0} {base} H{x1} L{x1 - length} {base + 10} H{x0 - length * 1.6} Z" fill="#1a0e14" opacity="{opacity}"/>'
+        return kit.cast_shadow(room, x0, x1, base, -1.3 * length, 10, opacity)
     return (cast(212, 548, 466, 60, 0.4) + cast(612, 748, 436, 50) + cast(548, 610, 430, 40) + cast(900, 1012, 438, 60)
             + cast(30, 190, 436, 30) + kit.floor_shadow(604, 486, 50, 5, 0.45))
 
@@ -202,6 +203,13 @@ def screen(room):
     return "".join(out)
 
 
+def geranium(room):
+    """A geranium in its pot on the sill, catching the dawn."""
+    return ('<path d="M4 36 l3 -14 h16 l3 14 Z" fill="#a85a3a"/><rect x="2" y="20" width="26" height="4" rx="1" fill="#c86a4a"/>'
+            '<circle cx="9" cy="14" r="6" fill="#3a6a3a"/><circle cx="21" cy="12" r="7" fill="#4a7a3a"/><circle cx="15" cy="17" r="5" fill="#3a6a3a"/>'
+            '<circle cx="13" cy="6" r="4.5" fill="#d84a4a"/><circle cx="21" cy="4" r="3.5" fill="#e86a5a"/><circle cx="17" cy="8" r="3" fill="#f07a6a"/>')
+
+
 def ottoman(room):
     """A buttoned footstool close to the viewer."""
     velvet = room.grad("gb_ottoman", [(0, "#c07078"), (1, "#6a2a34")])
@@ -220,7 +228,10 @@ def main():
     room.piece("vase", 50, 76, vase(room))
     room.piece("chair", 90, 132, chair(room))
     room.piece("screen", 64, 152, screen(room))
+    room.piece("geranium", 30, 36, geranium(room))
     room.piece("ottoman", 96, 48, ottoman(room))
+    # Faded shapes fade by fill or stroke, not as layers of their own: the same look, drawn faster.
+    room.flatten_opacity()
     room.write()
 
 

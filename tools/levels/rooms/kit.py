@@ -67,6 +67,11 @@ class Room:
         self.pieces[name] = (w, h, body)
         return f"rooms/level_{self.level:02d}_{name}.svg"
 
+    def flatten_opacity(self):
+        """Every plane and piece drawn with single_paint_opacity: the same picture, faster."""
+        self.planes = {k: [single_paint_opacity(p) for p in v] for k, v in self.planes.items()}
+        self.pieces = {n: (w, h, single_paint_opacity(b)) for n, (w, h, b) in self.pieces.items()}
+
     def write(self):
         os.makedirs(OUT, exist_ok=True)
         defs = "".join(self.defs.values())
@@ -84,6 +89,14 @@ class Room:
 
 def rect(x, y, w, h, fill, extra=""):
     return f'<rect x="{fmt(x)}" y="{fmt(y)}" width="{fmt(w)}" height="{fmt(h)}" fill="{fill}" {extra}/>'
+
+
+def path(d, fill, extra=""):
+    return f'<path d="{d}" fill="{fill}" {extra}/>'
+
+
+def ellipse(cx, cy, rx, ry, fill, extra=""):
+    return f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry)}" fill="{fill}" {extra}/>'
 
 
 def raised_panel(x, y, w, h, fill, dark="#1e0e06", light="#9a6a40"):
@@ -299,6 +312,19 @@ def lantern(room, cx, base_y, height=60, metal="#2a2420", flame="#ffd060"):
                       for x in (-12, -4, 4, 12))
             + f'<path d="M{p(-12, 40)} L{p(12, 40)} L{p(6, 48)} L{p(-6, 48)} Z" fill="{metal}"/>'
             f'<path d="M{p(-10, 46)} Q{p(0, 66)} {p(10, 46)}" stroke="{metal}" stroke-width="{fmt(2 * s)}" fill="none"/>')
+
+
+def footprints(trail, colour, opacity, tilt, heel, side, toe_ry):
+    """A trail of prints on a floor, left and right in turn: `trail` the (x, y, scale) of
+    each step, `heel` the heel's offset along the way of walking (negative: walking right),
+    `side` how far each foot is off the line."""
+    out = []
+    for i, (x, y, s) in enumerate(trail):
+        cy = y + (side if i % 2 else -side)
+        out.append(ellipse(x, cy, 9 * s, toe_ry * s, colour,
+                           f'opacity="{fmt(opacity)}" transform="rotate({fmt(tilt)} {fmt(x)} {fmt(cy)})"'))
+        out.append(ellipse(x + heel * s, cy + 0.5, 4.5 * s, 3 * s, colour, f'opacity="{fmt(opacity)}"'))
+    return "".join(out)
 
 
 def floor_shadow(cx, cy, rx, ry=None, opacity=0.35):

@@ -117,9 +117,8 @@ def dresser(room):
     # Cups hanging from hooks under the top shelf, and a row of spice tins.
     out += [path(f"M{x} 186 h14 v10 q-7 6 -14 0 Z", "#e8eef6") + rect(x, 188, 14, 2, "#3a5a9a") for x in (906, 930)]
     out += [rect(x, 240, 14, 22, c, 'rx="2"') for x, c in ((886, "#6a2a1a"), (902, "#2a4a3a"), (918, "#6a5a2a"))]
-    # The lowest shelf: a jug, the coffee mill, the crystal wireless set the cook listens to.
-    out += ['<path d="M930 348 v-18 q4 -6 12 -6 q8 0 12 6 v18 Z" fill="#e8eef6"/><path d="M930 336 h24" stroke="#3a5a9a" stroke-width="3"/>',
-            rect(770, 326, 36, 22, "#5a3a1e", 'rx="2"'), rect(774, 330, 16, 10, "#1e140c"), '<circle cx="798" cy="336" r="4" fill="#b08a3e"/>',
+    # The lowest shelf: the coffee mill and the crystal wireless set the cook listens to.
+    out += [rect(770, 326, 36, 22, "#5a3a1e", 'rx="2"'), rect(774, 330, 16, 10, "#1e140c"), '<circle cx="798" cy="336" r="4" fill="#b08a3e"/>',
             rect(870, 330, 22, 18, "#4a2e16"), rect(879, 318, 4, 12, "#3a3636"), path("M881 318 h12", "none", 'stroke="#3a3636" stroke-width="2.5"')]
     out += [rect(764, 348, 230, 8, oak), rect(748, 356, 264, 12, oak, 'rx="2"'), rect(756, 368, 248, 100, "#5a3a1e")]
     out += [rect(766, 374, 110, 24, "none", 'stroke="#2e1c0c" stroke-width="2"'), rect(884, 374, 110, 24, "none", 'stroke="#2e1c0c" stroke-width="2"'),
@@ -173,8 +172,7 @@ def shadows(room):
     """Contact and cast shadows, all thrown away from the firebox."""
     def cast(x0, x1, base, length, opacity=0.4):
         dx = (x0 + x1) / 2 - FIRE_X
-        skew = dx * length / max(abs(dx) + 120, 1)
-        return path(f"M{x0} {base} H{x1} L{x1 + skew} {base + length} H{x0 + skew} Z", "#0a0604", f'opacity="{opacity}"')
+        return kit.cast_shadow(room, x0, x1, base, dx * length / (abs(dx) + 120), length, opacity)
     return (cast(386, 734, 474, 24, 0.4) + cast(756, 1004, 468, 30, 0.5) + cast(592, 720, 440, 18, 0.35)
             + kit.floor_shadow(300, 478, 32, 4, 0.35))
 
@@ -252,7 +250,10 @@ def ham(room):
     """A ham in its muslin, hung from the beam to keep."""
     cloth = room.grad("kt_ham", [(0, "#e8dcc0"), (1, "#9a8a6a")], x2=1, y2=0)
     return (rect(23, 0, 2, 30, "#5a4a32") + f'<path d="M24 28 q-22 10 -20 44 q4 28 20 30 q16 -2 20 -30 q2 -34 -20 -44 Z" fill="{cloth}"/>'
-            + path("M10 60 q14 6 28 0 M8 78 q16 6 32 0", "none", 'stroke="#8a7a5a" stroke-width="1.5"'))
+            + path("M10 60 q14 6 28 0 M8 78 q16 6 32 0", "none", 'stroke="#8a7a5a" stroke-width="1.5"')
+            # The string netting round it, and the knuckle of the bone at the top.
+            + path("M12 44 L38 96 M36 44 L10 96 M6 64 L30 100 M42 64 L18 100", "none", 'stroke="#8a7a5a" stroke-width="1.2"')
+            + path("M18 30 q6 -8 12 0 v6 h-12 Z", "#e8dcc0"))
 
 
 def main():
@@ -267,6 +268,8 @@ def main():
     room.piece("basket", 80, 72, basket(room))
     room.piece("churn", 80, 132, churn(room))
     room.piece("ham", 48, 104, ham(room))
+    # Faded shapes fade by fill or stroke, not as layers of their own: the same look, drawn faster.
+    room.flatten_opacity()
     room.write()
 
 

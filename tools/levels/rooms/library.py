@@ -73,8 +73,7 @@ def open_window(room):
               # Its latch, thrown back.
               '<rect x="402" y="218" width="6" height="14" rx="2" fill="url(#kit_brass)"/>')
     # Morning light falling in across the seat and the floor.
-    room.back(kit.glow(room, 506, 250, 360, 260, DAYLIGHT, 0.32, "lib_glow"),
-              kit.beam(room, (420, 362), (600, 362), (780, 617.2), (250, 617.2), DAYLIGHT, 0.16))
+    room.back(kit.glow(room, 506, 250, 360, 260, DAYLIGHT, 0.32, "lib_glow"))
     room.back(kit.curtains(room, x, y, w, h - 40, [(0, "#3a2a1a"), (0.3, "#8a7a52"), (0.55, "#5e4e30"), (0.8, "#9a8a5e"), (1, "#3a2a1a")],
                            tie="#c8a060", pole="#8a6a3a"))
 
@@ -199,7 +198,11 @@ def desk(room):
 
 def reading_lamp(room):
     """The green-shaded reading lamp on its heavy brass foot, unlit by day (a foreground piece)."""
-    return ('<g transform="translate(-12 0)">' + rect(882, 362, 4, 40, "url(#kit_brass)")
+    # The inkpot the quill stands in, beside the lamp's foot.
+    inkpot = ('<path d="M834 410 L836 398 H850 L852 410 Z" fill="#1a2430"/>'
+              '<path d="M838 400 L837 408" stroke="#8aa0b8" stroke-width="1.5" stroke-opacity="0.7"/>'
+              + rect(838, 394, 10, 5, "url(#kit_brass)", 'rx="1"'))
+    return (inkpot + '<g transform="translate(-12 0)">' + rect(882, 362, 4, 40, "url(#kit_brass)")
             + '<path d="M862 412 Q862 398 884 398 Q906 398 906 412 Z" fill="url(#kit_brass)"/>'
             + '<path d="M866 404 Q884 396 902 404" stroke="#fff3c9" stroke-width="1.2" fill="none" stroke-opacity="0.6"/>'
             + '<path d="M858 366 Q884 346 910 366 Z" fill="#2e5a3a"/>'
@@ -254,10 +257,47 @@ def book_stack(room):
 
 
 def curtain_hem(room):
-    """The right curtain's hem, lifted by the breeze over the window seat (a foreground piece)."""
-    fill = room.grad("lib_hem", [(0, "#5e4e30"), (0.5, "#9a8a5e"), (1, "#3a2a1a")], x2=1, y2=0)
-    return (f'<path d="M652 300 Q626 330 604 356 Q586 378 566 384 Q590 396 618 388 Q640 376 660 360 Z" fill="{fill}"/>'
-            '<path d="M640 316 Q616 348 590 378" stroke="#3a2a1a" stroke-width="2" fill="none" stroke-opacity="0.5"/>')
+    """The right drape slipped from its tie-back and falling loose to the window seat, its
+    hem stirred by the draught from the open casement (a foreground piece)."""
+    fill = room.grad("lib_hem", [(0, "#3a2a1a"), (0.25, "#9a8a5e"), (0.5, "#5e4e30"), (0.75, "#8a7a52"), (1, "#3a2a1a")],
+                     x2=1, y2=0)
+    return (f'<path d="M616 206 H662 V392 Q640 398 620 392 Q604 396 592 390 Q598 350 606 300 Q610 250 616 206 Z" fill="{fill}"/>'
+            '<path d="M628 208 Q622 300 606 390 M644 208 Q640 300 632 394 M654 208 V392" stroke="#2a1e10" stroke-width="1.5" '
+            'fill="none" stroke-opacity="0.45"/>'
+            '<path d="M592 390 Q604 396 620 392 Q640 398 662 392" stroke="#c8a060" stroke-width="2.5" fill="none"/>'
+            # The loose tie-back cord hanging from its hook.
+            '<path d="M662 214 Q650 236 656 262" stroke="#c8a060" stroke-width="3" fill="none"/>'
+            '<path d="M652 262 H660 L662 276 H650 Z" fill="#c8a060"/>')
+
+
+def desk_chair(room):
+    """The desk's chair pushed back, seen from behind: a curved top rail, a buttoned green
+    back and the seat's rim on turned legs (a foreground piece)."""
+    wood = room.grad("lib_chair_wood", [(0, "#7a4424"), (1, "#3a1c0c")])
+    back = room.rgrad("lib_chair_back", [(0, "#4e7050"), (1, "#1e3222")], cx=0.4, cy=0.3)
+    return (kit.cast_shadow(room, 724, 816, 511, 40, 2, 0.4)
+            # Back legs splaying to the floor, the seat's rim between them.
+            + f'<path d="M728 470 L722 511 M808 470 L814 511" stroke="{OAK_DARK}" stroke-width="7" stroke-linecap="round"/>'
+            + rect(718, 474, 100, 11, wood, 'rx="3"')
+            # The back's two posts and its curved top rail.
+            + f'<path d="M730 478 V430 M806 478 V430" stroke="#5a2e14" stroke-width="8" stroke-linecap="round"/>'
+            + f'<path d="M726 434 Q768 414 810 434 L806 442 Q768 424 730 442 Z" fill="{wood}"/>'
+            + f'<path d="M736 474 V446 Q768 430 800 446 V474 Z" fill="{back}"/>'
+            + "".join(f'<circle cx="{x}" cy="{y}" r="1.8" fill="#0e160e"/>' for x, y in ((752, 452), (768, 448), (784, 452), (760, 464), (776, 464)))
+            + '<path d="M730 430 Q768 412 806 430" stroke="#c08a5a" stroke-width="1.5" fill="none" stroke-opacity="0.6"/>')
+
+
+def dropped_folios(room):
+    """Folios pulled down in the search and left on the rug, one fallen open (a foreground piece)."""
+    return (kit.floor_shadow(500, 510, 80, 5, 0.45)
+            + rect(512, 490, 76, 18, "#4a2030", 'rx="2"') + rect(512, 496, 76, 2, "#d0a860", 'fill-opacity="0.6"')
+            + rect(588, 490, 4, 18, "#e8dec4")
+            + rect(520, 478, 60, 13, "#26343e", 'rx="2"') + rect(520, 482, 60, 2, "#d0a860", 'fill-opacity="0.6"')
+            + '<path d="M418 508 L432 486 Q450 480 466 488 Q482 480 498 486 L510 508 Q488 500 466 508 Q444 500 418 508 Z" fill="#ece2c8"/>'
+            + '<path d="M466 488 V508" stroke="#9c7a4a" stroke-width="1.2"/>'
+            + '<path d="M430 496 Q444 490 460 494 M428 502 Q442 496 460 500 M472 494 Q486 490 500 496 M474 500 Q488 496 504 502" '
+              'stroke="#2a1a10" stroke-width="0.8" fill="none" opacity="0.35"/>'
+            + '<path d="M418 508 Q444 502 466 510 Q488 502 510 508 V511 H418 Z" fill="#5a2418"/>')
 
 
 def decor(room):
@@ -268,13 +308,16 @@ def decor(room):
                    f'<path d="M322 206 Q320 184 338 180 Q356 184 354 206 Z" fill="{marble}"/>',
                    f'<ellipse cx="338" cy="166" rx="12" ry="15" fill="{marble}"/>',
                    '<path d="M330 160 Q338 150 348 160" stroke="#8a867a" stroke-width="2" fill="none"/>')
-    # A portrait above the poet: the old lord as a young man, framed in gilt.
-    room.back(kit.picture_frame(620, 126, 40, 52, "#a07a30", "#3a3020",
-                                '<ellipse cx="640" cy="146" rx="7" ry="9" fill="#c8a07a"/><path d="M628 172 Q640 156 652 172 Z" fill="#1e1e24"/>'))
-    # A barometer on the right of the window.
-    room.back('<circle cx="640" cy="240" r="14" fill="url(#kit_brass)"/><circle cx="640" cy="240" r="10" fill="#ece2c8"/>'
-              '<path d="M640 240 L646 234" stroke="#2a1a10" stroke-width="1.5"/>', rect(637, 256, 6, 50, OAK_DARK),
-              '<circle cx="640" cy="312" r="6" fill="url(#kit_brass)"/>')
+    # A plaster roundel of a poet's profile over the window, unframed.
+    plaster = room.rgrad("lib_plaster", [(0, "#f0ebe0"), (1, "#b0aa98")], cx=0.4, cy=0.35)
+    room.back(f'<circle cx="506" cy="57" r="15" fill="{plaster}"/>',
+              '<circle cx="506" cy="57" r="15" fill="none" stroke="#8a8474" stroke-width="1.5"/>',
+              '<path d="M502 68 Q499 61 503 57 Q500 51 506 47 Q513 47 513 54 L516 58 L512 59 Q513 65 509 68 Z" '
+              'fill="#d8d2c2" stroke="#9a9482" stroke-width="0.8"/>')
+    # The stuffed bat's walnut stand on the left case's top shelf, and its shadow on the calf spines.
+    room.back('<ellipse cx="174" cy="122" rx="20" ry="13" fill="#000" fill-opacity="0.3"/>',
+              rect(148, 136, 36, 10, "#4e2e16", 'rx="1"'), rect(148, 136, 36, 2, OAK_LIGHT, 'fill-opacity="0.7"'),
+              rect(164, 128, 4, 8, "url(#kit_brass)"))
     # Busts and urns along the case tops, a clock on the left case.
     room.back('<path d="M700 80 Q700 60 714 58 Q728 60 728 80 Z" fill="#8a7a5a"/>',
               '<path d="M980 80 Q976 60 990 54 Q1004 60 1000 80 Z" fill="#6a5a3a"/>')
@@ -291,15 +334,40 @@ def decor(room):
 
 def hurried_exit(room):
     """Papers swept off the window seat by whoever left through the window."""
-    for x, y, r in ((560, 474, -14), (540, 496, 9), (430, 500, 24), (600, 500, -6)):
+    for x, y, r in ((566, 470, -14), (446, 488, 9), (410, 506, 24)):
         room.furniture(f'<g transform="translate({x} {y}) rotate({r})"><rect x="-16" y="-6" width="32" height="13" fill="#e8dec4"/>'
                        '<path d="M-12 -2 H10 M-12 2 H6" stroke="#2a1a10" stroke-width="0.8" opacity="0.35"/></g>')
     room.furniture(kit.floor_shadow(627, 508, 18, 3, 0.4))
 
 
+def daylight_on_floor(room):
+    """The casement's two panes laid on the boards and the rug as pale patches, and the
+    shaft of morning that carries them: the one light of the room."""
+    room.furniture(kit.beam(room, (408, 356), (604, 356), (820, 617.2), (200, 617.2), DAYLIGHT, 0.12))
+    patch = room.grad("lib_patch", [(0, "#eef4fa", 0.2), (1, "#eef4fa", 0.0)])
+    for a, b, c, d in ((404, 500, 470, 300), (510, 604, 560, 700)):
+        room.furniture(f'<path d="M{a} 462 H{b} L{d} 617.2 H{c} Z" fill="{patch}"/>')
+
+
+def cast_shadows(room):
+    """What stands on the floor throws its shadow away from the window."""
+    room.furniture(kit.cast_shadow(room, 70, 230, 500, -70, 14, 0.45),   # the wing chair, to the left
+                   kit.cast_shadow(room, 250, 330, 502, -60, 12, 0.4),   # the side table
+                   kit.cast_shadow(room, 648, 880, 506, 90, 14, 0.45),   # the desk, to the right
+                   kit.cast_shadow(room, 470, 526, 502, -20, 14, 0.35),  # the steps, toward us
+                   kit.cast_shadow(room, 16, 58, 490, -30, 10, 0.35))
+
+
 def light(room):
-    # Shade falls away from the window: the corners are the darkest.
-    room.front(kit.shade(room, "#0a0e0a", 0.6, cx=0.5, cy=0.42))
+    # The far sides of the room, away from the window, fall into green-brown shade.
+    # The cases' ends and the chair's wing that face the casement catch its light ...
+    room.front(kit.glow(room, 320, 270, 150, 230, DAYLIGHT, 0.2, "lib_spill_l"),
+               kit.glow(room, 690, 270, 150, 230, DAYLIGHT, 0.2, "lib_spill_r"),
+               kit.glow(room, 236, 380, 60, 90, DAYLIGHT, 0.16, "lib_spill_chair"),
+               # ... and the far ends of both cases sink into shade.
+               kit.side_dark(room, 300, 0, "#060a06", 0.68),
+               kit.side_dark(room, 720, 1024, "#060a06", 0.68),
+               kit.shade(room, "#0a0e0a", 0.5, cx=0.5, cy=0.42))
 
 
 def main():
@@ -316,15 +384,19 @@ def main():
     desk(room)
     fishbowl(room)
     hurried_exit(room)
+    daylight_on_floor(room)
+    cast_shadows(room)
     light(room)
     room.piece("globe", 96, 168, f'<g transform="translate(-312 -344)">{globe_stand(room)}</g>')
     room.piece("armrest", 42, 118, f'<g transform="translate(-212 -362)">{armchair_arm(room)}</g>')
     room.piece("ladder", 110, 436, f'<g transform="translate(-894 -78)">{ladder(room)}</g>')
     room.piece("books", 58, 40, f'<g transform="translate(-690 -372)">{book_stack(room)}</g>')
     room.piece("bowl", 62, 40, f'<g transform="translate(-638 -370)">{bowl_front(room)}</g>')
-    room.piece("hem", 100, 100, f'<g transform="translate(-562 -298)">{curtain_hem(room)}</g>')
-    room.piece("lamp", 56, 70, f'<g transform="translate(-846 -344)">{reading_lamp(room)}</g>')
+    room.piece("hem", 74, 196, f'<g transform="translate(-590 -202)">{curtain_hem(room)}</g>')
+    room.piece("lamp", 76, 70, f'<g transform="translate(-826 -344)">{reading_lamp(room)}</g>')
     room.piece("basket", 38, 44, f'<g transform="translate(-608 -468)">{basket(room)}</g>')
+    room.piece("chair", 112, 100, f'<g transform="translate(-712 -412)">{desk_chair(room)}</g>')
+    room.piece("folios", 180, 36, f'<g transform="translate(-414 -477)">{dropped_folios(room)}</g>')
     room.write()
 
 

@@ -27,6 +27,10 @@ def path(d, fill, extra=""):
 # --- walls and window -------------------------------------------------------------
 
 
+def ellipse(cx, cy, rx, ry, fill, extra=""):
+    return f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry)}" fill="{fill}" {extra}/>'
+
+
 def walls(room):
     motif = ('<path d="M20 4 Q28 12 20 20 Q12 12 20 4 Z M20 20 Q30 26 20 36 Q10 26 20 20 Z" fill="{0}"/>'
              '<circle cx="0" cy="20" r="3" fill="{0}"/><circle cx="40" cy="20" r="3" fill="{0}"/>').format(DAMASK)
@@ -42,10 +46,13 @@ def walls(room):
 
 def west_window(room):
     x, y, w, h = 58, 118, 132, 214
-    view = (path(f"M{x} {y + h - 50} Q{x + 40} {y + h - 80} {x + 80} {y + h - 60} T{x + w} {y + h - 66} V{y + h} H{x} Z", "#4a3a4a")
-            + f'<circle cx="{x + 40}" cy="{y + h - 74}" r="22" fill="#ffe2a0"/>'
-            + f'<circle cx="{x + 40}" cy="{y + h - 74}" r="44" fill="#ffd080" opacity="0.3"/>'
-            + path(f"M{x + 90} {y + h - 62} l8 -40 l8 40 Z M{x + 110} {y + h - 58} l6 -28 l6 28 Z", "#3a2a3a"))
+    view = (f'<ellipse cx="{x + 50}" cy="{y + h - 70}" rx="70" ry="26" fill="#ffd890" fill-opacity="0.55"/>'
+            + path(f"M{x} {y + h - 62} q14 -12 26 -4 q10 -16 24 -6 q16 -10 30 2 q18 -8 30 0 q12 -6 22 2 V{y + h - 44} H{x} Z", "#3a2a38")
+            + rect(x, y + h - 44, w, 44, "#c89a8a")
+            + path(f"M{x + 10} {y + h - 34} h50 M{x + 30} {y + h - 22} h70 M{x + 14} {y + h - 10} h40", "none",
+                   'stroke="#ffe8c0" stroke-width="2" stroke-opacity="0.7"')
+            + path(f"M{x + w - 30} {y + h - 44} l-18 0 l14 -14 l-10 0 l12 -14 l-8 0 l10 -16 l10 16 l-8 0 l12 14 l-10 0 l14 14 Z",
+                   "#2a1e2a"))
     out = [kit.glow(room, x + w / 2, y + h / 2, 260, 230, SUN, 0.45, id_="bed_window_glow"),
            kit.window(room, x, y, w, h, sky="dusk", frame="#e8dcc4", sill="#d8ccb0", cols=2, rows=3, view=view),
            kit.curtains(room, x, y, w, h, [(0, ROSE_DARK), (0.3, ROSE), (0.6, ROSE_DARK), (1, "#8a3444")],
@@ -190,7 +197,14 @@ def wall_things(room):
            # a sconce, unlit at this hour
            path("M960 170 q10 -4 20 0 v10 h-20 Z", "#b08a3e") + rect(966, 146, 8, 24, "#f4ecd8", 'rx="1"'),
            # the wall shelf by the window
-           kit.shelf(220, 250, 96, MAHOGANY, MAHOGANY_LIT)]
+           kit.shelf(220, 250, 96, MAHOGANY, MAHOGANY_LIT),
+           # a copper warming pan hung on the wall beyond the bed
+           path("M764 188 L768 250", "none", 'stroke="#4a2a18" stroke-width="5" stroke-linecap="round"')
+           + '<ellipse cx="770" cy="268" rx="20" ry="17" fill="#a8582a"/><ellipse cx="766" cy="264" rx="11" ry="8" fill="#e89a5a" fill-opacity="0.6"/>'
+           + '<circle cx="764" cy="186" r="2.4" fill="#1a1008"/>',
+           # a sampler worked by the lady as a girl
+           kit.picture_frame(176, 80, 40, 30, "#b08a3e", "#e8dcc0",
+                             '<path d="M184 96 h24 M184 102 h18" stroke="#8a3444" stroke-width="2"/>')]
     return "".join(out)
 
 
@@ -204,6 +218,15 @@ def trunk_and_boxes():
                + f'<ellipse cx="806" cy="466" rx="32" ry="6" fill="#e8dcc8"/>'
                + rect(774, 478, 64, 5, "#5a7a8a"))
     return "".join(out)
+
+
+def bedside():
+    """A fur mat by the bed, books on the nightstand's shelf, a washstand with jug and basin."""
+    return (f'<ellipse cx="280" cy="470" rx="56" ry="12" fill="#d8ccb4"/><ellipse cx="280" cy="468" rx="48" ry="8" fill="#eee4d0"/>'
+            + rect(234, 398, 12, 16, "#2a3a5a") + rect(247, 400, 10, 14, "#6a1a1a") + rect(258, 402, 11, 12, "#3a4a2a")
+            + kit.cast_shadow(room_ref[0], 1006, 1024, 430, 40, 10, 0.4)
+            + rect(1006, 330, 18, 100, MAHOGANY) + '<ellipse cx="1018" cy="326" rx="20" ry="6" fill="#e8e4dc"/>'
+            + path("M1010 320 Q1004 300 1012 292 L1016 282 H1024 V320 Z", "#e8e4dc"))
 
 
 def bed_dressing():
@@ -221,18 +244,48 @@ def floor(room):
             + f'<ellipse cx="525" cy="566" rx="120" ry="22" fill="none" stroke="#e3c47c" stroke-width="3" opacity="0.7"/>')
 
 
+def more_props():
+    """A bell-pull by the bed, a chamber pot under it, books left on the boards, a footstool
+    before the chair and a paisley shawl thrown over the trunk."""
+    pull = (rect(803, 104, 8, 176, "#7a1e2a") + "".join(rect(804, y, 6, 3, "#d8a848") for y in range(114, 276, 14))
+            + ellipse(807, 288, 6, 9, "#d8a848") + path("M803 296 l4 14 l4 -14 Z", "#b08a3e"))
+    pot = (kit.floor_shadow(474, 500, 24, 3, 0.5) + path("M454 482 Q452 500 474 500 Q496 500 494 482 Z", "#e8e4dc")
+           + ellipse(474, 482, 21, 4, "#f4f0e8") + path("M456 488 Q474 494 492 488", "none", 'stroke="#5a7aa8" stroke-width="1.5"'))
+    books = (kit.floor_shadow(214, 504, 26, 3, 0.5) + rect(194, 488, 40, 8, "#2a3a5a") + rect(198, 480, 36, 8, "#6a1a1a")
+             + rect(196, 474, 32, 6, "#3a4a2a") + rect(194, 488, 40, 1.5, "#d8a848"))
+    stool = (kit.floor_shadow(100, 512, 44, 4, 0.5) + rect(64, 496, 8, 14, MAHOGANY) + rect(128, 496, 8, 14, MAHOGANY)
+             + path("M58 498 Q56 482 70 480 H130 Q144 482 142 498 Z", "#7a2a3a")
+             + "".join(ellipse(x, 488, 1.6, 1.6, "#d8a848") for x in range(74, 130, 12)))
+    shawl = (path("M884 440 H960 L952 474 Q936 480 926 470 Q912 482 900 472 Q888 478 882 466 Z", "#3a5a4a")
+             + "".join(ellipse(x, 452, 5, 4, "#c8a050", 'opacity="0.7"') for x in (896, 916, 936))
+             + "".join(path(f"M{x} 472 v6", "none", 'stroke="#c8a050" stroke-width="1"') for x in range(886, 952, 5)))
+    return pull + pot + books + stool + shawl
+
+
+def casket():
+    """A little rosewood jewel casket with brass corners, on the dressing stool."""
+    return (rect(1, 5, 32, 17, "#5a2a1a", 'rx="2"') + rect(0, 2, 34, 6, "#7a3a24", 'rx="2"')
+            + rect(0, 2, 34, 1.5, "#b07a50") + rect(14, 10, 6, 5, "#d8a848", 'rx="1"')
+            + "".join(rect(x, y, 4, 4, "#d8a848") for x, y in ((0, 2), (30, 2), (1, 18), (29, 18))))
+
+
+room_ref = []
+
+
 def bedroom():
     room = kit.Room(19)
+    room_ref.append(room)
     room.back(walls(room), west_window(room), wall_things(room))
     room.furniture(floor(room), canopy(room), headboard(room), bedding(room), bed_dressing(), foot_posts(room),
-                   nightstand(), dressing_table(room), trunk_and_boxes(), sunlight(room))
-    room.front(kit.shade(room, "#0a0a06", 0.8, cx=0.2, cy=0.45))
+                   nightstand(), bedside(), dressing_table(room), trunk_and_boxes(), more_props(), sunlight(room))
+    room.front(kit.side_dark(room, 700, kit.W, "#0a0a06", 0.4), kit.shade(room, "#0a0a06", 0.8, cx=0.2, cy=0.45))
     room.piece("footboard", 400, 70, footboard(room))
     room.piece("chair", 130, 150, chair(room))
     room.piece("atomiser", 34, 54, atomiser())
     room.piece("lamp", 44, 78, lamp())
     room.piece("slippers", 90, 36, slippers())
     room.piece("drape", 40, 90, drape(room))
+    room.piece("casket", 34, 24, casket())
     room.write()
 
 
@@ -251,8 +304,12 @@ def chair(room):
     seat = room.grad("bed_chair", [(0, "#8a3a48"), (1, "#4a1422")])
     return (path("M14 150 V60 Q14 8 64 6 Q114 8 114 60 V150 Z", seat)
             + path("M24 70 Q24 22 64 18 Q104 22 104 70", "none", 'stroke="#e3c47c" stroke-width="2" stroke-dasharray="2 5"')
-            + path("M4 40 Q60 20 126 44 L120 90 Q90 70 70 100 Q50 70 10 92 Z", "#d8c8a0")
-            + path("M10 92 l4 14 m12 -18 l3 16 m96 -6 l-2 14", "none", 'stroke="#d8c8a0" stroke-width="2"'))
+            + path("M4 40 Q60 22 126 44 Q128 70 118 96 Q96 88 68 112 Q40 88 10 96 Q0 70 4 40 Z", "#d8c8a0")
+            + path("M30 44 Q40 70 34 96 M64 36 Q70 74 68 108 M98 42 Q96 70 102 92", "none",
+                   'stroke="#b8a480" stroke-width="2"')
+            + path("M10 96 Q40 88 68 112 Q96 88 118 96", "none", 'stroke="#8a3444" stroke-width="3"')
+            + "".join(f'<path d="M{fmt(x)} {fmt(96 + abs(68 - x) * -0.2 + 12)} v8" stroke="#c8b890" stroke-width="1.5"/>'
+                      for x in range(14, 120, 7)))
 
 
 def atomiser():

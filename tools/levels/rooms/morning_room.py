@@ -8,7 +8,7 @@ with correspondence and one letter lies half burnt in the grate.
 import random
 
 import kit
-from kit import fmt, rect
+from kit import ellipse, fmt, path, rect
 
 SUN = "#ffe2a0"
 CREAM = "#efe4cc"
@@ -19,13 +19,6 @@ OAK_DARK = "#6e4a2a"
 ROSE = "#c8707a"
 GOLD = "#d8b048"
 
-
-def path(d, fill, extra=""):
-    return f'<path d="{d}" fill="{fill}" {extra}/>'
-
-
-def ellipse(cx, cy, rx, ry, fill, extra=""):
-    return f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry)}" fill="{fill}" {extra}/>'
 
 
 # --- the back wall and the window -------------------------------------------------
@@ -83,6 +76,21 @@ def sunlight(room):
             + panes + rect(0, 0, 1024, 617.2, cool))
 
 
+def floor_shadows(room):
+    """What stands on the floor throws a long shadow right, away from the low sun; the last
+    of the fire warms the hearth; the far side of the room stays in the morning's shade."""
+    return (kit.cast_shadow(room, 244, 288, 509, 70, 8, 0.35)      # the wine table
+            + kit.cast_shadow(room, 270, 322, 470, 80, 10, 0.35)   # the cage stand
+            + kit.cast_shadow(room, 416, 624, 500, 120, 12, 0.35)  # the tea table
+            + kit.cast_shadow(room, 626, 694, 504, 60, 8, 0.35)    # the footstool
+            + kit.cast_shadow(room, 606, 766, 468, 90, 10, 0.35)   # the bureau
+            + kit.glow(room, 470, 408, 120, 34, "#ff9a40", 0.35, "m_hearth_glow"))
+
+
+def far_shade(room):
+    return kit.side_dark(room, 520, 1024, "#1a2018", 0.5)
+
+
 def cast_shadows():
     """Shadows thrown to the right by the low sun."""
     return "".join(f'<polygon points="{pts}" fill="#1e2a20" opacity="0.16"/>' for pts in (
@@ -96,11 +104,17 @@ def cast_shadows():
 
 
 def burnt_letter(x, y):
-    """A letter curled in the grate, its edge still glowing, half of it ash."""
-    return (path(f"M{x} {y} Q{x+10} {y-14} {x+30} {y-10} Q{x+38} {y-4} {x+34} {y+4} Q{x+16} {y+8} {x} {y} Z", "#efe2c0")
-            + path(f"M{x+14} {y-11} Q{x+26} {y-3} {x+34} {y+4} Q{x+16} {y+8} {x} {y} Q{x+8} {y-4} {x+14} {y-11} Z", "#2a221e")
-            + path(f"M{x+14} {y-11} Q{x+9} {y-3} {x} {y}", "none", 'stroke="#ff8a30" stroke-width="1.6"')
-            + path(f"M{x+6} {y-5} h12 M{x+9} {y-8} h10", "none", 'stroke="#5a4a3a" stroke-width="0.8" opacity="0.6"'))
+    """A letter lying in the grate, its writing still legible at one end, the other half
+    gone to black ash with a glowing edge, a thread of smoke rising."""
+    return (path(f"M{x} {y} L{x+6} {y-16} L{x+50} {y-14} L{x+46} {y+2} Z", "#f2e6c8", 'stroke="#a8967a" stroke-width="0.6"')
+            + path(f"M{x+8} {y-11} H{x+26} M{x+7} {y-7} H{x+30} M{x+6} {y-3} H{x+22}", "none",
+                   'stroke="#2a2a5a" stroke-width="0.9" opacity="0.7"')
+            + path(f"M{x+26} {y-15} Q{x+34} {y-8} {x+28} {y+1} L{x+46} {y+2} L{x+50} {y-14} Z", "#1e1816")
+            + path(f"M{x+26} {y-15} Q{x+34} {y-8} {x+28} {y+1}", "none", 'stroke="#ff9a30" stroke-width="2"')
+            + path(f"M{x+27} {y-15} Q{x+33} {y-8} {x+29} {y+1}", "none", 'stroke="#ffe080" stroke-width="0.8"')
+            + path(f"M{x+40} {y-16} Q{x+34} {y-30} {x+42} {y-42} Q{x+50} {y-54} {x+44} {y-66}", "none",
+                   'stroke="#d8d4cc" stroke-width="2.5" opacity="0.35"')
+            + "".join(ellipse(x + 36 + dx, y - 4 + dy, 2, 1.2, "#4a4440") for dx, dy in ((4, -3), (9, 2), (-2, 4))))
 
 
 def fireplace(room):
@@ -112,6 +126,15 @@ def fireplace(room):
     out = [
         # the overmantel mirror, catching the window
         ellipse(470, 150, 76, 88, gilt), ellipse(470, 150, 66, 78, mirror),
+        room.define("m_mirror_clip", '<clipPath id="m_mirror_clip"><ellipse cx="470" cy="150" rx="66" ry="78"/></clipPath>') and "",
+        '<g clip-path="url(#m_mirror_clip)">'
+        + rect(404, 70, 140, 160, "#c8c0a8", 'opacity="0.35"')          # the opposite wall, dimmer
+        + rect(486, 96, 44, 96, "#fff4d8", 'opacity="0.75"')             # the west window's panes
+        + path("M508 96 V192 M486 144 H530", "none", 'stroke="#e8dcc0" stroke-width="3"')
+        + path("M478 90 Q488 140 480 200 H470 V90 Z", "#b0606a", 'opacity="0.55"')
+        + path("M538 90 Q528 140 536 200 H546 V90 Z", "#b0606a", 'opacity="0.55"')
+        + rect(420, 110, 26, 32, "#a08050", 'opacity="0.45"')            # a picture on that wall
+        + rect(404, 196, 140, 40, "#8a6440", 'opacity="0.35"') + "</g>",
         path("M420 110 Q440 90 470 86 L430 190 Q410 160 420 110 Z", "#ffffff", 'opacity="0.35"'),
         rect(400, 150, 18, 60, "#8a3a44", 'opacity="0.25"'),
         path("M446 66 Q470 52 494 66 L470 76 Z", gilt),
@@ -125,7 +148,7 @@ def fireplace(room):
         rect(416, 392, 108, 10, "#2a2628", 'rx="2"'),
         "".join(rect(x, 364, 3, 30, "#3a3638") for x in range(424, 520, 12)),
         rect(418, 362, 104, 4, "#4a4648"),
-        burnt_letter(440, 384),
+        burnt_letter(438, 388),
         path("M478 392 q6 -8 14 -4 q6 4 12 -2", "none", 'stroke="#6a6060" stroke-width="2" opacity="0.7"'),
         rect(x0 - 4, 404, x1 - x0 + 8, 14, "#d8ccb8"), rect(x0 - 4, 404, x1 - x0 + 8, 2, "#ffffff", 'opacity="0.7"'),
         # brass fender and fire irons
@@ -137,17 +160,24 @@ def fireplace(room):
     return "".join(out)
 
 
+def mantel_dog(cx=392, flip=1):
+    """One of the pair of Staffordshire spaniels on the mantel shelf."""
+    return (path(f"M{cx-9*flip} 240 v-14 q0 -10 {9*flip} -12 q{10*flip} -2 {10*flip} 10 v16 Z", "#f4eee4")
+            + ellipse(cx + 2 * flip, 214, 6, 7, "#f4eee4") + ellipse(cx + 4 * flip, 212, 3, 4, "#b07040")
+            + ellipse(cx - 3 * flip, 230, 3, 4, "#b07040") + rect(cx - 6, 222, 12, 3, GOLD))
+
+
 def mantel_props(room):
     """Things that live on the mantel shelf: a pair of Staffordshire dogs, a spill vase, a
     letter rack and a card propped against the mirror."""
     out = []
-    for cx, flip in ((392, 1), (548, -1)):
+    for cx, flip in ((548, -1),):
         out.append(path(f"M{cx-9*flip} 240 v-14 q0 -10 {9*flip} -12 q{10*flip} -2 {10*flip} 10 v16 Z", "#f4eee4"))
         out.append(ellipse(cx + 2 * flip, 214, 6, 7, "#f4eee4"))
         out.append(ellipse(cx + 4 * flip, 212, 3, 4, "#b07040"))
         out.append(rect(cx - 6, 222, 12, 3, GOLD))
     out.append(path("M520 240 l-4 -22 h12 l-4 22 Z", "#5a8aa0"))  # spill vase
-    out.append(ellipse(412, 239, 14, 3.5, "#c8a050") + path("M425 238 q7 -2 7 -8", "none", 'stroke="#c8a050" stroke-width="2.5"'))  # chamberstick
+    out.append(ellipse(408, 239, 14, 3.5, "#c8a050") + path("M421 238 q7 -2 7 -8", "none", 'stroke="#c8a050" stroke-width="2.5"'))  # chamberstick
     out.append(path("M516 218 l2 -12 M520 218 l1 -14 M524 218 l-1 -11", "none", 'stroke="#e8d8b0" stroke-width="1.5"'))
     out.append(rect(432, 214, 22, 26, "#f6f0e2", 'transform="rotate(-8 443 227)"'))  # an invitation card
     out.append(path("M436 222 h14 M436 227 h10", "none", 'stroke="#8a7a60" stroke-width="0.8" transform="rotate(-8 443 227)"'))
@@ -303,10 +333,10 @@ def settee(room):
             + path("M0 472 H224", "none", f'stroke="{GOLD}" stroke-width="2" stroke-dasharray="2 6" opacity="0.7"')
             + "".join(path(f"M{x} 496 v8", "none", f'stroke="{GOLD}" stroke-width="1.5" opacity="0.8"') for x in range(-6, 226, 5))
             + rect(200, 496, 9, 16, OAK_DARK) + rect(8, 496, 9, 16, OAK_DARK)
-            # a gold silk cushion propped against the back
+            # a rose silk cushion propped against the back
             + path("M128 440 Q124 410 156 408 Q190 410 188 440 Q190 466 156 468 Q126 466 128 440 Z",
-                   room.grad("m_cushion", [(0, "#f2d272"), (1, "#b88e34")]))
-            + path("M132 412 L184 464 M184 412 L132 464", "none", 'stroke="#a07a28" stroke-width="1" opacity="0.5"'))
+                   room.grad("m_cushion", [(0, "#c8607a"), (1, "#7a2a40")]))
+            + path("M132 412 L184 464 M184 412 L132 464", "none", 'stroke="#f0c0c8" stroke-width="1" opacity="0.5"'))
 
 
 def wine_table():
@@ -401,24 +431,40 @@ def tea_vase(room):
             + path("M12 38 H32 L29 62 H15 Z", "#d8ecf0", 'opacity="0.75" stroke="#a8c0c8" stroke-width="1"'))
 
 
+def spaniel(room):
+    """Clara's spaniel asleep on the rug in the sun, chestnut and white (a foreground piece)."""
+    coat = room.rgrad("m_spaniel", [(0, "#fbf4e8"), (1, "#d8c8b0")], cx=0.4, cy=0.3)
+    return (kit.cast_shadow(room, 4, 92, 36, 30, 4, 0.35)
+            + ellipse(48, 22, 44, 16, coat)
+            + path("M20 12 Q36 2 58 8 Q70 14 60 22 Q40 20 20 12 Z", "#a8582a")
+            + path("M84 26 Q98 20 96 34 Q86 38 78 34 Z", "#fbf4e8")                       # the tail's plume
+            + ellipse(16, 24, 15, 12, coat) + ellipse(6, 28, 7, 5, "#efe2cc")               # head and muzzle
+            + path("M14 14 Q26 12 28 24 Q28 36 20 38 Q12 34 14 14 Z", "#a8582a")          # the long ear
+            + path("M6 22 q3 -2 6 0", "none", 'stroke="#3a2418" stroke-width="1.2"')       # a shut eye
+            + ellipse(1.5, 28, 2, 1.6, "#2a1a14")
+            + path("M30 36 Q50 40 70 36", "none", 'stroke="#c8b89a" stroke-width="1.2" opacity="0.7"'))
+
+
 def room_picture():
     room = kit.Room(10)
     room.back(walls(room), floor(room), east_window(room), side_pieces(room), sunlight(room), cast_shadows())
     room.furniture(fireplace(room), mantel_props(room), bureau(room), china_cabinet(room), birdcage(room))
-    room.front(tea_table(room), wine_table(), settee(room), kit.shade(room, "#1e2418", 0.5, cx=0.15, cy=0.35))
+    room.front(floor_shadows(room), tea_table(room), wine_table(), settee(room), far_shade(room),
+               kit.shade(room, "#1e2418", 0.5, cx=0.15, cy=0.35))
     room.piece("cage", 80, 148, cage_bars(room))
     room.piece("chair", 80, 126, desk_chair(room))
     room.piece("arm", 50, 100, settee_arm(room))
     room.piece("palm", 120, 160, palm(room))
     room.piece("screen", 58, 112, fire_screen(room))
     room.piece("posy", 42, 64, tea_vase(room))
+    room.piece("spaniel", 100, 42, spaniel(room))
+    room.piece("dog", 26, 40, f'<g transform="translate(-380 -202)">{mantel_dog()}</g>')
     return room
 
 
 def main():
     room = room_picture()
-    room.planes = {k: [kit.single_paint_opacity(p) for p in v] for k, v in room.planes.items()}
-    room.pieces = {n: (w, h, kit.single_paint_opacity(b)) for n, (w, h, b) in room.pieces.items()}
+    room.flatten_opacity()
     room.write()
 
 

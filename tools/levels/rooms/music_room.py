@@ -18,7 +18,7 @@ def walls(room):
     motif = ('<path d="M20 4 Q28 12 20 20 Q12 12 20 4 Z M20 20 Q30 26 20 36 Q10 26 20 20 Z" fill="#9aa86a"/>'
              '<circle cx="0" cy="20" r="3" fill="#9aa86a"/><circle cx="40" cy="20" r="3" fill="#9aa86a"/>')
     wood = room.grad("m_walnut", [(0, "#4a2c18"), (1, "#2a160a")])
-    return (kit.wallpaper(room, "m_damask", "#2c3a26", motif, 0, FLOOR_Y, 40, 0.28)
+    return (kit.wallpaper(room, "m_damask", "#323a28", motif, 0, FLOOR_Y, 40, 0.28)
             + kit.cornice(0, 52, room.grad("m_cornice", [(0, "#3a3426"), (0.6, "#cfc09a"), (0.85, "#f0e6c8"), (1, "#6a5a3a")]),
                           dentil="#5a4a2a")
             + rect(0, 320, kit.W, FLOOR_Y - 320, wood)
@@ -40,7 +40,14 @@ def portrait(room):
     canvas = ('<rect x="688" y="96" width="116" height="82" fill="#3a3020"/>'
               '<ellipse cx="746" cy="126" rx="13" ry="16" fill="#c89a78"/>'
               '<path d="M722 178 Q724 150 746 146 Q768 150 770 178 Z" fill="#1a1410"/>'
-              '<path d="M733 122 Q734 104 746 104 Q760 104 760 122 Q752 112 746 114 Q738 112 733 122 Z" fill="#e8e0d0"/>')
+              '<path d="M733 122 Q734 104 746 104 Q760 104 760 122 Q752 112 746 114 Q738 112 733 122 Z" fill="#e8e0d0"/>'
+              # The composer's face: brows, eyes, nose, mouth, and his white stock.
+              '<path d="M738 121 q3 -2 6 0 M748 121 q3 -2 6 0" stroke="#5a3a24" stroke-width="1.2" fill="none"/>'
+              '<circle cx="741" cy="124.5" r="1.3" fill="#2a1a10"/><circle cx="751" cy="124.5" r="1.3" fill="#2a1a10"/>'
+              '<path d="M746 125 L744 131 H747" stroke="#9a6a50" stroke-width="1" fill="none"/>'
+              '<path d="M742 135 Q746 137 750 135" stroke="#7a3a30" stroke-width="1.2" fill="none"/>'
+              '<path d="M738 138 Q746 144 754 138" stroke="#a07858" stroke-width="1" fill="none" opacity="0.6"/>'
+              '<path d="M738 146 L746 160 L754 146 Q746 150 738 146 Z" fill="#f0e8d8"/>')
     return kit.picture_frame(680, 88, 132, 98, room.grad("m_gilt", GILT, x2=1, y2=1), "#2a2418", canvas)
 
 
@@ -87,17 +94,18 @@ def piano(room):
     """The grand piano in profile: keyboard to the left, lid propped open, three legs."""
     ebony = room.grad("m_ebony", EBONY)
     lid = room.grad("m_lid", [(0, "#3a3440"), (0.6, "#1a1620"), (1, "#0a0a0e")], x2=1, y2=1)
-    keys = "".join(rect(592 + i * 4, 334, 2.2, 6, "#1a1410") for i in range(0, 12) if i % 7 not in (2, 6))
+    keys = ("".join(f'<path d="M{584 + i * 4} 332 V344" stroke="#8a8070" stroke-width="0.6"/>' for i in range(1, 14))
+            + "".join(rect(586.5 + i * 4, 332, 2.4, 7, "#1a1410") for i in range(0, 13) if i % 7 not in (2, 6)))
     return (kit.floor_shadow(740, 444, 170, 9, 0.45)
             # The lid, propped on its stick.
             + f'<path d="M640 326 L884 326 Q904 290 868 196 Q790 238 700 300 Z" fill="{lid}"/>'
             + '<path d="M868 196 Q790 238 700 300" stroke="#6a6070" stroke-width="2" fill="none" opacity="0.7"/>'
-            + '<path d="M772 326 L812 236" stroke="#2a1e14" stroke-width="4"/>'
+            + '<path d="M772 326 L812 238" stroke="#c8a050" stroke-width="3.5"/><circle cx="812" cy="238" r="3" fill="#e3c47c"/>'
             # The case and its rim.
             + f'<path d="M596 328 H880 Q912 330 912 352 Q912 372 880 374 H596 Z" fill="{ebony}"/>'
             + '<path d="M596 330 H880" stroke="#8a8090" stroke-width="1.6" opacity="0.8"/>'
             # The keyboard and the music desk.
-            + rect(584, 332, 56, 9, "#f4ecd8") + keys + rect(584, 341, 56, 4, "#0a0a0e")
+            + rect(584, 332, 56, 12, "#f4ecd8") + keys + rect(584, 344, 56, 4, "#0a0a0e")
             + f'<path d="M606 326 L618 284 H662 L650 326 Z" fill="{ebony}"/>'
             + '<path d="M620 288 H660" stroke="#5a5060" stroke-width="1.5"/>'
             # Legs and the pedal lyre.
@@ -140,7 +148,7 @@ def door(room):
 
 def stick_stand(room):
     """Where the stick stand by the door stands (the stand itself is a foreground piece)."""
-    return kit.floor_shadow(880, 424, 30, 4)
+    return kit.cast_shadow(room, 918, 958, 424, 40, 6, 0.4)
 
 
 def tea_table(room):
@@ -154,16 +162,16 @@ def tea_table(room):
 
 
 def violin_case(room):
-    """An open case on the rug: oxblood velvet lining in a black shell, its lid standing up."""
-    lining = room.grad("m_lining", [(0, "#7a1a24"), (1, "#3a0a10")])
+    """An open case on the rug: moss-green velvet lining in a black shell, its lid standing up."""
+    lining = room.grad("m_lining", [(0, "#9ab060"), (1, "#56702e")])
     shell = "M334 452 Q326 432 346 426 Q372 420 388 428 Q404 420 432 418 Q456 420 456 440 Q452 462 428 462 Q402 462 388 456 Q370 466 350 464 Q336 462 334 452 Z"
-    return (kit.floor_shadow(396, 466, 70, 5)
+    return ('<g transform="translate(40 0)">' + kit.cast_shadow(room, 334, 456, 464, -40, 6, 0.45)
             # The lid stands open behind, its quilted lining showing.
             + '<path d="M338 430 Q328 396 350 388 Q374 382 390 390 Q408 378 436 380 Q462 384 456 422 Z" fill="#141014"/>'
-            + f'<path d="M346 426 Q338 400 354 394 Q374 389 390 396 Q408 386 434 387 Q454 390 450 418 Z" fill="{room.grad("m_lid_lining", [(0, "#a83a44"), (1, "#5a1420")])}"/>'
-            + '<path d="M360 400 L440 414 M356 412 L446 402 M372 392 L392 420 M412 388 L424 420" stroke="#3a0a10" stroke-width="1" opacity="0.5"/>'
+            + f'<path d="M346 426 Q338 400 354 394 Q374 389 390 396 Q408 386 434 387 Q454 390 450 418 Z" fill="{room.grad("m_lid_lining", [(0, "#a8b060"), (1, "#5a6a2a")])}"/>'
+            + '<path d="M360 400 L440 414 M356 412 L446 402 M372 392 L392 420 M412 388 L424 420" stroke="#2a3410" stroke-width="1" stroke-opacity="0.5"/>'
             + f'<path d="{shell}" fill="#141014"/>'
-            + f'<path d="{shell}" fill="{lining}" transform="translate(395 442) scale(0.9) translate(-395 -442)"/>')
+            + f'<path d="{shell}" fill="{lining}" transform="translate(395 442) scale(0.9) translate(-395 -442)"/></g>')
 
 
 def rug_and_floor(room):
@@ -180,40 +188,83 @@ def wall_props(room):
         "".join(f'<path d="M{x} 180 v-14 M{x-8} 180 h16" stroke="{brass}" stroke-width="3"/>'
                 + rect(x - 2, 154, 4, 12, "#f4ecd8") for x in (410, 594))
         # A peg for the post horn, and two silhouettes in oval frames beside the portrait.
-        + '<circle cx="300" cy="92" r="2.5" fill="#1a1a1a"/>'
+        + '<path d="M294 80 h12 v8 h-12 Z" fill="#8a5a14"/><path d="M300 84 v8 q0 5 5 4" stroke="#e3c47c" stroke-width="2.5" fill="none"/>'
+        + '<path d="M300 92 L288 106 M300 92 L313 104" stroke="#a83a3a" stroke-width="2"/>'
+        + "".join(f'<path d="M{x} 146 v10 h8" stroke="{brass}" stroke-width="3" fill="none"/><circle cx="{x}" cy="144" r="2.5" fill="#e3c47c"/>'
+                  for x in (828, 894))
         + "".join(f'<ellipse cx="652" cy="{y}" rx="11" ry="14" fill="#b08a3e"/><ellipse cx="652" cy="{y}" rx="8" ry="11" fill="#ecdfc2"/>'
                   f'<path d="M648 {y+10} Q646 {y} 652 {y-7} Q658 {y-4} 655 {y+2} L658 {y+10} Z" fill="#1a1410"/>' for y in (116, 158))
         # The metronome on the cabinet top.
         + '<path d="M168 108 L176 76 H188 L196 108 Z" fill="#5e3b25"/><path d="M182 104 L190 80" stroke="#e3c47c" stroke-width="1.5"/>'
         # A music stand in the corner by the cabinet, holding a page.
-        + '<path d="M224 420 L232 404 L240 420 M232 404 V300" stroke="#1a1410" stroke-width="3" fill="none"/>'
-        + '<path d="M214 300 L250 300 L246 272 L218 272 Z" fill="#1a1410"/><rect x="220" y="274" width="24" height="24" fill="#ecdfc2" opacity="0.8"/>'
+        + f'<path d="M220 420 L232 402 L244 420 M232 402 V300" stroke="{brass}" stroke-width="3" fill="none"/>'
+        + f'<path d="M214 300 Q212 270 222 262 M250 300 Q252 270 242 262 M214 300 H250" stroke="{brass}" stroke-width="2.5" fill="none"/>'
+        + '<path d="M218 296 L222 262 L246 264 L248 298 Z" fill="#ecdfc2"/>'
+        + "".join(f'<path d="M222 {y} L246 {y + 1}" stroke="#2a1a10" stroke-width="0.8" stroke-opacity="0.5"/>' for y in range(270, 296, 5))
+        # A bell pull beside the door, and bound music stacked on the floor by the cabinet.
+        + '<path d="M904 108 V300" stroke="#6b1a22" stroke-width="7"/><path d="M904 108 V300" stroke="#d8a848" stroke-width="1.5" stroke-dasharray="3 5"/>'
+        + f'<path d="M898 300 h12 l-2 16 h-8 Z" fill="{brass}"/>'
+        + rect(212, 410, 34, 10, "#2a2a4a", 'rx="1"') + rect(214, 402, 30, 8, "#6a1a1a", 'rx="1"') + rect(216, 396, 26, 6, "#ecdfc2", 'rx="1"')
         # A small round table under the window.
-        + f'<ellipse cx="496" cy="384" rx="42" ry="7" fill="{room.grad("m_tea", [(0, "#8a5a34"), (1, "#4a2814")])}"/>'
-        + rect(492, 390, 8, 30, "#3a1e0e") + '<path d="M476 424 Q496 410 516 424" stroke="#3a1e0e" stroke-width="5" fill="none"/>'
+        + f'<ellipse cx="496" cy="362" rx="42" ry="7" fill="{room.grad("m_tea", [(0, "#8a5a34"), (1, "#4a2814")])}"/>'
+        + rect(492, 368, 8, 52, "#3a1e0e") + '<path d="M476 424 Q496 410 516 424" stroke="#3a1e0e" stroke-width="5" fill="none"/>'
+        + '<path d="M519 360 Q512 344 518 330 H532 Q538 344 531 360 Z" fill="#4a6a8a"/><path d="M520 334 H530" stroke="#c8d8e8" stroke-width="1.5"/>'
+        + "".join(f'<path d="M525 332 Q{525 + dx * 0.5} {300 + dy} {525 + dx} {290 + dy}" stroke="#3e5e2a" stroke-width="1.6" fill="none"/>'
+                  f'<path d="M{525 + dx} {290 + dy} l-5 -8 l5 3 l5 -3 Z" fill="#f4ecd8"/>' for dx, dy in ((-10, 6), (0, -4), (9, 4), (4, 14)))
         + kit.floor_shadow(496, 424, 30, 3)
         # A chandelier, unlit, hanging from the ceiling rose.
-        + '<path d="M620 0 V26" stroke="#5c3f14" stroke-width="2"/>'
-        + f'<path d="M590 34 Q620 52 650 34 M598 30 Q620 44 642 30" stroke="{brass}" stroke-width="3" fill="none"/>'
-        + "".join(rect(x - 2, 18, 4, 12, "#f4ecd8") for x in (590, 605, 635, 650))
-        + '<path d="M612 46 l8 14 l8 -14 Z" fill="#e8f0f0" opacity="0.7"/>'
+        + '<path d="M620 0 V88" stroke="#5c3f14" stroke-width="2"/>'
+        + f'<path d="M590 96 Q620 114 650 96 M598 92 Q620 106 642 92" stroke="{brass}" stroke-width="3" fill="none"/>'
+        + "".join(rect(x - 2, 80, 4, 12, "#f4ecd8") for x in (590, 605, 635, 650))
+        + '<path d="M612 108 l8 14 l8 -14 Z" fill="#e8f0f0" fill-opacity="0.7"/>'
         # Loose pages of music dropped on the rug.
         + '<path d="M560 470 l40 -6 l6 26 l-40 6 Z" fill="#ecdfc2" opacity="0.9"/>'
         + '<path d="M566 476 l30 -4 M567 482 l30 -4 M568 488 l30 -4" stroke="#2a1a10" stroke-width="0.8" opacity="0.4"/>'
         + '<path d="M700 480 l36 4 l-4 24 l-36 -4 Z" fill="#e8d8b0" opacity="0.85"/>'
         # A potted palm in the near corner by the door.
-        + "".join(f'<path d="M972 476 Q{972 + dx * 0.3} {dy - 20} {972 + dx} {dy} Q{972 + dx * 0.6} {dy + 16} 972 476 Z" fill="{c}"/>'
+        + '<g transform="translate(1000 480) scale(0.8) translate(-972 -480)">' + "".join(f'<path d="M972 476 Q{972 + dx * 0.3} {dy - 20} {972 + dx} {dy} Q{972 + dx * 0.6} {dy + 16} 972 476 Z" fill="{c}"/>'
                   for dx, dy, c in ((-56, 392, "#2e4a22"), (-34, 352, "#3e5e2a"), (2, 336, "#2e4a22"), (34, 354, "#46682e"),
                                     (52, 396, "#2e4a22"), (-46, 430, "#3e5e2a"), (44, 430, "#3e5e2a")))
-        + '<path d="M948 474 H996 L990 516 H954 Z" fill="#6a2a14"/>' + rect(944, 470, 56, 8, "#8a3a1e", 'rx="2"'))
+        + '<path d="M948 474 H996 L990 516 H954 Z" fill="#6a2a14"/>' + rect(944, 470, 56, 8, "#8a3a1e", 'rx="2"') + '</g>')
+
+
+def cast_shadows(room):
+    """The candelabra on the piano throws the harp's, the cabinet's and the cage's shadows left."""
+    return (kit.cast_shadow(room, 248, 340, 416, -90, 14, 0.45) + kit.cast_shadow(room, 24, 216, 420, -50, 12, 0.4)
+            + kit.cast_shadow(room, 372, 416, 422, -60, 10, 0.4) + kit.cast_shadow(room, 528, 594, 438, -50, 8, 0.4)
+            + kit.cast_shadow(room, 476, 516, 424, -40, 8, 0.35))
+
+
+def kettledrum(room):
+    """A copper kettledrum set down on the rug on its three legs, its calf head pale."""
+    copper = room.rgrad("m_copper", [(0, "#f0b070"), (0.5, "#b0602a"), (1, "#4a1a08")], cx=0.35, cy=0.3)
+    return (kit.cast_shadow(room, 610, 730, 510, -50, 4, 0.45)
+            + '<path d="M626 492 L616 512 M670 496 V512 M714 492 L724 512" stroke="#2a1a10" stroke-width="4"/>'
+            + f'<path d="M610 458 Q612 504 670 506 Q728 504 730 458 Z" fill="{copper}"/>'
+            + '<ellipse cx="670" cy="458" rx="62" ry="12" fill="#e8dcc0"/>'
+            + '<ellipse cx="670" cy="458" rx="62" ry="12" fill="none" stroke="#2a1a10" stroke-width="3"/>'
+            + "".join(f'<path d="M{x} 462 v10" stroke="#2a1a10" stroke-width="2.5"/>' for x in (616, 640, 670, 700, 724))
+            + '<path d="M626 470 Q640 490 666 496" stroke="#ffe0b0" stroke-width="2" stroke-opacity="0.5" fill="none"/>')
+
+
+def ottoman(room):
+    """A buttoned ottoman before the fire screen, heaped with bound scores."""
+    velvet = room.grad("m_ottoman", [(0, "#8a2a34"), (1, "#3a0a12")])
+    return ('<g transform="translate(170 0)">' + kit.cast_shadow(room, 262, 378, 512, -40, 4, 0.45)
+            + f'<rect x="262" y="478" width="116" height="34" rx="8" fill="{velvet}"/>'
+            + "".join(f'<circle cx="{x}" cy="492" r="2" fill="#d8a848"/>' for x in range(280, 370, 22))
+            + rect(276, 466, 60, 12, "#1e3a2a", 'rx="1"') + rect(280, 456, 52, 10, "#6a1a1a", 'rx="1"')
+            + rect(284, 448, 46, 8, "#ecdfc2", 'rx="1"') + '<path d="M276 470 H336 M280 459 H332" stroke="#d8a848" stroke-width="1.2"/></g>')
 
 
 def room_picture(room):
     room.back(rug_and_floor(room), walls(room), dusk_window(room), portrait(room), door(room), wall_props(room),
-              kit.glow(room, 700, 280, 460, 300, CANDLE, 0.55, id_="m_candlelight"))
-    room.furniture(cabinet(room), harp(room), birdcage(room), piano(room), candelabra(room), bench(room),
+              kit.glow(room, 700, 280, 540, 340, CANDLE, 0.7, id_="m_candlelight"),
+              kit.glow(room, 700, 452, 360, 70, CANDLE, 0.4, id_="m_candle_floor"))
+    room.furniture(cast_shadows(room), cabinet(room), harp(room), birdcage(room), piano(room), candelabra(room), bench(room),
                    stick_stand(room))
-    room.front(violin_case(room), tea_table(room), kit.shade(room, strength=0.72, cx=0.66, cy=0.45))
+    room.front(violin_case(room), tea_table(room), kettledrum(room), ottoman(room),
+               kit.side_dark(room, 480, 0, "#000", 0.55), kit.shade(room, strength=0.72, cx=0.66, cy=0.45))
 
 
 # --- foreground pieces ---------------------------------------------------------------
@@ -263,8 +314,8 @@ def case_rim(room):
 
 def curtain_tail(room):
     fill = room.grad("m_tail", [(0, "#1a2a14"), (0.4, "#5a7a3e"), (1, "#1a2a14")], x2=1, y2=0)
-    return room.piece("curtain", 40, 120, f'<path d="M40 0 Q10 40 18 80 Q22 104 4 120 H40 Z" fill="{fill}"/>'
-                      '<path d="M32 40 Q18 46 26 58" stroke="#d8a848" stroke-width="3" fill="none"/>')
+    return room.piece("curtain", 40, 120, f'<path d="M40 0 H16 Q12 50 16 90 Q18 108 10 120 H40 Z" fill="{fill}"/>'
+                      '<path d="M24 4 Q22 60 24 118 M33 4 V118" stroke="#1a2a14" stroke-width="1.4" stroke-opacity="0.6" fill="none"/>')
 
 
 def main():

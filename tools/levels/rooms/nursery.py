@@ -5,10 +5,11 @@ across the floorboards to the toy shelves, the rocking horse and the tall firegu
 
     python3 tools/levels/rooms/nursery.py   (writes assets/art/rooms/level_12*.svg)
 """
+import math
 import random
 
 import kit
-from kit import fmt, rect
+from kit import ellipse, fmt, path, rect
 
 DUSK = "#ff9a5a"
 PAINT = "#e8e4d8"      # the white paint of cot, shelves and woodwork, gone grey
@@ -19,13 +20,6 @@ RED = "#b83a32"
 BLUE = "#3a5a8a"
 WOOD = "#8a6440"
 
-
-def path(d, fill, extra=""):
-    return f'<path d="{d}" fill="{fill}" {extra}/>'
-
-
-def ellipse(cx, cy, rx, ry, fill, extra=""):
-    return f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry)}" fill="{fill}" {extra}/>'
 
 
 # --- walls and the barred window ---------------------------------------------------
@@ -60,13 +54,22 @@ def dusk_view(x, y, w, h):
             + rect(x + w * 0.68, y + h * 0.6, 8, 12, "#1e1826"))
 
 
+def bunting(x0, x1, y):
+    """Paper bunting strung over the window for a birthday long past."""
+    colours = (RED, BLUE, "#d8b048", "#5a8a5a")
+    flags = "".join(path(f"M{x} {fmt(y + 6 * math.sin((x - x0) / (x1 - x0) * math.pi))} l7 14 l7 -14 Z", colours[i % 4])
+                    for i, x in enumerate(range(int(x0), int(x1) - 14, 16)))
+    return path(f"M{x0} {y} Q{(x0 + x1) / 2} {y + 12} {x1} {y}", "none", 'stroke="#8a7a5a" stroke-width="1.2"') + flags
+
+
 def window(room):
     x, y, w, h = 300, 118, 160, 212
     drape = [(0, "#6a7a9a"), (0.3, "#a8b8d0"), (0.6, "#7a8aa8"), (1, "#5a6a8a")]
     bars = "".join(rect(x + 20 + i * 30, y + h * 0.45, 4, h * 0.55, "#3a3a3a") for i in range(5))
     return (kit.window(room, x, y, w, h, sky="dusk", frame=PAINT, sill="#d8d4c4", cols=2, rows=3, view=dusk_view(x, y, w, h))
             + bars + rect(x, y + h * 0.45, w, 4, "#3a3a3a")
-            + kit.curtains(room, x, y, w, h, drape, tie="#c8b070", pole="#8a7a5a"))
+            + kit.curtains(room, x, y, w, h, drape, tie="#c8b070", pole="#8a7a5a")
+            + bunting(x - 30, x + w + 30, y - 2))
 
 
 def light(room):
@@ -77,7 +80,6 @@ def light(room):
     blue = room.rgrad("n_blue", [(0, "#1e2440", 0), (0.5, "#1e2440", 0.25), (1, "#10142a", 0.6)], cx=0.37, cy=0.42, r=0.72)
     return (kit.glow(room, 380, 240, 260, 200, "#ffa860", 0.45)
             + kit.beam(room, (330, 330), (460, 330), (920, 512), (560, 512), DUSK, 0.32)
-            + kit.beam(room, (440, 150), (460, 330), (900, 300), (760, 150), DUSK, 0.1)
             + bars + rect(0, 0, 1024, 617.2, blue))
 
 
@@ -131,9 +133,30 @@ def alphabet_chart():
 
 def floor_toys():
     """A spinning top fallen on its side and three skittles knocked down."""
-    return (path("M600 452 l18 -8 l6 12 l-18 8 Z", "#c8a050") + path("M606 448 l-10 -6", "none", 'stroke="#6a4a2a" stroke-width="3"')
-            + "".join(ellipse(x, 496, 11, 4, "#f0ece0", f'transform="rotate({r} {x} 496)"') + rect(x - 3, 494, 3, 4, RED)
-                      for x, r in ((706, 10), (726, -20), (744, 30))))
+    top = (path("M592 462 L624 450 Q630 462 620 470 Q604 474 592 462 Z", "#c8503a")
+           + path("M598 464 L622 454 M604 468 L624 460", "none", 'stroke="#f0d060" stroke-width="2"')
+           + path("M624 456 l10 -4", "none", 'stroke="#6a4a2a" stroke-width="3" stroke-linecap="round"'))
+    skittle = ("M{x} 500 q-7 0 -6 -10 q1 -6 3 -10 q-2 -4 0 -8 q3 -3 6 0 q2 4 0 8 q2 4 3 10 q1 10 -6 10 Z")
+    pins = "".join(path(skittle.format(x=x), "#f0ece0", f'transform="rotate({r} {x} 496)"')
+                   + rect(x - 4, 484, 8, 2.4, RED, f'transform="rotate({r} {x} 496)"')
+                   for x, r in ((704, 0), (724, 74), (748, -8)))
+    # a hoop and its stick, leant against the toy chest
+    hoop = ('<ellipse cx="206" cy="452" rx="22" ry="30" fill="none" stroke="#b08850" stroke-width="3.5"/>'
+            + path("M220 428 L240 494", "none", 'stroke="#6a4a2a" stroke-width="3" stroke-linecap="round"'))
+    return top + pins + hoop + shoes() + pull_cart()
+
+
+def shoes():
+    """A child's strapped shoes, kicked off under the cot."""
+    return "".join(path(f"M{x} 440 q-2 -9 8 -10 q8 0 12 5 q4 0 4 5 Z", "#3a2a24")
+                   + path(f"M{x + 3} 432 q5 -3 10 0", "none", 'stroke="#6a5044" stroke-width="1.5"') for x in (252, 272))
+
+
+def pull_cart():
+    """A little wooden cart on a string, a load of bricks aboard."""
+    return (rect(362, 488, 40, 12, "#b07a48", 'rx="2"') + rect(366, 480, 10, 8, BLUE) + rect(378, 480, 10, 8, "#d8b048")
+            + rect(390, 481, 9, 7, RED) + "".join(ellipse(x, 502, 5, 5, RED) + ellipse(x, 502, 1.5, 1.5, "#f0ece0") for x in (370, 394))
+            + path("M362 494 Q350 500 344 496", "none", 'stroke="#8a7a5a" stroke-width="1"'))
 
 
 def mobile():
@@ -198,6 +221,15 @@ def toy_shelves(room):
     return "".join(out)
 
 
+def rag_doll(cx, seat_y):
+    """A rag doll sat on the toy chest's lid, legs over the edge."""
+    return (rect(cx - 7, seat_y - 2, 5, 16, "#e8d8c8") + rect(cx + 2, seat_y - 2, 5, 16, "#e8d8c8")
+            + rect(cx - 8, seat_y + 12, 7, 4, "#2a2a2a") + rect(cx + 1, seat_y + 12, 7, 4, "#2a2a2a")
+            + path(f"M{cx - 12} {seat_y} L{cx - 8} {seat_y - 24} H{cx + 8} L{cx + 12} {seat_y} Z", "#5a8a5a")
+            + ellipse(cx, seat_y - 32, 8, 9, "#f0dcc8") + path(f"M{cx - 9} {seat_y - 34} Q{cx} {seat_y - 46} {cx + 9} {seat_y - 34}", "#b8602a")
+            + ellipse(cx - 3, seat_y - 32, 1, 1, "#2a2a2a") + ellipse(cx + 3, seat_y - 32, 1, 1, "#2a2a2a"))
+
+
 def nursery_table(room):
     """A low table and a little chair where lessons were done."""
     return (kit.floor_shadow(460, 470, 74, 5, 0.35)
@@ -209,14 +241,8 @@ def nursery_table(room):
 def footprints_in_dust():
     """Fresh footprints through the dust, from the door side to the fireguard and back:
     the visitors who should not have been here."""
-    out = []
-    for i in range(8):
-        t = i / 7
-        x, y = 1000 - t * 420, 440 + 50 * (1 - abs(2 * t - 1))
-        side = 5 if i % 2 else -5
-        out.append(ellipse(x, y + side, 9, 3.4, "#4a3a2c", f'opacity="0.45" transform="rotate(4 {fmt(x)} {fmt(y + side)})"'))
-        out.append(ellipse(x + 13, y + side + 0.5, 4.5, 3, "#4a3a2c", 'opacity="0.45"'))
-    return "".join(out)
+    trail = [(1000 - i / 7 * 420, 440 + 50 * (1 - abs(2 * i / 7 - 1)), 1) for i in range(8)]
+    return kit.footprints(trail, "#4a3a2c", 0.45, tilt=4, heel=13, side=5, toe_ry=3.4)
 
 
 def floor(room):
@@ -236,7 +262,8 @@ def toy_chest(room):
     return (kit.floor_shadow(110, 500, 90, 5, 0.4)
             + rect(30, 440, 160, 60, wood, 'rx="3"') + rect(30, 440, 160, 6, "#7a9aba")
             + path("M30 440 L44 404 H176 L190 440 Z", "#4a6a8a")
-            + "".join(ellipse(60 + i * 34, 472, 8, 8, "#d8b048", 'opacity="0.8"') for i in range(4)))
+            + "".join(ellipse(60 + i * 34, 472, 8, 8, "#d8b048", 'opacity="0.8"') for i in range(4))
+            + rag_doll(118, 404))
 
 
 # --- foreground pieces -------------------------------------------------------------------
@@ -263,11 +290,17 @@ def rocking_horse(room):
 
 
 def dust_sheet(room):
-    """The end of the dust sheet, slipped off the mattress and hanging over the cot's foot."""
-    return (path("M0 14 Q30 2 70 10 Q86 14 92 30 L96 120 Q84 128 72 118 Q62 130 50 120 Q40 128 30 116 Q20 124 10 112 Z",
-                 room.grad("n_sheet", [(0, "#ece8dc"), (1, "#a8a498")]))
-            + path("M26 22 Q34 70 28 114 M56 18 Q66 70 60 118 M80 24 Q86 70 84 118", "none", 'stroke="#9a968a" stroke-width="2" opacity="0.7"')
-            + path("M0 14 Q30 2 70 10", "none", 'stroke="#ffffff" stroke-width="2" opacity="0.5"'))
+    """The end of the dust sheet, slipped off the mattress and hanging soft over the cot's
+    foot rail: a fold thrown over the rail, loose swags below it."""
+    folds = room.grad("n_folds", [(0, "#b8b4a8"), (0.18, "#f2eee4"), (0.34, "#c4c0b4"), (0.52, "#f0ece2"), (0.7, "#bcb8ac"),
+                                  (0.86, "#eeeae0"), (1, "#a8a498")], y2=0)
+    hem = ("M4 18 Q2 60 8 104 Q14 122 24 114 Q32 126 44 118 Q52 128 62 120 Q72 126 80 114 Q92 118 94 100 Q96 60 90 18 Z")
+    return (path(hem, folds)
+            + path("M0 20 Q4 2 30 6 Q50 -2 70 6 Q92 2 96 22 Q80 30 62 24 Q44 32 28 24 Q12 30 0 20 Z", "#f4f0e6")
+            + path("M0 20 Q12 30 28 24 Q44 32 62 24 Q80 30 96 22", "none", 'stroke="#9a968a" stroke-width="1.6" opacity="0.8"')
+            + path("M20 30 Q16 70 24 112 M46 32 Q50 74 44 118 M72 30 Q68 70 80 112", "none",
+                   'stroke="#8a8678" stroke-width="1.4" opacity="0.45"')
+            + path(hem, "none", 'stroke="#8a8678" stroke-width="1" opacity="0.5"'))
 
 
 def blocks(room):
@@ -282,10 +315,11 @@ def blocks(room):
 
 
 def lustre_jug(room):
-    """A pink lustre jug on the mantel's end."""
-    glaze = room.grad("n_lustre", [(0, "#f0b0c0"), (0.5, "#c86a88"), (1, "#8a3a58")], x2=1, y2=0)
+    """A blue and white jug on the mantel's end."""
+    glaze = room.grad("n_delft", [(0, "#f0f0f4"), (0.5, "#c8d0e0"), (1, "#5a6a9a")], x2=1, y2=0)
     return (path("M8 40 Q0 38 2 22 Q4 8 14 4 H22 Q30 8 30 22 Q32 38 24 40 Z", glaze)
-            + path("M28 12 q10 4 4 18", "none", 'stroke="#c86a88" stroke-width="3"')
+            + path("M28 12 q10 4 4 18", "none", 'stroke="#5a6a9a" stroke-width="3"')
+            + path("M8 26 q8 -6 16 0 M10 32 q6 4 12 0", "none", 'stroke="#2a4a9a" stroke-width="1.6"')
             + path("M8 16 q8 -3 16 0", "none", 'stroke="#ffffff" stroke-width="1.5" opacity="0.5"'))
 
 
@@ -318,8 +352,7 @@ def room_picture():
 
 def main():
     room = room_picture()
-    room.planes = {k: [kit.single_paint_opacity(p) for p in v] for k, v in room.planes.items()}
-    room.pieces = {n: (w, h, kit.single_paint_opacity(b)) for n, (w, h, b) in room.pieces.items()}
+    room.flatten_opacity()
     room.write()
 
 

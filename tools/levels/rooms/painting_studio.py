@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws level 16's room, the painting studio under the roof in cool north light: the tall
-studio window, the big easel with Clara's unfinished portrait, a still life laid on a draped
+studio window, Clara's unfinished portrait on the colour chest, a still life laid on a draped
 table, shelves of jars and casts, the paint taboret and the model's chair; and its foreground
 pieces: python3 tools/levels/rooms/painting_studio.py."""
 import random
@@ -30,7 +30,10 @@ def studio_window(room):
     view = (f'<path d="M{x} {y+h-60} L{x+40} {y+h-90} L{x+70} {y+h-70} L{x+120} {y+h-110} L{x+160} {y+h-80} L{x+220} {y+h-96} L{x+w} {y+h-70} V{y+h} H{x} Z" fill="#8a96a4"/>'
             f'<path d="M{x+60} {y+h-70} v-30 h10 v30 M{x+190} {y+h-90} v-24 h8 v24" fill="#6a7684" stroke="#6a7684" stroke-width="6"/>'
             + "".join(f'<ellipse cx="{x + cx}" cy="{y + cy}" rx="{rx}" ry="10" fill="#e8ecf0" opacity="0.6"/>'
-                      for cx, cy, rx in ((60, 40, 40), (200, 70, 50), (130, 120, 30))))
+                      for cx, cy, rx in ((60, 40, 40), (200, 70, 50), (130, 120, 30)))
+            + f'<path d="M{x+226} {y+h-76} L{x+252} {y+h-112} L{x+278} {y+h-76} Z M{x+236} {y+h-96} v-18 h8 v10 Z" fill="#5a6674"/>'
+            + f'<path d="M{x+200} {y+64} Q{x+250} {y+50} {x+290} {y+66}" stroke="#9aa4b0" stroke-width="2" fill="none"/>'
+            + f'<path d="M{x+250} {y+40} l6 3 l6 -3 M{x+266} {y+52} l5 2 l5 -2" stroke="#4a5460" stroke-width="1.4" fill="none"/>')
     return (kit.glow(room, x + w / 2, y + h / 2, 460, 320, NORTH_LIGHT, 0.5, id_="s_daylight")
             + kit.window(room, x, y, w, h, sky="overcast", frame="#e8e4dc", sill="#d8d0c0", cols=5, rows=4, view=view))
 
@@ -68,12 +71,20 @@ def still_life_table(room):
 
 
 def easel(room):
-    """The big studio easel with Clara's portrait, unfinished, its paint still wet."""
+    """Clara's portrait, unfinished, its paint still wet: the big canvas stands on the colour
+    chest before the window, leaning on the glazing bars (the only easel here is the small one)."""
     wood = room.grad("s_easel", [(0, "#b88a54"), (1, "#7a5430")], x2=1, y2=0)
     canvas = room.grad("s_canvas", [(0, "#f0ead8"), (1, "#d8ceb4")])
-    return (kit.floor_shadow(690, 432, 80, 6)
-            + f'<path d="M640 430 L680 120 H692 L660 430 Z M740 430 L700 120 H688 L724 430 Z" fill="{wood}"/>'
-            + '<path d="M690 140 L700 430" stroke="#6a4a2a" stroke-width="6"/>'
+    chest = (rect(616, 338, 148, 92, room.grad("s_tab", [(0, "#9a7a54"), (1, "#6a4a2a")]), 'rx="2"')
+             + "".join(rect(626, y, 128, 22, "none", 'stroke="#4a3018" stroke-width="1.5"')
+                       + f'<circle cx="670" cy="{y + 11}" r="2.4" fill="#e3c47c"/><circle cx="710" cy="{y + 11}" r="2.4" fill="#e3c47c"/>'
+                       for y in (346, 374, 402))
+             + '<path d="M640 346 l6 4 M700 380 l5 -3 M730 410 l4 4" stroke="#c83a2a" stroke-width="2.5"/>')
+    legs = ('<path d="M596 436 L682 118 M784 436 L698 118" stroke="#7a5430" stroke-width="7" stroke-linecap="round"/>'
+            '<path d="M690 110 V150" stroke="#8a6038" stroke-width="9"/>' + rect(676, 140, 28, 10, "#6a4424", 'rx="2"')
+            + '<path d="M606 400 H774" stroke="#6a4424" stroke-width="4"/>')
+    return (kit.floor_shadow(690, 432, 80, 6) + chest + legs
+            + '<path d="M620 330 L628 150 M760 330 L752 150" stroke="#5a3a1e" stroke-width="3" stroke-opacity="0.6"/>'
             + rect(614, 150, 152, 180, canvas)
             + '<rect x="626" y="162" width="128" height="156" fill="#6a7a6a" opacity="0.35"/>'
             + '<ellipse cx="690" cy="214" rx="24" ry="30" fill="#e8c0a0"/>'
@@ -118,16 +129,28 @@ def floor(room):
             + spatter)
 
 
+SKETCHES = (
+    '<ellipse cx="20" cy="20" rx="9" ry="11"/><path d="M14 18 h4 M22 18 h4 M20 20 v5 M17 27 q3 2 6 0 M12 34 Q20 30 28 34 L32 48 M12 34 L8 48"/>',
+    '<circle cx="20" cy="10" r="4"/><path d="M20 14 V32 M20 18 L10 26 M20 18 L30 22 M20 32 L12 46 M20 32 L28 46"/>',
+    '<path d="M10 40 L12 22 Q13 16 16 22 L17 14 Q19 10 21 15 L22 12 Q25 10 26 16 L27 20 Q31 18 30 26 L28 40 Z"/>',
+    '<path d="M4 36 Q14 26 22 32 T38 28 M4 44 H38 M26 30 v-12 l4 -4 l4 4 v12"/><circle cx="10" cy="14" r="4"/>',
+)
+
+
 def wall_props(room):
     """Sketches pinned to the wall, a hook by the shelves, a stove pipe, canvases turned to the wall."""
     sketches = "".join(f'<rect x="{x}" y="{y}" width="40" height="52" fill="#ecdfc2" transform="rotate({r} {x + 20} {y + 26})"/>'
-                       f'<path d="M{x+8} {y+34} Q{x+20} {y+10} {x+32} {y+34}" stroke="#5a4a3a" stroke-width="1.2" fill="none" transform="rotate({r} {x + 20} {y + 26})"/>'
-                       for x, y, r in ((250, 110, -4), (300, 96, 3), (350, 118, -2), (420, 100, 5)))
+                       f'<g transform="rotate({r} {x + 20} {y + 26}) translate({x} {y})" stroke="#5a4a3a" stroke-width="1.1" fill="none">{d}</g>'
+                       for (x, y, r), d in zip(((250, 110, -4), (300, 96, 3), (350, 118, -2), (420, 100, 5)), SKETCHES))
     return (sketches
             + "".join(f'<circle cx="{x + 20}" cy="{y + 3}" r="2" fill="#c83a2a"/>' for x, y in ((250, 110), (300, 96), (350, 118), (420, 100)))
             # The stove in the corner and its pipe.
             + rect(474, 60, 14, 270, "#3a3a3e") + '<path d="M456 330 H506 L500 410 H462 Z" fill="#2a2a2e"/>'
             + rect(452, 322, 58, 10, "#4a4a50", 'rx="2"') + '<circle cx="481" cy="372" r="10" fill="#c8602a" opacity="0.5"/>'
+            + rect(468, 354, 26, 24, "#1a1a1e", 'rx="2"') + "".join(f'<path d="M{x} 358 V374" stroke="#e07a3a" stroke-width="2"/>' for x in (474, 481, 488))
+            + '<path d="M462 410 l-4 12 h8 Z M500 410 l4 12 h-8 Z" fill="#1a1a1e"/>' + rect(456, 340, 50, 4, "#5a5a60")
+            + '<path d="M430 424 L436 398 H456 L460 424 Z" fill="#3a3a40"/><path d="M436 398 Q446 386 456 398" stroke="#6a6a70" stroke-width="2" fill="none"/>'
+            + '<circle cx="442" cy="396" r="4" fill="#1a1a1a"/><circle cx="450" cy="395" r="3.5" fill="#2a2a2a"/>'
             # Canvases stacked face to the wall behind the table.
             + '<path d="M200 420 L212 296 H296 L290 420 Z" fill="#c8b898"/><path d="M212 296 H296 L290 420" fill="none" stroke="#8a7050" stroke-width="4"/>')
 
@@ -195,12 +218,30 @@ def floor_paintbox(room):
             + '<path d="M484 500 l22 -3 l2 6 l-22 3 Z" fill="#c8c8cc"/>')
 
 
+def floor_clutter(room):
+    """What a painter leaves about the floor: a crock of brushes, books, a bundle of old frames, a bottle of oil."""
+    crock = room.grad("s_crock", [(0, "#d8ccb0"), (0.5, "#a89878"), (1, "#6a5a44")], x2=1, y2=0)
+    brushes = "".join(f'<path d="M{x} 470 L{x + d} {426 + abs(d)}" stroke="#6a4a2a" stroke-width="2.5"/>'
+                      f'<path d="M{x + d} {426 + abs(d)} l{d / 4:.1f} -8" stroke="{c}" stroke-width="4" stroke-linecap="round"/>'
+                      for x, d, c in ((524, -10, "#c83a2a"), (530, -2, "#2a2a2a"), (536, 6, "#e8c02a"), (542, 12, "#2a5aa8")))
+    books = "".join(rect(686 + dx, y, w, 9, c, 'rx="1"') for dx, y, w, c in ((0, 494, 60, "#5a2a2a"), (4, 485, 52, "#2a4a5a"), (-2, 476, 56, "#6a5a2a")))
+    frames = ('<path d="M226 512 L238 438 H316 L310 512 Z" fill="none" stroke="#c8a050" stroke-width="7"/>'
+              '<path d="M246 512 L254 456 H330 L328 512 Z" fill="none" stroke="#6a4424" stroke-width="6"/>')
+    return (kit.cast_shadow(room, 510, 560, 504, -30, 4, 0.35) + brushes
+            + f'<path d="M512 470 H558 Q562 490 554 504 H516 Q508 490 512 470 Z" fill="{crock}"/>' + rect(510, 466, 50, 6, "#c8bca0", 'rx="2"')
+            + kit.cast_shadow(room, 680, 748, 504, -30, 4, 0.35) + books
+            + '<path d="M688 476 L716 470 L740 476 L712 482 Z" fill="#ecdfc2"/>'
+            + kit.cast_shadow(room, 226, 330, 512, -30, 4, 0.35) + frames
+            + '<path d="M612 504 V478 Q612 470 618 468 V458 H626 V468 Q632 470 632 478 V504 Z" fill="#6a8a3a" fill-opacity="0.85"/>'
+            + rect(616, 452, 12, 7, "#3a2a1a"))
+
+
 def room_picture(room):
     room.back(floor(room), walls(room), studio_window(room), wall_props(room), light_on_floor(room))
     room.furniture(cast_shadows(room), shelves(room), still_life_table(room), easel(room), taboret(room), model_chair(room),
                    studio_tools(room))
     room.front(kit.side_dark(room, 560, 0, "#101820", 0.5), kit.shade(room, "#101820", strength=0.55, cx=0.68, cy=0.35),
-               crate(room), portfolio(room), floor_paintbox(room), kit.side_dark(room, 420, 0, "#101820", 0.2, y0=424))
+               crate(room), portfolio(room), floor_paintbox(room), floor_clutter(room), kit.side_dark(room, 420, 0, "#101820", 0.2, y0=424))
 
 
 # --- foreground pieces ---------------------------------------------------------------

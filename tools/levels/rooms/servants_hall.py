@@ -8,7 +8,7 @@ railings against the night and the range of pegs, boots and jugs fades into the 
 import random
 
 import kit
-from kit import fmt, rect
+from kit import ellipse, fmt, path, rect
 
 LAMP = "#ffc870"
 LIME = "#d8caa4"
@@ -18,13 +18,6 @@ IRON = "#2a2624"
 BRASS = "#c8a050"
 OAK = "#5a3a22"
 
-
-def path(d, fill, extra=""):
-    return f'<path d="{d}" fill="{fill}" {extra}/>'
-
-
-def ellipse(cx, cy, rx, ry, fill, extra=""):
-    return f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry)}" fill="{fill}" {extra}/>'
 
 
 # --- walls, beams, the area windows -----------------------------------------------
@@ -86,7 +79,8 @@ def door(room):
     return (rect(22, 164, 118, 240, "#3a2a1a") + rect(30, 172, 102, 232, "#6a4a2a") + planks
             + rect(30, 210, 102, 10, "#4a3220") + rect(30, 340, 102, 10, "#4a3220")
             + path("M36 290 h34", "none", f'stroke="{IRON}" stroke-width="4" stroke-linecap="round"')
-            + ellipse(112, 290, 5, 5, IRON) + rect(108, 282, 14, 4, IRON))
+            + ellipse(112, 290, 5, 5, IRON) + rect(108, 282, 14, 4, IRON)
+            + ellipse(81, 174, 2.5, 2.5, "#1a1210"))  # the nail the lucky horseshoe hangs from
 
 
 # --- the peg rail, the boots -------------------------------------------------------
@@ -209,10 +203,12 @@ def shelves(room):
     for x, h, c in ((400, 34, "#c8b898"), (438, 26, "#8a5a3a"), (520, 22, "#a8a8a0"), (560, 30, "#d8d0c0"),
                     (700, 36, "#c8b898"), (736, 24, "#8a5a3a")):
         out.append(jug(x, 232, h, c))
-    for x in range(404, 750, 24):
-        out.append(path(f"M{x} 250 v6", "none", 'stroke="#2a1a0e" stroke-width="2"'))
+    for x in range(404, 750, 24):  # the staff's own mugs, each on its cup hook by the handle
         c = rng.choice(("#e8e0d0", "#6a8ab8", "#c8b898", "#8a3a3a"))
-        out.append(path(f"M{x-7} 256 h14 v14 q-7 4 -14 0 Z", c))
+        out.append(path(f"M{x} 239 v5 q0 3 -3 3", "none", 'stroke="#8a7050" stroke-width="1.5"'))
+        out.append(path(f"M{x-2} 247 q7 0 7 7 q0 6 -5 7", "none", f'stroke="{c}" stroke-width="2.5"'))
+        out.append(path(f"M{x-14} 250 h14 v13 q-7 4 -14 0 Z", c))
+        out.append(path(f"M{x-14} 250 h14", "none", 'stroke="#000" stroke-width="1" opacity="0.3"'))
     for x in (420, 470, 620, 680):  # plates stood on the lower shelf
         out.append(ellipse(x, 282, 17, 17, "#efe8d8", 'stroke="#6a5040" stroke-width="2"'))
     return "".join(out)
@@ -243,7 +239,10 @@ def mantel_props(room):
         out.append(path(f"M{cx-8} 228 Q{cx-8} 220 {cx} 218 Q{cx+8} 220 {cx+8} 228 Z", "url(#s_brass)"))
         out.append(rect(cx - 2, 196, 4, 22, "url(#s_brass)"))
         out.append(rect(cx - 3.5, 176, 7, 20, "#f4ecd8"))
-    out.append(ellipse(900, 170, 2.5, 2.5, "#2a2624"))  # the nail the horseshoe hangs from
+    # the carved lion mask off the old coach house, hung on an oak roundel
+    out.append(ellipse(912, 200, 27, 25, "#3a2414") + ellipse(912, 200, 23, 21, "#5a3a22")
+               + path("M912 168 L892 184 M912 168 L932 184", "none", 'stroke="#2a2624" stroke-width="1"')
+               + ellipse(912, 168, 2.5, 2.5, "#2a2624"))
     # the servants' hall clock above, and a row of keys on a board
     out += [ellipse(895, 120, 38, 38, "#3a2414"), ellipse(895, 120, 31, 31, "#f2e8cc"),
             "".join(path(f"M{fmt(kit.polar(895, 120, 26, a)[0])} {fmt(kit.polar(895, 120, 26, a)[1])} "
@@ -307,6 +306,49 @@ def blacking_box(room):
             + "".join(path(f"M{x} 6 v-4", "none", 'stroke="#1a1a1a" stroke-width="1"') for x in range(12, 28, 3)))
 
 
+def lamp_on_floor(room):
+    """The lamp's pool on the flags round the table, and what stands in it throwing its
+    shadow outward, away from the light."""
+    return (kit.glow(room, 580, 470, 330, 60, "#ffb848", 0.35, id_="s_floorpool")
+            + kit.cast_shadow(room, 150, 350, 408, -60, 14, 0.45)
+            + kit.cast_shadow(room, 806, 872, 486, 40, 12, 0.45)
+            + kit.cast_shadow(room, 22, 140, 404, -30, 8, 0.4))
+
+
+def fender(room):
+    """A brass fender rail before the grate, where the stockings are put to air."""
+    return (rect(836, 400, 120, 5, "url(#s_brass)", 'rx="2"') + rect(838, 405, 4, 12, "url(#s_brass)")
+            + rect(950, 405, 4, 12, "url(#s_brass)"))
+
+
+def corner_things(room):
+    """A besom and a dustpan left by the door, a copper warming pan on the wall."""
+    return (path("M150 404 L178 250", "none", 'stroke="#8a6438" stroke-width="4" stroke-linecap="round"')
+            + path("M140 404 Q146 380 160 374 L172 378 Q170 392 164 406 Z", "#a8844a")
+            + "".join(path(f"M{150 + i * 3} 404 L{160 + i * 2} 378", "none", 'stroke="#6a5030" stroke-width="1"') for i in range(5))
+            + path("M338 408 h30 l6 -12 h-42 Z", "#3a3432") + rect(370, 398, 18, 3, "#2a2624")
+            + ellipse(784, 332, 22, 22, "url(#s_copper)") + ellipse(784, 332, 16, 16, "#000", 'opacity="0.2"')
+            + path("M784 310 L786 230", "none", 'stroke="#6a4428" stroke-width="4"'))
+
+
+def laundry_basket(room):
+    """The washing come in off the line, in its big wicker basket (a foreground piece)."""
+    wicker = room.grad("s_wicker", [(0, "#c8a064"), (1, "#7a5a30")])
+    return (path("M4 30 Q2 80 14 96 H132 Q144 80 142 30 Z", wicker)
+            + "".join(path(f"M6 {y} Q73 {y + 6} 140 {y}", "none", 'stroke="#6a4a22" stroke-width="1.4" opacity="0.7"') for y in range(38, 96, 7))
+            + path("M14 30 Q40 0 70 18 Q96 2 130 30 Z", "#ece6d8") + path("M30 24 Q60 12 90 22", "none", 'stroke="#c8c0b0" stroke-width="2"')
+            + rect(0, 26, 146, 8, "#9a7440", 'rx="4"'))
+
+
+def kitchen_chair(room):
+    """A plain kitchen chair pulled up to the hearth, its back to us (a foreground piece)."""
+    wood = "#5a3a20"
+    return (path("M6 130 V30 Q6 10 40 8 Q74 10 74 30 V130", "none", f'stroke="{wood}" stroke-width="8"')
+            + path("M8 34 Q40 22 72 34 M8 56 Q40 46 72 56", "none", f'stroke="{wood}" stroke-width="7"')
+            + "".join(path(f"M{x} 56 V120", "none", f'stroke="{wood}" stroke-width="4"') for x in (26, 40, 54))
+            + path("M3 32 Q4 12 40 8", "none", 'stroke="#c8904a" stroke-width="2" opacity="0.6"'))
+
+
 def room_picture():
     room = kit.Room(13)
     room.grad("s_brass", [(0, "#7a5010"), (0.45, "#f4d88a"), (1, "#7a5010")], x2=1, y2=0)
@@ -314,7 +356,12 @@ def room_picture():
               area_windows(room), beams(room), bell_board(room), door(room))
     room.furniture(shelves(room), peg_rail(room), boot_rack(room), fireplace(room), mantel_props(room),
                    lamp(room), table(room), table_props())
+    room.grad("s_copper", [(0, "#6a2a10"), (0.45, "#e8904a"), (1, "#5a2008")], x2=1, y2=1)
+    room.furniture(corner_things(room), fender(room))
+    room.back(lamp_on_floor(room))
     room.front(hearth_things(room), front_bench(room), carver_chair(room), lamp_dark(room))
+    room.piece("basket", 146, 100, laundry_basket(room))
+    room.piece("chair", 80, 134, kitchen_chair(room))
     room.piece("coat", 64, 140, greatcoat(room))
     room.piece("jug", 64, 72, stone_jug(room))
     room.piece("tankard", 50, 48, tankard(room))
@@ -326,8 +373,7 @@ def room_picture():
 
 def main():
     room = room_picture()
-    room.planes = {k: [kit.single_paint_opacity(p) for p in v] for k, v in room.planes.items()}
-    room.pieces = {n: (w, h, kit.single_paint_opacity(b)) for n, (w, h, b) in room.pieces.items()}
+    room.flatten_opacity()
     room.write()
 
 

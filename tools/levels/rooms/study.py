@@ -26,7 +26,11 @@ def walls(room):
 def night_window(room):
     x, y, w, h = 894, 100, 104, 190
     view = (f'<circle cx="{x+30}" cy="{y+40}" r="1.2" fill="#e8ecff"/><circle cx="{x+80}" cy="{y+70}" r="1" fill="#e8ecff"/>'
-            f'<path d="M{x} {y+h-30} Q{x+50} {y+h-60} {x+w} {y+h-40} V{y+h} H{x} Z" fill="#0a1020"/>')
+            f'<path d="M{x} {y+h-30} Q{x+50} {y+h-60} {x+w} {y+h-40} V{y+h} H{x} Z" fill="#0a1020"/>'
+            f'<ellipse cx="{x+56}" cy="{y+h-30}" rx="52" ry="40" fill="#e8c070" opacity="0.22"/>'
+            f'<path d="M{x+90} {y+h} V{y+70}" stroke="#1a1a22" stroke-width="3"/>'
+            f'<path d="M{x+84} {y+70} h12 l-2 -12 h-8 Z" fill="#ffe0a0"/>'
+            f'<rect x="{x}" y="{y+h-14}" width="{w}" height="14" fill="#3a3a44"/>')
     return (kit.window(room, x, y, w, h, sky="night", frame="#1e0e06", sill="#4a2814", cols=2, rows=3, view=view)
             + kit.curtains(room, x, y, w, h, [(0, "#0e2418"), (0.3, "#2a4a34"), (0.55, "#12281c"), (0.8, "#345a40"), (1, "#0e2418")],
                            tie="#b08a3e"))
@@ -48,9 +52,10 @@ def wall_props(room):
                   '<path d="M262 100 H362 M300 76 V146" stroke="#5a4a30" stroke-width="0.8" opacity="0.6"/>')
     return (kit.picture_frame(252, 70, 120, 84, room.grad("t_gilt", [(0, "#fff0b0"), (0.3, "#c8962e"), (0.7, "#8a5a14"), (1, "#e0b850")], x2=1, y2=1),
                               "#d8c8a0", map_canvas)
-            + rect(256, 262, 90, 8, "#3a1e0e", 'rx="2"')
-            + "".join(f'<path d="M{x} 270 q0 10 8 10" stroke="#b08a3e" stroke-width="3" fill="none"/>' for x in (270, 300, 330))
-            + '<circle cx="312" cy="172" r="2.5" fill="#1a1a1a"/>'
+            + rect(252, 262, 124, 8, "#7a4a26", 'rx="2"')
+            + "".join(f'<path d="M{x} 270 l12 0 l-12 16 Z" fill="#5e3b25"/>' for x in (262, 354))
+            + '<path d="M650 120 L640 134 M650 120 L662 134" stroke="#d8c8a0" stroke-width="1.2"/>'
+            + '<path d="M646 118 h8 l-4 6 Z" fill="#b08a3e"/>'
             # The barometer beside the window.
             + '<rect x="846" y="120" width="20" height="140" rx="10" fill="#5e3b25"/><circle cx="856" cy="150" r="14" fill="#e8dcc0" stroke="#b08a3e" stroke-width="3"/>'
             + '<path d="M856 150 L864 142" stroke="#2a1a10" stroke-width="1.5"/>')
@@ -84,9 +89,9 @@ def safe(room):
     iron = room.grad("t_iron", IRON, x2=1, y2=0)
     return (kit.floor_shadow(776, 424, 90, 6, 0.5)
             + rect(700, 236, 150, 184, iron, 'rx="6"')
-            + rect(712, 248, 126, 160, "#0e0e12") + rect(712, 248, 126, 160, room.grad("t_safe_in", [(0, "#3a3a40"), (1, "#1a1a20")]))
+            + rect(712, 248, 126, 160, "#0e0e12") + rect(712, 248, 126, 160, room.grad("t_safe_in", [(0, "#24242a"), (1, "#0e0e12")]))
             + rect(712, 306, 126, 6, "#5a5a62") + rect(712, 366, 126, 6, "#5a5a62")
-            + rect(722, 290, 30, 16, "#e8dcc0") + rect(724, 286, 26, 5, "#d8c8a0")
+            + rect(718, 282, 44, 24, "#e8dcc0") + rect(720, 276, 40, 7, "#d8c8a0") + '<path d="M740 276 V306" stroke="#b02a2a" stroke-width="3"/>'
             + rect(800, 352, 30, 14, "#8aa878") + rect(802, 348, 26, 5, "#9ab888")
             + rect(760, 376, 70, 24, "#2a2a30") + '<circle cx="795" cy="388" r="3" fill="#b08a3e"/>'
             + rect(696, 410, 158, 10, "#1a1a1e", 'rx="2"')
@@ -110,31 +115,72 @@ def floor(room):
 def clutter(room):
     """A racehorse over the desk, crossed sabres, sconces, a gasolier, and the mess the thief left."""
     gilt = room.grad("t_gilt", [(0, "#fff0b0"), (0.3, "#c8962e"), (0.7, "#8a5a14"), (1, "#e0b850")], x2=1, y2=1)
-    horse = ('<path d="M470 206 Q474 178 500 176 L520 164 L526 172 L514 184 Q530 192 548 188 Q566 186 572 200 L570 222 H562 L560 206 '
-             'Q540 212 512 208 L508 222 H500 Z" fill="#4a2a14"/><path d="M440 222 H600" stroke="#5a6a3a" stroke-width="8"/>')
+    sky = ('<rect x="436" y="136" width="168" height="98" fill="url(#t_horse_sky)"/>'
+           '<path d="M436 214 Q520 204 604 212 V234 H436 Z" fill="#4a6a34"/>'
+           '<path d="M436 200 Q470 192 500 198 Q540 190 604 198 V214 H436 Z" fill="#6a7a5a"/>')
+    room.grad("t_horse_sky", [(0, "#8aa0b0"), (1, "#d8d0b0")])
+    horse = sky + ('<path d="M486 200 Q484 182 504 180 Q530 178 552 182 Q562 176 568 162 L574 152 Q580 149 584 155 '
+             'L596 169 Q599 176 592 177 L580 171 Q574 180 568 192 Q566 204 556 208 Q530 212 500 210 Q488 210 486 200 Z" fill="#8a4a22"/>'
+             '<path d="M573 153 L575 143 L579 152 Z" fill="#6a3418"/>'
+             '<path d="M570 156 Q560 168 552 182" stroke="#2a140a" stroke-width="4" fill="none" stroke-linecap="round"/>'
+             '<circle cx="583" cy="159" r="1.3" fill="#1a0a04"/><path d="M592 174 l2 -2" stroke="#2a140a" stroke-width="1.2"/>'
+             '<path d="M504 182 Q520 180 540 184" stroke="#b06a3a" stroke-width="2" fill="none"/>'
+             '<path d="M552 206 L562 230 M544 208 L538 230 M502 208 L492 230 M510 209 L516 230" stroke="#6a3418" stroke-width="4" stroke-linecap="round"/>'
+             '<path d="M487 192 Q474 200 472 218" stroke="#2a140a" stroke-width="4" fill="none" stroke-linecap="round"/>')
     papers = "".join(f'<rect x="{x}" y="{y}" width="30" height="22" fill="#ecdfc2" opacity="0.9" transform="rotate({r} {x + 15} {y + 11})"/>'
                      for x, y, r in ((610, 470, -18), (640, 486, 12), (760, 470, 26), (800, 492, -8)))
-    return (kit.picture_frame(430, 130, 180, 110, gilt, "#2a3a2a", horse)
-            + '<path d="M632 120 L684 196 M684 120 L632 196" stroke="#c8c8d0" stroke-width="3"/>'
-            + '<path d="M628 126 l10 -4 M688 126 l-10 -4" stroke="#b08a3e" stroke-width="6"/>'
+    return (kit.picture_frame(430, 130, 180, 110, gilt, "#8aa0b0", horse)
+            + '<path d="M272 178 L348 244 M348 178 L272 244" stroke="#c8c8d0" stroke-width="3"/>'
+            + '<path d="M268 184 l10 -6 M352 184 l-10 -6" stroke="#b08a3e" stroke-width="6"/><circle cx="310" cy="211" r="4" fill="#b08a3e"/>'
             + "".join(f'<path d="M{x} 150 v-14 M{x-8} 150 h16" stroke="#b08a3e" stroke-width="3"/>' + rect(x - 2, 124, 4, 12, "#f4ecd8")
-                      for x in (404, 636))
-            + '<path d="M560 0 V22" stroke="#5c3f14" stroke-width="2"/>'
-            + '<path d="M530 30 Q560 46 590 30 M540 26 Q560 38 580 26" stroke="#b08a3e" stroke-width="3" fill="none"/>'
-            + "".join(f'<ellipse cx="{x}" cy="22" rx="5" ry="6" fill="#e8e4d8" opacity="0.7"/>' for x in (530, 560, 590))
+                      for x in (404, 684))
+            + '<path d="M560 0 V76" stroke="#5c3f14" stroke-width="2"/><circle cx="560" cy="78" r="5" fill="#b08a3e"/>'
+            + '<path d="M526 84 Q560 104 594 84 M536 80 Q560 96 584 80" stroke="#b08a3e" stroke-width="3" fill="none"/>'
+            + "".join(f'<path d="M{x - 7} 84 Q{x} 70 {x + 7} 84 L{x + 4} 92 H{x - 4} Z" fill="#e8e4d8" fill-opacity="0.55"/>' for x in (526, 560, 594))
             + rect(470, 343, 120, 3, "#142a1e")  # the blotter
-            + '<path d="M648 344 V326 H662 V344 M652 330 V344 M657 330 V344" stroke="#8a5a34" stroke-width="2" fill="none"/>'
+            + '<path d="M452 342 L474 336" stroke="#c8c8d0" stroke-width="2.5" stroke-linecap="round"/>'  # a paper knife
+            + rect(598, 336, 10, 8, "#8a1a1a", 'rx="2"') + rect(612, 339, 22, 4, "#b02a2a", 'rx="1"')  # seal and wax
             + papers
-            + '<path d="M660 430 L700 424 L706 446 L664 452 Z" fill="#3a2a1a"/><path d="M664 432 L696 428" stroke="#b08a3e" stroke-width="1.5"/>'
-            + f'<rect x="952" y="454" width="62" height="22" rx="8" fill="{room.grad("t_leather", [(0, "#6a2e1a"), (1, "#341208")])}"/>'
-            + rect(958, 474, 6, 10, "#1e0e06") + rect(1002, 474, 6, 10, "#1e0e06"))
+            + kit.cast_shadow(room, 640, 740, 472, 40, 6, 0.45)
+            + '<path d="M640 444 L732 432 L740 462 L648 476 Z" fill="#3a1e0e"/><path d="M646 446 L730 436" stroke="#8a5a34" stroke-width="2"/>'
+            + '<path d="M656 446 L700 438 L706 452 L662 458 Z" fill="#ecdfc2"/><path d="M690 446 L726 440 L728 450 L694 456 Z" fill="#d8c8a0"/>'
+            + '<circle cx="688" cy="466" r="2.4" fill="#d8a848"/>')
+
+
+def cast_shadows(room):
+    """The lamp throws the shadows outward: the safe's and the chair's to the right."""
+    return (kit.cast_shadow(room, 700, 850, 424, 120, 16, 0.5) + kit.cast_shadow(room, 900, 1024, 432, 80, 12, 0.5)
+            + kit.cast_shadow(room, 22, 230, 420, -60, 14, 0.45))
+
+
+def deed_boxes(room):
+    """Black japanned deed boxes stacked by the safe, the lord's name in gilt."""
+    return ("".join(rect(856, y, 40, 18, "#14161a", 'rx="2"') + rect(856, y, 40, 3, "#3a3e44") + rect(870, y + 7, 12, 4, "#b08a3e")
+                    for y in (384, 402))
+            + kit.floor_shadow(876, 421, 26, 3, 0.5))
+
+
+def wine_table(room):
+    """A tripod table in the near corner: the decanter, two glasses, the cigar box."""
+    wood = room.grad("t_desk", [(0, "#5e3b25"), (1, "#2a1408")])
+    glass = room.grad("t_decanter", [(0, "#e8e4d8", 0.7), (0.5, "#8a3a2a", 0.85), (1, "#4a1a10", 0.9)], x2=1, y2=0)
+    return (kit.floor_shadow(92, 512, 80, 6, 0.5)
+            + f'<ellipse cx="92" cy="468" rx="78" ry="12" fill="{wood}"/>' + '<ellipse cx="92" cy="466" rx="74" ry="9" fill="#5e3b25"/>'
+            + rect(86, 478, 12, 34, "#2a1408")
+            + f'<path d="M60 462 Q50 446 58 432 L58 420 H70 L70 432 Q78 446 68 462 Z" fill="{glass}"/>'
+            + '<circle cx="64" cy="414" r="5" fill="#e8e4d8" fill-opacity="0.8"/>'
+            + "".join(f'<path d="M{x - 7} 446 H{x + 7} L{x + 5} 456 Q{x} 460 {x - 5} 456 Z M{x} 458 V464 M{x - 5} 465 H{x + 5}" '
+                      f'fill="#e8e4d8" fill-opacity="0.6" stroke="#e8e4d8" stroke-opacity="0.6" stroke-width="1.2"/>' for x in (92, 110))
+            + rect(122, 448, 34, 16, "#6a3a1a", 'rx="1"') + rect(122, 446, 34, 4, "#8a5a2a") + rect(128, 452, 22, 6, "#d8b868"))
 
 
 def room_picture(room):
     room.back(floor(room), walls(room), night_window(room), wall_props(room),
               kit.glow(room, 440, 330, 380, 240, LAMP, 0.5, id_="t_lamplight"))
-    room.furniture(bookcase(room), desk(room), safe(room), chair(room), lamp(room), clutter(room))
-    room.front(kit.shade(room, strength=0.75, cx=0.44, cy=0.55))
+    room.furniture(cast_shadows(room), bookcase(room), desk(room), safe(room), deed_boxes(room), chair(room), lamp(room),
+                   clutter(room))
+    room.front(kit.shade(room, strength=0.82, cx=0.42, cy=0.55), kit.side_dark(room, 640, 1024, "#000", 0.5),
+               kit.side_dark(room, 300, 0, "#000", 0.45), wine_table(room))
 
 
 # --- foreground pieces ---------------------------------------------------------------
@@ -162,11 +208,21 @@ def book_pile(room):
                       '<path d="M0 14 H40 M4 4 H38" stroke="#d8a848" stroke-width="1.2" opacity="0.7"/>')
 
 
+def footstool(room):
+    """The leather footstool before the wing chair."""
+    leather = room.grad("t_leather", [(0, "#6a2e1a"), (1, "#341208")])
+    return room.piece("footstool", 66, 34, f'<rect x="2" y="2" width="62" height="22" rx="8" fill="{leather}"/>'
+                      '<path d="M8 8 H58" stroke="#b08a3e" stroke-width="1.5" stroke-dasharray="2 4"/>'
+                      '<rect x="8" y="22" width="6" height="12" fill="#1e0e06"/><rect x="52" y="22" width="6" height="12" fill="#1e0e06"/>')
+
+
 def basket(room):
-    """A wicker waste-paper basket with crumpled drafts."""
-    return room.piece("basket", 40, 46, '<circle cx="14" cy="8" r="7" fill="#ecdfc2"/><circle cx="26" cy="6" r="6" fill="#d8c8a0"/>'
-                      '<path d="M2 10 H38 L34 46 H6 Z" fill="#8a6430"/>'
-                      + "".join(f'<path d="M4 {y} H36" stroke="#5a3a18" stroke-width="1.2"/>' for y in range(16, 46, 6)))
+    """His despatch box in green leather, set down by the desk, its brass lock and handle."""
+    leather = room.grad("t_despatch", [(0, "#3a5a3a"), (1, "#142a18")])
+    return room.piece("basket", 40, 46, f'<rect x="2" y="10" width="36" height="34" rx="3" fill="{leather}"/>'
+                      '<rect x="2" y="10" width="36" height="8" rx="3" fill="#2a4a2e"/><path d="M2 18 H38" stroke="#b08a3e" stroke-width="1.5"/>'
+                      '<path d="M13 10 Q13 2 20 2 Q27 2 27 10" stroke="#b08a3e" stroke-width="2.5" fill="none"/>'
+                      '<rect x="16" y="22" width="8" height="8" rx="1" fill="#d8a848"/><circle cx="20" cy="26" r="1.3" fill="#2a1a10"/>')
 
 
 def main():
@@ -176,6 +232,7 @@ def main():
     desk_chair(room)
     book_pile(room)
     basket(room)
+    footstool(room)
     room.write()
 
 

@@ -60,7 +60,7 @@ def west_window(room):
 
 def hearth(room):
     """A stone chimneypiece with the stag above it; the fire is laid, not lit."""
-    stone = room.grad("tro_stone", [(0, "#c8b898"), (1, STONE_DARK)])
+    stone = room.grad("tro_stone", [(0, "#d8b488"), (0.45, "#a08a70"), (1, "#4e4236")], x2=1, y2=0.4)
     room.furniture(rect(392, 250, 256, 16, stone, 'rx="2"'), rect(400, 266, 240, 8, STONE_DARK),
                    rect(408, 274, 44, 178, stone), rect(588, 274, 44, 178, stone), rect(452, 274, 136, 26, stone),
                    '<path d="M452 452 V310 Q520 292 588 310 V452 Z" fill="#1a0e08"/>',
@@ -98,10 +98,14 @@ def trophy_case(room):
     for s in (196, 272, 348):
         out.append(rect(792, s, 196, 6, "#7a3a1e") + rect(792, s, 196, 2, "#c08a5a"))
     rng = random.Random(5)
-    for s, xs in ((196, (806, 952)), (272, (820, 960)), (348, (806, 900, 962))):
+    for s, xs in ((196, (798, 948)), (272, (798, 952)), (348, (800, 958))):
         for x in xs:
-            h = rng.randint(26, 36)
-            out.append(f'<path d="M{x} {s - h} H{x + 22} Q{x + 22} {s - h + 16} {x + 13} {s - h + 20} V{s - 5} H{x + 17} V{s} H{x + 5} V{s - 5} H{x + 9} V{s - h + 20} Q{x} {s - h + 16} {x} {s - h} Z" fill="url(#tro_silver)"/>')
+            h = rng.randint(50, 60)
+            out.append(f'<path d="M{x} {s - h} H{x + 30} Q{x + 30} {s - h + 24} {x + 18} {s - h + 30} V{s - 6} H{x + 24} V{s} H{x + 6} V{s - 6} H{x + 12} V{s - h + 30} Q{x} {s - h + 24} {x} {s - h} Z" fill="url(#tro_silver)"/>')
+    # velvet cushions and a medal stand for what is too small to stand alone
+    for cx, sy in ((852, 196), (912, 272), (912, 348)):
+        out.append(f'<path d="M{cx - 22} {sy} Q{cx - 24} {sy - 8} {cx - 16} {sy - 9} H{cx + 16} Q{cx + 24} {sy - 8} {cx + 22} {sy} Z" fill="#5a1424"/>'
+                   f'<path d="M{cx - 16} {sy - 8} H{cx + 16}" stroke="#c88a9a" stroke-width="1" opacity="0.5"/>')
     out.append(kit.raised_panel(796, 360, 90, 86, "#4a2212", "#140a04", "#c08a5a"))
     out.append(kit.raised_panel(894, 360, 90, 86, "#4a2212", "#140a04", "#c08a5a"))
     out.append('<path d="M890 124 V350" stroke="#3a1a0e" stroke-width="5"/>')
@@ -120,9 +124,12 @@ def wall_arms(room):
                       for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1), (0.7, 0.7), (-0.7, 0.7), (0.7, -0.7), (-0.7, -0.7))),
               '<circle cx="289" cy="315" r="6" fill="url(#kit_brass)"/>')
     # An oak board for the arms right of the hearth, and the horn's hook by the window.
-    room.back(rect(688, 352, 60, 66, "#5a3418", 'rx="6"'),
-              rect(688, 352, 60, 66, "none", 'rx="6" stroke="url(#kit_brass)" stroke-width="2.5"'),
-              '<path d="M200 226 q6 -2 6 6" stroke="#2a1a10" stroke-width="2.5" fill="none"/>')
+    room.back('<circle cx="718" cy="346" r="2.5" fill="#1a0e08"/><path d="M718 346 L704 360 M718 346 L732 360" stroke="#8a7a5a" stroke-width="1"/>',
+              # the horn's peg on the panel, its red cord looped over it
+              '<circle cx="205" cy="222" r="3.5" fill="url(#kit_brass)"/>'
+              '<path d="M205 222 Q196 236 200 246 M205 222 Q214 236 212 246" stroke="#8a1a14" stroke-width="2" fill="none"/>',
+              # the boomerang's two pegs
+              '<circle cx="428" cy="182" r="3" fill="url(#kit_brass)"/><circle cx="452" cy="182" r="3" fill="url(#kit_brass)"/>')
     # The boar.
     room.back(f'<path d="M676 110 H760 L752 162 Q718 176 684 162 Z" fill="{OAK}"/>',
               '<path d="M694 130 Q700 104 718 104 Q736 104 742 130 Q744 154 718 162 Q692 154 694 130 Z" fill="#4a3426"/>',
@@ -158,20 +165,24 @@ def tiger_skin(room):
                "Q330 516 306 506 Z")
     stripes = "".join(f'<path d="M{x} {473 - (i % 2) * 2} q{7 + i % 3} 10 {-1 - i % 2} {20 + (i % 3) * 4} q-4 -10 1 -20 Z" fill="#2a1408"/>'
                       for i, x in enumerate(range(398, 680, 24)))
-    room.furniture(kit.floor_shadow(490, 520, 210, 7, 0.3),
+    room.furniture('<g transform="translate(44 0)">', kit.floor_shadow(490, 520, 210, 7, 0.3),
                    f'<path d="{outline}" fill="{hide}"/>', stripes,
                    "".join(f'<path d="M{x} {y} l{dx} 0" stroke="#2a1408" stroke-width="2"/>' for x, y, dx in ((356, 462, 10), (616, 460, 10), (360, 530, 12), (628, 528, 12))),
                    # The tail trailing toward the chair.
                    '<path d="M692 494 Q722 474 758 480" stroke="#c87a24" stroke-width="6" fill="none" stroke-linecap="round"/>',
                    '<path d="M716 484 l2 -6 M736 478 l1 -6" stroke="#2a1408" stroke-width="3"/>',
-                   # The head, mounted with open jaws at the rug's near end.
-                   '<path d="M310 478 Q292 464 268 470 Q248 478 250 496 Q254 512 276 514 Q298 512 310 502 Z" fill="#d8882a"/>',
-                   '<path d="M272 470 L264 458 L282 466 Z M298 468 L306 456 L310 474 Z" fill="#a85a18"/>',
-                   '<path d="M252 494 Q262 508 280 510 Q270 498 272 490 Z" fill="#f4ece0"/>',
-                   '<path d="M256 500 L260 506 M266 504 L268 509" stroke="#fff" stroke-width="2"/>',
-                   '<circle cx="270" cy="483" r="2.5" fill="#e8c030"/><circle cx="270" cy="483" r="1" fill="#1a0e06"/>',
-                   '<path d="M284 472 q4 8 0 16 M294 474 q4 8 0 14 M278 470 q-2 4 0 8" stroke="#2a1408" stroke-width="2.5" fill="none"/>',
-                   '<ellipse cx="254" cy="489" rx="3" ry="2" fill="#3a1a0a"/>')
+                   # The head, mounted with open jaws at the rug's near end, looking up at us.
+                   '<circle cx="264" cy="468" r="9" fill="#a85a18"/><circle cx="300" cy="468" r="9" fill="#a85a18"/>',
+                   '<circle cx="264" cy="469" r="4.5" fill="#3a1a0a"/><circle cx="300" cy="469" r="4.5" fill="#3a1a0a"/>',
+                   '<ellipse cx="282" cy="490" rx="30" ry="25" fill="#dc8c2c"/>',
+                   '<path d="M270 470 q3 7 0 12 M282 467 v12 M294 470 q-3 7 0 12 M254 488 h10 M300 488 h10 M256 496 h8 M300 496 h8" '
+                   'stroke="#2a1408" stroke-width="2.5" fill="none" stroke-linecap="round"/>',
+                   '<ellipse cx="271" cy="500" rx="11" ry="8" fill="#f4ece0"/><ellipse cx="293" cy="500" rx="11" ry="8" fill="#f4ece0"/>',
+                   '<ellipse cx="282" cy="508" rx="8" ry="5" fill="#4a0e08"/>',
+                   '<path d="M277 505 l1.5 5 l1.5 -5 M284 505 l1.5 5 l1.5 -5" fill="#fff"/>',
+                   '<path d="M276 493 H288 L282 499 Z" fill="#3a1a0a"/>',
+                   '<ellipse cx="271" cy="484" rx="4" ry="3" fill="#e8c030"/><ellipse cx="293" cy="484" rx="4" ry="3" fill="#e8c030"/>',
+                   '<ellipse cx="271" cy="484" rx="1.2" ry="2.6" fill="#1a0e06"/><ellipse cx="293" cy="484" rx="1.2" ry="2.6" fill="#1a0e06"/>', '</g>')
 
 
 def side_table(room):
@@ -179,7 +190,9 @@ def side_table(room):
                    f'<ellipse cx="250" cy="412" rx="54" ry="9" fill="{OAK_DARK}"/><ellipse cx="250" cy="409" rx="54" ry="8" fill="#8a5a30"/>',
                    rect(244, 416, 12, 72, OAK_DARK),
                    f'<path d="M214 500 Q250 476 286 500" stroke="{OAK_DARK}" stroke-width="7" fill="none"/>',
-                   '<ellipse cx="224" cy="408" rx="22" ry="4.5" fill="#ece4d4"/>')
+                   # a blue-and-white plate and a folded napkin for the tea someone left
+                   '<path d="M262 404 L276 384 L296 392 L292 408 Z" fill="#f4f0e8"/>',
+                   '<ellipse cx="284" cy="409" rx="22" ry="4.5" fill="#f4f0e8" stroke="#2a4a8a" stroke-width="2"/>')
 
 
 def decanter(room):
@@ -237,8 +250,86 @@ def decor(room):
                                 '<path d="M230 136 h20 M266 174 h24" stroke="#8a4a2a" stroke-width="1.5" stroke-dasharray="3 2"/>'))
 
 
+def sun_shadows(room):
+    """What stands in the low sun throws its shadow right, across the boards."""
+    room.back(kit.cast_shadow(room, 40, 120, 506, 70, 10, 0.45), kit.cast_shadow(room, 214, 286, 500, 60, 10, 0.4),
+              kit.cast_shadow(room, 396, 644, 462, 120, 14, 0.35), kit.cast_shadow(room, 760, 940, 504, 70, 10, 0.45),
+              kit.cast_shadow(room, 780, 1000, 456, 40, 8, 0.4))
+
+
+def sporting_things(room):
+    """The room's lesser trophies and the gear of the shoot."""
+    gilt = "url(#kit_brass)"
+    # a painting of hounds on the moor, between the stag and the boar
+    canvas = ('<rect x="590" y="136" width="52" height="54" fill="#6a5a3a"/><path d="M590 170 Q616 160 642 168 V190 H590 Z" fill="#4a5a2a"/>'
+              '<path d="M598 178 q6 -6 12 0 l4 -4 M618 180 q6 -6 12 0 l4 -4" stroke="#e8d8b8" stroke-width="3" fill="none"/>'
+              '<circle cx="630" cy="146" r="6" fill="#f0c878" fill-opacity="0.8"/>')
+    room.back(kit.picture_frame(584, 130, 64, 66, gilt, "#6a5a3a", canvas))
+    # a stuffed pheasant and a cased pike along the top of the trophy case
+    room.furniture('<path d="M800 100 Q806 80 826 78 Q840 70 846 62 L850 66 Q846 78 840 86 Q860 90 880 84 L884 88 Q864 100 830 100 Z" fill="#8a4a1e"/>'
+                   '<circle cx="846" cy="64" r="4" fill="#1e4a3a"/><circle cx="846" cy="66" r="2" fill="#c82a1a"/>'
+                   '<path d="M812 94 q10 -8 22 -4" stroke="#e8c890" stroke-width="1.5" fill="none"/>',
+                   rect(900, 70, 96, 30, "#2a1a0e", 'rx="2"') + rect(904, 74, 88, 22, "#5a6a5a")
+                   + '<path d="M912 86 Q930 76 962 84 L976 78 L974 94 L962 88 Q930 96 912 86 Z" fill="#8a8a5a"/>'
+                   + '<circle cx="918" cy="85" r="1.5" fill="#1a0e08"/>')
+    # brass candlesticks and a carriage clock on the mantel
+    room.furniture(''.join(f'<path d="M{x - 7} 250 Q{x - 7} 244 {x} 242 Q{x + 7} 244 {x + 7} 250 Z" fill="{gilt}"/>' + rect(x - 2, 218, 4, 24, gilt)
+                           + rect(x - 3.5, 200, 7, 18, "#f0e6d0") for x in (400, 640)),
+                   rect(492, 226, 30, 24, gilt, 'rx="2"') + '<circle cx="507" cy="238" r="8" fill="#f4ecd8"/>'
+                   + '<path d="M507 238 V233 M507 238 L511 240" stroke="#2a1a10" stroke-width="1.2"/>'
+                   + '<path d="M498 226 Q507 216 516 226" stroke="#8a6a30" stroke-width="2" fill="none"/>')
+    # a fender before the hearth, a stand of walking sticks by it
+    room.furniture(rect(404, 458, 232, 5, gilt, 'rx="2"'),
+                   '<path d="M364 458 L370 418 H390 L396 458 Z" fill="#3a2a1a"/>'
+                   '<path d="M372 420 L366 350 M380 420 L384 346 M388 420 L398 356" stroke="#6a4424" stroke-width="3.5" stroke-linecap="round"/>'
+                   '<path d="M366 350 q-8 -4 -6 -10 M384 346 q6 -6 12 -2" stroke="#c8a060" stroke-width="3.5" fill="none" stroke-linecap="round"/>')
+    # a powder flask and a cartridge belt hung from the gun rack, a deerstalker on a peg
+    room.back('<path d="M680 188 Q700 204 716 188" stroke="#6a4424" stroke-width="4" fill="none"/>'
+              + "".join(rect(684 + i * 5, 194 + (i % 3), 3, 7, "#c8a050") for i in range(6))
+              + '<path d="M756 188 V200" stroke="#3a2a1a" stroke-width="1.5"/><path d="M750 200 H762 L760 222 Q756 228 752 222 Z" fill="#b08a3e"/>',
+              '<circle cx="362" cy="262" r="3" fill="url(#kit_brass)"/>'
+              '<path d="M344 272 Q346 258 362 258 Q378 258 380 272 Q362 278 344 272 Z" fill="#7a6a4a"/>'
+              '<path d="M346 268 Q362 272 378 268" stroke="#5a4a2a" stroke-width="2" fill="none"/>'
+              '<path d="M344 272 l-8 4 M380 272 l8 4" stroke="#6a5a3a" stroke-width="3"/>')
+    # a pipe rack, a tobacco jar and an ashtray on the side table
+    room.furniture('<path d="M204 408 h16 v-14 q-8 -4 -16 0 Z" fill="#4a6a7a"/><ellipse cx="212" cy="394" rx="8" ry="2" fill="#6a8a9a"/>'
+                   '<ellipse cx="222" cy="409" rx="14" ry="3" fill="#8a8a90"/>')
+
+
+def footstool(room):
+    """A gout stool in buttoned leather, pushed out before the hearth (a foreground piece)."""
+    leather = room.grad("tro_leather", [(0, "#8a3a1e"), (1, "#3a140a")])
+    return (f'<path d="M4 24 Q4 6 24 4 H96 Q116 6 116 24 V50 H4 Z" fill="{leather}"/>'
+            + "".join(f'<circle cx="{x}" cy="20" r="1.8" fill="#2a0e06"/>' for x in range(20, 104, 16))
+            + '<path d="M8 14 Q60 2 112 14" stroke="#d88a5a" stroke-width="2" fill="none" stroke-opacity="0.6"/>'
+            + rect(0, 48, 120, 8, "#5a2412", 'rx="3"')
+            + '<path d="M12 56 q-2 10 4 18 M108 56 q2 10 -4 18" stroke="#2a1408" stroke-width="6" fill="none" stroke-linecap="round"/>')
+
+
+def log_basket(room):
+    """A basket of split logs for the evening's fire (a foreground piece)."""
+    return (path_logs()
+            + '<path d="M4 30 L12 92 H76 L84 30 Z" fill="#8a6a3a"/>'
+            + "".join(f'<path d="M{x} 32 L{x + 2} 90" stroke="#5a4020" stroke-width="1.5"/>' for x in range(12, 80, 8))
+            + '<path d="M4 30 H84 M7 56 H81" stroke="#5a4020" stroke-width="3"/>')
+
+
+def path_logs():
+    return ('<ellipse cx="24" cy="26" rx="14" ry="9" fill="#6a4a2a"/><ellipse cx="24" cy="26" rx="8" ry="5" fill="#c8a070"/>'
+            '<ellipse cx="50" cy="20" rx="14" ry="9" fill="#5a3a20"/><ellipse cx="50" cy="20" rx="8" ry="5" fill="#b89060"/>'
+            '<ellipse cx="70" cy="27" rx="12" ry="8" fill="#6a4a2a"/><ellipse cx="70" cy="27" rx="7" ry="4" fill="#c8a070"/>')
+
+
+def sill_plant(room):
+    """The geraniums on the west sill, their leaves in front (a foreground piece)."""
+    return ('<path d="M4 36 H30 L27 52 H7 Z" fill="#a8502a"/>'
+            + "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{c}"/>' for x, y, r, c in (
+                (8, 30, 10, "#3e6a2a"), (22, 26, 11, "#4e7a32"), (34, 32, 9, "#3a6228"), (16, 14, 8, "#5a8a3a"), (28, 12, 5, "#c83a2a"))))
+
+
 def light(room):
-    room.front(kit.shade(room, "#140804", 0.65, cx=0.18, cy=0.5))
+    room.front(kit.side_dark(room, 560, 1024, "#140804", 0.4),
+               kit.shade(room, "#140804", 0.65, cx=0.18, cy=0.5))
 
 
 def main():
@@ -255,7 +346,12 @@ def main():
     tiger_skin(room)
     side_table(room)
     club_chair(room)
+    sun_shadows(room)
+    sporting_things(room)
     light(room)
+    room.piece("stool", 120, 76, footstool(room))
+    room.piece("logs", 88, 94, log_basket(room))
+    room.piece("geranium", 44, 54, sill_plant(room))
     room.piece("chair_arm", 50, 102, f'<g transform="translate(-740 -404)">{chair_arm(room)}</g>')
     room.piece("decanter", 40, 64, f'<g transform="translate(-236 -348)">{decanter(room)}</g>')
     room.piece("bowl", 52, 26, f'<g transform="translate(-594 -230)">{fruit_bowl(room)}</g>')

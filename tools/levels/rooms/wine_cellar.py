@@ -52,8 +52,8 @@ def light_well(room):
     out += [rect(x + i * w / 5 - 2, y, 4, h, "#1a1414") for i in range(1, 5)]
     out.append(rect(x, y + h / 2 - 2, w, 4, "#1a1414"))
     out.append(rect(x - 16, y + h + 8, w + 32, 8, "#8a7a6a", 'rx="1"'))
-    out.append(kit.beam(room, (x + 4, y + h + 10), (x + w, y + h + 10), (700, 600), (430, 600), LIGHT, 0.3))
-    out.append(kit.glow(room, 520, 470, 260, 90, LIGHT, 0.35, id_="cellar_pool"))
+    out.append(kit.glow(room, x + w / 2, y + h + 120, 170, 190, LIGHT, 0.22, id_="cellar_wallwash"))
+    out.append(kit.glow(room, 420, 480, 230, 70, LIGHT, 0.3, id_="cellar_pool"))
     out.append(kit.glow(room, x + w / 2, y + h / 2, 150, 110, LIGHT, 0.4, id_="cellar_wellglow"))
     return "".join(out)
 
@@ -75,7 +75,7 @@ def floor(room):
     fade = room.grad("cellar_floor", [(0, "#000", 0.35), (0.4, "#000", 0), (1, "#000", 0.25)])
     out.append(rect(0, FLOOR_Y, kit.W, kit.H - FLOOR_Y, fade))
     # The trail of spilt wine from the stair foot to the gap.
-    out += [f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{fmt(rx * 0.28)}" fill="#4a0a16" opacity="0.85"/>'
+    out += [f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{fmt(rx * 0.28)}" fill="#2a0c24" opacity="0.6"/>'
             for x, y, rx in ((180, 590, 30), (260, 560, 16), (330, 528, 22), (408, 500, 12), (452, 480, 18),
                              (500, 462, 10), (532, 452, 14))]
     # Scrapes where the rack was dragged out across the flags.
@@ -164,7 +164,7 @@ def stillage(room):
     # A board laid across the top tier, a shelf for whatever is put by.
     out.append(rect(868, 218, 160, 8, WOOD_EDGE) + rect(868, 226, 160, 3, "#000", 'opacity="0.4"'))
     # Chalked marks of the vintage on the casks.
-    out.append('<path d="M846 370 l8 -10 l8 10 M872 362 h10 M904 262 q8 -8 16 0 t16 0" stroke="#e8e2d4" '
+    out.append('<path d="M830 352 v14 M836 352 v14 M842 352 v14 M848 352 v14 M826 364 l26 -10 M948 250 v12 M954 250 v12 M960 250 v12" stroke="#e8e2d4" '
                'stroke-width="2" fill="none" opacity="0.7"/>')
     # The brass tap of the lower cask, and the tin under it.
     out.append(rect(854, 430, 12, 16, "#b08a3e", 'rx="2"') + rect(850, 428, 20, 5, "#e3c47c", 'rx="2"'))
@@ -204,10 +204,13 @@ def demijohns():
         out += [f'<path d="M{cx - r} {cy + dy} Q{cx} {cy + dy + 6} {cx + r} {cy + dy}" stroke="#5a4020" stroke-width="2" fill="none" opacity="0.7"/>'
                 for dy in (-14, -6, 2, 10, 18)]
         out.append(rect(cx - 6, cy - r - 16, 12, 18, "#2a4030") + rect(cx - 7, cy - r - 20, 14, 5, "#6a4a2a"))
-    # Empty green bottles standing by the wall.
-    for x, h in ((240, 46), (252, 44), (298, 42)):
-        out.append(f'<path d="M{x - 6} 488 v-{h - 18} q0 -6 4 -8 v-10 h4 v10 q4 2 4 8 v{h - 18} Z" fill="#1e4a2a"/>'
-                   f'<path d="M{x - 3} 484 v-{h - 22}" stroke="#8ac0a0" stroke-width="1.2" opacity="0.5"/>')
+    # Two stoneware crocks for the pickling, stood by the wall.
+    for x, h in ((244, 40), (300, 34)):
+        out.append(kit.floor_shadow(x, 488, 14, 3, 0.45))
+        out.append(f'<path d="M{x - 12} 488 Q{x - 16} {488 - h / 2} {x - 10} {488 - h} H{x + 10} Q{x + 16} {488 - h / 2} {x + 12} 488 Z" fill="#b8a888"/>'
+                   f'<path d="M{x - 12} {488 - h * 0.55} Q{x} {488 - h * 0.62} {x + 13} {488 - h * 0.55} V{488 - h + 2} H{x - 12} Z" fill="#6a4a2a"/>'
+                   f'<path d="M{x - 8} {488 - h - 3} H{x + 8} V{488 - h + 1} H{x - 8} Z" fill="#5a3a20"/>'
+                   f'<path d="M{x - 8} 484 Q{x - 11} {488 - h / 2} {x - 7} {488 - h * 0.5}" stroke="#f0e8d8" stroke-width="1.4" fill="none" opacity="0.5"/>')
     return "".join(out)
 
 
@@ -227,11 +230,9 @@ def hooks_and_clutter():
                '<circle cx="612" cy="118" r="10" fill="none" stroke="#6a5838" stroke-width="3"/>'
                '<path d="M612 102 q-6 30 -2 46" stroke="#8a7450" stroke-width="3" fill="none"/>')
 
-    # The hole where bricks came loose, low by the gap, and the loose ones heaped below it.
-    out.append(rect(448, 398, 40, 16, "#0a0604") + rect(468, 414, 22, 14, "#0a0604"))
-    for x, y, w in ((440, 444, 44), (486, 444, 40), (458, 430, 42), (500, 432, 26)):
-        out.append(rect(x, y, w, 14, "#b05a40", 'rx="2"') + rect(x + 2, y + 1, w - 4, 3, "#e09070", 'opacity="0.5"')
-                   + rect(x, y + 10, w, 4, "#000", 'opacity="0.25"'))
+    # The hole where a brick came loose, low by the gap, and its broken mortar on the flags.
+    out.append(rect(456, 404, 38, 15, "#0a0604", 'rx="1"') + rect(458, 404, 34, 3, "#000", 'opacity="0.5"'))
+    out += [f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * 0.6}" fill="#8a8276"/>' for x, y, r in ((452, 452, 3), (500, 456, 2.5), (512, 448, 2))]
     # The nail the cellar key hangs from.
     out.append('<circle cx="458" cy="296" r="2.2" fill="#1a1a1a"/>')
     # Corks and a bung on the flags.
@@ -261,7 +262,8 @@ def crates_back():
 
 def cellar():
     room = kit.Room(18)
-    room.back(vault(room), light_well(room), doorway(room), floor(room))
+    room.back(vault(room), light_well(room), doorway(room), floor(room),
+              '<circle cx="462" cy="296" r="2.6" fill="#2a2420"/><path d="M462 296 l-2 -1" stroke="#8a8480" stroke-width="1"/>')
     room.furniture(rack(32, 132, 5, 8, 38, 38, seed=18, empty={(1, 3), (3, 6), (4, 1)}),
                    hooks_and_clutter(), wall_shelf(), barrel_table(), stillage(room), pulled_rack(),
                    demijohns(), crates_back())
@@ -277,11 +279,15 @@ def cellar():
 
 def light(room):
     """What the dawn does not reach sinks into the dark; the shaft hangs in the dusty air."""
-    dark = room.rgrad("cellar_dark", [(0, "#05060a", 0), (0.35, "#05060a", 0.05), (0.8, "#05060a", 0.55),
-                                     (1, "#05060a", 0.8)], cx=0.44, cy=0.5, r=0.7)
-    return (rect(0, 0, kit.W, kit.H, dark)
-            + kit.beam(room, (304, 182), (424, 182), (660, 540), (470, 540), LIGHT, 0.18)
-            + kit.glow(room, 540, 500, 180, 46, LIGHT, 0.3, id_="cellar_floorpool"))
+    dark = room.rgrad("cellar_dark", [(0, "#05060a", 0), (0.3, "#05060a", 0.08), (0.65, "#05060a", 0.5),
+                                     (1, "#05060a", 0.82)], cx=0.36, cy=0.32, r=0.78)
+    # What stands in or by the shaft throws its shadow on down the way the light goes.
+    shadows = (kit.cast_shadow(room, 322, 418, 468, 90, 18, 0.45)    # the tasting cask
+               + kit.cast_shadow(room, 232, 312, 490, 60, 10, 0.4)   # the demijohn and crocks
+               + kit.cast_shadow(room, 640, 790, 486, 70, 14, 0.45)  # the pulled rack
+               + kit.cast_shadow(room, 464, 496, 462, 30, 8, 0.4))   # the fallen brick's place
+    return (shadows + rect(0, 0, kit.W, kit.H, dark)
+            + kit.glow(room, 380, 470, 150, 40, LIGHT, 0.22, id_="cellar_floorpool"))
 
 
 # --- foreground pieces ------------------------------------------------------------------

@@ -1,15 +1,11 @@
-#include "platform/script/interpreter.h"
+#include "script/interpreter.h"
 
 #include <ostream>
 #include <sstream>
 
-#include "platform/file_read.h"
-
 namespace script {
 
 namespace {
-
-constexpr std::uintmax_t kMaxScriptBytes = 64u << 20;
 
 bool blank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
@@ -96,21 +92,14 @@ Status run(const std::vector<Line>& lines, Context& context, std::ostream& out) 
   return status;
 }
 
-std::optional<std::vector<Line>> load(const std::filesystem::path& file, const Commands& commands,
-                                      std::ostream& err) {
-  const platform::FileRead read = platform::read_whole_file(file, kMaxScriptBytes);
-  if (read.kind != platform::FileRead::Read) {
-    err << "bramble: cannot read the script " << file.string() << ": it " << read.why << std::endl;
-    return std::nullopt;
-  }
+std::optional<std::vector<Line>> load(std::string_view text, const std::string& source,
+                                      const Commands& commands, std::ostream& err) {
   // A byte order mark, as some editors write it, is not part of the first line.
   constexpr std::string_view kBom = "\xEF\xBB\xBF";
-  const std::string_view text = std::string_view(read.text).starts_with(kBom)
-                                    ? std::string_view(read.text).substr(kBom.size())
-                                    : std::string_view(read.text);
+  if (text.starts_with(kBom)) text.remove_prefix(kBom.size());
   Parsed parsed = parse(text, commands);
   if (parsed.error) {
-    err << "bramble: " << file.string() << ": " << *parsed.error << std::endl;
+    err << "bramble: " << source << ": " << *parsed.error << std::endl;
     return std::nullopt;
   }
   return std::move(parsed.lines);

@@ -16,4 +16,7 @@ struct FileRead {
 
 FileRead read_whole_file(const std::filesystem::path& file, std::uintmax_t max_bytes);
 
+// Writes all of `data` to `fd`, going on after interruptions; false if the write failed.
+bool write_all(int fd, const std::string& data);
+
 }  // namespace platform

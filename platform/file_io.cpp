@@ -1,4 +1,4 @@
-#include "platform/file_read.h"
+#include "platform/file_io.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -55,6 +55,17 @@ FileRead read_whole_file(const fs::path& file, std::uintmax_t max_bytes) {
     out = {FileRead::Unreadable, {}, "cannot be read whole"};
   ::close(fd);
   return out;
+}
+
+bool write_all(int fd, const std::string& data) {
+  size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += size_t(n);
+  }
+  return true;
 }
 
 }  // namespace platform

@@ -2,14 +2,13 @@
 // Script files: one command a line; blank lines and comments (from a '#' that starts a
 // word to the end of the line) are skipped. The whole file is checked before anything
 // runs; then each line prints "ok LINE" or "FAIL LINE: why".
-#include <filesystem>
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/script/commands.h"
+#include "script/commands.h"
 
 namespace script {
 
@@ -33,9 +32,9 @@ enum Status { kAllPassed = 0, kLineFailed = 1, kBadScript = 2 };
 // Runs the lines in order; lines after the app has ended fail. kAllPassed or kLineFailed.
 Status run(const std::vector<Line>& lines, Context& context, std::ostream& out);
 
-// Reads and checks a script file; on a problem says so on `err` (naming the file and the
-// line) and gives no lines.
-std::optional<std::vector<Line>> load(const std::filesystem::path& file, const Commands& commands,
-                                      std::ostream& err);
+// Checks the text of a script file (a leading byte order mark is skipped); on a problem
+// says so on `err`, naming `source` and the line, and gives no lines.
+std::optional<std::vector<Line>> load(std::string_view text, const std::string& source,
+                                      const Commands& commands, std::ostream& err);
 
 }  // namespace script

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/script/commands.h"
+#include "script/commands.h"
 
 namespace script {
 
@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kFrameMs = 1000 / 60;  // a wait's longest step of game time
 constexpr double kDragStep = 8;      // game units per pointer move of a drag
+constexpr double kFingerGap = 60;    // game units from a two-finger gesture's middle to a finger
 
 std::string quoted(const std::string& s) {
   return "\"" + s + "\"";
@@ -70,6 +71,64 @@ Result drag(Context& c, const rt::ElementPtr& el, const Args& a) {
   return ok();
 }
 
+Result wheel(Context& c, const Args& a) {
+  const auto x = parse_number(a[0]), y = parse_number(a[1]);
+  const auto notches = parse_int(a[2]);
+  if (!x || !y || !notches) return fail("X and Y must be numbers, NOTCHES a whole number");
+  if (*notches == 0 || std::abs(*notches) > 100) return fail("NOTCHES must be -100 to 100, not 0");
+  if (!rt::Rect{0, 0, rt::kGameWidth, rt::kGameHeight}.contains({*x, *y}))
+    return fail("the point is outside the 1024 x 600 game area");
+  c.driver.move({*x, *y});
+  return c.driver.wheel({*x, *y}, int(*notches));
+}
+
+// Two fingers from `from` to `to` (each finger's start and end), moved in small steps
+// one finger after the other, as a hand does, then lifted.
+Result two_fingers(Context& c, const rt::Point (&from)[2], const rt::Point (&to)[2]) {
+  const double far = std::max(std::hypot(to[0].x - from[0].x, to[0].y - from[0].y),
+                              std::hypot(to[1].x - from[1].x, to[1].y - from[1].y));
+  const int steps = std::max(1, int(std::ceil(far / kDragStep)));
+  for (int k = 0; k < 2; ++k)
+    if (Result r = c.driver.finger(FingerStep::Down, k, from[k]); !r.ok()) return r;
+  rt::Point at[2] = {from[0], from[1]};
+  for (int i = 1; i <= steps; ++i)
+    for (int k = 0; k < 2; ++k) {
+      at[k] = {from[k].x + (to[k].x - from[k].x) * i / steps,
+               from[k].y + (to[k].y - from[k].y) * i / steps};
+      c.driver.finger(FingerStep::Move, k, at[k]);
+    }
+  for (int k = 0; k < 2; ++k) c.driver.finger(FingerStep::Up, k, at[k]);
+  return ok();
+}
+
+bool in_game_area(rt::Point p) {
+  return rt::Rect{0, 0, rt::kGameWidth, rt::kGameHeight}.contains(p);
+}
+
+Result pinch(Context& c, const Args& a) {
+  const auto x = parse_number(a[0]), y = parse_number(a[1]), factor = parse_number(a[2]);
+  if (!x || !y || !factor) return fail("X, Y and FACTOR must be numbers");
+  if (*factor < 0.1 || *factor > 10) return fail("FACTOR must be 0.1 to 10");
+  const double gap = kFingerGap * std::max(1.0, 1 / *factor), wide = gap * *factor;
+  const rt::Point from[2] = {{*x - gap, *y}, {*x + gap, *y}};
+  const rt::Point to[2] = {{*x - wide, *y}, {*x + wide, *y}};
+  for (const auto& p : {from[0], from[1], to[0], to[1]})
+    if (!in_game_area(p)) return fail("the fingers would leave the 1024 x 600 game area");
+  return two_fingers(c, from, to);
+}
+
+// Two fingers side by side in the middle of the picture, moved together.
+Result pan2(Context& c, const Args& a) {
+  const auto dx = parse_number(a[0]), dy = parse_number(a[1]);
+  if (!dx || !dy) return fail("DX and DY must be numbers");
+  const rt::Point mid{rt::kGameWidth / 2, rt::kGameHeight / 2};
+  const rt::Point from[2] = {{mid.x - kFingerGap, mid.y}, {mid.x + kFingerGap, mid.y}};
+  const rt::Point to[2] = {{from[0].x + *dx, from[0].y + *dy}, {from[1].x + *dx, from[1].y + *dy}};
+  for (const auto& p : to)
+    if (!in_game_area(p)) return fail("the fingers would leave the 1024 x 600 game area");
+  return two_fingers(c, from, to);
+}
+
 Result expect_screen(Context& c, const Args& a) {
   const int now = c.stage.current_screen();
   if (const auto n = parse_int(a[0])) {
@@ -97,6 +156,9 @@ Commands::Commands() {
       }));
   add("tap-at", "X Y", tap_at_command);
   add("drag", "NAME DX DY", on_element(drag));
+  add("wheel", "X Y NOTCHES", wheel);
+  add("pinch", "X Y FACTOR", pinch);
+  add("pan2", "DX DY", pan2);
   add("wait", "MS", wait);
   add("key", "KEY...", [](Context& c, const Args& a) {
     return a[0].empty() ? fail("which key? (an SDL key name such as F11 or Escape)")
@@ -145,7 +207,8 @@ Commands::Commands() {
   add("shot", "FILE", [](Context& c, const Args& a) { return c.driver.shot(a[0]); });
   add("window", "W H", [](Context& c, const Args& a) {
     const auto w = parse_int(a[0]), h = parse_int(a[1]);
-    if (!w || !h || *w < 256 || *h < 150) return fail("a window size is two whole numbers, at least 256 150");
+    if (!w || !h || *w < 256 || *h < 150)
+      return fail("a window size is two whole numbers, at least 256 150");
     return c.driver.resize(*w, *h);
   });
 }

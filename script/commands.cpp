@@ -1,4 +1,4 @@
-#include "platform/script/commands.h"
+#include "script/commands.h"
 
 #include <algorithm>
 #include <charconv>

@@ -32,6 +32,8 @@ inline Result fail(std::string why) {
   return {why.empty() ? "failed" : std::move(why), {}};
 }
 
+enum class FingerStep { Down, Move, Up };
+
 // How a script reaches the running game. Input is delivered and handled at once, with no
 // game time passing; only step() lets time pass.
 class Driver {
@@ -47,6 +49,14 @@ class Driver {
   virtual void step(int ms) = 0;  // one frame of game time, not drawn
   virtual void draw() = 0;
   virtual Result shot(const std::string& png_file) = 0;
+  // The mouse wheel turned by `notches` at a point (positive: away from the player).
+  virtual Result wheel(rt::Point /*game*/, int /*notches*/) {
+    return fail("this driver has no wheel");
+  }
+  // Finger k (0, 1...) of a touch screen touches, moves to or lifts at a point.
+  virtual Result finger(FingerStep /*step*/, int /*k*/, rt::Point /*game*/) {
+    return fail("this driver has no touch screen");
+  }
   // Resizes the window to w x h pixels, as a player dragging its corner would.
   virtual Result resize(int /*w*/, int /*h*/) { return fail("this driver has no window"); }
   virtual bool running() const = 0;  // false once the app has ended
