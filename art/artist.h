@@ -35,7 +35,7 @@ struct Paths {
 };
 
 struct Options {
-  size_t memory_budget = 24u << 20;  // bytes of cached bitmaps; only those in use go beyond
+  size_t memory_budget = 16u << 20;  // bytes of cached bitmaps; only those in use go beyond
   rt::Log* log = nullptr;            // where broken art is reported once; null: stderr
   // Where large pictures once drawn are kept (art/picture_cache.h); none: always drawn.
   std::optional<std::filesystem::path> picture_cache = std::nullopt;
