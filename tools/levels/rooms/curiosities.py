@@ -184,10 +184,11 @@ def insect_case(room):
     rng = random.Random(9)
     for x, y in ((544, 156), (656, 154), (546, 206), (658, 206)):  # swallowtails and a peacock, a wing span each
         c = rng.choice(["#c8782a", "#8a5a2a", "#d8a040", "#3a6a9a"])
-        out.append(f'<path d="M{x} {y} q-22 -22 -26 4 q4 18 26 0 q22 -22 26 4 q-4 18 -26 0 Z" fill="{c}"/>'
+        out.append(f'<g transform="translate({x} {y}) scale(1.15) translate({-x} {-y})">'
+                   f'<path d="M{x} {y} q-22 -22 -26 4 q4 18 26 0 q22 -22 26 4 q-4 18 -26 0 Z" fill="{c}"/>'
                    f'<path d="M{x} {y} q-14 12 -10 22 M{x} {y} q14 12 10 22" stroke="{c}" stroke-width="5" fill="none"/>'
                    f'<circle cx="{x - 12}" cy="{y - 6}" r="3.5" fill="#f4ecd8" fill-opacity="0.7"/><circle cx="{x + 12}" cy="{y - 6}" r="3.5" fill="#f4ecd8" fill-opacity="0.7"/>'
-                   f'<path d="M{x} {y - 10} V{y + 10}" stroke="#2a1a10" stroke-width="2.5"/><circle cx="{x}" cy="{y - 11}" r="1.6" fill="#c8c8c0"/>')
+                   f'<path d="M{x} {y - 10} V{y + 10}" stroke="#2a1a10" stroke-width="2.5"/><circle cx="{x}" cy="{y - 11}" r="1.6" fill="#c8c8c0"/></g>')
     for x, y in ((604, 140), (604, 220)):  # beetles above and below the bee
         out.append(f'<ellipse cx="{x}" cy="{y}" rx="5" ry="7" fill="#1e3a2a"/><path d="M{x - 8} {y - 4} l16 8 M{x + 8} {y - 4} l-16 8" stroke="#1a1410" stroke-width="1"/>')
     out.append('<path d="M522 134 L560 134 L520 200 Z" fill="#fff" fill-opacity="0.08"/>')
@@ -312,8 +313,15 @@ def gaslight_on_floor(room):
               kit.cast_shadow(room, 772, 1000, 458, 50, 10, 0.45), kit.cast_shadow(room, 440, 494, 454, -30, 8, 0.45))
 
 
+def case_glass(room):
+    """The insect case's glass front with its moulding, laid over the pinned bee (a foreground piece)."""
+    return ('<rect x="512" y="126" width="176" height="108" fill="none" stroke="#6a4a1e" stroke-width="3"/>'
+            '<path d="M586 128 L606 128 L566 232 L546 232 Z M616 128 L624 128 L584 232 L576 232 Z" fill="#ffffff" fill-opacity="0.14"/>'
+            '<rect x="514" y="128" width="172" height="104" fill="#dce8f0" fill-opacity="0.05"/>')
+
+
 def more_curiosities(room):
-    """The lesser wonders: a puffer fish on a wire, a pith helmet on its peg, a ledger and a
+    """The lesser wonders: a puffer fish on a wire, a pith helmet on its bracket shelf, a ledger and a
     glass on the table, an armadillo on the floor."""
     room.back('<path d="M690 36 V58" stroke="#1a1410" stroke-width="1"/>'
               '<ellipse cx="690" cy="70" rx="16" ry="13" fill="#b8a070"/>'
@@ -321,7 +329,7 @@ def more_curiosities(room):
                         f'L{fmt(kit.polar(690, 70, 18, a)[0])} {fmt(kit.polar(690, 70, 18, a)[1])}" stroke="#8a7040" stroke-width="1.5"/>'
                         for a in range(0, 360, 30))
               + '<path d="M706 70 l8 -6 v12 Z" fill="#a08a5a"/><circle cx="682" cy="66" r="2" fill="#1a1410"/>',
-              '<circle cx="470" cy="240" r="2.5" fill="#1a1410"/>'
+              kit.shelf(446, 259, 48, "#5a3a1e", "#9a6a3a"),
               '<path d="M454 254 Q456 238 470 238 Q484 238 486 254 Z" fill="#d8ccaa"/><ellipse cx="470" cy="255" rx="20" ry="4" fill="#c8ba96"/>'
               '<path d="M456 248 H484" stroke="#8a7a5a" stroke-width="2"/>')
     room.furniture('<path d="M456 410 L470 398 L498 400 L500 410 Z" fill="#e8dcc0"/><path d="M470 398 L472 410" stroke="#8a7a5a" stroke-width="1"/>'
@@ -399,6 +407,7 @@ def main():
     room.piece("floorvase", 52, 116, floor_vase(room))
     room.piece("crate", 128, 66, crate(room))
     room.piece("telescope", 82, 132, telescope(room))
+    room.piece("glass", 180, 112, f'<g transform="translate(-510 -124)">{case_glass(room)}</g>')
     room.piece("pin", 6, 12, '<path d="M3 3 V12" stroke="#c8c8c0" stroke-width="1.2"/><circle cx="3" cy="3" r="2.4" fill="#e8e0d0"/>')
     room.piece("door", 40, 330, f'<g transform="translate(-282 -76)">{cabinet_door(room)}</g>')
     room.piece("dome", 90, 16, f'<g transform="translate(-557 -400)">{bell_jar(room)}</g>')

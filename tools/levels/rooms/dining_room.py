@@ -276,6 +276,16 @@ def trolley(room):
             + '<path d="M20 66 Q22 52 40 52 H100 Q118 52 120 66 Z" fill="#f4f0e8"/><path d="M24 60 H116" stroke="#3a5a9a" stroke-width="2"/>')
 
 
+def hen_nest(room):
+    """The straw nest the china hen sits down in, its rim hiding her feet (a foreground piece)."""
+    straw = room.grad("din_straw", [(0, "#e8c878"), (0.5, "#c89a48"), (1, "#7a5424")])
+    wisps = "".join(f'<path d="M{x} 300 q{dx} -5 {dx * 2} -8" stroke="#e8cc80" stroke-width="1.3" fill="none" stroke-linecap="round"/>'
+                    for x, dx in ((492, -1), (500, 1.5), (511, -1.2), (522, 1.2), (532, 1.6)))
+    return (f'<path d="M488 300 Q490 318 512 318 Q534 318 536 300 Z" fill="{straw}"/>'
+            '<path d="M491 306 Q512 312 533 306 M493 312 Q512 317 531 312" stroke="#7a5424" stroke-width="1.2" fill="none"/>'
+            '<ellipse cx="512" cy="300" rx="25" ry="4" fill="#dab868" stroke="#8a6a2a" stroke-width="1.2"/>' + wisps)
+
+
 def floor_things(room):
     """The spaniel asleep on the rug in the sun, a napkin dropped under the table, and a
     banjo barometer on the wall by the left window."""
@@ -322,6 +332,7 @@ def main():
     room.piece("eggcup", 32, 30, f'<g transform="translate(-380 -390)">{egg_cup(room)}</g>')
     room.piece("paper", 82, 38, f'<g transform="translate(-518 -384)">{newspaper(room)}</g>')
     room.piece("bowl", 60, 36, f'<g transform="translate(-688 -374)">{fruit_bowl(room)}</g>')
+    room.piece("nest", 56, 26, f'<g transform="translate(-486 -292)">{hen_nest(room)}</g>')
     room.piece("palm", 112, 182, f'<g transform="translate(-4 -332)">{palm(room)}</g>')
     room.write()
 

@@ -91,6 +91,27 @@ def bookcase():
     for s in shelves:
         out.append(kit.books(x0, x1, s, s - top, rng))
         top = s + 8
+    out.append(star_stand(68, shelves[2]))
+    out.append(pennies(226, shelves[0]))
+    return "".join(out)
+
+
+def star_stand(cx, shelf_y):
+    """A little turned walnut stand on the shelf that the Christmas star is kept on."""
+    return (f'<ellipse cx="{cx}" cy="{shelf_y - 1}" rx="15" ry="2.5" fill="#000" opacity="0.45"/>'
+            f'<rect x="{cx - 14}" y="{shelf_y - 5}" width="28" height="5" rx="1.5" fill="url(#bevel_top)"/>'
+            f'<rect x="{cx - 9}" y="{shelf_y - 9}" width="18" height="4" rx="1" fill="#6a4024"/>'
+            f'<path d="M{cx - 9} {shelf_y - 9} H{cx + 9}" stroke="#a87a48" stroke-width="1"/>')
+
+
+def pennies(cx, shelf_y):
+    """A short stack of copper pennies beside the painted money box."""
+    out = [f'<ellipse cx="{cx}" cy="{shelf_y - 1}" rx="8" ry="2" fill="#000" opacity="0.45"/>']
+    for i in range(4):
+        y = shelf_y - 2 - i * 2.5
+        out.append(f'<rect x="{cx - 6}" y="{y - 2}" width="12" height="2.5" fill="#7a3e1a"/>'
+                   f'<ellipse cx="{cx}" cy="{y - 2}" rx="6" ry="1.6" fill="#c87a40"/>')
+    out.append(f'<ellipse cx="{cx + 9}" cy="{shelf_y - 1.5}" rx="4" ry="1.4" fill="#b86a34"/>')
     return "".join(out)
 
 

@@ -49,13 +49,7 @@ def hearth(room):
     out = [rect(376, 78, 272, 362, breast),
            kit.stone_wall(384, 80, 640, 270, "#bcb098", "#8a7e68", seed=61, course=30),
            f'<ellipse cx="512" cy="250" rx="150" ry="120" fill="{soot}"/>']
-    # Where the sword hung: two iron brackets and the pale clean shape it left in the soot.
-    out.append(f'<path d="M446 196 L560 178 L572 184 L578 180 L584 190 L576 192 L566 190 L450 206 Z" fill="#e4dccb" '
-               'stroke="#2a2018" stroke-width="2" stroke-opacity="0.7"/>')
-    # Two iron rests on rosettes held it; straight pins, so they read as nothing to pick up.
-    for bx, by in ((470, 198), (556, 185)):
-        out.append(f'<circle cx="{bx}" cy="{by}" r="6" fill="#2a2a2e"/><circle cx="{bx}" cy="{by}" r="2.5" fill="#5a5a60"/>'
-                   f'<path d="M{bx} {by + 4} v8" stroke="#2a2a2e" stroke-width="3"/>')
+    out.append(fowling_piece(room))
     # The stag's antlers above, on their oak shield-less plaque.
     out.append('<ellipse cx="512" cy="122" rx="22" ry="16" fill="#5a3a22"/>')
     for s in (-1, 1):
@@ -79,6 +73,32 @@ def hearth(room):
     out.append(rect(372, 438, 280, 12, "#c4b89e"))  # the hearthstone
     out.append('<circle cx="611" cy="334" r="2.6" fill="#1e1e22"/>')  # the iron pin on the jamb for the fire-iron hook
     return "".join(out)
+
+
+def fowling_piece(room):
+    """The old fowling piece laid across two iron rests above the mantel: walnut stock,
+    long steel barrel, brass butt plate, lock and bands."""
+    walnut = room.grad("gh_walnut", [(0, "#8a5a32"), (0.5, "#5a3418"), (1, "#2e1a0c")])
+    steel = room.grad("gh_barrel", [(0, "#9aa0a8"), (0.5, "#4a4e56"), (1, "#22252a")])
+    gun = ('<g transform="translate(446 200) rotate(-7.4)">'
+           '<path d="M0 -7 Q4 -8 10 -6 L42 -2.5 H128 V3 H46 L32 6 Q16 10 2 11 Q-2 3 0 -7 Z" '
+           f'fill="{walnut}" stroke="#1a0e06" stroke-width="1"/>'
+           f'<rect x="38" y="-5.5" width="104" height="3.6" rx="1.2" fill="{steel}"/>'
+           '<path d="M40 -5 H140" stroke="#d8dce0" stroke-width="0.8" opacity="0.7"/>'
+           '<path d="M50 1.4 H124" stroke="#3a2a1a" stroke-width="1.2"/>'
+           '<rect x="-2" y="-7.5" width="3.5" height="19" rx="1" fill="#c8a048"/>'
+           '<rect x="34" y="-2.5" width="13" height="5" rx="1.5" fill="#8a8e92"/>'
+           '<path d="M38 -2.5 q-2 -6 3 -7 l1 2.5 q-2 1 -1 4.5 Z" fill="#2a2a2e"/>'
+           '<path d="M38 4 q5 8 11 0" stroke="#c8a048" stroke-width="1.6" fill="none"/>'
+           + "".join(f'<rect x="{x}" y="-6" width="2.5" height="9.5" fill="#c8a048"/>' for x in (82, 112))
+           + '</g>')
+    # Each rest: an iron rosette on the breast with a forked pin cupping the gun from below.
+    rests = "".join(f'<circle cx="{bx}" cy="{by + 9}" r="5" fill="#2a2a2e"/><circle cx="{bx}" cy="{by + 9}" r="2" fill="#5a5a60"/>'
+                    f'<path d="M{bx - 5} {by - 7} V{by + 1} Q{bx} {by + 6} {bx + 5} {by + 1} V{by - 7}" '
+                    'stroke="#1e1e22" stroke-width="2.6" fill="none" stroke-linecap="round"/>'
+                    for bx, by in ((472, 197), (556, 186)))
+    shadow = '<path d="M448 212 L586 194 L586 198 L448 218 Z" fill="#000" opacity="0.18"/>'
+    return shadow + gun + rests
 
 
 def tapestry(room):
@@ -187,8 +207,9 @@ def side_pieces(room):
     # Bellows on the left jamb, books on the window seat.
     out.append(f'<path d="M404 330 q-14 20 0 44 h10 q14 -24 0 -44 Z" fill="{OAK}"/><path d="M409 374 v18" stroke="#2a2a2e" stroke-width="3"/>'
                '<path d="M409 322 v10" stroke="#2a2a2e" stroke-width="2"/>')
-    # The iron peg the shield hangs from.
-    out.append('<path d="M410 172 v6" stroke="#1e1e22" stroke-width="4" stroke-linecap="round"/>')
+    # The shield hangs by its leather strap from an iron nail on a rosette, like the gun's rests.
+    out.append('<path d="M410 160 L391 186 M410 160 L429 186" stroke="#4a2a14" stroke-width="3" stroke-linecap="round"/>'
+               '<circle cx="410" cy="160" r="5" fill="#2a2a2e"/><circle cx="410" cy="160" r="2" fill="#5a5a60"/>')
     out += [rect(180 + i * 8, 352 - 10 - i * 2, 7, 10 + i * 2, c) for i, c in enumerate(("#6a1a1a", "#1e3a2a", "#5a4020"))]
     # An iron ring of candles hung over the table.
     out.append('<path d="M820 62 V108 M820 84 L780 116 M820 84 L860 116" stroke="#1e1e22" stroke-width="2"/>'

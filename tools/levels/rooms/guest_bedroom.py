@@ -152,11 +152,12 @@ def shadows(room):
 
 def light(room):
     """Dawn comes in at the window on the right: it warms the wall and the chintz beside it,
-    lies across the bed and the rug, and leaves the wash-stand corner in cool shadow."""
-    warm = room.grad("gb_warm", [(0, DAWN, 0.04), (0.4, DAWN, 0.14), (0.78, "#ffa870", 0.42), (1, "#ffa870", 0.32)], x2=1, y2=0)
+    lies across the bed and the rug, and leaves the wash-stand corner in cool shadow. The
+    glow stays gentle so the wall by the window keeps its colour."""
+    warm = room.grad("gb_warm", [(0, DAWN, 0.04), (0.4, DAWN, 0.12), (0.78, "#ffa870", 0.2), (1, "#ffa870", 0.14)], x2=1, y2=0)
     cool = room.grad("gb_cool", [(0, "#1a1424", 0.5), (0.4, "#1a1424", 0.12), (0.7, "#1a1424", 0)], x2=1, y2=0)
     return (rect(0, 0, 1024, 617.2, warm)
-            + kit.glow(room, 840, 210, 340, 280, "#ffc090", 0.6)
+            + kit.glow(room, 840, 200, 300, 240, "#ffc090", 0.34)
             + kit.beam(room, (770, 330), (910, 330), (520, 617.2), (150, 617.2), "#ffc8a0", 0.3)
             + kit.beam(room, (780, 200), (900, 210), (520, 330), (420, 300), "#ffd0a8", 0.16)
             + rect(0, 0, 1024, 617.2, cool)

@@ -98,7 +98,10 @@ def window_and_sink(room):
            # Under the sink: the scrubbing board and a stone crock; a brush on the ledge.
            rect(614, 372, 30, 62, "#8a7450", 'rx="3"'),
            "".join(rect(618, yy, 22, 2, "#5a4a32") for yy in range(380, 428, 6)),
-           path("M660 440 v-30 q14 -8 28 0 v30 Z", "#b8a888"), rect(594, 294, 22, 6, "#6a4a2a", 'rx="2"')]
+           path("M660 440 v-30 q14 -8 28 0 v30 Z", "#b8a888"), rect(594, 294, 22, 6, "#6a4a2a", 'rx="2"'),
+           # A slatted draining board laid across the right of the sink, the pudding dish set on it.
+           rect(668, 294, 62, 9, "#b8986a", 'rx="1.5"'), rect(668, 301, 62, 2, "#6a5234"),
+           "".join(rect(x, 295, 1.5, 6, "#8a6e48") for x in range(674, 728, 7))]
     # A wooden plate rack on the wall over the sink, three plates drying in it.
     out += [rect(728, 176, 4, 74, "#5a4028"), rect(726, 246, 24, 4, "#5a4028")]
     return "".join(out)
@@ -119,7 +122,7 @@ def dresser(room):
     out += [rect(x, 240, 14, 22, c, 'rx="2"') for x, c in ((886, "#6a2a1a"), (902, "#2a4a3a"), (918, "#6a5a2a"))]
     # The lowest shelf: the coffee mill and the crystal wireless set the cook listens to.
     out += [rect(770, 326, 36, 22, "#5a3a1e", 'rx="2"'), rect(774, 330, 16, 10, "#1e140c"), '<circle cx="798" cy="336" r="4" fill="#b08a3e"/>',
-            rect(870, 330, 22, 18, "#4a2e16"), rect(879, 318, 4, 12, "#3a3636"), path("M881 318 h12", "none", 'stroke="#3a3636" stroke-width="2.5"')]
+            crystal_set(room)]
     out += [rect(764, 348, 230, 8, oak), rect(748, 356, 264, 12, oak, 'rx="2"'), rect(756, 368, 248, 100, "#5a3a1e")]
     out += [rect(766, 374, 110, 24, "none", 'stroke="#2e1c0c" stroke-width="2"'), rect(884, 374, 110, 24, "none", 'stroke="#2e1c0c" stroke-width="2"'),
             rect(766, 406, 110, 58, "none", 'stroke="#2e1c0c" stroke-width="2"'), rect(884, 406, 110, 58, "none", 'stroke="#2e1c0c" stroke-width="2"'),
@@ -130,6 +133,26 @@ def dresser(room):
     # The scales on the counter's end with their weights.
     out += [rect(960, 340, 30, 8, "#b08a3e"), path("M966 340 q9 -14 18 0", "none", 'stroke="#b08a3e" stroke-width="3"')]
     return "".join(out)
+
+
+def crystal_set(room):
+    """The cook's crystal wireless on the dresser's lowest shelf: a walnut box with an
+    ebonite top, a copper tuning coil, the cat's-whisker detector and brass terminals; the
+    headphones' cord runs to it."""
+    walnut = room.grad("kt_walnut", [(0, "#8a5a32"), (1, "#3e2412")])
+    coil = room.grad("kt_coil", [(0, "#7a3a14"), (0.45, "#e89a5a"), (1, "#6a3010")], x2=1, y2=0)
+    return (rect(856, 324, 56, 24, walnut, 'rx="2"') + rect(856, 324, 56, 2, "#b07a44")
+            + rect(854, 320, 60, 5, "#141414", 'rx="1"')
+            # the tuning coil with its slider
+            + rect(860, 300, 16, 20, coil, 'rx="1"') + "".join(rect(860, y, 16, 0.8, "#4a1e08") for y in range(302, 320, 3))
+            + rect(858, 298, 20, 3, "#b08a3e") + rect(866, 295, 4, 4, "#141414")
+            # the cat's whisker over its crystal in a little glass cup
+            + rect(884, 312, 10, 8, "#c8d8e0", 'opacity="0.7" rx="1"') + rect(886, 316, 6, 4, "#5a5a60")
+            + path("M896 312 L890 306 L884 314", "none", 'stroke="#b08a3e" stroke-width="1.3"')
+            # terminals, the tuning dial, and the cord from the headphones
+            + '<circle cx="902" cy="318" r="2.5" fill="#d8b060"/><circle cx="908" cy="318" r="2.5" fill="#d8b060"/>'
+            + '<circle cx="884" cy="336" r="6" fill="#1a1a1a"/><path d="M884 336 L887 332" stroke="#d8b060" stroke-width="1.5"/>'
+            + path("M846 344 Q850 350 856 346 Q862 342 866 336", "none", 'stroke="#2a2a2a" stroke-width="1.6"'))
 
 
 def table(room):

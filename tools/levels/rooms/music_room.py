@@ -190,8 +190,9 @@ def wall_props(room):
         # A peg for the post horn, and two silhouettes in oval frames beside the portrait.
         + '<path d="M294 80 h12 v8 h-12 Z" fill="#8a5a14"/><path d="M300 84 v8 q0 5 5 4" stroke="#e3c47c" stroke-width="2.5" fill="none"/>'
         + '<path d="M300 92 L288 106 M300 92 L313 104" stroke="#a83a3a" stroke-width="2"/>'
-        + "".join(f'<path d="M{x} 146 v10 h8" stroke="{brass}" stroke-width="3" fill="none"/><circle cx="{x}" cy="144" r="2.5" fill="#e3c47c"/>'
-                  for x in (828, 894))
+        # Two brass hooks under the spear's shaft, their cups cradling it.
+        + "".join(f'<path d="M{x} 142 v8 q0 9 6 9 q6 0 6 -9" stroke="{brass}" stroke-width="3" fill="none"/><circle cx="{x}" cy="141" r="2.5" fill="#e3c47c"/>'
+                  for x in (838, 854))
         + "".join(f'<ellipse cx="652" cy="{y}" rx="11" ry="14" fill="#b08a3e"/><ellipse cx="652" cy="{y}" rx="8" ry="11" fill="#ecdfc2"/>'
                   f'<path d="M648 {y+10} Q646 {y} 652 {y-7} Q658 {y-4} 655 {y+2} L658 {y+10} Z" fill="#1a1410"/>' for y in (116, 158))
         # The metronome on the cabinet top.

@@ -116,6 +116,7 @@ def model_chair(room):
     return (rect(900, 384, 124, 40, "#7a5a3a") + rect(900, 384, 124, 4, "#a8885a")
             + '<path d="M940 384 V250 Q944 236 960 236 H990 Q1006 236 1008 250 V384" fill="none" stroke="#4a2a14" stroke-width="8"/>'
             + rect(932, 320, 84, 14, "#5a3a1a", 'rx="3"')
+            + '<ellipse cx="976" cy="329" rx="28" ry="2.5" fill="#2a1606" opacity="0.5"/>'  # the palette knife laid on the seat
             + '<path d="M944 252 Q976 240 1004 252 L1010 320 Q978 310 942 322 Z" fill="#8a2a3a" opacity="0.85"/>'
             + '<path d="M950 330 Q948 360 954 382 M1006 330 Q1010 360 1004 382" stroke="#4a2a14" stroke-width="6" fill="none"/>')
 

@@ -107,8 +107,12 @@ def wall_things(room):
     out.append(path("M900 272 Q904 200 880 170 Q850 150 800 146 Q760 140 740 150", "none",
                     f'stroke="{IRON}" stroke-width="1.6"'))
     out += [f'<circle cx="{x}" cy="{y}" r="1.8" fill="#6a6a60"/>' for x, y in ((890, 190), (850, 152), (790, 145))]
-    # a nail by the arch for the spare key
-    out.append('<circle cx="830" cy="206" r="2.6" fill="#8a8a80"/><circle cx="829" cy="205" r="1" fill="#e0e0d0"/>')
+    # the horseshoes hung on the middle peg by a leather thong
+    out.append(path("M541 177 Q534 186 537 194 M549 177 Q556 186 553 194", "none",
+                    'stroke="#a07a4a" stroke-width="2" stroke-linecap="round"'))
+    # an iron hook by the arch for the spare key, caught through its bow
+    out.append('<rect x="833" y="190" width="12" height="9" rx="1.5" fill="#6a6a60"/>'
+               + path("M839 196 V214 q0 5 -4 4", "none", 'stroke="#b4b4a8" stroke-width="2.8" stroke-linecap="round"'))
     return "".join(out)
 
 

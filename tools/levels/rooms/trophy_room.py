@@ -125,11 +125,10 @@ def wall_arms(room):
               '<circle cx="289" cy="315" r="6" fill="url(#kit_brass)"/>')
     # An oak board for the arms right of the hearth, and the horn's hook by the window.
     room.back('<circle cx="718" cy="346" r="2.5" fill="#1a0e08"/><path d="M718 346 L704 360 M718 346 L732 360" stroke="#8a7a5a" stroke-width="1"/>',
-              # the horn's peg on the panel, its red cord looped over it
-              '<circle cx="205" cy="222" r="3.5" fill="url(#kit_brass)"/>'
-              '<path d="M205 222 Q196 236 200 246 M205 222 Q214 236 212 246" stroke="#8a1a14" stroke-width="2" fill="none"/>',
-              # the boomerang's two pegs
-              '<circle cx="428" cy="182" r="3" fill="url(#kit_brass)"/><circle cx="452" cy="182" r="3" fill="url(#kit_brass)"/>')
+              # the boomerang's oak board over the mantel, the two brass pegs it rests on
+              rect(410, 168, 60, 58, OAK_DARK, 'rx="4"') + rect(413, 171, 54, 52, OAK, 'rx="3"'),
+              '<path d="M414 172 H466" stroke="#b07a44" stroke-width="1.5"/>',
+              '<circle cx="430" cy="192" r="3.5" fill="url(#kit_brass)"/><circle cx="452" cy="214" r="3.5" fill="url(#kit_brass)"/>')
     # The boar.
     room.back(f'<path d="M676 110 H760 L752 162 Q718 176 684 162 Z" fill="{OAK}"/>',
               '<path d="M694 130 Q700 104 718 104 Q736 104 742 130 Q744 154 718 162 Q692 154 694 130 Z" fill="#4a3426"/>',
@@ -238,12 +237,11 @@ def decor(room):
                    '<path d="M108 424 Q116 424 118 422 Q112 430 100 430 Z" fill="#f4ece0"/>',
                    '<circle cx="118" cy="422" r="1.8" fill="#1a0e08"/><circle cx="101" cy="417" r="1.6" fill="#1a0e08"/>',
                    '<path d="M60 466 v-6 M84 466 v-6" stroke="#3a1a0a" stroke-width="3"/>')
-    # Pots of geranium leaves on the sill.
+    # A pot of geranium leaves on the sill; the hunting horn lies at its right-hand end.
     room.back('<path d="M66 384 H86 L84 396 H68 Z" fill="#a8502a"/>',
-              '<path d="M130 384 H150 L148 396 H132 Z" fill="#a8502a"/>',
               "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{c}"/>' for x, y, r, c in (
-                  (66, 372, 10, "#3e6a2a"), (80, 366, 11, "#4e7a32"), (94, 374, 9, "#3a6228"), (76, 352, 8, "#5a8a3a"),
-                  (128, 370, 10, "#3e6a2a"), (142, 364, 11, "#4e7a32"), (156, 374, 9, "#3a6228"), (138, 350, 8, "#5a8a3a"))))
+                  (66, 372, 10, "#3e6a2a"), (80, 366, 11, "#4e7a32"), (94, 374, 9, "#3a6228"), (76, 352, 8, "#5a8a3a"))),
+              kit.floor_shadow(156, 385, 22, 2.5, 0.45))
     # The estate map in a frame on the left panel, above the table.
     room.back(kit.picture_frame(212, 120, 92, 66, "#8a6a30", "#d8c89a",
                                 '<path d="M224 170 Q250 140 270 156 T296 140" stroke="#6a8a4a" stroke-width="3" fill="none"/>'
@@ -287,7 +285,10 @@ def sporting_things(room):
     room.back('<path d="M680 188 Q700 204 716 188" stroke="#6a4424" stroke-width="4" fill="none"/>'
               + "".join(rect(684 + i * 5, 194 + (i % 3), 3, 7, "#c8a050") for i in range(6))
               + '<path d="M756 188 V200" stroke="#3a2a1a" stroke-width="1.5"/><path d="M750 200 H762 L760 222 Q756 228 752 222 Z" fill="#b08a3e"/>',
-              '<circle cx="362" cy="262" r="3" fill="url(#kit_brass)"/>'
+              # the deerstalker hung on a hat peg screwed to a short oak rail
+              rect(336, 242, 52, 8, OAK_DARK, 'rx="2"') + rect(336, 242, 52, 2, OAK_LIGHT)
+              + '<path d="M362 250 L362 262" stroke="#8a5a30" stroke-width="4" stroke-linecap="round"/>'
+              + '<circle cx="346" cy="246" r="1.5" fill="url(#kit_brass)"/><circle cx="378" cy="246" r="1.5" fill="url(#kit_brass)"/>',
               '<path d="M344 272 Q346 258 362 258 Q378 258 380 272 Q362 278 344 272 Z" fill="#7a6a4a"/>'
               '<path d="M346 268 Q362 272 378 268" stroke="#5a4a2a" stroke-width="2" fill="none"/>'
               '<path d="M344 272 l-8 4 M380 272 l8 4" stroke="#6a5a3a" stroke-width="3"/>')

@@ -162,7 +162,8 @@ def stillage(room):
     for cx, cy, r, seed in ((860, 392, 58, 1), (980, 392, 58, 2), (920, 282, 54, 3), (1040, 282, 54, 4)):
         out.append(kit.barrel_end(room, cx, cy, r, "#6a4428", "#2a2420", seed=seed))
     # A board laid across the top tier, a shelf for whatever is put by.
-    out.append(rect(868, 218, 160, 8, WOOD_EDGE) + rect(868, 226, 160, 3, "#000", 'opacity="0.4"'))
+    out.append(rect(864, 213, 164, 6, "#b08a5e") + rect(864, 219, 164, 10, "#6a4a2e")
+               + rect(864, 219, 164, 1.5, "#2a1a10") + rect(864, 229, 164, 4, "#000", 'opacity="0.45"'))
     # Chalked marks of the vintage on the casks.
     out.append('<path d="M830 352 v14 M836 352 v14 M842 352 v14 M848 352 v14 M826 364 l26 -10 M948 250 v12 M954 250 v12 M960 250 v12" stroke="#e8e2d4" '
                'stroke-width="2" fill="none" opacity="0.7"/>')
@@ -286,8 +287,14 @@ def light(room):
                + kit.cast_shadow(room, 232, 312, 490, 60, 10, 0.4)   # the demijohn and crocks
                + kit.cast_shadow(room, 640, 790, 486, 70, 14, 0.45)  # the pulled rack
                + kit.cast_shadow(room, 464, 496, 462, 30, 8, 0.4))   # the fallen brick's place
-    return (shadows + rect(0, 0, kit.W, kit.H, dark)
-            + kit.glow(room, 380, 470, 150, 40, LIGHT, 0.22, id_="cellar_floorpool"))
+    # The dawn through the grating lands on the flags before the cask: a pale barred patch.
+    shaft = kit.beam(room, (300, 172), (424, 172), (540, 470), (360, 470), LIGHT, 0.12)
+    patch = ('<path d="M362 470 L536 470 L568 518 L368 518 Z" fill="#c8d8f0" opacity="0.12"/>'
+             '<path d="M372 476 L528 476 L556 512 L378 512 Z" fill="#c8d8f0" opacity="0.22"/>'
+             + "".join(f'<path d="M{402 + i * 31} 476 L{413 + i * 35} 512" stroke="#1a1c22" stroke-width="4" opacity="0.35"/>'
+                       for i in range(4)))
+    return (shadows + rect(0, 0, kit.W, kit.H, dark) + shaft
+            + kit.glow(room, 462, 492, 200, 56, LIGHT, 0.5, id_="cellar_floorpool") + patch)
 
 
 # --- foreground pieces ------------------------------------------------------------------
