@@ -1,6 +1,7 @@
 #include "app/run.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -30,6 +31,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kBadCommandLine = 2;
+constexpr int kMapOnItsOwnBytes = 256 << 10;
 
 using Clock = std::chrono::steady_clock;
 
@@ -232,8 +234,7 @@ int play(const Flags& flags, Started started) {
   } else {
     app.run();
   }
-  log.debug("art cache " + std::to_string(artist.cached_bytes() >> 20) + " MB, textures " +
-            std::to_string(app.compositor().texture_bytes() >> 20) + " MB");
+  log.debug(app.memory_report());
   running_app = nullptr;
   app.on_pump(nullptr);
   hosting.reset();
@@ -246,6 +247,10 @@ int play(const Flags& flags, Started started) {
 
 int run(int argc, char** argv) {
   const Started started;
+  // Bitmaps of rooms come and go by the megabyte. Left to itself the allocator raises the
+  // size it maps on its own to the largest block freed, and then keeps such blocks in its
+  // arenas, fragmented, long after they are freed; a fixed threshold returns them at once.
+  mallopt(M_MMAP_THRESHOLD, kMapOnItsOwnBytes);
   const ParsedFlags parsed = parse_flags(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {
     std::cerr << "bramble: " << parsed.error << "\n" << usage();

@@ -105,7 +105,8 @@ PixelScale PixelScale::of(const rt::Affine& m) {
 }
 
 struct Artist::Impl {
-  explicit Impl(Paths paths, Options o) : options(o), paths(paths), svgs(std::move(paths)), masks(svgs) {
+  explicit Impl(Paths paths, Options o)
+      : options(o), paths(paths), svgs(std::move(paths)), masks(svgs) {
     if (options.picture_cache) {
       pictures.emplace(*options.picture_cache);
       pictures->prune();
@@ -138,6 +139,7 @@ struct Artist::Impl {
                         Image& img);
   void collect_ahead();
   void store(const Key& key, const BitmapPtr& bitmap);
+  void evict_unused();
   void report(const std::string& what);
   bool settle(Key& key, PixelScale& scale);
   bool settle_shadow(Key& key, double max_side);
@@ -146,12 +148,18 @@ struct Artist::Impl {
   BitmapPtr stand_in(const Key& key);
   void draw_in_background(const Key& key, PixelScale scale);
   void draw_ahead(Key key, PixelScale scale);
+  // What a screen shows: the jobs by look text ("" for text), and every hit mask it uses.
+  struct Wants {
+    std::map<std::string, Job> jobs;
+    std::vector<std::pair<rt::Look, rt::Rect>> masks;
+    std::vector<BitmapPtr> cached;  // the bitmaps it shows that are ready already
+  };
   void want(const rt::Element& el, const rt::Look& look, PixelScale scale,
-            const std::optional<rt::ColorTransform>& tint, std::map<std::string, Job>& jobs);
+            const std::optional<rt::ColorTransform>& tint, Wants& wants);
   void want_shadow(const rt::Element& el, const rt::Look& look, const rt::Affine& to_pixels,
-                   PixelScale scale, std::map<std::string, Job>& jobs);
-  void collect(const rt::Element& el, const rt::Affine& game_to_pixels,
-               std::map<std::string, Job>& jobs);
+                   PixelScale scale, Wants& wants);
+  void collect(const rt::Element& el, const rt::Affine& game_to_pixels, Wants& wants);
+  void forget_all_but(const Wants& wants);
 
   ~Impl() {
     stop_warming = true;
@@ -167,6 +175,7 @@ struct Artist::Impl {
   std::unordered_map<Key, Entry, KeyHash> cache;
   std::list<Key> lru;
   size_t bytes = 0;
+  std::vector<BitmapPtr> prepared;  // what the last prepare() made ready: kept in the cache
   std::set<std::string> reported;
   // The next frames of playing parametric looks and big pictures, drawn on other threads.
   // Last, so that they finish before what they use goes.
@@ -203,13 +212,24 @@ void Artist::Impl::store(const Key& key, const BitmapPtr& bitmap) {
   lru.push_front(key);
   cache[key] = {bitmap, lru.begin()};
   bytes += bitmap->pixels.size() * 4;
-  // Oldest first; the bitmap just made always stays.
-  while (bytes > options.memory_budget && lru.size() > 1) {
-    auto old = cache.find(lru.back());
-    bytes -= old->second.bitmap->pixels.size() * 4;
-    cache.erase(old);
-    lru.pop_back();
-  }
+  evict_unused();
+}
+
+// Beyond the budget, only bitmaps nobody holds go: neither what is on screen (the
+// compositor keeps the last frame's) nor what the last prepare() made for the screen shown,
+// nor the bitmap just made; what is in use may take more than the budget (a room at zoom 2
+// on a large display). Big pictures go first, since they never make anyone wait (an old
+// bitmap stands in while they are drawn again), then the oldest.
+void Artist::Impl::evict_unused() {
+  for (const bool big_only : {true, false})
+    for (auto age = lru.end(); bytes > options.memory_budget && age != lru.begin();) {
+      --age;
+      auto entry = cache.find(*age);
+      if (entry->second.bitmap.use_count() > 1 || (big_only && !big(*age))) continue;
+      bytes -= entry->second.bitmap->pixels.size() * 4;
+      cache.erase(entry);
+      age = lru.erase(age);
+    }
 }
 
 std::string Artist::Impl::draw_base(const Key& key, PixelScale scale,
@@ -389,9 +409,9 @@ BitmapPtr Artist::Impl::stand_in(const Key& key) {
 
 void Artist::Impl::draw_in_background(const Key& key, PixelScale scale) {
   if (ahead.count(key) || failed.count(key)) return;
-  const SvgLibrary::Source& source = svgs.load(key.look);
-  ahead.emplace(key, std::async(std::launch::async, [this, key, scale, &source] {
-                  return rasterize(key, scale, &source);
+  ahead.emplace(key,
+                std::async(std::launch::async, [this, key, scale, source = svgs.share(key.look)] {
+                  return rasterize(key, scale, source.get());
                 }));
 }
 
@@ -457,10 +477,10 @@ void Artist::Impl::draw_ahead(Key key, PixelScale scale) {
   if (!key.look.param || !settle(key, scale) || cache.count(key) || ahead.count(key) ||
       failed.count(key))
     return;
-  const SvgLibrary::Source& source = svgs.load(key.look);
-  if (ahead.size() >= kMaxAhead || !SvgLibrary::parametric(source)) return;
-  ahead.emplace(key, std::async(std::launch::async, [this, key, scale, &source] {
-                  return rasterize(key, scale, &source);
+  auto source = svgs.share(key.look);
+  if (ahead.size() >= kMaxAhead || !SvgLibrary::parametric(*source)) return;
+  ahead.emplace(key, std::async(std::launch::async, [this, key, scale, source] {
+                  return rasterize(key, scale, source.get());
                 }));
 }
 
@@ -483,57 +503,76 @@ void Artist::Impl::collect_ahead() {
 }
 
 void Artist::Impl::want(const rt::Element& el, const rt::Look& look, PixelScale scale,
-                        const std::optional<rt::ColorTransform>& tint,
-                        std::map<std::string, Job>& jobs) {
+                        const std::optional<rt::ColorTransform>& tint, Wants& wants) {
   Key key = key_of(el, look, tint);
   if (!settle(key, scale)) return;
-  Job& job = jobs[key.is_text ? "" : look.to_text()];
+  Job& job = wants.jobs[key.is_text ? "" : look.to_text()];
   auto& bitmaps = job.bitmaps;
   auto& boxes = job.mask_boxes;
   const auto same_key = [&](const auto& b) { return b.first == key; };
   const std::pair<rt::Look, rt::Rect> mask{look, el.box};
-  if (!look.empty() && el.tappable && !masks.has(look, el.box) &&
-      std::find(boxes.begin(), boxes.end(), mask) == boxes.end())
-    boxes.push_back(mask);
-  if (!lookup(key) && std::find_if(bitmaps.begin(), bitmaps.end(), same_key) == bitmaps.end())
+  if (!look.empty() && el.tappable) {
+    wants.masks.push_back(mask);
+    if (!masks.has(look, el.box) && std::find(boxes.begin(), boxes.end(), mask) == boxes.end())
+      boxes.push_back(mask);
+  }
+  if (auto hit = lookup(key))
+    wants.cached.push_back(std::move(hit));
+  else if (std::find_if(bitmaps.begin(), bitmaps.end(), same_key) == bitmaps.end())
     bitmaps.emplace_back(std::move(key), scale);
 }
 
 void Artist::Impl::want_shadow(const rt::Element& el, const rt::Look& look,
-                               const rt::Affine& to_pixels, PixelScale scale,
-                               std::map<std::string, Job>& jobs) {
+                               const rt::Affine& to_pixels, PixelScale scale, Wants& wants) {
   Key key = shadow_key_of(el, look, to_pixels, scale);
-  if (!settle(key, scale) || lookup(key)) return;
-  auto& bitmaps = jobs[look.to_text()].bitmaps;
+  if (!settle(key, scale)) return;
+  if (auto hit = lookup(key)) {
+    wants.cached.push_back(std::move(hit));
+    return;
+  }
+  auto& bitmaps = wants.jobs[look.to_text()].bitmaps;
   if (std::none_of(bitmaps.begin(), bitmaps.end(), [&](const auto& b) { return b.first == key; }))
     bitmaps.emplace_back(std::move(key), scale);
 }
 
-void Artist::Impl::collect(const rt::Element& el, const rt::Affine& game_to_pixels,
-                           std::map<std::string, Job>& jobs) {
+void Artist::Impl::collect(const rt::Element& el, const rt::Affine& game_to_pixels, Wants& wants) {
   const PixelScale scale = PixelScale::of(game_to_pixels * el.global_transform());
   const auto tint = inherited_tint(el);
   const PixelScale room = PixelScale::of(
       game_to_pixels * (el.parent() ? el.parent()->global_transform() : rt::Affine{}));
   if (el.kind() == rt::Element::Kind::Text) {
-    want(el, {}, scale, tint, jobs);
+    want(el, {}, scale, tint, wants);
   } else {
     // Every look the element may show; per-frame parameters only for the frame it is on.
     for (int n = 1; n <= el.frame_count(); ++n) {
       const auto& f = el.frame_look(n);
       for (const rt::Look* l : {&f.up, f.over ? &*f.over : nullptr, f.down ? &*f.down : nullptr})
         if (l && !l->empty() && (!l->param || n == el.current_frame())) {
-          want(el, *l, scale, tint, jobs);
-          if (el.shadow) want_shadow(el, *l, game_to_pixels * el.global_transform(), room, jobs);
+          want(el, *l, scale, tint, wants);
+          if (el.shadow) want_shadow(el, *l, game_to_pixels * el.global_transform(), room, wants);
         }
     }
   }
-  for (const auto& child : el.children()) collect(*child, game_to_pixels, jobs);
+  for (const auto& child : el.children()) collect(*child, game_to_pixels, wants);
+}
+
+// The parsed pictures and hit masks of screens left behind go; what the new screen shows
+// stays. Their bitmaps stay in the cache, within its budget.
+void Artist::Impl::forget_all_but(const Wants& wants) {
+  masks.forget_all_but(wants.masks);
+  std::set<std::string> looks;
+  for (const auto& [text, job] : wants.jobs)
+    if (!text.empty()) looks.insert(text);
+  svgs.forget_all_but(looks);
 }
 
 void Artist::prepare(const rt::Element& subtree, const rt::Affine& game_to_pixels) {
-  std::map<std::string, Impl::Job> jobs;
-  impl_->collect(subtree, game_to_pixels, jobs);
+  Impl::Wants wants;
+  impl_->collect(subtree, game_to_pixels, wants);
+  impl_->forget_all_but(wants);  // first, so that the old and the new are never held at once
+  auto& prepared = impl_->prepared;
+  prepared = std::move(wants.cached);
+  auto& jobs = wants.jobs;
   // Text (its fonts are shared) and the loading of files stay on this thread; the
   // rasterizing of pictures, the slow part, is spread over a few.
   std::vector<Impl::Job*> pictures;
@@ -545,7 +584,8 @@ void Artist::prepare(const rt::Element& subtree, const rt::Affine& game_to_pixel
     }
   impl_->svgs.load_all(looks);  // parsed on a few threads; drawn below on a few more
   if (const auto texts = jobs.find(""); texts != jobs.end())
-    for (auto& [key, scale] : texts->second.bitmaps) impl_->render(key, scale);
+    for (auto& [key, scale] : texts->second.bitmaps)
+      if (auto bitmap = impl_->render(key, scale)) prepared.push_back(std::move(bitmap));
   parallel_for(pictures.size(), [&](size_t i) {
     Impl::Job& job = *pictures[i];
     for (auto& [key, scale] : job.bitmaps) job.rasters.push_back(impl_->rasterize(key, scale));
@@ -555,10 +595,12 @@ void Artist::prepare(const rt::Element& subtree, const rt::Affine& game_to_pixel
   for (Impl::Job* job : pictures) {
     for (size_t i = 0; i < job->bitmaps.size(); ++i) {
       const auto& raster = job->rasters[i];
-      if (raster.bitmap)
+      if (raster.bitmap) {
         impl_->store(job->bitmaps[i].first, raster.bitmap);
-      else
+        prepared.push_back(raster.bitmap);
+      } else {
         impl_->report(raster.error);
+      }
     }
     for (size_t i = 0; i < job->mask_boxes.size(); ++i)
       impl_->masks.keep(job->mask_boxes[i].first, job->mask_boxes[i].second,
@@ -597,8 +639,9 @@ void Artist::warm(const std::vector<rt::ElementPtr>& subtrees, const rt::Affine&
   if (impl_->warming.valid() &&
       impl_->warming.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
     return;
-  std::map<std::string, Impl::Job> jobs;
-  for (const auto& el : subtrees) impl_->collect(*el, game_to_pixels, jobs);
+  Impl::Wants wants;
+  for (const auto& el : subtrees) impl_->collect(*el, game_to_pixels, wants);
+  auto& jobs = wants.jobs;
   std::vector<std::pair<Key, PixelScale>> bitmaps;
   std::vector<std::pair<rt::Look, rt::Rect>> masks;
   for (auto& [text, job] : jobs) {
@@ -648,6 +691,7 @@ bool Artist::wait_for_background() {
 }
 
 void Artist::clear() {
+  impl_->prepared.clear();
   impl_->ahead.clear();
   impl_->failed.clear();
   impl_->cache.clear();
@@ -657,6 +701,18 @@ void Artist::clear() {
 
 size_t Artist::cached_bytes() const {
   return impl_->bytes;
+}
+
+Artist::Holdings Artist::holdings() const {
+  Holdings h;
+  h.bitmaps = impl_->cache.size();
+  h.bitmap_bytes = impl_->bytes;
+  h.pictures = impl_->svgs.loaded();
+  h.masks = impl_->masks.count();
+  h.mask_bytes = impl_->masks.bytes();
+  h.fonts = impl_->text.open_fonts();
+  h.drawing = impl_->ahead.size();
+  return h;
 }
 
 }  // namespace art

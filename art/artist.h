@@ -35,7 +35,7 @@ struct Paths {
 };
 
 struct Options {
-  size_t memory_budget = 64u << 20;  // bytes of cached bitmaps kept when not in use
+  size_t memory_budget = 16u << 20;  // bytes of cached bitmaps; only those in use go beyond
   rt::Log* log = nullptr;            // where broken art is reported once; null: stderr
   // Where large pictures once drawn are kept (art/picture_cache.h); none: always drawn.
   std::optional<std::filesystem::path> picture_cache = std::nullopt;
@@ -74,7 +74,8 @@ class Artist {
 
   // Rasterizes what a subtree shows and may show next (every frame's look that is not a
   // per-frame parameter, pointer looks, hit masks), so entering a screen pays once and
-  // its frames never wait. `game_to_pixels` maps the game area to device pixels.
+  // its frames never wait. `game_to_pixels` maps the game area to device pixels. The
+  // parsed pictures and hit masks of what the subtree does not show are let go.
   void prepare(const rt::Element& subtree, const rt::Affine& game_to_pixels);
 
   // Draws ahead, on a thread of its own, the large pictures and hit masks the subtrees
@@ -101,6 +102,16 @@ class Artist {
 
   // Bytes of bitmaps in the cache now.
   size_t cached_bytes() const;
+
+  // What the artist's caches hold now, for the debug log.
+  struct Holdings {
+    size_t bitmaps = 0, bitmap_bytes = 0;  // the bitmap cache
+    size_t pictures = 0;                   // SVG files kept read and parsed
+    size_t masks = 0, mask_bytes = 0;      // hit masks
+    size_t fonts = 0;                      // fonts open at a size
+    size_t drawing = 0;                    // pictures being drawn on other threads
+  };
+  Holdings holdings() const;
 
  private:
   struct Impl;

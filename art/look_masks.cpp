@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <set>
 
 #include <cairo.h>
 
@@ -130,6 +131,18 @@ LookMasks::Key LookMasks::key(const rt::Look& look, const rt::Rect& box) const {
 
 void LookMasks::keep(const rt::Look& look, const rt::Rect& box, Mask mask) const {
   masks_.insert_or_assign(key(look, box), std::move(mask));
+}
+
+void LookMasks::forget_all_but(const std::vector<std::pair<rt::Look, rt::Rect>>& kept) {
+  std::set<Key> keys;
+  for (const auto& [look, box] : kept) keys.insert(key(look, box));
+  std::erase_if(masks_, [&keys](const auto& entry) { return !keys.count(entry.first); });
+}
+
+size_t LookMasks::bytes() const {
+  size_t total = 0;
+  for (const auto& [key, m] : masks_) total += m.distance.size() * sizeof(float);
+  return total;
 }
 
 const LookMasks::Mask& LookMasks::mask(const rt::Look& look, const rt::Rect& box) const {

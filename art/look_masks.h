@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "art/picture_cache.h"
@@ -37,6 +38,10 @@ class LookMasks : public rt::HitMasks {
   // Draws a large mask into the picture cache unless it is there already.
   void keep_on_disk(const rt::Look& look, const rt::Rect& box) const;
   void keep(const rt::Look& look, const rt::Rect& box, Mask mask) const;
+  // Lets go of every mask but those of `kept` (a screen left behind takes no taps).
+  void forget_all_but(const std::vector<std::pair<rt::Look, rt::Rect>>& kept);
+  size_t count() const { return masks_.size(); }
+  size_t bytes() const;
 
  private:
   using Key = std::tuple<std::string, double, double, double>;  // look, param, box w, h

@@ -115,8 +115,7 @@ void render_text_evenly(RsvgHandle* h, cairo_t* cr, double iw, double ih, double
   cairo_surface_destroy(flat);
 }
 
-void render(RsvgHandle* h, cairo_t* cr, double w, double h_px, bool keep_aspect,
-            bool has_text) {
+void render(RsvgHandle* h, cairo_t* cr, double w, double h_px, bool keep_aspect, bool has_text) {
   const auto [iw, ih] = intrinsic_size(h);
   if (!keep_aspect && has_text && iw > 0 && ih > 0 && uneven(w / iw, h_px / ih)) {
     render_text_evenly(h, cr, iw, ih, w / iw, h_px / ih);
@@ -142,8 +141,8 @@ struct SvgLibrary::Source {
   bool keep_aspect = false;
   bool has_text = false;  // lettering: drawn at an even scale (render_text_evenly)
   uint64_t digest = 0;    // of the file's contents, for the picture cache
-  Handle handle;      // fixed looks, parsed once
-  std::string error;  // why the look cannot be drawn
+  Handle handle;          // fixed looks, parsed once
+  std::string error;      // why the look cannot be drawn
 };
 
 SvgLibrary::SvgLibrary(Paths paths) : paths_(std::move(paths)) {}
@@ -156,11 +155,15 @@ std::filesystem::path SvgLibrary::file_of(const rt::Look& look) const {
   return paths_.emoji_dir / "flat" / (look.source + ".svg");
 }
 
-SvgLibrary::Source& SvgLibrary::source(const rt::Look& look) {
+const std::shared_ptr<const SvgLibrary::Source>& SvgLibrary::source(const rt::Look& look) {
   const std::string text = look.to_text();
   // Found: nothing changes, so drawing loaded looks from several threads is safe.
-  if (auto it = sources_.find(text); it != sources_.end()) return *it->second;
-  return *(sources_[text] = read(look));
+  if (auto it = sources_.find(text); it != sources_.end()) return it->second;
+  return sources_[text] = read(look);
+}
+
+void SvgLibrary::forget_all_but(const std::set<std::string>& kept) {
+  std::erase_if(sources_, [&kept](const auto& entry) { return !kept.count(entry.first); });
 }
 
 std::map<std::string, std::string> SvgLibrary::check_all(const std::vector<rt::Look>& looks,
@@ -244,7 +247,7 @@ std::unique_ptr<SvgLibrary::Source> SvgLibrary::read(const rt::Look& look) const
 
 std::optional<std::pair<double, double>> SvgLibrary::natural_size(const rt::Look& look) {
   if (look.empty()) return std::nullopt;
-  const Source& s = source(look);
+  const Source& s = *source(look);
   if (!s.error.empty()) return std::nullopt;
   std::string error;
   const Handle parsed =
@@ -264,15 +267,16 @@ void SvgLibrary::load_all(const std::vector<rt::Look>& looks) {
       missing.push_back(look);
   std::vector<std::unique_ptr<Source>> read_in(missing.size());
   parallel_for(missing.size(), [&](size_t i) { read_in[i] = read(missing[i]); });
-  for (size_t i = 0; i < missing.size(); ++i) sources_[missing[i].to_text()] = std::move(read_in[i]);
+  for (size_t i = 0; i < missing.size(); ++i)
+    sources_[missing[i].to_text()] = std::move(read_in[i]);
 }
 
 std::string SvgLibrary::check(const rt::Look& look) {
-  return look.empty() ? "" : source(look).error;
+  return look.empty() ? "" : source(look)->error;
 }
 
 std::string SvgLibrary::draw(cairo_t* cr, const rt::Look& look, double w, double h) {
-  return look.empty() ? "" : draw_loaded(source(look), cr, look.param, w, h);
+  return look.empty() ? "" : draw_loaded(*source(look), cr, look.param, w, h);
 }
 
 bool SvgLibrary::parametric(const Source& s) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,9 @@ class SvgLibrary {
   // A look's file as read and parsed. A parametric one may be drawn on any thread at any
   // time through draw_loaded(): each draw parses its own copy of the text.
   struct Source;
-  const Source& load(const rt::Look& look) { return source(look); }
+  const Source& load(const rt::Look& look) { return *source(look); }
+  // The same, held for a draw on another thread: it outlives forget_all_but().
+  std::shared_ptr<const Source> share(const rt::Look& look) { return source(look); }
   static std::string draw_loaded(const Source& s, cairo_t* cr, std::optional<double> param,
                                  double w, double h);
   static bool parametric(const Source& s);
@@ -56,15 +59,22 @@ class SvgLibrary {
   // of rows at a time. The SVG renderer's layers for opacity and filters are as large as
   // what it draws into; in bands a big picture (a room at zoom 2) needs a fraction of the
   // memory. Reads the file afresh and touches nothing shared: any thread may call it.
+  // How many files are kept read and parsed.
+  size_t loaded() const { return sources_.size(); }
+  // Lets go of the parsed files of every look but `kept` (by the look's text): a room's
+  // pictures hold megabytes once parsed, and a screen left behind needs none of them.
+  // Only between draws on this thread; draws on others hold theirs through share().
+  void forget_all_but(const std::set<std::string>& kept);
+
   static std::string draw_in_bands(const Source& s, std::optional<double> param, uint32_t* pixels,
                                    int w, int h);
 
  private:
-  Source& source(const rt::Look& look);
+  const std::shared_ptr<const Source>& source(const rt::Look& look);
   std::unique_ptr<Source> read(const rt::Look& look) const;  // touches nothing shared
 
   Paths paths_;
-  std::map<std::string, std::unique_ptr<Source>> sources_;  // by the look's text
+  std::map<std::string, std::shared_ptr<const Source>> sources_;  // by the look's text
 };
 
 }  // namespace art

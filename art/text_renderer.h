@@ -31,6 +31,7 @@ class TextRenderer {
   // for px_x, px_y pixels per unit. Returns "" or why nothing was drawn.
   std::string draw(const std::string& text, const rt::TextStyle& style, double px_x, double px_y,
                    int w, int h, std::vector<uint32_t>& pixels);
+  size_t open_fonts() const { return fonts_.size(); }
 
  private:
   _TTF_Font* font(const std::filesystem::path& file, int size_px, unsigned hdpi,

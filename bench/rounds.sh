@@ -22,10 +22,10 @@ peak_after() {  # rounds
   local rounds=$1 data="$tmp/save$1"
   mkdir -p "$data"
   { printf 'tap play_btn\ntap play_btn\n'; for _ in $(seq "$rounds"); do round; done; printf 'quit\n'; } > "$tmp/rounds$rounds.script"
-  "$build/bramble" --verbose --seed 1 --data-dir "$data" --script "$tmp/rounds$rounds.script" \
+  "$build/bramble" --verbose --host none --seed 1 --data-dir "$data" --script "$tmp/rounds$rounds.script" \
     2>"$tmp/err$rounds" >"$tmp/out$rounds"
   if grep -q '^FAIL' "$tmp/out$rounds"; then grep '^FAIL' "$tmp/out$rounds" | head -3 >&2; fi
-  grep 'cache' "$tmp/err$rounds" | tail -1 >&2
+  grep "memory:" "$tmp/err$rounds" | tail -1 >&2
   sed -n 's/.*peak memory \([0-9]*\) MB.*/\1/p' "$tmp/err$rounds"
 }
 

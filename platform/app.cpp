@@ -1,18 +1,33 @@
 #include "platform/app.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <fstream>
+#include <sstream>
 
 #include "platform/screenshots.h"
 
 namespace platform {
 
 namespace {
+
+// A figure of /proc/self/status in MB ("VmRSS", "VmHWM"); 0 where there is none.
+size_t status_mb(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind(field + ":", 0) == 0) return std::stoul(line.substr(field.size() + 1)) >> 10;
+  return 0;
+}
+
+std::string mb(size_t bytes) {
+  return std::to_string((bytes + (1 << 19)) >> 20) + " MB";
+}
 
 // How far two fingers must spread (or close) before it counts as a pinch.
 constexpr double kPinchStep = 1.25;
@@ -227,11 +242,26 @@ void App::advance(int ms) {
   if (running_ && ms > 0) stage_.advance(ms);
 }
 
+std::string App::memory_report() const {
+  const art::Artist::Holdings h = artist_.holdings();
+  std::ostringstream out;
+  out << "memory: resident " << status_mb("VmRSS") << " MB (peak " << status_mb("VmHWM")
+      << " MB); art cache " << h.bitmaps << " bitmaps, " << mb(h.bitmap_bytes) << "; " << h.drawing
+      << " being drawn; parsed pictures " << h.pictures << "; hit masks " << h.masks << ", "
+      << mb(h.mask_bytes) << "; fonts " << h.fonts << "; textures " << compositor_.textures()
+      << ", " << mb(compositor_.texture_bytes());
+  return out.str();
+}
+
 void App::compose() {
   const bool entering = prepare_due_ && entered_screen_ != 0;
   if (prepare_due_) {
     prepare_due_ = false;
     artist_.prepare(*stage_.root(), window_.game_to_pixels());
+    // What the screen left behind freed sits in the allocator's arenas (one per drawing
+    // thread); hand the pages back.
+    malloc_trim(0);
+    log_.debug(memory_report());
   }
   compositor_.draw(stage_, window_.game_to_pixels());
   if (entering) {

@@ -1,5 +1,6 @@
 #include "platform/compositor.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/rotate.h"
@@ -11,7 +12,8 @@ namespace {
 // A texture not drawn for this many frames is let go; a big one (a room picture at the
 // zoom it has just left) sooner.
 constexpr uint64_t kKeepUnusedFrames = 120, kKeepUnusedBigFrames = 3;
-constexpr int kBigTexturePixels = 512 * 512;
+constexpr size_t kKeepUnusedBytes = 8u << 20;
+constexpr int kBigTexturePixels = 512 * 512, kUploadPixels = 256 * 256;
 constexpr double kPressedScale = 0.96, kPressedShade = 0.82, kHoverGlow = 0.16;
 
 // The generic feedback an item gets from the button it belongs to.
@@ -35,9 +37,9 @@ ButtonState button_state(const rt::Element& el) {
 }
 
 // Premultiplied ARGB (cairo) to straight ARGB, which every SDL renderer blends.
-void unpremultiply(const std::vector<uint32_t>& in, std::vector<uint32_t>& out) {
-  out.resize(in.size());
-  for (size_t i = 0; i < in.size(); ++i) {
+void unpremultiply(const uint32_t* in, size_t n, std::vector<uint32_t>& out) {
+  out.resize(n);
+  for (size_t i = 0; i < n; ++i) {
     const uint32_t p = in[i], a = p >> 24;
     if (a == 0 || a == 255) {
       out[i] = a ? p : 0;
@@ -81,7 +83,8 @@ Compositor::~Compositor() {
   for (auto& [key, c] : cache_) SDL_DestroyTexture(c.texture);
 }
 
-const Compositor::Cached* Compositor::texture_of(const art::Bitmap& bitmap, Key key) {
+const Compositor::Cached* Compositor::texture_of(const art::BitmapPtr& shared, Key key) {
+  const art::Bitmap& bitmap = *shared;
   auto it = cache_.find(key);
   if (it != cache_.end()) {
     it->second.last_frame = frame_;
@@ -96,11 +99,16 @@ const Compositor::Cached* Compositor::texture_of(const art::Bitmap& bitmap, Key 
   SDL_Texture* t =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
   if (!t) return nullptr;
-  unpremultiply(upright ? bitmap.pixels : turned.argb, upload_);
-  SDL_UpdateTexture(t, nullptr, upload_.data(), w * 4);
-  if (w * h >= kBigTexturePixels) std::vector<uint32_t>().swap(upload_);  // keep no big buffer
+  // A band of rows at a time: a room at zoom 2 needs no second copy of its 10 MB.
+  const uint32_t* pixels = upright ? bitmap.pixels.data() : turned.argb.data();
+  const int rows = std::max(1, kUploadPixels / w);
+  for (int y = 0; y < h; y += rows) {
+    const SDL_Rect band{0, y, w, std::min(rows, h - y)};
+    unpremultiply(pixels + size_t(y) * w, size_t(band.w) * band.h, upload_);
+    SDL_UpdateTexture(t, &band, upload_.data(), w * 4);
+  }
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  return &(cache_[key] = {t, w, h, frame_});
+  return &(cache_[key] = {shared, t, w, h, frame_});
 }
 
 void Compositor::draw_item(const rt::DrawItem& item, const rt::Affine& game_to_pixels) {
@@ -108,6 +116,7 @@ void Compositor::draw_item(const rt::DrawItem& item, const rt::Affine& game_to_p
   if (item.shadow) return draw_shadow(item, m, game_to_pixels);
   const auto bitmap = artist_.render(*item.element, art::PixelScale::of(m), item.tint);
   if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0) return;
+  showing_.push_back(bitmap);
   const ButtonState button = button_state(*item.element);
   if (button.feedback == Feedback::Pressed) {  // shrink about the button's centre
     const rt::Rect& b = button.button->box;
@@ -121,7 +130,7 @@ void Compositor::draw_item(const rt::DrawItem& item, const rt::Affine& game_to_p
   Key key{bitmap->id, 0, false};
   if (turn_in_software_)
     key = {bitmap->id, int32_t(std::lround(p.degrees * 100)) % 36000, p.mirrored};
-  const Cached* tex = texture_of(*bitmap, key);
+  const Cached* tex = texture_of(bitmap, key);
   if (!tex) return;
   if (turn_in_software_) {  // the texture holds the turn: copy it upright, scaled alike
     p.width *= double(tex->width) / bitmap->width;
@@ -156,7 +165,8 @@ void Compositor::draw_shadow(const rt::DrawItem& item, const rt::Affine& to_pixe
   const auto bitmap =
       artist_.render_shadow(el, to_pixels, art::PixelScale::of(game_to_pixels * room));
   if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0) return;
-  const Cached* tex = texture_of(*bitmap, {bitmap->id, 0, false});
+  showing_.push_back(bitmap);
+  const Cached* tex = texture_of(bitmap, {bitmap->id, 0, false});
   if (!tex) return;
   const rt::Rect& u = bitmap->units;
   const SDL_FRect dest{float(to_pixels.tx + u.x), float(to_pixels.ty + u.y), float(u.w),
@@ -172,15 +182,35 @@ size_t Compositor::texture_bytes() const {
   return bytes;
 }
 
+// Textures not drawn this frame go once their bitmap is gone (a new bitmap gets a new
+// id: the texture would never be asked for again) or they have waited too long, and
+// beyond kKeepUnusedBytes the longest unused go first.
 void Compositor::evict_unused() {
-  std::erase_if(cache_, [this](auto& entry) {
+  std::vector<std::pair<uint64_t, Key>> unused;  // by the frame last drawn
+  size_t unused_bytes = 0;
+  std::erase_if(cache_, [&](auto& entry) {
     const Cached& c = entry.second;
+    if (c.last_frame == frame_) return false;
     const uint64_t keep =
         c.width * c.height >= kBigTexturePixels ? kKeepUnusedBigFrames : kKeepUnusedFrames;
-    if (frame_ - c.last_frame <= keep) return false;
-    SDL_DestroyTexture(entry.second.texture);
-    return true;
+    if (c.bitmap.expired() || frame_ - c.last_frame > keep) {
+      SDL_DestroyTexture(c.texture);
+      return true;
+    }
+    unused.emplace_back(c.last_frame, entry.first);
+    unused_bytes += size_t(c.width) * size_t(c.height) * 4;
+    return false;
   });
+  if (unused_bytes <= kKeepUnusedBytes) return;
+  std::sort(unused.begin(), unused.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [frame, key] : unused) {
+    if (unused_bytes <= kKeepUnusedBytes) break;
+    auto it = cache_.find(key);
+    unused_bytes -= size_t(it->second.width) * size_t(it->second.height) * 4;
+    SDL_DestroyTexture(it->second.texture);
+    cache_.erase(it);
+  }
 }
 
 void Compositor::draw(const rt::Stage& stage, const rt::Affine& game_to_pixels) {
@@ -189,6 +219,8 @@ void Compositor::draw(const rt::Stage& stage, const rt::Affine& game_to_pixels) 
   SDL_RenderClear(renderer_);
   stage.collect_draw_list(items_);
   for (const auto& item : items_) draw_item(item, game_to_pixels);
+  shown_.swap(showing_);
+  showing_.clear();
   evict_unused();
 }
 

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -41,11 +42,12 @@ class Compositor {
     }
   };
   struct Cached {
+    std::weak_ptr<const art::Bitmap> bitmap;  // once the artist lets it go, so does the texture
     SDL_Texture* texture;
     int width, height;
     uint64_t last_frame;
   };
-  const Cached* texture_of(const art::Bitmap& bitmap, Key key);
+  const Cached* texture_of(const art::BitmapPtr& bitmap, Key key);
   void draw_item(const rt::DrawItem& item, const rt::Affine& game_to_pixels);
   void draw_shadow(const rt::DrawItem& item, const rt::Affine& to_pixels,
                    const rt::Affine& game_to_pixels);
@@ -56,6 +58,8 @@ class Compositor {
   bool turn_in_software_ = false;  // the renderer's own rotation redoes it every frame
   std::unordered_map<Key, Cached, KeyHash> cache_;
   std::vector<rt::DrawItem> items_;
+  // The bitmaps of the last frame and of this one: the artist keeps what is on screen.
+  std::vector<art::BitmapPtr> shown_, showing_;
   std::vector<uint32_t> upload_;  // straight-alpha pixels on their way to a texture
   uint64_t frame_ = 0;
 };

@@ -261,6 +261,60 @@ TEST_F(ArtistCache, PrepareDrawsTheShadowsTheFirstFrameShows) {
   EXPECT_EQ(artist.cached_bytes(), prepared);
 }
 
+// A screen of tappable sprites, one per look, side by side.
+rt::ElementPtr screen_of(const std::vector<std::string>& looks) {
+  auto root = rt::Element::make("screen");
+  root->box = {0, 0, 1024, 600};
+  double x = 0;
+  for (const auto& look : looks) {
+    auto el = rt::Element::make(look);
+    el->box = {x, 0, 40, 40};
+    el->set_frames({{rt::Look::parse(look), {}, {}}});
+    el->tappable = true;
+    root->add_child(el);
+    x += 50;
+  }
+  return root;
+}
+
+using ArtistMemory = ArtFixture;
+
+TEST_F(ArtistMemory, AScreenLeftBehindLetsGoOfItsParsedPicturesAndHitMasks) {
+  for (const char* name : {"a.svg", "b.svg", "c.svg"}) write(name, kRed);
+  Artist artist(paths());
+  const auto first = screen_of({"a.svg", "b.svg"}), second = screen_of({"c.svg"});
+  artist.prepare(*first, rt::Affine::scale(1, 1));
+  EXPECT_EQ(artist.holdings().pictures, 2u);
+  EXPECT_EQ(artist.holdings().masks, 2u);
+  artist.prepare(*second, rt::Affine::scale(1, 1));
+  EXPECT_EQ(artist.holdings().pictures, 1u);
+  EXPECT_EQ(artist.holdings().masks, 1u);
+  // Back on the first screen, a tap finds its picture again.
+  EXPECT_TRUE(artist.hit_masks().covers(rt::Look::parse("b.svg"), {50, 0, 40, 40}, {70, 20}, 0));
+}
+
+TEST_F(ArtistMemory, ABitmapInUseOutlivesTheBudget) {
+  write("red.svg", kRed);
+  Artist artist(paths(), {.memory_budget = 100 * 100 * 4});
+  const auto el = sprite("red.svg", {0, 0, 100, 100});
+  const auto shown = artist.render(*el, {1, 1});  // held, as the compositor holds a frame's
+  for (int i = 1; i <= 10; ++i) artist.render(*el, {1 + i * 0.1, 1});
+  EXPECT_EQ(artist.render(*el, {1, 1}), shown) << "drawn again while on screen";
+  EXPECT_LE(artist.cached_bytes(), shown->pixels.size() * 4 + 210u * 100 * 4);
+}
+
+TEST_F(ArtistMemory, WhatPrepareMadeStaysUntilTheNextScreen) {
+  for (const char* name : {"a.svg", "b.svg", "c.svg"}) write(name, kRed);
+  // A budget smaller than one screen: what the screen shows stays all the same.
+  Artist artist(paths(), {.memory_budget = 40 * 40 * 4});
+  const auto screen = screen_of({"a.svg", "b.svg", "c.svg"});
+  artist.prepare(*screen, rt::Affine::scale(1, 1));
+  const size_t prepared = artist.cached_bytes();
+  EXPECT_EQ(prepared, 3u * 40 * 40 * 4);
+  for (const auto& child : screen->children()) EXPECT_TRUE(artist.render(*child, {1, 1}));
+  EXPECT_EQ(artist.cached_bytes(), prepared) << "a prepared bitmap was drawn again";
+}
+
 TEST(PixelScale, IsTheLengthOfEachTransformedAxis) {
   const auto s = PixelScale::of(rt::Affine::rotate_degrees(30) * rt::Affine::scale(2, 3));
   EXPECT_NEAR(s.x, 2, 1e-9);

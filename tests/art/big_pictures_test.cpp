@@ -92,6 +92,20 @@ TEST_F(BigPictures, ANewSizeShowsTheOldBitmapUntilItsOwnLands) {
   EXPECT_FALSE(artist.wait_for_background());
 }
 
+TEST_F(BigPictures, ABackgroundDrawOutlivesTheScreenItWasFor) {
+  write("room.svg", svg(kBody, kUnits));
+  write("map.svg", svg(kBody, kUnits));
+  Artist artist(paths());
+  const auto room = sprite("room.svg", {0, 0, 100, 100});
+  ASSERT_TRUE(artist.render(*room, {6, 6}));
+  artist.render(*room, {12, 12});  // drawn on another thread from the parsed picture
+  // The next screen lets go of the room's parsed picture while the draw goes on.
+  artist.prepare(*sprite("map.svg", {0, 0, 100, 100}), rt::Affine::scale(1, 1));
+  EXPECT_EQ(artist.holdings().pictures, 1u);
+  EXPECT_TRUE(artist.wait_for_background());
+  EXPECT_EQ(artist.render(*room, {12, 12})->width, 1200);
+}
+
 TEST_F(BigPictures, BrokenOnesAreReportedWhenDrawnInTheBackground) {
   write("room.svg", svg(kBody, kUnits));
   rt::fakes::FakeLog log;

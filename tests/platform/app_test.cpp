@@ -162,6 +162,24 @@ TEST_F(AppTest, AButtonWithoutPointerLooksBrightensUnderThePointerAndDarkensWhen
   mouse(SDL_MOUSEBUTTONUP, 512, 530);
 }
 
+TEST_F(AppTest, TexturesOfPicturesNoLongerShownAreLetGo) {
+  const auto btn = stage.find("next_btn");
+  app.draw();
+  const size_t at_start = app.compositor().textures();
+  // Thirty sizes of about a megabyte each, one after another, each shown once.
+  for (int i = 0; i < 30; ++i) {
+    btn->box.w = 480 - i, btn->box.h = 480 - i;
+    app.draw();
+  }
+  EXPECT_LT(app.compositor().texture_bytes(), 14u << 20) << "unused textures pile up";
+  // Once the artist lets a bitmap go, its texture goes too.
+  btn->box.w = 200, btn->box.h = 64;
+  artist.clear();
+  app.draw();
+  app.draw();
+  EXPECT_EQ(app.compositor().textures(), at_start);
+}
+
 TEST_F(AppTest, LosingFocusAndMinimisingDeactivateOnceAndComingBackActivatesOnce) {
   window_event(SDL_WINDOWEVENT_FOCUS_LOST);
   window_event(SDL_WINDOWEVENT_MINIMIZED);
