@@ -111,16 +111,16 @@ LookMasks::Mask LookMasks::make(const rt::Look& look, const rt::Rect& box) const
   }
   if (cover.empty()) return m;
   m.distance.resize(cover.size());
-  bool any = false;
+  size_t covered = 0;
   for (size_t i = 0; i < cover.size(); ++i) {
     const bool on = cover[i] >= kCoveredAlpha;
     m.distance[i] = on ? 0 : kFar;
-    any |= on;
+    covered += on;
   }
-  if (any)
-    distance_field(m.distance, m.w, m.h, 1 / m.cells_x, 1 / m.cells_y);
-  else
+  if (covered == 0)
     m.distance.clear();
+  else if (covered < cover.size())  // a room's picture covers every cell: no field to find
+    distance_field(m.distance, m.w, m.h, 1 / m.cells_x, 1 / m.cells_y);
   return m;
 }
 

@@ -255,13 +255,10 @@ std::string App::memory_report() const {
 
 void App::compose() {
   const bool entering = prepare_due_ && entered_screen_ != 0;
+  const bool prepared = prepare_due_;
   if (prepare_due_) {
     prepare_due_ = false;
     artist_.prepare(*stage_.root(), window_.game_to_pixels());
-    // What the screen left behind freed sits in the allocator's arenas (one per drawing
-    // thread); hand the pages back.
-    malloc_trim(0);
-    log_.debug(memory_report());
   }
   compositor_.draw(stage_, window_.game_to_pixels());
   if (entering) {
@@ -280,6 +277,12 @@ void App::compose() {
       artist_.warm(screens_to_come_(), warmed_for_);
     }
     entered_screen_ = 0;
+  }
+  if (prepared) {
+    // What the screen left behind freed sits in the allocator's arenas (one per drawing
+    // thread); hand the pages back, once the new screen is drawn so that it waits for none.
+    malloc_trim(0);
+    log_.debug(memory_report());
   }
 }
 
