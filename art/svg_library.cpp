@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -136,14 +137,26 @@ void render(RsvgHandle* h, cairo_t* cr, double w, double h_px, bool keep_aspect,
 
 struct SvgLibrary::Source {
   std::filesystem::path file;
-  std::string text;  // kept for parametric looks
+  mutable std::string text;  // parametric looks: always; fixed ones: until first drawn
   bool parametric = false;
   bool keep_aspect = false;
   bool has_text = false;  // lettering: drawn at an even scale (render_text_evenly)
   uint64_t digest = 0;    // of the file's contents, for the picture cache
-  Handle handle;          // fixed looks, parsed once
-  std::string error;      // why the look cannot be drawn
+  std::string error;      // why the look cannot be drawn (it cannot be read)
+  // A fixed look is parsed when it is first drawn (by any thread): a picture read back
+  // from the picture cache is never parsed at all.
+  mutable std::once_flag parse_once;
+  mutable Handle handle;
+  mutable std::string parse_error;
 };
+
+namespace {
+
+// The fixed look's parsed picture, parsed on first use; null when it does not parse.
+RsvgHandle* parsed(const SvgLibrary::Source& s);
+std::string problem_of(const SvgLibrary::Source& s);
+
+}  // namespace
 
 SvgLibrary::SvgLibrary(Paths paths) : paths_(std::move(paths)) {}
 SvgLibrary::~SvgLibrary() = default;
@@ -193,7 +206,7 @@ std::map<std::string, std::string> SvgLibrary::check_all(const std::vector<rt::L
   std::vector<std::string> errors(unique.size());
   // The SVG parser shares its table of names between threads; beyond four they mostly wait.
   parallel_for(
-      unique.size(), [&](size_t i) { errors[i] = read(unique[i])->error; }, 4);
+      unique.size(), [&](size_t i) { errors[i] = problem_of(*read(unique[i])); }, 4);
   std::map<std::string, std::string> by_text;
   bool all_good = true;
   for (size_t i = 0; i < unique.size(); ++i) {
@@ -228,22 +241,35 @@ std::unique_ptr<SvgLibrary::Source> SvgLibrary::read(const rt::Look& look) const
   s.keep_aspect = keeps_own_aspect(s.text);
   s.has_text = s.text.find("<text") != std::string::npos;
   s.digest = PictureCache::digest(s.text);
+  if (!s.parametric) return out;  // parsed when first drawn
   try {
     // A parametric look must parse at both ends of its range.
-    for (double p : {0.0, 1.0}) {
-      const std::string filled = s.parametric ? fill_placeholders(s.text, p) : s.text;
-      s.handle = parse(filled, s.file, s.error);
-      if (!s.handle || !s.parametric) break;
-    }
+    for (double p : {0.0, 1.0})
+      if (!parse(fill_placeholders(s.text, p), s.file, s.error)) break;
   } catch (const std::invalid_argument& e) {
     s.error = s.file.string() + ": " + e.what();
   }
-  if (s.parametric)
-    s.handle.reset();
-  else
-    s.text.clear();
   return out;
 }
+
+namespace {
+
+RsvgHandle* parsed(const SvgLibrary::Source& s) {
+  std::call_once(s.parse_once, [&s] {
+    s.handle = parse(s.text, s.file, s.parse_error);
+    std::string().swap(s.text);
+  });
+  return s.handle.get();
+}
+
+// Why the look cannot be drawn, parsing a fixed one to find out; "" when it can.
+std::string problem_of(const SvgLibrary::Source& s) {
+  if (!s.error.empty() || s.parametric) return s.error;
+  parsed(s);
+  return s.parse_error;
+}
+
+}  // namespace
 
 std::optional<std::pair<double, double>> SvgLibrary::natural_size(const rt::Look& look) {
   if (look.empty()) return std::nullopt;
@@ -252,7 +278,7 @@ std::optional<std::pair<double, double>> SvgLibrary::natural_size(const rt::Look
   std::string error;
   const Handle parsed =
       s.parametric ? parse(fill_placeholders(s.text, 0), s.file, error) : Handle();
-  RsvgHandle* h = s.parametric ? parsed.get() : s.handle.get();
+  RsvgHandle* h = s.parametric ? parsed.get() : art::parsed(s);
   if (!h) return std::nullopt;
   const auto size = intrinsic_size(h);
   if (size.first <= 0 || size.second <= 0) return std::nullopt;
@@ -272,7 +298,7 @@ void SvgLibrary::load_all(const std::vector<rt::Look>& looks) {
 }
 
 std::string SvgLibrary::check(const rt::Look& look) {
-  return look.empty() ? "" : source(look)->error;
+  return look.empty() ? "" : problem_of(*source(look));
 }
 
 std::string SvgLibrary::draw(cairo_t* cr, const rt::Look& look, double w, double h) {
@@ -295,7 +321,9 @@ std::string SvgLibrary::draw_loaded(const Source& s, cairo_t* cr, std::optional<
                                     double w, double h) {
   if (!s.error.empty()) return s.error;
   if (!s.parametric) {
-    render(s.handle.get(), cr, w, h, s.keep_aspect, s.has_text);
+    RsvgHandle* handle = parsed(s);
+    if (!handle) return s.parse_error;
+    render(handle, cr, w, h, s.keep_aspect, s.has_text);
     return "";
   }
   std::string error;
