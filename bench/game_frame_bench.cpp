@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "bench/playing.h"
 #include "bridge/game_calls.h"
 #include "minigame/spot_the_difference.h"
 #include "platform/app.h"
@@ -55,25 +56,8 @@ double median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-void tap(rt::Stage& stage, const rt::ElementPtr& el, const std::string& what) {
-  const auto p = el ? stage.tap_point(el) : std::nullopt;
-  if (!p) throw std::runtime_error("cannot tap " + what);
-  stage.pointer_down(*p);
-  stage.pointer_up(*p);
-}
-
-// Finds a listed object: a tap where it shows, else (without drawn pixels a headless
-// stage hits boxes, and a box may lie under another object's) its tap handler at once.
-void find(rt::Stage& stage, scenes::HiddenObjectScene& scene, const std::string& name) {
-  const auto object = stage.find("game")->find(name);
-  if (!object) throw std::runtime_error("no object " + name);
-  if (const auto p = stage.tap_point(object); p && stage.hit_test(*p) == object) {
-    stage.pointer_down(*p);
-    stage.pointer_up(*p);
-  } else {
-    scene.find_by_name({rt::EventType::Tap, object, object, {}});
-  }
-}
+using bench::find;
+using bench::tap;
 
 struct Drawing {
   rt::fakes::FakeLog log;
