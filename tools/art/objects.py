@@ -115,7 +115,7 @@ def pocket_watch():
     return svg(S, S, body, defs)
 
 
-def spectacles():
+def eyeglasses():
     """Round gold-wire spectacles with their arms folded back."""
     defs = radial("l", [(0, "#ffffff", 0.7), (0.6, "#dfe9ee", 0.35), (1, "#9fb4bf", 0.5)], cx=0.35, cy=0.3)
     body = path("M3,13 C2,9 3.5,7 6,7.5 M29,13 C30,9 28.5,7 26,7.5", 'fill="none" stroke="#8a6a2a" stroke-width="1.1" stroke-linecap="round"')
@@ -632,7 +632,7 @@ DRAWINGS = {
     "necklace": necklace,
     "ruby": ruby,
     "pocketwatch": pocket_watch,
-    "spectacles": spectacles,
+    "eyeglasses": eyeglasses,
     "sword": sword,
     "shieldsword": shieldsword,
     "skullhand": skullhand,
