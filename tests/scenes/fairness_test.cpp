@@ -8,11 +8,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 
 #include <nlohmann/json.hpp>
 
-#include "game_fixture.h"
+#include "room_reports.h"
 #include "tests/scratch_dir.h"
 #include "tools/room_check/room_measure.h"
 
@@ -23,22 +22,6 @@ using room_check::Item;
 using room_check::LevelReport;
 
 const room_check::Rules kRules;
-
-// Levels are measured once and shared by the rules' tests.
-const LevelReport& report_of(int level) {
-  static room_check::RoomMeasure measure(testing::kAssets, BRAMBLE_EMOJI_DIR);
-  static std::map<int, LevelReport> reports;
-  auto it = reports.find(level);
-  if (it == reports.end()) it = reports.emplace(level, measure.measure(level)).first;
-  return it->second;
-}
-
-std::vector<Item> objects_of(const LevelReport& r) {
-  std::vector<Item> out;
-  for (const auto& it : r.items)
-    if (!it.decoy) out.push_back(it);
-  return out;
-}
 
 class Fairness : public ::testing::TestWithParam<int> {
  protected:

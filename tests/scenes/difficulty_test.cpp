@@ -1,0 +1,107 @@
+// The rooms grow harder along the order of play: each room keeps to the band of its place
+// (the table in docs/rooms.md): how large its objects are, how many decoys stand among
+// them, how many objects are partly covered and how much of any one is hidden.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "room_reports.h"
+#include "shell/main.h"
+
+namespace scenes {
+namespace {
+
+struct Band {
+  const char* name;
+  int first_place, last_place;  // 1-based places in the order of play
+  double min_size, max_size;    // units across
+  int min_decoys, max_decoys;
+  int min_covered, max_covered;
+  double least_shown;  // no object shows less of itself than this
+};
+
+constexpr Band kBands[] = {
+    {"gentle", 1, 4, 40, 64, 6, 8, 4, 5, 0.75},
+    {"steady", 5, 10, 36, 58, 9, 12, 4, 6, 2.0 / 3},
+    {"busy", 11, 15, 34, 52, 12, 14, 5, 7, 0.60},
+    {"hard", 16, 20, 32, 50, 14, 18, 6, 8, 0.50},
+};
+
+// A tenth or more of it hidden by what is drawn in front.
+constexpr double kCoveredAtMost = 0.90;
+
+const Band& band_of(int level) {
+  const auto& order = shell::kOrderOfPlay;
+  const int place = int(std::find(order.begin(), order.end(), level) - order.begin()) + 1;
+  for (const auto& band : kBands)
+    if (place >= band.first_place && place <= band.last_place) return band;
+  throw std::runtime_error("level " + std::to_string(level) + " is not in the order of play");
+}
+
+// Each object's size in units across (its larger side), by element name.
+std::map<std::string, double> object_sizes(int level) {
+  char file[64];
+  std::snprintf(file, sizeof file, "/levels/level_%02d.json", level);
+  const auto doc = nlohmann::json::parse(std::ifstream(testing::kAssets + file));
+  std::map<std::string, double> sizes;
+  for (const auto& el : doc["elements"][0]["children"])
+    sizes[el["name"]] = std::max(el["w"].get<double>(), el["h"].get<double>());
+  return sizes;
+}
+
+class Difficulty : public ::testing::TestWithParam<int> {};
+
+TEST_P(Difficulty, RoomKeepsToTheBandOfItsPlaceInPlay) {
+  const int level = GetParam();
+  const Band& band = band_of(level);
+  const auto& report = report_of(level);
+  const auto sizes = object_sizes(level);
+  SCOPED_TRACE(std::string("a ") + band.name + " room");
+
+  int decoys = 0, covered = 0;
+  for (const auto& it : report.items) {
+    if (it.decoy) {
+      ++decoys;
+      continue;
+    }
+    if (it.shown_fraction <= kCoveredAtMost) ++covered;
+    EXPECT_GE(it.shown_fraction, band.least_shown)
+        << it.name << " is hidden too much: only " << it.shown_fraction << " of it shows";
+    const double size = sizes.at(it.name);
+    EXPECT_GE(size, band.min_size) << it.name << " is too small: " << size << " units";
+    EXPECT_LE(size, band.max_size) << it.name << " is too large: " << size << " units";
+  }
+  EXPECT_GE(decoys, band.min_decoys);
+  EXPECT_LE(decoys, band.max_decoys);
+  EXPECT_GE(covered, band.min_covered) << "objects partly covered";
+  EXPECT_LE(covered, band.max_covered) << "objects partly covered";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, Difficulty, ::testing::Range(1, 21));
+
+// The objects shrink from band to band, so that the curve rises even where bands overlap.
+TEST(DifficultyCurve, ObjectsAreSmallerOnAverageInEachLaterBand) {
+  double previous_mean = 1e9;
+  for (const auto& band : kBands) {
+    double total = 0;
+    int count = 0;
+    for (int place = band.first_place; place <= band.last_place; ++place) {
+      const int level = shell::kOrderOfPlay[place - 1];
+      const auto sizes = object_sizes(level);
+      for (const auto& it : objects_of(report_of(level))) total += sizes.at(it.name), ++count;
+    }
+    const double mean = total / count;
+    EXPECT_LT(mean, previous_mean) << "the " << band.name << " rooms' objects";
+    previous_mean = mean;
+  }
+}
+
+}  // namespace
+}  // namespace scenes
