@@ -495,6 +495,38 @@ def robin():
     return svg(S, S, body, defs)
 
 
+def chicken():
+    """A hen sitting on her nest: russet feathers, a red comb and wattle, a yellow beak,
+    the straw nest under her."""
+    defs = ball("f", ("#e8a868", "#a8562a", "#4e220c"), 0.38, 0.3) + lit("n", ("#f0d890", "#c09a48", "#6a4a1a"), x2=0, y2=1)
+    body = path("M2.4,23 C2.4,19.6 8,19 16,19 C24,19 29.6,19.6 29.6,23 C29.6,28.4 24,30.4 16,30.4 C8,30.4 2.4,28.4 2.4,23 Z", 'fill="url(#n)" stroke="#5a3a12" stroke-width="0.5"')
+    body += path(" ".join(f"M{fmt(4 + k * 3)},{fmt(21.6 + (k % 2))} l2.6,{fmt(2.4 - (k % 3))}" for k in range(8)), 'stroke="#7a5420" stroke-width="0.5" stroke-linecap="round"')
+    body += path("M27,18 C30.6,13 30,8.4 27.4,6.4 C27.6,10 26,12.4 23.6,13.4 Z", 'fill="#5a2a10" stroke="#2e1206" stroke-width="0.4"')  # tail
+    body += path("M5.6,21.6 C4.6,15 7.4,11.6 10,10 C9.6,6 11.2,3.2 14,3.2 C17,3.2 18.4,5.8 18,9 C22,9.6 27,12.6 27.6,18 C28,21.4 25,23.4 16.4,23.4 C10,23.4 6,23 5.6,21.6 Z", 'fill="url(#f)" stroke="#3a1a08" stroke-width="0.5"')
+    body += path("M11.4,4 C11.2,1.6 12.6,1.2 13.2,2.6 C13.6,0.8 15.4,0.8 15.4,2.6 C16.4,1.4 17.8,2.2 17,4.2 Z", 'fill="#d0281e" stroke="#6a0a06" stroke-width="0.4"')  # comb
+    body += path("M10.2,6.6 L7.2,7.8 L10.2,8.8 Z", 'fill="#f0b428" stroke="#8a5a08" stroke-width="0.4"')  # beak
+    body += path("M10.6,8.8 C9.6,10.6 10.4,12 11.6,11.6 C12,10.6 11.8,9.6 11.4,8.8 Z", 'fill="#d0281e"')  # wattle
+    body += circle(12.6, 6.2, 0.9, 'fill="#120804"') + circle(12.35, 5.95, 0.3, 'fill="#ffffff"')
+    body += path("M13.6,15.6 C16.6,13 21.6,13.4 24,16.6 C21,16.2 18,17.4 15.6,19.4 Z", 'fill="#7a3614" opacity="0.8"')  # wing
+    body += shine("M7.2,19 C6.8,15.6 8.6,12.6 10.8,11.4", 0.7, 0.6)
+    return svg(S, S, body, defs)
+
+
+def black_cat():
+    """A black cat sitting upright, seen from the side: pricked ears, green eyes, its tail
+    curled round its front paws, the light along its back."""
+    defs = lit("c", ("#5a5a6a", "#24242c", "#08080c"))
+    body = path("M21,30.4 C26,30.4 30,28.6 29.4,26 C28.8,24 25.4,25.2 24.4,26.8", 'fill="none" stroke="#16161c" stroke-width="2.4" stroke-linecap="round"')  # tail
+    body += path("M8,30.4 C6.4,26 6.6,20 9,15.6 C9.6,13.4 9,11.6 8.4,10 C7.6,7.8 8,6 8.6,4.2 L10.4,1.8 L12.4,5.2 C13.4,5 14.6,5 15.6,5.2 L18,2 L18.6,6.2 C20,8.6 19.6,11.4 17.8,13.2 C21.6,16 24.4,21 24,26.4 C23.8,29 22.6,30.4 21,30.4 Z", 'fill="url(#c)" stroke="#000000" stroke-width="0.5"')
+    body += path("M9,30.4 L9.4,26.6 M13,30.4 L13.2,26.8", 'stroke="#3a3a46" stroke-width="0.6" stroke-linecap="round"')  # front paws
+    for x in (11.2, 15.6):
+        body += ellipse(x, 9, 1.2, 0.9, 'fill="#9ad84a"') + ellipse(x, 9, 0.3, 0.8, 'fill="#0a0a0a"')
+    body += path("M13.2,11 L12.6,11.8 L13.8,11.8 Z", 'fill="#c88a98"')
+    body += path("M9.4,11.4 L5.6,10.8 M9.4,12 L5.8,12.8 M17.4,11.4 L21,10.6 M17.4,12 L21,12.8", 'stroke="#d8d8e0" stroke-width="0.25" opacity="0.8"')
+    body += shine("M10.2,15 C9,18 8.2,22 8.8,27", 0.7, 0.45) + shine("M18.6,14.4 C21.4,16.6 23,20 23.2,23.6", 0.6, 0.3)
+    return svg(S, S, body, defs)
+
+
 # --- the table and the dressing table -----------------------------------------------------
 
 
@@ -656,6 +688,8 @@ DRAWINGS = {
     "acorn": acorn,
     "egg": egg,
     "robin": robin,
+    "chicken": chicken,
+    "cat": black_cat,
     "teacup": teacup,
     "photoframe": photoframe,
     "razor": razor,
