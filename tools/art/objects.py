@@ -171,7 +171,7 @@ def buckle():
 
 
 def redorb():
-    """A red glass orb on a small wooden stand, a window's light on its upper left."""
+    """A red glass orb on a small wooden stand, a bright gleam on its upper left."""
     defs = radial("r", [(0, "#ffd0c8"), (0.25, "#ff4a3a"), (0.75, "#a8100e"), (1, "#4a0404")], cx=0.35, cy=0.3, r=0.75)
     body = path("M8,26 H24 L26,30 H6Z", 'fill="#7a4a1c"')
     body += circle(16, 15, 12, 'fill="url(#r)"')
