@@ -15,14 +15,16 @@ PANEL = room.grad("panel", [(0, "#5e3620"), (0.5, "#4a2814"), (1, "#3a1e0e")], x
 BEVEL_TOP = room.grad("bevel_top", [(0, "#8a5a34"), (1, "#5e3620")])
 CORNICE = room.grad("cornice", [(0, "#1e1008"), (0.6, "#6a4024"), (0.8, "#a87a48"), (1, "#3a2010")])
 FLOOR = room.grad("floor", [(0, "#2a1609"), (1, "#5a3418")])
-MARBLE = room.grad("marble", [(0, "#d9d2c4"), (0.5, "#b8ae9c"), (1, "#8a8070")], x2=1, y2=1)
-MANTEL = room.grad("mantel", [(0, "#efe8da"), (1, "#a89e8a")])
+MARBLE = room.grad("marble", [(0, "#d8c0a0"), (0.5, "#b0906e"), (1, "#74563e")], x2=1, y2=1)
+MANTEL = room.grad("mantel", [(0, "#e8cca4"), (1, "#9a7656")])
 FIRE = room.rgrad("fire", [(0, "#fff4c0"), (0.25, "#ffb83a"), (0.6, "#d8501a"), (1, "#3a0e04")], cy=0.85, r=0.75)
 CURTAIN = room.grad("curtain", [(0, "#3a0a10"), (0.25, "#7a1a24"), (0.5, "#4a0e16"), (0.75, "#8a2430"), (1, "#3a0a10")],
                     x2=1, y2=0)
 GILT = room.grad("gilt", [(0, "#fff0b0"), (0.3, "#c8962e"), (0.7, "#8a5a14"), (1, "#e0b850")], x2=1, y2=1)
 PORTRAIT = room.rgrad("portrait", [(0, "#5a4a30"), (1, "#1e160c")], cy=0.4, r=0.7)
-VELVET = room.grad("velvet", [(0, "#5a1a24"), (1, "#2e0a10")])
+VELVET = room.grad("velvet", [(0, "#3e5a3a"), (1, "#1a2e1c")])
+SEAT = room.grad("seat", [(0, "#2a4228"), (0.7, "#4e6e44"), (1, "#6a8a52")], x2=1, y2=0)
+STOOL = room.grad("stool", [(0, "#a8742e"), (1, "#5e3a14")])
 LEATHER = room.grad("leather", [(0, "#6a2e1a"), (1, "#341208")])
 RUG = room.grad("rug", [(0, "#5a1418"), (1, "#8a2a24")])
 BRASS = room.grad("brass", [(0, "#6e430d"), (0.4, "#f2cf6e"), (1, "#6e430d")], x2=1, y2=0)
@@ -75,10 +77,13 @@ def window():
     out = [kit.window(room, x, y, w, h, sky="night", frame="#2a1408", view=moonlit_view(x, y, w, h))]
     # Curtains and the pole.
     out.append(f'<rect x="{x-50}" y="74" width="{w+100}" height="8" rx="4" fill="url(#brass)"/>')
-    out.append(f'<path d="M{x-48} 80 Q{x-10} 200 {x-20} 300 Q{x-30} 360 {x-8} 400 H{x-56} Z" fill="url(#curtain)"/>')
-    out.append(f'<path d="M{x+w+48} 80 Q{x+w+10} 200 {x+w+20} 300 Q{x+w+30} 360 {x+w+8} 400 H{x+w+56} Z" fill="url(#curtain)"/>')
-    out.append(f'<path d="M{x-30} 230 Q{x-14} 236 {x-4} 226" stroke="#d8a848" stroke-width="3" fill="none"/>')
-    out.append(f'<path d="M{x+w+30} 230 Q{x+w+14} 236 {x+w+4} 226" stroke="#d8a848" stroke-width="3" fill="none"/>')
+    # Each drape is drawn in to its tie-back and flares out again below it.
+    out.append(f'<path d="M{x-56} 80 H{x+6} Q{x-4} 170 {x-30} 230 Q{x-12} 320 {x-6} 400 H{x-60} Q{x-58} 300 {x-52} 230 Z" fill="url(#curtain)"/>')
+    out.append(f'<path d="M{x+w+56} 80 H{x+w-6} Q{x+w+4} 170 {x+w+30} 230 Q{x+w+12} 320 {x+w+6} 400 H{x+w+60} Q{x+w+58} 300 {x+w+52} 230 Z" fill="url(#curtain)"/>')
+    for side in (-1, 1):
+        edge, inner = (x - 54, x - 28) if side < 0 else (x + w + 54, x + w + 28)
+        out.append(f'<path d="M{edge} 226 Q{(edge + inner) / 2} 240 {inner} 228" stroke="#d8a848" stroke-width="4" fill="none"/>'
+                   f'<circle cx="{inner}" cy="229" r="3.5" fill="#d8a848"/><path d="M{inner} 232 l-3 12 h6 Z" fill="#b8862e"/>')
     return "".join(out)
 
 
@@ -86,14 +91,63 @@ def bookcase():
     x0, y0, x1, y1 = 36, 96, 236, 404
     shelves = [166, 234, 302, 372]
     out = [kit.bookcase(x0, y0, x1, y1, shelves, "#4a2a14", edge=BEVEL_TOP, fill_books=False)]
-    # One run of books through all four shelves, so the gaps the objects stand in stay put.
-    rng, top = random.Random(11), y0
-    for s in shelves:
+    # The family's china on the upper shelves, a run of books on the lower ones: the gaps
+    # the objects stand in stay put.
+    out.append(china_top(shelves[0]) + china_middle(shelves[1]))
+    rng = random.Random(11)
+    for s, space in ((shelves[0], shelves[0] - y0), (shelves[1], shelves[1] - shelves[0] - 8)):
+        kit.books(x0, x1, s, space, rng)  # drawn and dropped: the lower runs keep their spines
+    top = shelves[1] + 8
+    for s in shelves[2:]:
         out.append(kit.books(x0, x1, s, s - top, rng))
         top = s + 8
     out.append(star_stand(68, shelves[2]))
     out.append(pennies(226, shelves[0]))
     return "".join(out)
+
+
+def plate(cx, shelf_y, r):
+    """A blue-and-white plate stood on its edge against the back of a shelf."""
+    cy = shelf_y - r
+    return (f'<ellipse cx="{cx}" cy="{shelf_y - 1}" rx="{r * 0.8}" ry="2" fill="#000" opacity="0.4"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="#d8d0c0"/><circle cx="{cx}" cy="{cy}" r="{r - 2.5}" fill="none" stroke="#2a4a8a" stroke-width="1.6"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="{r * 0.45}" fill="#3a5a9a" opacity="0.7"/>'
+            f'<path d="M{cx - r * 0.6} {cy - r * 0.6} A{r} {r} 0 0 1 {cx + r * 0.4} {cy - r * 0.9}" stroke="#fff" stroke-width="1.4" fill="none" opacity="0.6"/>')
+
+
+def ginger_jar(cx, shelf_y, h):
+    """A lidded ginger jar in blue and white."""
+    top = shelf_y - h
+    return (f'<path d="M{cx - 6} {shelf_y} Q{cx - 13} {shelf_y - h * 0.5} {cx - 8} {top + 6} H{cx + 8} '
+            f'Q{cx + 13} {shelf_y - h * 0.5} {cx + 6} {shelf_y} Z" fill="#d8d0c0"/>'
+            f'<path d="M{cx - 10} {shelf_y - h * 0.45} H{cx + 10}" stroke="#2a4a8a" stroke-width="3"/>'
+            f'<path d="M{cx - 7} {top + 6} Q{cx} {top - 2} {cx + 7} {top + 6} Z" fill="#2a4a8a"/><circle cx="{cx}" cy="{top}" r="2" fill="#2a4a8a"/>'
+            f'<path d="M{cx - 5} {shelf_y - 4} Q{cx - 9} {shelf_y - h * 0.5} {cx - 5} {top + 9}" stroke="#fff" stroke-width="1.2" fill="none" opacity="0.5"/>')
+
+
+def cup(cx, shelf_y):
+    """A china teacup on its saucer."""
+    return (f'<ellipse cx="{cx}" cy="{shelf_y - 1.5}" rx="8" ry="2" fill="#c8c0b0"/>'
+            f'<path d="M{cx - 6} {shelf_y - 11} H{cx + 6} Q{cx + 5} {shelf_y - 3} {cx} {shelf_y - 3} Q{cx - 5} {shelf_y - 3} {cx - 6} {shelf_y - 11} Z" fill="#e0d8c8"/>'
+            f'<path d="M{cx + 6} {shelf_y - 9} q4 1 0 5" stroke="#e0d8c8" stroke-width="1.4" fill="none"/>'
+            f'<path d="M{cx - 6} {shelf_y - 9} H{cx + 6}" stroke="#2a4a8a" stroke-width="1"/>')
+
+
+def china_top(shelf_y):
+    """The top shelf: plates on edge, a ginger jar and a cup, round the candle and the box."""
+    return plate(60, shelf_y, 18) + plate(88, shelf_y, 12) + ginger_jar(146, shelf_y, 34) + cup(166, shelf_y)
+
+
+def china_middle(shelf_y):
+    """The second shelf: a tureen, a cup and plates, with room for the bust and the bar."""
+    cx = 84
+    tureen = (f'<path d="M{cx - 24} {shelf_y - 22} Q{cx - 22} {shelf_y - 2} {cx} {shelf_y - 2} Q{cx + 22} {shelf_y - 2} {cx + 24} {shelf_y - 22} Z" fill="#d8d0c0"/>'
+              f'<rect x="{cx - 10}" y="{shelf_y - 3}" width="20" height="3" fill="#b8b0a0"/>'
+              f'<path d="M{cx - 22} {shelf_y - 22} Q{cx} {shelf_y - 36} {cx + 22} {shelf_y - 22} Z" fill="#c8c0b0"/>'
+              f'<circle cx="{cx}" cy="{shelf_y - 32}" r="3" fill="#2a4a8a"/>'
+              f'<path d="M{cx - 20} {shelf_y - 16} Q{cx} {shelf_y - 10} {cx + 20} {shelf_y - 16}" stroke="#2a4a8a" stroke-width="2.4" fill="none"/>'
+              f'<path d="M{cx - 28} {shelf_y - 20} q-3 4 2 6 M{cx + 28} {shelf_y - 20} q3 4 -2 6" stroke="#c8c0b0" stroke-width="2" fill="none"/>')
+    return plate(48, shelf_y, 10) + tureen + cup(132, shelf_y) + plate(154, shelf_y, 13)
 
 
 def star_stand(cx, shelf_y):
@@ -147,10 +201,16 @@ def fireplace():
            '<rect x="592" y="260" width="52" height="140" fill="url(#marble)"/>',
            '<rect x="432" y="260" width="160" height="30" fill="url(#marble)"/>',
            '<path d="M432 400 V300 Q512 278 592 300 V400 Z" fill="#0e0804"/>',
+           # the fire's light on the stone: the jambs' inner faces, the lintel and the shelf
+           '<path d="M410 400 V300 H432 V400 Z M592 400 V300 H614 V400 Z" fill="#ff8a2a" fill-opacity="0.22"/>',
+           '<path d="M432 300 Q512 278 592 300 V290 H432 Z" fill="#ff8a2a" fill-opacity="0.3"/>',
+           '<rect x="360" y="238" width="304" height="22" fill="#ff9a3a" fill-opacity="0.14"/>',
            # The fire.
            '<ellipse cx="512" cy="392" rx="64" ry="10" fill="#2a0c04"/>',
-           '<path d="M462 392 Q466 350 486 336 Q484 360 498 366 Q496 330 516 312 Q514 346 532 352 Q534 334 546 326 Q556 356 562 392 Z" fill="url(#fire)"/>',
-           '<path d="M484 392 Q492 366 504 360 Q506 378 516 380 Q522 360 536 356 Q540 376 544 392 Z" fill="#fff0b0" opacity="0.7"/>',
+           '<path d="M462 392 C460 370 476 352 486 336 C488 352 490 360 498 366 C494 344 504 326 516 312 '
+           'C518 330 524 342 532 352 C534 342 540 332 546 326 C556 346 566 370 562 392 Z" fill="url(#fire)"/>',
+           '<path d="M484 392 C484 378 496 366 504 360 C506 370 510 376 516 380 C518 370 528 360 536 356 '
+           'C540 368 548 380 544 392 Z" fill="#fff0b0" opacity="0.7"/>',
            '<path d="M466 396 L490 384 L520 390 L556 382 L560 396 Z" fill="#3a1a0a"/>',
            '<rect x="372" y="400" width="280" height="20" fill="url(#marble)"/>',
            '<rect x="372" y="400" width="280" height="3" fill="#f0ece0" opacity="0.6"/>',
@@ -170,14 +230,7 @@ def fireplace():
 
 def furniture():
     out = []
-    # Chaise longue on the left, before the bookcase.
-    out.append('<path d="M96 372 Q96 340 130 338 H330 Q360 340 362 372 V430 H96 Z" fill="url(#velvet)"/>')
-    out.append('<rect x="90" y="410" width="282" height="30" rx="6" fill="#4a1218"/>')
-    out.append('<path d="M104 410 H360" stroke="#d8a848" stroke-width="2" stroke-dasharray="2 6" opacity="0.7"/>')
-    for x in (104, 356):
-        out.append(f'<rect x="{x-4}" y="438" width="10" height="22" rx="2" fill="#2a1408"/>')
-    for x in range(130, 340, 40):
-        out.append(f'<circle cx="{x}" cy="362" r="2.5" fill="#d8a848" opacity="0.7"/>')
+    out.append(sofa())
     # A cabinet to the left of the fireplace, for the gramophone.
     out.append('<rect x="262" y="262" width="96" height="76" rx="2" fill="#3a1e0e"/>')
     out.append('<rect x="256" y="256" width="108" height="10" rx="2" fill="url(#bevel_top)"/>')
@@ -205,8 +258,12 @@ def furniture():
     # Coat stand in the far right corner.
     out.append('<rect x="992" y="122" width="8" height="300" fill="#2a1408"/>')
     out.append('<path d="M978 428 L996 408 L1014 428" stroke="#2a1408" stroke-width="6" fill="none"/>')
-    out.append('<path d="M996 140 Q980 132 976 120 M996 140 Q1012 132 1016 120 M996 180 Q984 176 980 166" stroke="#2a1408" stroke-width="5" fill="none" stroke-linecap="round"/>')
-    out.append('<circle cx="996" cy="118" r="6" fill="#4a2a14"/>')
+    out.append('<path d="M996 140 Q980 132 976 120 M996 140 Q1012 132 1016 120 M996 174 Q984 172 978 164" stroke="#2a1408" stroke-width="5" fill="none" stroke-linecap="round"/>')
+    out.append('<circle cx="996" cy="118" r="6" fill="#4a2a14"/><circle cx="978" cy="163" r="3.2" fill="#4a2a14"/>')
+    # A gentleman's top hat on the stand's crown, and a shawl over the far hook.
+    out.append('<path d="M982 112 H1010 L1008 82 H984 Z" fill="#141014"/><rect x="976" y="110" width="40" height="5" rx="2.5" fill="#1e181c"/>'
+               '<rect x="984" y="104" width="24" height="4" fill="#5a1a24"/><path d="M986 84 V108" stroke="#4a4048" stroke-width="1.5"/>'
+               '<path d="M1012 122 Q1022 150 1016 200 L1024 206 V122 Z" fill="#3a5a7a"/><path d="M1016 200 l2 8 M1020 202 l2 8" stroke="#d8a848" stroke-width="1"/>')
     # A wingback armchair right of the hearth, seen from the side.
     out.append('<path d="M714 330 Q710 300 736 298 Q754 300 756 330 V420 H714 Z" fill="url(#leather)"/>')
     out.append('<rect x="710" y="380" width="74" height="34" rx="8" fill="#5a2412"/>')
@@ -217,17 +274,48 @@ def furniture():
     out.append('<rect x="670" y="68" width="10" height="170" fill="#6b1a22"/><path d="M671 80 V232" stroke="#d8a848" stroke-width="1.4" stroke-dasharray="6 4"/>'
                '<path d="M668 238 h14 l-7 14 Z" fill="url(#brass)"/>')
     # Two silhouettes in oval frames on the far panel.
-    for sy in (100, 176):
+    for sy in (100,):
         out.append(f'<ellipse cx="962" cy="{sy + 28}" rx="18" ry="24" fill="url(#gilt)"/><ellipse cx="962" cy="{sy + 28}" rx="14" ry="20" fill="#e8dcc0"/>'
                    f'<path d="M958 {sy + 44} Q954 {sy + 30} 958 {sy + 20} Q966 {sy + 12} 968 {sy + 24} L972 {sy + 30} L968 {sy + 32} Q970 {sy + 40} 966 {sy + 44} Z" fill="#1a1410"/>')
     # Books stacked on the desk, and a china vase on the sill.
-    out.append('<rect x="962" y="376" width="30" height="8" fill="#1e3a2a"/><rect x="958" y="384" width="34" height="8" fill="#6a1a1a"/>'
-               '<rect x="960" y="378" width="30" height="1.5" fill="#d8a848" opacity="0.6"/>')
+    out.append('<rect x="808" y="376" width="30" height="8" fill="#1e3a2a"/><rect x="804" y="384" width="34" height="8" fill="#6a1a1a"/>'
+               '<rect x="806" y="378" width="30" height="1.5" fill="#d8a848" opacity="0.6"/>')
     out.append('<path d="M786 364 Q778 350 784 340 H796 Q802 350 794 364 Z" fill="#e8e4dc"/><path d="M782 350 H798" stroke="#2a4a8a" stroke-width="2"/>'
                '<path d="M790 340 q-8 -14 -4 -22 M790 340 q6 -12 10 -16" stroke="#3a5a2a" stroke-width="2" fill="none"/>'
                '<circle cx="786" cy="318" r="4" fill="#e8d8b0"/><circle cx="800" cy="324" r="4" fill="#d87a6a"/>')
     # A nail on the pilaster, for the horseshoe.
     out.append('<circle cx="384" cy="110" r="3" fill="#d8a848"/><circle cx="383" cy="109" r="1" fill="#fff3c9"/>')
+    return "".join(out)
+
+
+def sofa():
+    """A camel-backed sofa in green velvet before the bookcase: buttoned back, two seat
+    cushions lit from the fire on the right, a scroll arm, gold fringe and turned legs."""
+    out = ['<path d="M100 402 V356 Q100 336 130 334 Q178 330 200 318 Q230 304 262 318 Q284 330 330 334 '
+           'Q358 336 362 356 V402 Z" fill="url(#velvet)"/>',
+           '<path d="M108 340 Q178 334 200 324 Q230 310 262 324 Q284 334 352 340" stroke="#8aa86a" '
+           'stroke-width="2" fill="none" opacity="0.5"/>']
+    for row, y in enumerate((352, 374)):
+        for x in range(132 + row * 18, 350, 36):
+            out.append(f'<circle cx="{x}" cy="{y}" r="2.2" fill="#0e1a0e"/><circle cx="{x - 0.6}" cy="{y - 0.6}" r="0.9" fill="#8aa86a"/>')
+    # The seat: its top catches the fire, its two cushions' fronts are piped in gold.
+    out.append('<path d="M104 398 H358 L364 412 H98 Z" fill="url(#seat)"/>')
+    for x0, x1 in ((98, 231), (231, 364)):
+        out.append(f'<rect x="{x0}" y="411" width="{x1 - x0}" height="24" rx="5" fill="#2e4a2c"/>'
+                   f'<rect x="{x0 + 2}" y="411" width="{x1 - x0 - 4}" height="6" rx="3" fill="#5a7a4a" opacity="0.8"/>'
+                   f'<rect x="{x0 + 1}" y="410" width="{x1 - x0 - 2}" height="26" rx="5" fill="none" stroke="#c8a048" stroke-width="1.2"/>')
+    out.append('<rect x="94" y="435" width="274" height="10" fill="#16261a"/>')
+    out.append('<path d="M96 445 H366" stroke="#d8a848" stroke-width="4" stroke-dasharray="1.5 2.5"/>')
+    for x in (108, 352):
+        out.append(f'<path d="M{x - 5} 446 h12 l-2 8 q-2 6 -4 8 q-2 -2 -4 -8 Z" fill="#2a1408"/>')
+    # A gold cushion in the far corner, the other end's arm rolled into a scroll.
+    out.append('<path d="M140 366 Q158 358 178 364 Q184 382 178 400 Q158 404 140 398 Q134 382 140 366 Z" fill="#c8963a"/>'
+               '<path d="M146 372 Q160 368 172 372 Q176 384 172 394 Q158 396 146 392 Q142 382 146 372 Z" fill="none" stroke="#7a4e14" stroke-width="1.4"/>'
+               '<circle cx="140" cy="366" r="2.4" fill="#e8c060"/><circle cx="178" cy="364" r="2.4" fill="#e8c060"/>')
+    out.append('<path d="M334 436 V378 Q334 360 354 360 Q376 360 376 380 Q376 396 360 396 Q350 396 350 386 '
+               'Q350 378 358 378 Q366 380 364 388 V436 Z" fill="url(#velvet)"/>'
+               '<path d="M334 436 V380 Q334 362 354 362" stroke="#ff9a3a" stroke-opacity="0.25" stroke-width="3" fill="none"/>'
+               '<path d="M364 388 V436" stroke="#0e1a0e" stroke-width="2"/>')
     return "".join(out)
 
 
@@ -250,8 +338,8 @@ def firelight():
 def footstool():
     """A tapestry footstool drawn up to the fire."""
     return (kit.cast_shadow(room, 262, 354, 486, -40, 10, 0.45)
-            + '<rect x="262" y="452" width="92" height="26" rx="8" fill="url(#tapestry)"/>'
-            + '<path d="M266 458 H350" stroke="#d8a848" stroke-width="2" stroke-dasharray="3 4" opacity="0.8"/>'
+            + '<rect x="262" y="452" width="92" height="26" rx="8" fill="url(#stool)"/>'
+            + '<path d="M266 458 H350" stroke="#5a1a24" stroke-width="2" stroke-dasharray="3 4" opacity="0.8"/>'
             + '<path d="M264 476 H352" stroke="#d8a848" stroke-width="3" stroke-dasharray="1.5 2"/>'
             + '<path d="M272 478 l-4 10 M344 478 l4 10" stroke="#2a1408" stroke-width="5" stroke-linecap="round"/>')
 
@@ -268,16 +356,25 @@ def tea_table():
 
 # Foreground pieces, drawn over the objects they partly hide.
 def chaise_arm():
-    return ('<path d="M4 8 Q0 30 6 70 H40 Q46 30 40 8 Q22 -4 4 8 Z" fill="url(#velvet)"/>'
-               '<path d="M8 12 Q22 4 36 12" stroke="#d8a848" stroke-width="2" fill="none" opacity="0.7"/>'
-               '<path d="M6 70 H40" stroke="#2a0a10" stroke-width="3"/>')
+    """The sofa's near arm, rolled into a scroll, in front of what lies on the seat."""
+    return ('<path d="M4 74 V30 Q4 8 24 8 Q44 8 44 28 Q44 46 26 46 Q16 46 16 36 Q16 26 26 26 Q34 28 32 36 V74 Z" fill="url(#velvet)"/>'
+            '<path d="M6 30 Q6 10 24 10" stroke="#8aa86a" stroke-width="2" fill="none" opacity="0.6"/>'
+            '<path d="M32 36 V90" stroke="#0e1a0e" stroke-width="2"/>'
+            '<path d="M4 88 H32" stroke="#c8a048" stroke-width="2"/>')
 
 
 def bust():
-    """A small marble bust of a poet on the bookshelf."""
-    return ('<path d="M4 40 Q4 26 18 24 Q32 26 32 40 Z" fill="url(#marble)"/>'
-            '<ellipse cx="18" cy="14" rx="8" ry="10" fill="url(#marble)"/>'
-            '<rect x="8" y="40" width="20" height="6" fill="#8a8070"/>')
+    """A small marble bust of a poet on the bookshelf, turned toward the fire."""
+    return ('<path d="M3 40 Q3 27 13 25 L18 29 L23 25 Q33 27 33 40 Z" fill="url(#marble)"/>'
+            '<path d="M13 25 Q18 33 23 25" stroke="#74563e" stroke-width="1" fill="none"/>'
+            '<path d="M14 26 V20 H22 V26 Z" fill="#b0906e"/>'
+            '<path d="M10 13 Q10 3 18 3 Q27 3 27 12 L29 15 L27 16 Q27 21 22 22 Q14 23 11 18 Z" fill="url(#marble)"/>'
+            '<path d="M10 12 Q9 4 17 2 Q25 2 27 8 Q22 5 18 6 Q14 7 13 12 Z" fill="#a08060"/>'
+            '<path d="M23 11 Q25 10 26 11" stroke="#5a3e2a" stroke-width="1" fill="none"/>'
+            '<path d="M27 12 L29 15 L27 16" stroke="#74563e" stroke-width="0.8" fill="none"/>'
+            '<path d="M24 19 Q26 19 27 18" stroke="#74563e" stroke-width="0.8" fill="none"/>'
+            '<path d="M12 14 q-2 2 0 4" stroke="#74563e" stroke-width="1" fill="none"/>'
+            '<rect x="7" y="40" width="22" height="6" fill="#74563e"/><rect x="5" y="39" width="26" height="2" fill="#c8ac88"/>')
 
 
 def inkstand():
@@ -303,12 +400,32 @@ def coal_scuttle():
                '<rect x="8" y="46" width="36" height="5" rx="2" fill="url(#brass)"/>')
 
 
+def frond(x0, y0, x1, y1, bend, rng):
+    """One fern frond from its root to its tip, with paired leaflets shortening toward the tip."""
+    mx, my = (x0 + x1) / 2 + bend, (y0 + y1) / 2
+    out = [f'<path d="M{x0} {y0} Q{mx} {my} {x1} {y1}" stroke="#2e5a2a" stroke-width="2" fill="none"/>']
+    for i in range(2, 11):
+        t = i / 11
+        px = (1 - t) ** 2 * x0 + 2 * (1 - t) * t * mx + t * t * x1
+        py = (1 - t) ** 2 * y0 + 2 * (1 - t) * t * my + t * t * y1
+        dx, dy = 2 * (1 - t) * (mx - x0) + 2 * t * (x1 - mx), 2 * (1 - t) * (my - y0) + 2 * t * (y1 - my)
+        norm = (dx * dx + dy * dy) ** 0.5 or 1
+        nx, ny, ln = -dy / norm, dx / norm, 11 * (1 - t) + 3
+        fill = "#4a7a34" if rng.random() < 0.5 else "#5e8e3e"
+        for sgn in (1, -1):
+            ex, ey = px + sgn * nx * ln + dx / norm * 3, py + sgn * ny * ln + dy / norm * 3
+            out.append(f'<path d="M{px:.1f} {py:.1f} Q{(px + ex) / 2 + dx / norm * 3:.1f} {(py + ey) / 2 + dy / norm * 3:.1f} {ex:.1f} {ey:.1f} '
+                       f'Q{(px + ex) / 2 - dx / norm * 1:.1f} {(py + ey) / 2 - dy / norm * 1:.1f} {px:.1f} {py:.1f} Z" fill="{fill}"/>')
+    return "".join(out)
+
+
 def fern():
-    leaves = "".join(
-        f'<path d="M40 80 Q{40 + dx * 0.5} {50 + dy * 0.3} {40 + dx} {dy}" stroke="#2e5a2a" stroke-width="5" fill="none" stroke-linecap="round"/>'
-        f'<path d="M40 80 Q{40 + dx * 0.5} {50 + dy * 0.3} {40 + dx} {dy}" stroke="#5a8a3a" stroke-width="2" fill="none" stroke-dasharray="3 3"/>'
-        for dx, dy in [(-38, 30), (-26, 8), (-8, 0), (12, 2), (30, 12), (40, 34), (-40, 52), (38, 56)])
+    """A Boston fern in a terracotta pot, its fronds arching out and down."""
+    rng = random.Random(5)
+    leaves = "".join(frond(40, 78, 40 + dx, dy, bend, rng) for dx, dy, bend in
+                     [(-38, 40, -4), (-28, 10, -8), (-8, 0, -6), (12, 2, 6), (30, 14, 8), (38, 42, 4), (-36, 66, 2), (36, 68, -2)])
     return (leaves + '<path d="M22 78 H58 L54 108 H26 Z" fill="#8a3a1e"/>'
+            '<path d="M50 82 L47 106 H54 L57 82 Z" fill="#c86a3a" opacity="0.5"/>'
             '<rect x="20" y="74" width="40" height="8" rx="2" fill="#a84a26"/>')
 
 
@@ -316,8 +433,8 @@ def main():
     room.back(floor(), walls(), window())
     room.furniture(firelight(), bookcase(), fireplace(), furniture())
     room.front(footstool(), tea_table(), kit.shade(room, "#000", 0.7, 0.5, 0.62))
-    room.piece("chaise_arm", 46, 74, chaise_arm())
-    room.piece("scuttle", 52, 52, coal_scuttle())
+    room.piece("chaise_arm", 46, 90, chaise_arm())
+    room.piece("scuttle", 52, 52, coal_scuttle())  # drawn at 60 in the plan
     room.piece("fern", 80, 110, fern())
     room.piece("bust", 36, 46, bust())
     room.piece("inkstand", 38, 26, inkstand())
