@@ -193,6 +193,25 @@ def planks(x0, y0, x1, y1, fill, seam, seed=2, board=(22, 34)):
     return "".join(out)
 
 
+def panelled_door(x, y, w, h, fill, frame="#2a1408", rail_y=None, dark="#1e0e06", light="#9a6a40"):
+    """A four-panel door in its architrave, shut; `rail_y` is the top of its middle (lock) rail."""
+    rail_y = y + h * 0.42 if rail_y is None else rail_y
+    rail_h, margin, gap = 30, 10, 8
+    pw = (w - 2 * margin - gap) / 2
+    panels = "".join(raised_panel(x + margin + i * (pw + gap), py, pw, ph, fill, dark, light)
+                     for i in (0, 1) for py, ph in ((y + margin, rail_y - y - margin - 4),
+                                                     (rail_y + rail_h + 4, y + h - rail_y - rail_h - margin - 8)))
+    return (rect(x - 10, y - 10, w + 20, h + 10, frame) + rect(x - 10, y - 10, w + 20, 3, light, 'opacity="0.5"')
+            + rect(x, y, w, h, fill) + panels
+            + f'<path d="M{fmt(x)} {fmt(y + h)} V{fmt(y)} H{fmt(x + w)}" fill="none" stroke="{dark}" stroke-width="3"/>')
+
+
+def brass_hook(x, y, drop=12, metal="#b08a3e"):
+    """A coat hook screwed to a wall or door, its curl `drop` units below the plate at (x, y)."""
+    return (rect(x - 3, y - 5, 6, 10, metal, 'rx="2"')
+            + f'<path d="M{fmt(x)} {fmt(y)} V{fmt(y + drop)} q0 4 4 2" stroke="{metal}" stroke-width="2.4" fill="none" stroke-linecap="round"/>')
+
+
 # --- floors -----------------------------------------------------------------------
 
 

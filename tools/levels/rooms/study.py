@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws level 17's room, Lord Bramble's study late at night: a green-shaded lamp on the
 partners' desk is the only light, the iron safe stands open, books fill the case, a kite
-hangs on the wall; and its foreground pieces: python3 tools/levels/rooms/study.py."""
+hangs from its hook, post waits at the door; and its foreground pieces: python3 tools/levels/rooms/study.py."""
 import kit
 from kit import rect
 
@@ -46,16 +46,25 @@ def bookcase(room):
     return "".join(out)
 
 
+def study_door(room):
+    """The door in from the hall: its letter plate on the lock rail (the post drops straight in
+    here), the knob and keyhole, two coat hooks on the top rail, letters fallen on the boards."""
+    leaf = room.grad("t_door", [(0, "#5e3b25"), (1, "#3a1e0e")], x2=1, y2=0)
+    brass = room.grad("t_brass", [(0, "#6e430d"), (0.4, "#f2cf6e"), (1, "#6e430d")], x2=1, y2=0)
+    letters = "".join(f'<rect x="{x}" y="{y}" width="24" height="12" fill="#ecdfc2" transform="rotate({r} {x + 12} {y + 6})"/>'
+                      f'<path d="M{x} {y} l12 6 l12 -6" stroke="#a89878" stroke-width="0.8" fill="none" transform="rotate({r} {x + 12} {y + 6})"/>'
+                      for x, y, r in ((262, 412, -8), (288, 416, 10)))
+    return (kit.panelled_door(256, 98, 112, 322, leaf, frame="#2a1408", rail_y=246)
+            + f'<circle cx="356" cy="262" r="6" fill="{brass}"/><circle cx="356" cy="262" r="2" fill="#6e430d"/>'
+            + f'<path d="M352 272 h8 v14 h-8 Z" fill="{brass}"/><path d="M356 276 v6" stroke="#1a0c04" stroke-width="2"/>'
+            + kit.brass_hook(301, 116, 14) + kit.brass_hook(326, 116, 10)
+            + letters)
+
+
 def wall_props(room):
-    """Hooks by the door of the case, a framed map, the barometer."""
-    map_canvas = ('<path d="M268 84 Q300 96 330 86 Q350 100 356 120 Q330 118 300 124 Q280 110 268 84 Z" fill="#8a9a6a" opacity="0.8"/>'
-                  '<path d="M262 100 H362 M300 76 V146" stroke="#5a4a30" stroke-width="0.8" opacity="0.6"/>')
-    return (kit.picture_frame(252, 70, 120, 84, room.grad("t_gilt", [(0, "#fff0b0"), (0.3, "#c8962e"), (0.7, "#8a5a14"), (1, "#e0b850")], x2=1, y2=1),
-                              "#d8c8a0", map_canvas)
-            + rect(252, 262, 124, 8, "#7a4a26", 'rx="2"')
-            + "".join(f'<path d="M{x} 270 l12 0 l-12 16 Z" fill="#5e3b25"/>' for x in (262, 354))
-            + '<path d="M650 120 L640 134 M650 120 L662 134" stroke="#d8c8a0" stroke-width="1.2"/>'
-            + '<path d="M646 118 h8 l-4 6 Z" fill="#b08a3e"/>'
+    """The hooks the kite hangs from, the barometer."""
+    return (study_door(room)
+            + kit.brass_hook(631, 128, 10)
             # The barometer beside the window.
             + '<rect x="846" y="120" width="20" height="140" rx="10" fill="#5e3b25"/><circle cx="856" cy="150" r="14" fill="#e8dcc0" stroke="#b08a3e" stroke-width="3"/>'
             + '<path d="M856 150 L864 142" stroke="#2a1a10" stroke-width="1.5"/>')
@@ -95,7 +104,17 @@ def safe(room):
             + rect(800, 352, 30, 14, "#8aa878") + rect(802, 348, 26, 5, "#9ab888")
             + rect(760, 376, 70, 24, "#2a2a30") + '<circle cx="795" cy="388" r="3" fill="#b08a3e"/>'
             + rect(696, 410, 158, 10, "#1a1a1e", 'rx="2"')
+            + globe_stand(room, 790, 202, 23, 236)
             + '<path d="M712 420 v6 M838 420 v6" stroke="#1a1a1e" stroke-width="8"/>')
+
+
+def globe_stand(room, cx, cy, r, base_y):
+    """A table globe's stand: turned walnut foot, the stem, the brass meridian half-ring behind."""
+    brass = room.grad("t_brass", [(0, "#6e430d"), (0.4, "#f2cf6e"), (1, "#6e430d")], x2=1, y2=0)
+    return (f'<path d="M{cx} {cy - r - 4} A{r + 4} {r + 4} 0 0 1 {cx} {cy + r + 4}" stroke="{brass}" stroke-width="3" fill="none"/>'
+            + rect(cx - 2.5, cy + r, 5, base_y - cy - r - 4, brass)
+            + f'<path d="M{cx - 16} {base_y} Q{cx - 14} {base_y - 6} {cx} {base_y - 7} Q{cx + 14} {base_y - 6} {cx + 16} {base_y} Z" fill="#5e3b25"/>'
+            + f'<path d="M{cx - 12} {base_y - 4} Q{cx} {base_y - 7} {cx + 12} {base_y - 4}" stroke="#a87a48" stroke-width="1" fill="none"/>')
 
 
 def chair(room):
@@ -132,8 +151,6 @@ def clutter(room):
     papers = "".join(f'<rect x="{x}" y="{y}" width="30" height="22" fill="#ecdfc2" opacity="0.9" transform="rotate({r} {x + 15} {y + 11})"/>'
                      for x, y, r in ((610, 470, -18), (640, 486, 12), (760, 470, 26), (800, 492, -8)))
     return (kit.picture_frame(430, 130, 180, 110, gilt, "#8aa0b0", horse)
-            + '<path d="M272 178 L348 244 M348 178 L272 244" stroke="#c8c8d0" stroke-width="3"/>'
-            + '<path d="M268 184 l10 -6 M352 184 l-10 -6" stroke="#b08a3e" stroke-width="6"/><circle cx="310" cy="211" r="4" fill="#b08a3e"/>'
             + "".join(f'<path d="M{x} 150 v-14 M{x-8} 150 h16" stroke="#b08a3e" stroke-width="3"/>' + rect(x - 2, 124, 4, 12, "#f4ecd8")
                       for x in (404, 684))
             + '<path d="M560 0 V76" stroke="#5c3f14" stroke-width="2"/><circle cx="560" cy="78" r="5" fill="#b08a3e"/>'
@@ -201,13 +218,30 @@ def safe_door(room):
 def desk_chair(room):
     """The back of the desk chair, pulled up to the desk."""
     leather = room.grad("t_leather", [(0, "#6a2e1a"), (1, "#341208")])
-    return room.piece("desk_chair", 110, 96, f'<path d="M6 96 V30 Q6 6 30 6 H80 Q104 6 104 30 V96 Z" fill="{leather}"/>'
-                      '<path d="M6 30 Q6 6 30 6 H80 Q104 6 104 30" stroke="#b08a3e" stroke-width="3" fill="none" stroke-dasharray="2 5"/>')
+    wood = "#2a1408"
+    buttons = "".join(f'<circle cx="{x}" cy="{y}" r="1.6" fill="#1e0804"/>' for x, y in
+                      ((38, 20), (55, 18), (72, 20), (30, 34), (46, 32), (64, 32), (80, 34), (38, 46), (55, 44), (72, 46)))
+    legs = "".join(f'<path d="M{x} 74 L{x + d} 90" stroke="{wood}" stroke-width="5" stroke-linecap="round"/>'
+                   f'<circle cx="{x + d}" cy="92" r="3.2" fill="#b08a3e"/>' for x, d in ((18, -6), (40, -2), (70, 2), (92, 6)))
+    return room.piece("desk_chair", 110, 96, legs
+                      + rect(8, 62, 94, 14, "#3a1208", 'rx="5"')  # the seat's edge
+                      + f'<path d="M2 62 Q0 44 10 40 Q18 38 20 48 V64 Z M108 62 Q110 44 100 40 Q92 38 90 48 V64 Z" fill="{leather}"/>'  # the arms
+                      + f'<path d="M16 64 V24 Q18 6 55 6 Q92 6 94 24 V64 Z" fill="{leather}"/>'
+                      + '<path d="M16 24 Q18 6 55 6 Q92 6 94 24" stroke="#b08a3e" stroke-width="2.5" fill="none" stroke-dasharray="1.5 4"/>'
+                      + '<path d="M22 22 Q30 12 55 11" stroke="#a85a3a" stroke-width="2" fill="none" opacity="0.6"/>' + buttons)
 
 
 def book_pile(room):
     return room.piece("book_pile", 40, 22, '<rect x="0" y="12" width="40" height="10" fill="#6a1a1a"/><rect x="4" y="2" width="34" height="10" fill="#1e3a2a"/>'
                       '<path d="M0 14 H40 M4 4 H38" stroke="#d8a848" stroke-width="1.2" opacity="0.7"/>')
+
+
+def scarf(room):
+    """A striped muffler hung on the door's hook beside the cap."""
+    stripes = "".join(f'<path d="M{x0} {y} H{x0 + 10}" stroke="#c8b070" stroke-width="2"/>' for x0 in (2, 16) for y in (60, 66, 100, 106))
+    return room.piece("scarf", 28, 120, '<path d="M10 2 Q2 4 2 14 V112 H12 V16 Q14 10 18 10 V118 H26 V12 Q24 2 10 2 Z" fill="#2a4a34"/>'
+                      '<path d="M2 112 v6 M5 112 v7 M8 112 v6 M11 112 v7 M18 118 v2 M21 118 v2 M24 118 v2" stroke="#2a4a34" stroke-width="1.2"/>'
+                      '<path d="M4 20 V108" stroke="#0e2418" stroke-width="1" opacity="0.6"/>' + stripes)
 
 
 def footstool(room):
@@ -235,6 +269,7 @@ def main():
     book_pile(room)
     basket(room)
     footstool(room)
+    scarf(room)
     room.write()
 
 
