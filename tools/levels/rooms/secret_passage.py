@@ -2,8 +2,8 @@
 """Draws level 20's room, the secret passage behind the cellar's rack, and its foreground
 pieces: python3 tools/levels/rooms/secret_passage.py (writes assets/art/rooms/).
 
-A chamber hewn from the rock at the foot of worn steps: at their head the shelved rack that
-hid the way stands swung open on its hinge, the lit cellar beyond it; ahead a narrow tunnel
+A chamber hewn from the rock at the foot of worn steps: at their head the cellar's wine rack
+that hid the way stands swung open on its iron hinges, the lit cellar beyond it; ahead a narrow tunnel
 shored with timber runs away into the dark. A lantern left on the floor is the one light:
 it lights the chamber warm from below, the footprints in the dust lead into the tunnel, and
 cobwebs hang in every corner it does not reach."""
@@ -101,6 +101,10 @@ def doorway(room):
     out.append(kit.glow(room, 200, 200, 70, 60, "#fff0c0", 0.8, id_="passage_cellarlamp")
                + rect(196, 196, 8, 18, "#6a4420") + ellipse(200, 190, 6, 8, "#fff4d0"))
     out.append(rect(x0, sill - 30, x1 - x0, 30, "#a06a38"))
+    # Casks racked along the cellar's far wall, where the rack stood.
+    out.append(kit.barrel_end(room, 150, sill - 46, 20, "#8a5a30", "#3a2414", seed=3)
+               + kit.barrel_end(room, 196, sill - 46, 20, "#9a6a38", "#3a2414", seed=4)
+               + rect(x0, sill - 24, x1 - x0, 4, "#5a3418"))
     # The frame: rough timber jambs and lintel set into the rock.
     out.append(rect(x0 - 12, y0 - 14, x1 - x0 + 24, 14, TIMBER) + rect(x0 - 12, y0 - 14, x1 - x0 + 24, 3, TIMBER_LIT)
                + rect(x0 - 12, y0, 12, sill - y0, TIMBER_DARK) + rect(x1, y0, 12, sill - y0, TIMBER)
@@ -111,8 +115,8 @@ def doorway(room):
 
 
 def rack_leaf(room):
-    """The rack swung out of the doorway toward us, its shelves of old ledgers and jars
-    turned to the passage: it hangs from iron hinges on the doorway's left jamb."""
+    """The wine rack swung out of the doorway toward us on two strap hinges of the doorway's
+    left jamb: its square cells turned to the passage, most still holding a bottle's end."""
     hx, top, bottom = DOOR[0], DOOR[1], DOOR[3]
     fx, ftop, fbottom = LEAF_EDGE
 
@@ -125,25 +129,36 @@ def rack_leaf(room):
         pts = (at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1))
         return "M" + " L".join(f"{fmt(x)} {fmt(y)}" for x, y in pts) + " Z"
 
-    out = [path(quad(0, 1, 0, 1), "#3a2414"), path(quad(0.08, 0.92, 0.04, 0.97), "#140a04")]
+    out = [path(quad(0, 1, 0, 1), "#3a2414"), path(quad(0.07, 0.93, 0.03, 0.97), "#0e0804")]
     rng = random.Random(17)
-    shelves = (0.04, 0.27, 0.5, 0.73, 0.97)
-    for v0, v1 in zip(shelves, shelves[1:]):
-        u = 0.1
-        while u < 0.86:
-            w = rng.uniform(0.07, 0.12)
-            h = rng.uniform(0.6, 0.9)
-            colour = rng.choice(kit.BOOK_COLOURS + ["#8a6a44"])
-            out.append(path(quad(u, min(u + w, 0.9), v1 - (v1 - v0) * h, v1 - 0.01), colour))
-            out.append(path(quad(u + w * 0.3, u + w * 0.5, v1 - (v1 - v0) * h + 0.02, v1 - 0.03), "#d8a848",
-                            'fill-opacity="0.35"'))
-            u += w + 0.01
-        out.append(path(quad(0.06, 0.94, v1 - 0.012, v1 + 0.02), TIMBER_LIT))
+    cols, rows = 4, 8
+    for i in range(cols):
+        for j in range(rows):
+            u0, u1 = 0.07 + 0.86 * i / cols, 0.07 + 0.86 * (i + 1) / cols
+            v0, v1 = 0.03 + 0.94 * j / rows, 0.03 + 0.94 * (j + 1) / rows
+            (ax, ay), (bx, by) = at((u0 + u1) / 2, (v0 + v1) / 2), at(u1, v1)
+            if rng.random() < 0.14:
+                continue  # a bottle drunk, its cell left empty
+            rx, ry = abs(at(u1, v0)[0] - at(u0, v0)[0]) * 0.36, (by - ay) * 0.62
+            glass = rng.choice(("#1e3a1c", "#2a4a22", "#3a1c14", "#24301a"))
+            out.append(ellipse(ax, ay, rx, ry, glass) + ellipse(ax - rx * 0.3, ay - ry * 0.3, rx * 0.35, ry * 0.3,
+                                                               "#b8d0a0", 'fill-opacity="0.4"')
+                       + ellipse(ax, ay, rx * 0.2, ry * 0.2, "#0a0a08"))
+    # The rack's slats between the cells, lit along the lantern's side.
+    for i in range(cols + 1):
+        u = 0.07 + 0.86 * i / cols
+        out.append(path(quad(u - 0.015, u + 0.015, 0.03, 0.97), TIMBER))
+    for j in range(rows + 1):
+        v = 0.03 + 0.94 * j / rows
+        out.append(path(quad(0.05, 0.95, v - 0.006, v + 0.006), TIMBER_LIT))
     # Lit down its edge from the doorway, and along its hinge side by the lantern.
-    out.append(path(quad(0.92, 1, 0, 1), TIMBER_LIT) + path(quad(0, 0.08, 0, 1), TIMBER))
+    out.append(path(quad(0.93, 1, 0, 1), TIMBER_LIT) + path(quad(0, 0.07, 0, 1), TIMBER))
     for v in (0.12, 0.86):
-        x, y = at(0, v)
-        out.append(rect(x - 4, y - 4, 16, 8, IRON, 'rx="1.5"'))
+        (x, y), (ex, ey) = at(0, v), at(0.45, v)
+        out.append(path(f"M{fmt(x + 10)} {fmt(y - 4)} L{fmt(ex)} {fmt(ey - 2.5)} V{fmt(ey + 2.5)} L{fmt(x + 10)} "
+                        f"{fmt(y + 4)} Z", IRON)
+                   + rect(x - 4, y - 6, 14, 12, IRON, 'rx="2"') + ellipse(x + 3, y, 2, 2, "#6a6a60")
+                   + ellipse((x + ex) / 2 + 4, (y + ey) / 2, 1.4, 1.4, "#6a6a60"))
     return "".join(out)
 
 
@@ -220,12 +235,6 @@ def tunnel(room):
     return "".join(out)
 
 
-def bucket():
-    """A tin bucket by the steps' foot."""
-    return (path("M72 452 L76 482 H100 L104 452 Z", "#6a6e6a") + rect(70, 450, 36, 4, "#9a9e98")
-            + path("M72 452 Q88 434 104 452", "none", 'stroke="#3a3e3a" stroke-width="1.4"'))
-
-
 def prints(trail, opacity):
     """Boot prints pressed in the dust, walking away from us: (x, y, scale) each."""
     out = []
@@ -241,20 +250,22 @@ def niche():
             + path("M330 282 V220 Q330 194 395 192 Q460 194 460 220 V282", "none",
                    f'stroke="{ROCK_LIT}" stroke-width="3" stroke-opacity="0.6"')
             + rect(322, 280, 146, 9, "#7a6e58", 'rx="2"') + rect(322, 289, 146, 4, "#000", 'fill-opacity="0.4"')
-            + cobweb(332, 196, 30, 0, 90, 0.45))
+            + cobweb(332, 196, 30, 0, 90, 0.45)
+            # the watch's small box for his valuables, its lid standing open
+            + rect(374, 262, 30, 18, "#6a4424", 'rx="1.5"') + path("M374 262 L380 248 H410 L404 262 Z", "#4a2e18")
+            + rect(374, 262, 30, 3, "#a87a48") + rect(386, 268, 6, 6, "#b08a3a", 'rx="1"'))
 
 
 def wall_things(room):
     """What hangs on the rock: iron pegs by the door and at the tunnel's post, a ring and
     chain, a chalked arrow and tally, a rope's end."""
     out = []
-    # a nail in the right jamb of the doorway for the key
-    out.append(rect(262, 184, 8, 5, "#6a6a60", 'rx="1"'))
-    # a spike driven into the tunnel's left post for the horseshoes
-    out.append(rect(536, 196, 10, 5, "#7a7a70", 'rx="1"'))
+    # a nail in the tunnel's post for the rope (the key's and the horseshoes' nails are pieces,
+    # their heads in front of what hangs on them)
+    out.append(nail(538, 255))
     # iron ring and chain let into the rock
     out.append(f'<circle cx="300" cy="330" r="8" fill="none" stroke="{IRON}" stroke-width="3"/>'
-               + path("M300 338 q-6 30 4 54", "none", f'stroke="{IRON}" stroke-width="3" stroke-dasharray="5 2"'))
+               + chain([(300 - 2 * k + (k * k) * 0.25, 342 + 7 * k) for k in range(8)]))
     # the smugglers' chalk: an arrow for the way, and a tally
     chalk = 'stroke="#e0dcc8" stroke-width="1.8" stroke-opacity="0.6" stroke-linecap="round"'
     out.append(path("M470 150 h34 m-10 -7 l10 7 l-10 7", "none", chalk)
@@ -270,11 +281,48 @@ def wall_things(room):
     return "".join(out)
 
 
+def nail(x, y):
+    """An iron nail driven into the rock, its head lit from below."""
+    return ellipse(x + 1, y + 2, 3.5, 2, "#000", 'fill-opacity="0.5"') + ellipse(x, y, 3.2, 3.2, "#3a3a34") + ellipse(
+        x - 0.6, y + 0.8, 1.6, 1.4, "#b0a890")
+
+
+def chain(links):
+    """An iron chain hanging in links, each an oval turned a quarter from the last."""
+    out = []
+    for k, (x, y) in enumerate(links):
+        rx, ry = (2, 4.5) if k % 2 else (3.5, 4.5)
+        out.append(ellipse(x, y, rx, ry, "none", f'stroke="{IRON}" stroke-width="2"')
+                   + ellipse(x - 0.6, y - 1, rx * 0.5, ry * 0.6, "none", 'stroke="#8a8278" stroke-width="0.8"'))
+    return "".join(out)
+
+
+def bat():
+    """A bat asleep under the tunnel's lintel: hooked feet on the beam, wings wrapped about
+    it, head down."""
+    x, y = 716, 132
+    return (path(f"M{x - 3} {y} q-1 4 1 6 M{x + 3} {y} q1 4 -1 6", "none", 'stroke="#1a1210" stroke-width="1.4"')
+            + path(f"M{x} {y + 5} Q{x + 10} {y + 12} {x + 6} {y + 26} Q{x} {y + 32} {x - 6} {y + 26} "
+                   f"Q{x - 10} {y + 12} {x} {y + 5} Z", "#2a201c")
+            + path(f"M{x - 2} {y + 8} Q{x - 7} {y + 16} {x - 4} {y + 25}", "none",
+                   'stroke="#5a4638" stroke-width="1.2"')
+            + path(f"M{x - 4} {y + 27} l-2 6 l4 -3 l4 3 l-2 -6 Z", "#3a2c24"))
+
+
+def supper():
+    """A tin plate set down on the floor: a crust of bread left on it."""
+    return (ellipse(250, 496, 30, 8, "#000", 'fill-opacity="0.35"') + ellipse(248, 492, 30, 8, "#7a7468")
+            + ellipse(248, 491, 22, 5.5, "#5e5a50") + path("M252 490 q4 -9 14 -6 q4 3 -2 8 Z", "#a8743c")
+            + path("M254 488 q5 -6 11 -4", "none", 'stroke="#d8a868" stroke-width="1.2"'))
+
+
 def crate(room):
     """A smugglers' crate against the right-hand rock, stencilled, its lid nailed down."""
     out = [kit.cast_shadow(room, 826, 986, 440, 60, 16, 0.5),
            rect(826, 346, 160, 10, "#b09068") + rect(826, 356, 160, 84, "#8a6a44"),
            path("M830 380 H982 M830 410 H982 M870 356 V440 M942 356 V440", "none", 'stroke="#4a3420" stroke-width="1.6"'),
+           path("M834 384 L866 408 M866 384 L834 408 M946 384 L978 408 M978 384 L946 408", "none",
+                'stroke="#5a4028" stroke-width="3"'),
            path("M846 392 h28 M848 402 h18", "none", 'stroke="#2a1a0c" stroke-width="2.2" stroke-opacity="0.6"'),
            rect(826, 436, 160, 4, "#000", 'fill-opacity="0.35"')]
     return "".join(out)
@@ -294,9 +342,13 @@ def floor(room):
                        (604, 458, 1.0), (628, 434, 0.95)], 0.55))
     # The puddle by the tunnel, frozen in the night air.
     out.append(ellipse(704, 478, 64, 18, "#5a7a90")
-               + ellipse(696, 474, 40, 8, "#a8c8d8", 'fill-opacity="0.7"')
-               + path("M662 476 l18 -4 l10 6 l16 -6 M716 480 l14 -6 l12 4", "none",
-                      'stroke="#e8f4ff" stroke-width="1.2" stroke-opacity="0.8"'))
+               + ellipse(696, 474, 40, 8, "#a8c8d8", 'fill-opacity="0.55"')
+               + path("M650 480 L676 474 L690 486 M676 474 L700 468 L734 472 M700 468 L708 488 M734 472 L752 482",
+                      "none", 'stroke="#e8f4ff" stroke-width="1" stroke-opacity="0.6"'))
+    # broken ice heaved up at the puddle's edges
+    for x, y, w in ((652, 472, 14), (748, 476, 12), (676, 488, 10)):
+        out.append(path(f"M{x} {y} l{w * 0.5} {-w * 0.6} l{w * 0.5} {w * 0.3} l{-w * 0.2} {w * 0.5} Z", "#c8e0ec",
+                        'fill-opacity="0.85"'))
     # a coil of rope and a spade left by the wall
     out.append(ellipse(760, 430, 26, 7, "none", 'stroke="#8a7450" stroke-width="5"')
                + ellipse(760, 428, 16, 4.5, "none", 'stroke="#6a5838" stroke-width="4"')
@@ -319,11 +371,14 @@ def light(room):
 def passage():
     room = kit.Room(20)
     room.back(walls(room), doorway(room), tunnel(room), niche(), wall_things(room), floor(room))
-    room.furniture(steps(room), rack_leaf(room), crate(room), bucket(), light(room))
+    room.furniture(steps(room), rack_leaf(room), crate(room), bat(), supper(), light(room))
     room.piece("lantern", 48, 66, kit.lantern(room, 24, 64, height=60))
     room.piece("sack", 70, 54, sack())
     room.piece("chest", 92, 54, sea_chest())
     room.piece("rubble", 120, 50, rubble())
+    room.piece("casks", 150, 112, casks(room))
+    room.piece("nail", 8, 8, nail(4, 4))
+    room.piece("shard", 28, 18, ice_shard())
     room.piece("jar", 30, 36, jar(room))
     room.piece("creel", 60, 40, creel())
     room.piece("rope", 36, 58, rope())
@@ -372,14 +427,32 @@ def rope():
 
 
 def rubble():
-    """Stones fallen from the roof in a heap at the steps' foot."""
+    """Stones fallen from the roof in a heap at the steps' foot: broken, faceted, lit on top."""
     rng = random.Random(6)
     out = []
-    for _ in range(13):
-        x, y, r = rng.uniform(14, 106), rng.uniform(24, 44), rng.uniform(7, 14)
+    for _ in range(11):
+        x, y, r = rng.uniform(16, 104), rng.uniform(26, 42), rng.uniform(8, 14)
+        pts = [(x + r * math.cos(a) * rng.uniform(0.75, 1.1), y + 0.75 * r * math.sin(a) * rng.uniform(0.75, 1.1))
+               for a in (math.radians(d + rng.uniform(-12, 12)) for d in range(0, 360, 60))]
+        d = "M" + " L".join(f"{fmt(px)} {fmt(py)}" for px, py in pts) + " Z"
+        top = "M" + " L".join(f"{fmt(px)} {fmt(py)}" for px, py in pts[3:]) + f" L{fmt(x)} {fmt(y)} Z"
         shade = rng.choice(["#6a6050", "#5a5244", "#7a705e", "#4a4236"])
-        out.append(f'<ellipse cx="{fmt(x)}" cy="{fmt(y)}" rx="{fmt(r)}" ry="{fmt(r * 0.7)}" fill="{shade}"/>')
+        out.append(path(d, shade) + path(top, "#c8a878", 'fill-opacity="0.3"'))
     return "".join(out)
+
+
+def ice_shard():
+    """A slab of the puddle's ice heaved up on its edge, catching the lantern."""
+    return (path("M0 18 L6 4 L18 0 L28 10 L22 18 Z", "#9ab8c8") + path("M6 4 L18 0 L16 8 L4 10 Z", "#d8ecf4")
+            + path("M2 16 L8 8 L20 6", "none", 'stroke="#f4fbff" stroke-width="0.8" stroke-opacity="0.8"'))
+
+
+def casks(room):
+    """Two casks rolled down from the cellar and left lying at the steps' foot, end-on to us:
+    the nearer of the chamber's things."""
+    return (kit.barrel_end(room, 52, 54, 50, "#6a4426", "#2a1c10", seed=8)
+            + kit.barrel_end(room, 118, 74, 34, "#7a5030", "#2a1c10", seed=9)
+            + path("M8 30 Q40 10 70 16", "none", 'stroke="#ffc070" stroke-width="2" stroke-opacity="0.35"'))
 
 
 if __name__ == "__main__":
