@@ -181,14 +181,28 @@ def write(path, doc):
         f.write("\n")
 
 
+def level_looks(level, looks):
+    """The look table as one level sees it: a room's plan may give a listed object a look of
+    its own (one of several rings, keys or coins), which its strip icon then shows too, so
+    that a name met in many rooms need not be the same picture in each."""
+    own = dict(looks)
+    plan_path = os.path.join(HERE, "rooms", "level_%02d.json" % level["number"])
+    if os.path.exists(plan_path):
+        for item in load(plan_path)["items"]:
+            if item.get("find", True) and "look" in item:
+                own[item["kind"]] = item["look"]
+    return own
+
+
 def main():
     levels = load(os.path.join(LEVELS, "catalogue.json"))["catalogue"]
     looks = load(os.path.join(HERE, "objects.json"))["looks"]
     all_names = sorted({n for lv in levels for n in lv["objects"]})
     for level in levels:
         n = level["number"]
-        write(os.path.join(LEVELS, "level_%02d.json" % n), room_part(level, looks, all_names))
-        write(os.path.join(LEVELS, "level_%02d_panel.json" % n), intro_panel(level, looks))
+        own = level_looks(level, looks)
+        write(os.path.join(LEVELS, "level_%02d.json" % n), room_part(level, own, all_names))
+        write(os.path.join(LEVELS, "level_%02d_panel.json" % n), intro_panel(level, own))
 
 
 if __name__ == "__main__":
