@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
 #include "platform/rotate.h"
 
@@ -85,7 +84,9 @@ SDL_Rect bounds(const SDL_FRect& dest, double degrees) {
   if (degrees != 0) {
     const double c = std::abs(std::cos(degrees * M_PI / 180)),
                  s = std::abs(std::sin(degrees * M_PI / 180));
-    std::tie(half_w, half_h) = std::pair(half_w * c + half_h * s, half_w * s + half_h * c);
+    const double turned_w = half_w * c + half_h * s;
+    half_h = half_w * s + half_h * c;
+    half_w = turned_w;
   }
   const int x0 = int(std::floor(cx - half_w)) - 1, y0 = int(std::floor(cy - half_h)) - 1;
   const int x1 = int(std::ceil(cx + half_w)) + 1, y1 = int(std::ceil(cy + half_h)) + 1;
@@ -349,7 +350,11 @@ void Compositor::draw(const rt::Stage& stage, const rt::Affine& game_to_pixels) 
   stage.collect_draw_list(items_);
   plan_frame(game_to_pixels);
   stats_.from_still_frame = stats_.drawn = 0;
-  const bool from_still = keep_still_ ? copy_still_frame() : (drop_still_frame(), false);
+  bool from_still = false;
+  if (keep_still_)
+    from_still = copy_still_frame();
+  else
+    drop_still_frame();
   if (!from_still) {  // else the still frame, opaque, has covered every pixel
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
