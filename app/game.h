@@ -3,10 +3,10 @@
 // up, starts it, and lets it add script mode's commands of its own.
 #include <memory>
 
-#include "script/commands.h"
 #include "runtime/layout.h"
 #include "runtime/services.h"
 #include "runtime/stage.h"
+#include "script/commands.h"
 
 namespace app {
 

@@ -57,7 +57,8 @@ std::vector<uint8_t> LookMasks::coverage(const rt::Look& look, int w, int h) con
     const uint8_t* data = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);
     out.resize(size_t(w) * h);
-    for (int y = 0; y < h; ++y) std::memcpy(&out[size_t(y) * w], data + size_t(y) * stride, size_t(w));
+    for (int y = 0; y < h; ++y)
+      std::memcpy(&out[size_t(y) * w], data + size_t(y) * stride, size_t(w));
   }
   cairo_surface_destroy(s);
   return out;
@@ -65,7 +66,8 @@ std::vector<uint8_t> LookMasks::coverage(const rt::Look& look, int w, int h) con
 
 LookMasks::Grid LookMasks::grid(const rt::Rect& box) {
   const double cells = std::clamp(64.0 / std::max(box.w, box.h), 1.0, 4.0);
-  Grid g{std::max(1, int(std::ceil(box.w * cells))), std::max(1, int(std::ceil(box.h * cells))), 0, 0};
+  Grid g{std::max(1, int(std::ceil(box.w * cells))), std::max(1, int(std::ceil(box.h * cells))), 0,
+         0};
   g.cells_x = g.w / box.w, g.cells_y = g.h / box.h;
   return g;
 }
@@ -87,7 +89,8 @@ void LookMasks::keep_on_disk(const rt::Look& look, const rt::Rect& box) const {
   rt::Look drawn = look;
   if (look.param) drawn.param = mask_param(look);
   const auto cover = coverage(drawn, g.w, g.h);
-  if (!cover.empty()) pictures_->save(kept, Image{g.w, g.h, std::vector<uint32_t>(cover.begin(), cover.end())});
+  if (!cover.empty())
+    pictures_->save(kept, Image{g.w, g.h, std::vector<uint32_t>(cover.begin(), cover.end())});
 }
 
 LookMasks::Mask LookMasks::make(const rt::Look& look, const rt::Rect& box) const {

@@ -44,8 +44,8 @@ uint64_t PictureCache::digest(const std::string& contents) {
 std::string PictureCache::name(uint64_t digest, double param, int w, int h, const char* kind) {
   const uint64_t hash = fnv1a(&param, sizeof param, digest);
   char out[96];
-  std::snprintf(out, sizeof out, "%016llx-%dx%d-%s.pic", static_cast<unsigned long long>(hash), w, h,
-                kind);
+  std::snprintf(out, sizeof out, "%016llx-%dx%d-%s.pic", static_cast<unsigned long long>(hash), w,
+                h, kind);
   return out;
 }
 
@@ -80,8 +80,8 @@ void PictureCache::save(const std::string& name, const Image& img) const {
   const uLong raw = uLong(img.pixels.size() * 4);
   std::vector<unsigned char> packed(compressBound(raw));
   uLongf packed_size = uLongf(packed.size());
-  if (compress2(packed.data(), &packed_size, reinterpret_cast<const Bytef*>(img.pixels.data()),
-                raw, Z_BEST_SPEED) != Z_OK)
+  if (compress2(packed.data(), &packed_size, reinterpret_cast<const Bytef*>(img.pixels.data()), raw,
+                Z_BEST_SPEED) != Z_OK)
     return;
   Header head{};
   std::memcpy(head.magic, kMagic, sizeof kMagic);

@@ -22,7 +22,7 @@ using nlohmann::json;
 namespace {
 
 constexpr std::uintmax_t kMaxSaveBytes = 8u << 20;  // a save is a few hundred bytes
-constexpr int kMaxDepth = 64;                        // the game's own fields are flat
+constexpr int kMaxDepth = 64;                       // the game's own fields are flat
 
 std::string errno_text() {
   return std::strerror(errno);
@@ -42,8 +42,7 @@ std::string parse_problem(const std::string& text, json& doc) {
   // A raw NUL is never JSON; a reader that stopped at it would take half the file.
   if (text.find('\0') != std::string::npos) return "holds a NUL byte";
   bool too_deep = false;
-  const json::parser_callback_t depth_guard = [&too_deep](int depth, json::parse_event_t,
-                                                          json&) {
+  const json::parser_callback_t depth_guard = [&too_deep](int depth, json::parse_event_t, json&) {
     if (depth > kMaxDepth) too_deep = true;
     return !too_deep;
   };

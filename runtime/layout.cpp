@@ -15,7 +15,7 @@ const std::set<std::string> kElementKeys = {
     "scale", "rotation", "alpha",   "visible", "tappable", "button", "hit_slop", "look",
     "over",  "down",     "frames",  "frame",   "play",     "text",   "style",    "tint",
     "glow",  "children", "comment", "grade",   "shadow"};
-const std::set<std::string> kStyleKeys = {"font",  "size", "bold",   "color",
+const std::set<std::string> kStyleKeys = {"font",  "size", "bold",    "color",
                                           "align", "wrap", "vcenter", "min_size"};
 const std::set<std::string> kFileKeys = {"screen",   "labels",  "include", "part",
                                          "elements", "symbols", "comment"};

@@ -5,8 +5,8 @@
 //   clues       prints the four slots' names, "-" for an empty one
 #include <memory>
 
-#include "script/commands.h"
 #include "scenes/scenes.h"
+#include "script/commands.h"
 
 namespace scenes {
 

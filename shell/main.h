@@ -18,9 +18,8 @@
 namespace shell {
 
 // The order in which the chain opens the rooms, by level number.
-inline constexpr std::array<int, 20> kOrderOfPlay = {1, 15, 16, 17, 4, 5,  6,  7,  8,  9,
+inline constexpr std::array<int, 20> kOrderOfPlay = {1, 15, 16, 17, 4,  5,  6,  7,  8,  9,
                                                      3, 2,  13, 14, 11, 12, 10, 18, 19, 20};
-
 
 // A sound asset by name (rendered by the game's synthesizer).
 struct Sound {

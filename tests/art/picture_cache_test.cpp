@@ -12,7 +12,8 @@ namespace fs = std::filesystem;
 
 // A picture large enough to be kept (256 x 256 units at 1x).
 std::string big_picture(const std::string& fill) {
-  return svg("<rect width='256' height='256' fill='" + fill + "'/><circle cx='128' cy='128' r='90' fill='#fff'/>",
+  return svg("<rect width='256' height='256' fill='" + fill +
+                 "'/><circle cx='128' cy='128' r='90' fill='#fff'/>",
              256);
 }
 
@@ -25,7 +26,9 @@ class PictureCacheTest : public ArtFixture {
     for (const auto& e : fs::directory_iterator(cache_dir())) n += e.path().extension() == ".pic";
     return n;
   }
-  BitmapPtr draw(Artist& artist) { return artist.render(*sprite("room.svg", {0, 0, 256, 256}), {1, 1}); }
+  BitmapPtr draw(Artist& artist) {
+    return artist.render(*sprite("room.svg", {0, 0, 256, 256}), {1, 1});
+  }
 };
 
 TEST_F(PictureCacheTest, APictureDrawnOnceIsReadBackTheSame) {
@@ -78,7 +81,8 @@ TEST_F(PictureCacheTest, ScreensToComeAreDrawnAheadWithTheirMasks) {
 // same: a picture broken since is found at once.
 TEST_F(PictureCacheTest, TheStartCheckRemembersOnlyTheFilesItPassed) {
   write("room.svg", big_picture("#804020"));
-  write("layout.json", R"({"screen": 1, "elements": [{"name": "bg", "look": "room.svg"}]})", "screens");
+  write("layout.json", R"({"screen": 1, "elements": [{"name": "bg", "look": "room.svg"}]})",
+        "screens");
   const auto layouts = rt::Layouts::load_dir(root_ / "screens");
   EXPECT_TRUE(Artist(paths(), kept()).check(layouts).empty());
   const size_t after_first = files();

@@ -94,8 +94,8 @@ TEST_F(Text, WrapsInTheBoxWidthOnlyWhenTheStyleSaysSo) {
 // A slot's name shrinks to fit on one line, never below its floor, and a short one keeps its
 // size; a wrapping text shrinks until its longest word fits, so no word is broken.
 TEST_F(Text, ShrinksToFitDownToItsFloor) {
-  const rt::TextStyle slot{.font = "Libertine", .size = 20, .align = rt::Align::Center,
-                           .vcenter = true, .min_size = 13};
+  const rt::TextStyle slot{
+      .font = "Libertine", .size = 20, .align = rt::Align::Center, .vcenter = true, .min_size = 13};
   const rt::Rect box{0, 0, 110, 46};
   const auto longest = ink_of(*draw("perfumebottle", slot, box));
   EXPECT_GT(longest.left, 0) << "fits inside the box";

@@ -109,8 +109,8 @@ TEST_F(RecordStoreTest, AFailedWriteLeavesTheOldFileWhole) {
 }
 
 std::string nested_arrays(int depth) {
-  return R"({"score1": 7, "x": )" + std::string(size_t(depth), '[') + std::string(size_t(depth), ']') +
-         "}";
+  return R"({"score1": 7, "x": )" + std::string(size_t(depth), '[') +
+         std::string(size_t(depth), ']') + "}";
 }
 
 // A file that is no save starts an empty record; reading leaves the disk as it was, and the
@@ -125,8 +125,8 @@ TEST_F(RecordStoreTest, AFileThatIsNoSaveIsKeptAsideAtTheFirstWrite) {
       {"an empty file", ""},
       {"a JSON list", "[1, 2, 3]"},
       {"a JSON number", "42"},
-      {"a NUL byte and more after the object", std::string(R"({"score1": 700, "lvl_num": 9})") +
-                                                   '\0' + R"({"score2": 5})"},
+      {"a NUL byte and more after the object",
+       std::string(R"({"score1": 700, "lvl_num": 9})") + '\0' + R"({"score2": 5})"},
       {"text after the object", R"({"score1": 700} {"score2": 5})"},
       {"arrays nested 100 000 deep", nested_arrays(100000)},
       {"arrays nested 65 deep", nested_arrays(65)},
@@ -202,14 +202,12 @@ TEST_F(RecordStoreTest, ASaveThatIsALinkIsWrittenThroughIt) {
   ASSERT_TRUE(r->flush());
   EXPECT_TRUE(fs::is_symlink(file())) << "the link stays a link";
   EXPECT_EQ(json::parse(read_file(target)), (json{{"score1", 200}}));
-  EXPECT_EQ(std::vector<fs::path>{"progress.json"},
-            [&] {
-              std::vector<fs::path> names;
-              for (const auto& e : fs::directory_iterator(target.parent_path()))
-                names.push_back(e.path().filename());
-              return names;
-            }())
-      << "no temporary file is left beside the target";
+  EXPECT_EQ(std::vector<fs::path>{"progress.json"}, [&] {
+    std::vector<fs::path> names;
+    for (const auto& e : fs::directory_iterator(target.parent_path()))
+      names.push_back(e.path().filename());
+    return names;
+  }()) << "no temporary file is left beside the target";
 }
 
 // A killed writer's temporary file is removed at the next start, unless its process lives.

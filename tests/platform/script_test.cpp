@@ -166,7 +166,8 @@ TEST_F(ScriptTest, NothingRunsWhenALaterLineIsBad) {
   std::filesystem::remove(file);
   err.str("");
   EXPECT_FALSE(platform::load_script(file, commands, err));
-  EXPECT_EQ(err.str(), "bramble: cannot read the script " + file.string() + ": it does not exist\n");
+  EXPECT_EQ(err.str(),
+            "bramble: cannot read the script " + file.string() + ": it does not exist\n");
 }
 
 // A script must be a regular file of at most 64 MB: a FIFO would wait for ever, a link to

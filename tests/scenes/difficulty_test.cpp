@@ -9,6 +9,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -21,7 +22,7 @@ namespace {
 struct Band {
   const char* name;
   int first_place, last_place;  // 1-based places in the order of play
-  double min_size, max_size;    // units across
+  double min_size, max_size;    // units across: the middle object lies within, none above
   int min_decoys, max_decoys;
   int min_covered, max_covered;
   double least_shown;  // no object shows less of itself than this
@@ -33,6 +34,10 @@ constexpr Band kBands[] = {
     {"busy", 11, 15, 34, 52, 12, 14, 5, 7, 0.60},
     {"hard", 16, 20, 32, 50, 14, 18, 6, 8, 0.50},
 };
+
+// No object is drawn smaller, however small it is in life (a ring, a coin): below this it
+// no longer shows the area a player needs to spot it.
+constexpr double kSmallestObject = 32;
 
 // A tenth or more of it hidden by what is drawn in front.
 constexpr double kCoveredAtMost = 0.90;
@@ -66,6 +71,7 @@ TEST_P(Difficulty, RoomKeepsToTheBandOfItsPlaceInPlay) {
   SCOPED_TRACE(std::string("a ") + band.name + " room");
 
   int decoys = 0, covered = 0;
+  std::vector<double> sizes_here;
   for (const auto& it : report.items) {
     if (it.decoy) {
       ++decoys;
@@ -75,9 +81,14 @@ TEST_P(Difficulty, RoomKeepsToTheBandOfItsPlaceInPlay) {
     EXPECT_GE(it.shown_fraction, band.least_shown)
         << it.name << " is hidden too much: only " << it.shown_fraction << " of it shows";
     const double size = sizes.at(it.name);
-    EXPECT_GE(size, band.min_size) << it.name << " is too small: " << size << " units";
+    EXPECT_GE(size, kSmallestObject) << it.name << " is too small: " << size << " units";
     EXPECT_LE(size, band.max_size) << it.name << " is too large: " << size << " units";
+    sizes_here.push_back(size);
   }
+  std::sort(sizes_here.begin(), sizes_here.end());
+  const double middle = sizes_here[sizes_here.size() / 2];
+  EXPECT_GE(middle, band.min_size) << "the objects are too small for the band";
+  EXPECT_LE(middle, band.max_size) << "the objects are too large for the band";
   EXPECT_GE(decoys, band.min_decoys);
   EXPECT_LE(decoys, band.max_decoys);
   EXPECT_GE(covered, band.min_covered) << "objects partly covered";

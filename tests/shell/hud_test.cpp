@@ -45,7 +45,8 @@ TEST_F(Hud, ClueSlotsFollowTheMode) {
     bool wells;
     int well_look;
     double name_width;
-  } modes[] = {{"play_btn", true, 1, 110}, {"play_btn3", true, 2, 110}, {"play_btn2", false, 1, 164}};
+  } modes[] = {
+      {"play_btn", true, 1, 110}, {"play_btn3", true, 2, 110}, {"play_btn2", false, 1, 164}};
   for (const auto& m : modes) {
     stage.go_to(2);
     to_map(m.button);

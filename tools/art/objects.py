@@ -1,5 +1,6 @@
-"""Hidden-object pictures of our own, 32 x 32, for names the emoji set draws wrongly or in a
-modern, saturated style that clashes with the manor: period forms in the kit's palette.
+"""Hidden-object pictures of our own, 32 x 32: every objects/NAME.svg, for the names the
+emoji set lacks, draws wrongly or in a modern, saturated style that clashes with the manor:
+period forms in the kit's palette.
 
 Soft gradients, light from the upper left, one clear silhouette per object (the
 silhouettes mode shows it as a black shape). Run: python3 objects.py
@@ -19,12 +20,14 @@ ASH = ("#f3dfb4", "#d2a967", "#8a5a2a")
 HONEY = ("#ecc47e", "#b8823c", "#5e3a14")
 OAK = ("#b07a48", "#7a4a26", "#3e2412")
 PILLAR_RED = ("#e8574a", "#a8231f", "#4e0a08")
+GILT = ("#fff0a6", "#d6a236", "#7a4e0e")
+IRON = ("#e6e9ec", "#9aa3ab", "#4f565c")
 
 
-def lit(id_, colours, x2=1, y2=1):
+def lit(id_, colours, x2=1, y2=1, mid_at=0.45):
     """A gradient across a shape, light at the upper left."""
     light, mid, dark = colours
-    return linear(id_, [(0, light), (0.45, mid), (1, dark)], x2=x2, y2=y2)
+    return linear(id_, [(0, light), (mid_at, mid), (1, dark)], x2=x2, y2=y2)
 
 
 def across(id_, colours):
@@ -128,6 +131,71 @@ def eyeglasses():
     return svg(S, S, body, defs)
 
 
+def locket():
+    """A gold locket on its fine chain, a red heart on its lid inside a chased border."""
+    defs = radial("g", [(0, "#fff3b8"), (0.5, "#d9a93c"), (1, "#7a4e0e")], cx=0.35, cy=0.3, r=0.8)
+    chain = 'fill="none" stroke="#c99a3a"'
+    body = path("M4,1 Q16,12 28,1", f'{chain} stroke-width="0.9" stroke-dasharray="1.2 0.6"')
+    body += circle(16, 9.5, 1.6, f'{chain} stroke-width="1"')
+    body += path("M16,11 Q7,11 7,20 Q7,29 16,30 Q25,29 25,20 Q25,11 16,11Z", 'fill="url(#g)"')
+    body += path("M16,14.5 Q10.5,14.5 10.5,20.5 Q10.5,26 16,26.5 Q21.5,26 21.5,20.5 Q21.5,14.5 16,14.5Z", 'fill="none" stroke="#8a5a12" stroke-width="0.8"')
+    body += path("M16,24 L12.8,20.6 Q11.8,18.6 13.6,17.8 Q15.2,17.3 16,18.8 Q16.8,17.3 18.4,17.8 Q20.2,18.6 19.2,20.6Z", 'fill="#b8322e"')
+    return svg(S, S, body, defs)
+
+
+def goldbar():
+    """A gold ingot seen from the front and above: a bright top face, the stamp on its front."""
+    defs = lit("t", ("#fff3b0", "#f5c842", "#d99a1e"), mid_at=0.5)
+    defs += linear("f", [(0, "#e8a823"), (1, "#a8650e")])
+    defs += linear("s", [(0, "#c57f12"), (1, "#8a4e08")], x2=1, y2=0)
+    body = path("M6,14 L11,9 H27 L30,14Z", 'fill="url(#t)"')
+    body += path("M2,22 L6,14 H30 L27,22Z", 'fill="url(#f)"')
+    body += path("M2,22 L6,14 L6.5,14 L3.2,22Z", 'fill="#fff1a8" opacity="0.6"')
+    body += path("M30,14 L27,22 L27,25 L30.5,16.5Z", 'fill="url(#s)"')
+    body += path("M2,22 H27 V25 H2Z", 'fill="#8f5208"')
+    body += path("M12,11 H25", 'stroke="#fffbe0" stroke-width="1" stroke-linecap="round" opacity="0.8"')
+    body += path("M10,18 H22", 'stroke="#ffe38a" stroke-width="1.2" stroke-linecap="round" opacity="0.7"')
+    body += path("M11,20 H19", 'stroke="#b87412" stroke-width="0.8" stroke-linecap="round"')
+    return svg(S, S, body, defs)
+
+
+def buckle():
+    """A square brass belt buckle with its prong, on a strip of brown leather."""
+    defs = lit("b", GILT, mid_at=0.5)
+    body = rrect(1, 11, 30, 10, 0, 'fill="#5a2e1a"')
+    body += rrect(1, 12, 30, 1, 0, 'fill="#7a4630"')
+    body += rrect(6, 5, 20, 22, 3, 'fill="none" stroke="url(#b)" stroke-width="3.2"')
+    body += path("M16,5.5 V26.5", 'stroke="url(#b)" stroke-width="2"')
+    body += path("M7.5,7 Q8,6.5 9,6.5 H23", 'fill="none" stroke="#fffbe0" stroke-width="0.7" opacity="0.8"')
+    return svg(S, S, body, defs)
+
+
+def redorb():
+    """A red glass orb on a small wooden stand, a bright gleam on its upper left."""
+    defs = radial("r", [(0, "#ffd0c8"), (0.25, "#ff4a3a"), (0.75, "#a8100e"), (1, "#4a0404")], cx=0.35, cy=0.3, r=0.75)
+    body = path("M8,26 H24 L26,30 H6Z", 'fill="#7a4a1c"')
+    body += circle(16, 15, 12, 'fill="url(#r)"')
+    body += ellipse(11.5, 9.5, 3.5, 2.2, 'fill="#ffffff" opacity="0.55" transform="rotate(-30 11.5 9.5)"')
+    body += path("M9,21 Q16,26 23,21", 'fill="none" stroke="#ff8a7a" stroke-width="0.8" opacity="0.6"')
+    return svg(S, S, body, defs)
+
+
+def piggybank():
+    """A pink china piggy bank with its coin slot, a gold coin dropping in."""
+    defs = radial("p", [(0, "#ffd6e0"), (0.6, "#f39ab2"), (1, "#c0587a")], cx=0.4, cy=0.35, r=0.75)
+    body = path("M9,26 V29.5 H12.5 V26 M20,26 V29.5 H23.5 V26", 'fill="#d97a98"')  # legs
+    body += ellipse(16, 18, 12, 9, 'fill="url(#p)"')
+    body += path("M9,11 L8,6 L13,9.5Z", 'fill="#e88aa6"')  # ear
+    body += ellipse(4.5, 19, 2.6, 3, 'fill="#f6aac0" stroke="#c0587a" stroke-width="0.6"')  # snout
+    for y in (18.3, 19.9):
+        body += circle(3.8, y, 0.5, 'fill="#8a2a4a"')
+    body += circle(9, 15.5, 1, 'fill="#3a1020"')
+    body += rrect(14, 9.6, 6, 1.4, 0.7, 'fill="#8a2a4a"')
+    body += path("M28,16 Q31,15 30,12.5", 'fill="none" stroke="#d97a98" stroke-width="1.2"')  # tail
+    body += circle(17, 6, 3, 'fill="#f2c232" stroke="#b8860e" stroke-width="0.6"')
+    return svg(S, S, body, defs)
+
+
 # --- weapons and bones ----------------------------------------------------------------
 
 
@@ -198,6 +266,46 @@ def skullhand():
     for d in fingers[1:]:  # the finger tips curl over the front of the skull
         x, y = (float(v) for v in d.split("L")[-1].split(","))
         body += circle(x, y, 1.3, 'fill="url(#b)" stroke="#6e6048" stroke-width="0.4"')
+    return svg(S, S, body, defs)
+
+
+def gun():
+    """A period revolver facing right: blued steel, a fluted cylinder, a long barrel with its
+    ejector rod, a brass trigger guard and a walnut grip."""
+    # Fire-blued, not black: a darker steel melts into the dark wood of the rooms it lies in.
+    defs = linear("s", [(0, "#c4d4f4"), (0.3, "#7890c8"), (0.7, "#40548a"), (1, "#1e2844")])
+    defs += linear("c", [(0, "#5a6e9e"), (0.3, "#c4d4f4"), (0.55, "#6078b0"), (1, "#222c4a")])
+    defs += lit("w", ("#8e4e2a", "#4e240e", "#1e0a02"))
+    steel = 'stroke="#141c30" stroke-width="0.35"'
+    body = path("M7,15 Q3,22 4,28 Q4.5,30 7,29.5 L10.5,28.5 Q9.5,22 12,17Z", 'fill="url(#w)" stroke="#1e0e04" stroke-width="0.4"')
+    body += path("M7.2,18.6 Q5.4,23 5.6,27.6 M9,18.4 Q7.6,22.6 8,27.4", 'fill="none" stroke="#2a1408" stroke-width="0.45" opacity="0.7"')
+    body += circle(8.2, 22.4, 0.6, 'fill="#b8c0cc" stroke="#2a1408" stroke-width="0.25"')
+    body += shine("M6.6,17 Q5,20.6 4.8,25", 0.6, 0.35)
+    body += path("M13.8,16.6 Q13.6,18 14.4,18.6", 'fill="none" stroke="#1a2030" stroke-width="0.8" stroke-linecap="round"')  # trigger
+    body += path("M11,17 Q12.6,20.8 15.4,18.8 Q16.4,17.8 15.4,15.6", 'fill="none" stroke="#b08a3e" stroke-width="1.1" stroke-linecap="round"')  # guard
+    body += path("M7.6,11 L6.6,8.6 Q6,7.2 4.4,6.8 Q4.2,7.8 5,8.4 Q5.6,9.2 5.8,11Z", f'fill="url(#s)" {steel}')  # hammer
+    body += path("M14,9 H29.2 Q30,9 30,9.8 V11.6 Q30,12.4 29.2,12.4 H14Z", f'fill="url(#s)" {steel}')  # barrel
+    body += rrect(15, 12.2, 11, 1, 0.5, f'fill="url(#s)" {steel}')  # ejector rod
+    body += rrect(28.5, 7.8, 1.2, 1.4, 0.3, 'fill="#1a2030"')  # front sight
+    body += path("M7,10 Q7,8 9,8 H15 V14 L14.4,15.6 Q13.6,17 12,17 H8.8 Q7,17 7,15.2Z", f'fill="url(#s)" {steel}')  # frame
+    body += rrect(9.2, 8.6, 6.2, 6.4, 1.2, f'fill="url(#c)" {steel}')  # cylinder
+    body += path("M9.8,10.7 H14.8 M9.8,12.9 H14.8", 'stroke="#0e131e" stroke-width="0.7" stroke-linecap="round"')  # flutes
+    body += path("M9.8,11.3 H14.8 M9.8,13.5 H14.8", 'stroke="#9aaccc" stroke-width="0.3" opacity="0.7" stroke-linecap="round"')
+    body += shine("M15.4,9.7 H29", 0.6, 0.75)
+    return svg(S, S, body, defs)
+
+
+def bullet():
+    """A brass cartridge with its round-nosed lead bullet, standing on the slant."""
+    defs = linear("c", [(0, "#7a4a14"), (0.4, "#f0c060"), (1, "#8a5a1a")], x2=1, y2=0)
+    defs += linear("l", [(0, "#5a5f66"), (0.4, "#c9ced4"), (1, "#4a4f55")], x2=1, y2=0)
+    body = group(
+        "rotate(30 16 16)",
+        path("M11.5,12 Q11.5,2 16,1 Q20.5,2 20.5,12Z", 'fill="url(#l)"')
+        + rrect(11, 12, 10, 16, 0, 'fill="url(#c)"')
+        + rrect(10.3, 27, 11.4, 3, 0.6, 'fill="#9a6a24"')
+        + rrect(11, 13, 10, 1, 0, 'fill="#6d4210" opacity="0.6"'),
+    )
     return svg(S, S, body, defs)
 
 
@@ -285,6 +393,19 @@ def whip():
     body += path("M2.5,30 L10.4,24.8", 'stroke="#1e0c04" stroke-width="5.2" stroke-linecap="round"')
     body += path("M2.5,30 L10.4,24.8", 'stroke="url(#l)" stroke-width="4.4" stroke-linecap="round"')
     body += path("M3.8,27.8 L5.4,29.8 M6.4,26.2 L8,28.2 M8.8,24.6 L10.2,26.4", 'stroke="#c8922e" stroke-width="0.9"')
+    return svg(S, S, body, defs)
+
+
+def hanger():
+    """A wooden coat hanger, its steel hook above and its bar below."""
+    defs = lit("w", ("#d9a066", "#b0703a", "#7a4520"), x2=0, y2=1, mid_at=0.5)
+    defs += linear("s", [(0, "#f2f2f2"), (1, "#8c8c8c")], x2=1, y2=1)
+    body = path("M16,12 V9.5 Q16,7.5 17.8,7 Q20,6.3 19.6,4.2 Q19.2,2.3 16.8,2.3 Q14.4,2.4 14.2,4.6", 'fill="none" stroke="url(#s)" stroke-width="1.5" stroke-linecap="round"')
+    body += path("M16,11 Q9,15.5 2,20.5 Q1,21.5 2.2,22.2 H29.8 Q31,21.5 30,20.5 Q23,15.5 16,11Z", 'fill="url(#w)"')
+    body += path("M4.2,20.8 Q10,16.8 16,12.8 Q22,16.8 27.8,20.8Z", 'fill="#5c3216" opacity="0.85"')
+    body += rrect(2.5, 21.4, 27, 2.2, 1.1, 'fill="url(#w)"')
+    body += path("M5,20 Q10,16.2 15.5,12.6", 'fill="none" stroke="#f0c08a" stroke-width="0.6" opacity="0.8"')
+    body += rrect(14.8, 11, 2.4, 2, 0.6, 'fill="#9a9a9a"')
     return svg(S, S, body, defs)
 
 
@@ -412,6 +533,49 @@ def blackball():
     return svg(S, S, body, defs)
 
 
+def telephone():
+    """A black candlestick telephone: the mouthpiece on its brass stem, the earpiece on the hook."""
+    defs = linear("b", [(0, "#6e430d"), (0.4, "#f2cf6e"), (0.7, "#c99433"), (1, "#5a360a")], x2=1, y2=0)
+    defs += linear("e", [(0, "#0c0c0e"), (0.45, "#4a4a52"), (1, "#0c0c0e")], x2=1, y2=0)
+    body = path("M10,29 Q10,26 15,25.5 H17 Q22,26 22,29Z", 'fill="url(#e)"')
+    body += rrect(9, 28.5, 14, 2, 1, 'fill="url(#b)"')
+    body += rrect(14.6, 8, 2.8, 18, 0, 'fill="url(#b)"')
+    body += path("M12.5,5 Q12.5,2.5 16,2.5 Q19.5,2.5 19.5,5 L18,8.5 H14Z", 'fill="url(#e)"')
+    body += ellipse(16, 3.3, 3.4, 1.1, 'fill="#2a2a30"')
+    body += path("M17.4,12 H22", 'stroke="#c99433" stroke-width="1.2"')  # the hook
+    body += path("M22,9.5 Q26.5,9.5 26.5,12.5 V19 Q26.5,21 25,21 Q23.5,21 23.5,19 V13 Q23.5,12 22,12Z", 'fill="url(#e)"')
+    body += path("M25,21 Q27,25 23,27 Q19,28.5 17,27", 'fill="none" stroke="#3a2a1e" stroke-width="0.9"')  # the cord
+    body += path("M15.2,9 V25", 'stroke="#fff2c0" stroke-width="0.5" opacity="0.7"')
+    return svg(S, S, body, defs)
+
+
+def tablefan():
+    """A brass table fan on its stand: the wire guard round four teal blades."""
+    defs = lit("b", ("#fff0a6", "#c8922e", "#6a420c"), mid_at=0.5)
+    body = path("M14.5,20 H17.5 L18.5,27 H13.5Z", 'fill="url(#b)"')
+    body += ellipse(16, 28.5, 8, 2, 'fill="url(#b)"')
+    body += circle(16, 12, 10.5, 'fill="none" stroke="url(#b)" stroke-width="1.2"')
+    body += path("M16,1.5 V22.5 M5.5,12 H26.5 M8.6,4.6 L23.4,19.4 M23.4,4.6 L8.6,19.4", 'stroke="#b8862a" stroke-width="0.4"')
+    blades = ("M16,12 Q13,4 17,3.5 Q20,5 16,12Z M16,12 Q24,9 24.5,13 Q23,16 16,12Z "
+              "M16,12 Q19,20 15,20.5 Q12,19 16,12Z M16,12 Q8,15 7.5,11 Q9,8 16,12Z")
+    body += path(blades, 'fill="#2e6a7a" opacity="0.9"')
+    body += circle(16, 12, 2, 'fill="url(#b)"')
+    return svg(S, S, body, defs)
+
+
+def lighter():
+    """A silver pocket lighter, its flame burning above the pierced chimney."""
+    defs = linear("c", [(0, "#7a7f88"), (0.4, "#eef1f4"), (1, "#6a6f78")], x2=1, y2=0)
+    defs += radial("f", [(0, "#fff6b0"), (0.5, "#ffb02a"), (1, "#e8501a")], cx=0.5, cy=0.7, r=0.6)
+    body = path("M16,2 Q21,7 18.5,11 Q16,12.5 14,11 Q11.5,8 16,2Z", 'fill="url(#f)"')
+    body += rrect(10, 10.5, 12, 6, 1, 'fill="url(#c)"')
+    for x in (13, 16, 19):  # the chimney's air holes
+        body += circle(x, 13.5, 0.8, 'fill="#4a4f56"')
+    body += rrect(9, 16, 14, 14.5, 2, 'fill="url(#c)"')
+    body += path("M9.5,19 H22.5", 'stroke="#5a5f66" stroke-width="0.7"')
+    return svg(S, S, body, defs)
+
+
 # --- music ------------------------------------------------------------------------------
 
 
@@ -454,6 +618,23 @@ def guitar():
     return svg(S, S, body, defs)
 
 
+def gramophone():
+    """A gramophone: a brass horn over a black record on its wooden box, the crank at the side."""
+    defs = lit("h", ("#fff0b0", "#e2b24a", "#8c5a12"), mid_at=0.4)
+    defs += radial("m", [(0, "#3a2206"), (0.7, "#7a4c10"), (1, "#c89234")])
+    defs += linear("b", [(0, "#9a5a2c"), (1, "#4e2810")])
+    body = path("M15,19 Q14,14 17,10 L24,2 Q31,6 30,12 L21,16 Q18,17.5 17,20Z", 'fill="url(#h)"')
+    body += ellipse(27, 7, 3.4, 5.6, 'transform="rotate(35 27 7)" fill="url(#m)"')
+    body += path("M24,3 Q27,4 29,7", 'fill="none" stroke="#fff6d0" stroke-width="0.7" opacity="0.8"')
+    body += rrect(3, 23, 22, 7, 1, 'fill="url(#b)"')
+    body += rrect(4, 24.5, 20, 0.8, 0, 'fill="#c48a4e" opacity="0.6"')
+    body += ellipse(12, 22.5, 9, 2, 'fill="#1c1c1c"')
+    body += ellipse(12, 22.3, 2.2, 0.6, 'fill="#b8322e"')
+    body += path("M17,20 L18.5,22.2", 'stroke="#c89234" stroke-width="1.2" stroke-linecap="round"')
+    body += rrect(25, 25, 3, 1.2, 0.6, 'fill="#c89234"')
+    return svg(S, S, body, defs)
+
+
 # --- nature -----------------------------------------------------------------------------
 
 
@@ -492,6 +673,38 @@ def robin():
     body += path("M4.2,8.6 L1,10 L4.2,10.6 Z", 'fill="#3a2a1a"')
     body += circle(7.6, 7.4, 1.1, 'fill="#0a0604"') + circle(7.3, 7.1, 0.35, 'fill="#ffffff"')
     body += path("M11,25 L10.4,29.6 M15,25.4 L15.4,29.6 M8.6,29.8 H12.4 M13.6,29.8 H17.4", 'stroke="#6a4a30" stroke-width="0.8" stroke-linecap="round"')
+    return svg(S, S, body, defs)
+
+
+def chicken():
+    """A hen sitting on her nest: russet feathers, a red comb and wattle, a yellow beak,
+    the straw nest under her."""
+    defs = ball("f", ("#e8a868", "#a8562a", "#4e220c"), 0.38, 0.3) + lit("n", ("#f0d890", "#c09a48", "#6a4a1a"), x2=0, y2=1)
+    body = path("M2.4,23 C2.4,19.6 8,19 16,19 C24,19 29.6,19.6 29.6,23 C29.6,28.4 24,30.4 16,30.4 C8,30.4 2.4,28.4 2.4,23 Z", 'fill="url(#n)" stroke="#5a3a12" stroke-width="0.5"')
+    body += path(" ".join(f"M{fmt(4 + k * 3)},{fmt(21.6 + (k % 2))} l2.6,{fmt(2.4 - (k % 3))}" for k in range(8)), 'stroke="#7a5420" stroke-width="0.5" stroke-linecap="round"')
+    body += path("M27,18 C30.6,13 30,8.4 27.4,6.4 C27.6,10 26,12.4 23.6,13.4 Z", 'fill="#5a2a10" stroke="#2e1206" stroke-width="0.4"')  # tail
+    body += path("M5.6,21.6 C4.6,15 7.4,11.6 10,10 C9.6,6 11.2,3.2 14,3.2 C17,3.2 18.4,5.8 18,9 C22,9.6 27,12.6 27.6,18 C28,21.4 25,23.4 16.4,23.4 C10,23.4 6,23 5.6,21.6 Z", 'fill="url(#f)" stroke="#3a1a08" stroke-width="0.5"')
+    body += path("M11.4,4 C11.2,1.6 12.6,1.2 13.2,2.6 C13.6,0.8 15.4,0.8 15.4,2.6 C16.4,1.4 17.8,2.2 17,4.2 Z", 'fill="#d0281e" stroke="#6a0a06" stroke-width="0.4"')  # comb
+    body += path("M10.2,6.6 L7.2,7.8 L10.2,8.8 Z", 'fill="#f0b428" stroke="#8a5a08" stroke-width="0.4"')  # beak
+    body += path("M10.6,8.8 C9.6,10.6 10.4,12 11.6,11.6 C12,10.6 11.8,9.6 11.4,8.8 Z", 'fill="#d0281e"')  # wattle
+    body += circle(12.6, 6.2, 0.9, 'fill="#120804"') + circle(12.35, 5.95, 0.3, 'fill="#ffffff"')
+    body += path("M13.6,15.6 C16.6,13 21.6,13.4 24,16.6 C21,16.2 18,17.4 15.6,19.4 Z", 'fill="#7a3614" opacity="0.8"')  # wing
+    body += shine("M7.2,19 C6.8,15.6 8.6,12.6 10.8,11.4", 0.7, 0.6)
+    return svg(S, S, body, defs)
+
+
+def black_cat():
+    """A black cat sitting upright, seen from the side: pricked ears, green eyes, its tail
+    curled round its front paws, the light along its back."""
+    defs = lit("c", ("#5a5a6a", "#24242c", "#08080c"))
+    body = path("M21,30.4 C26,30.4 30,28.6 29.4,26 C28.8,24 25.4,25.2 24.4,26.8", 'fill="none" stroke="#16161c" stroke-width="2.4" stroke-linecap="round"')  # tail
+    body += path("M8,30.4 C6.4,26 6.6,20 9,15.6 C9.6,13.4 9,11.6 8.4,10 C7.6,7.8 8,6 8.6,4.2 L10.4,1.8 L12.4,5.2 C13.4,5 14.6,5 15.6,5.2 L18,2 L18.6,6.2 C20,8.6 19.6,11.4 17.8,13.2 C21.6,16 24.4,21 24,26.4 C23.8,29 22.6,30.4 21,30.4 Z", 'fill="url(#c)" stroke="#000000" stroke-width="0.5"')
+    body += path("M9,30.4 L9.4,26.6 M13,30.4 L13.2,26.8", 'stroke="#3a3a46" stroke-width="0.6" stroke-linecap="round"')  # front paws
+    for x in (11.2, 15.6):
+        body += ellipse(x, 9, 1.2, 0.9, 'fill="#9ad84a"') + ellipse(x, 9, 0.3, 0.8, 'fill="#0a0a0a"')
+    body += path("M13.2,11 L12.6,11.8 L13.8,11.8 Z", 'fill="#c88a98"')
+    body += path("M9.4,11.4 L5.6,10.8 M9.4,12 L5.8,12.8 M17.4,11.4 L21,10.6 M17.4,12 L21,12.8", 'stroke="#d8d8e0" stroke-width="0.25" opacity="0.8"')
+    body += shine("M10.2,15 C9,18 8.2,22 8.8,27", 0.7, 0.45) + shine("M18.6,14.4 C21.4,16.6 23,20 23.2,23.6", 0.6, 0.3)
     return svg(S, S, body, defs)
 
 
@@ -568,6 +781,71 @@ def mallet():
     return svg(S, S, body, defs)
 
 
+def bottle():
+    """A green glass bottle, corked, with a paper label of two written lines."""
+    defs = linear("g", [(0, "#1d4a2a"), (0.35, "#4f9a5e"), (0.7, "#2c6a3c"), (1, "#143620")], x2=1, y2=0)
+    body = rrect(13.6, 1.5, 4.8, 3, 0.8, 'fill="#a8783e"')
+    body += path("M14,4.5 H18 V10 Q18,12 21,14 Q23,15.5 23,18 V28.5 Q23,30.5 21,30.5 H11 Q9,30.5 9,28.5 V18 Q9,15.5 11,14 Q14,12 14,10Z", 'fill="url(#g)"')
+    body += rrect(9, 18.5, 14, 7, 0, 'fill="#efe3c4"')
+    body += path("M11,21 H21 M12,23 H20", 'stroke="#8a4b2a" stroke-width="0.8"')
+    body += path("M11,16 Q11,28 11.5,29", 'fill="none" stroke="#bfe8c6" stroke-width="0.9" opacity="0.6"')
+    return svg(S, S, body, defs)
+
+
+def inkpot():
+    """A dark blue glass inkwell with a brass collar, a white quill standing in it."""
+    defs = linear("g", [(0, "#15203c"), (0.35, "#4a5f96"), (1, "#0e1426")], x2=1, y2=0)
+    body = path("M20,1 Q27,4 25,12 Q22,8 18.5,12.5Z", 'fill="#f3efe4" stroke="#c9bfa6" stroke-width="0.5"')
+    body += path("M18.5,12.5 L14,22", 'stroke="#3a3a3a" stroke-width="1"')
+    body += path("M6,18 Q6,15 9,15 H23 Q26,15 26,18 V27 Q26,30 23,30 H9 Q6,30 6,27Z", 'fill="url(#g)"')
+    body += rrect(11, 12, 10, 3.5, 1, 'fill="#b8882e"')
+    body += path("M8,18 V27", 'stroke="#a8b8e4" stroke-width="0.9" opacity="0.6"')
+    return svg(S, S, body, defs)
+
+
+def smokepipe():
+    """A briar tobacco pipe: a long black stem, the bowl with a wisp of smoke rising."""
+    defs = lit("w", ("#b8703a", "#7a3e18", "#3e1c08"), mid_at=0.6)
+    body = path("M2,9 Q12,11 18,16", 'fill="none" stroke="#1e1410" stroke-width="2.4" stroke-linecap="round"')
+    body += path("M17,13 H28 V23 Q28,29 22.5,29 Q17,29 17,23Z", 'fill="url(#w)"')
+    body += ellipse(22.5, 13, 5.5, 1.6, 'fill="#2a140a"')
+    body += path("M19,15 V23", 'stroke="#e0a070" stroke-width="0.8" opacity="0.7"')
+    body += path("M22,10 Q20,7 23,5 Q26,3 24,1", 'fill="none" stroke="#c8c8d0" stroke-width="1" opacity="0.6"')
+    return svg(S, S, body, defs)
+
+
+def handmirror():
+    """A brass hand mirror held on the slant, its pale blue glass catching the light."""
+    defs = lit("f", GILT, mid_at=0.5) + lit("g", ("#e9f6ff", "#9ec4d8", "#5d8aa2"), mid_at=0.5)
+    body = path("M13.5,19 L7,29.5", 'stroke="url(#f)" stroke-width="3.4" stroke-linecap="round"')
+    body += ellipse(19, 11, 9, 9.5, 'transform="rotate(30 19 11)" fill="url(#f)"')
+    body += ellipse(19, 11, 7, 7.5, 'transform="rotate(30 19 11)" fill="url(#g)"')
+    body += shine("M15,8 Q17,5 21,5", 1.2, 0.9)
+    return svg(S, S, body, defs)
+
+
+def wig():
+    """A white powdered wig: curls rolled at both sides and over the brow, a black ribbon below."""
+    defs = radial("h", [(0, "#ffffff"), (0.6, "#e4e0d8"), (1, "#a8a298")], cx=0.45, cy=0.3, r=0.8)
+    body = path("M5,22 Q3,6 16,4 Q29,6 27,22 Q26,27 23,28 Q24,20 21,13 Q16,16 11,13 Q8,20 9,28 Q6,27 5,22Z", 'fill="url(#h)"')
+    curls = ("M6,18 Q4,21 6.5,23 Q4.5,25 7.5,27", "M26,18 Q28,21 25.5,23 Q27.5,25 24.5,27", "M10,8 Q13,10 16,7 Q19,10 22,8")
+    for d in curls:
+        body += path(d, 'fill="none" stroke="#b8b2a6" stroke-width="0.9"')
+    body += path("M16,27 Q14,29 16,31 Q18,29 16,27Z", 'fill="#2a2a3a"')
+    return svg(S, S, body, defs)
+
+
+def eyemask():
+    """A dark violet velvet masquerade half-mask, gold-edged eyes, its ties at the sides."""
+    defs = linear("m", [(0, "#4b3a7a"), (1, "#1e1538")])
+    body = path("M1,14 Q2,12 4,12.5 M31,14 Q30,12 28,12.5", 'fill="none" stroke="#c9b06a" stroke-width="1"')
+    body += path("M3,13 Q8,8 16,11 Q24,8 29,13 Q30,19 25,21.5 Q20,23 16,19.5 Q12,23 7,21.5 Q2,19 3,13Z", 'fill="url(#m)"')
+    body += path("M6,15.5 Q9,13 12.5,15.5 Q9,17.5 6,15.5Z M19.5,15.5 Q23,13 26,15.5 Q23,17.5 19.5,15.5Z", 'fill="#0b0716"')
+    body += path("M4.5,13 Q9,9.5 15,12", 'fill="none" stroke="#8d7bc4" stroke-width="0.8" opacity="0.7"')
+    body += path("M5,14.8 Q9,12 13,14.8 M19,14.8 Q23,12 27,14.8", 'fill="none" stroke="#d9c27a" stroke-width="0.6"')
+    return svg(S, S, body, defs)
+
+
 # --- toys and outdoor things ----------------------------------------------------------------
 
 
@@ -628,20 +906,240 @@ def bucket():
     return svg(S, S, body, defs)
 
 
+HORSESHOE = "M6,28 L4.5,15 Q4,4 16,3.5 Q28,4 27.5,15 L26,28 H20.5 L21.8,15.5 Q22,9.5 16,9.3 Q10,9.5 10.2,15.5 L11.5,28Z"
+
+
+def nail_holes(points, r):
+    return "".join(circle(x, y, r, 'fill="#3a3f44"') for x, y in points)
+
+
+def horseshoe():
+    """An iron horseshoe standing on its heels, the nail holes along both branches."""
+    defs = lit("i", IRON)
+    body = path(HORSESHOE, 'fill="url(#i)"')
+    body += path("M7,26 L6,15 Q6,6 16,5.4", 'fill="none" stroke="#ffffff" stroke-width="0.8" opacity="0.6"')
+    body += nail_holes([(7.2, 23), (6.6, 17.5), (8.2, 11), (24.8, 23), (25.4, 17.5), (23.8, 11)], 0.9)
+    body += rrect(5.8, 27, 5.8, 1.6, 0.5, 'fill="#5b6268"') + rrect(20.4, 27, 5.8, 1.6, 0.5, 'fill="#5b6268"')
+    return svg(S, S, body, defs)
+
+
+def horseshoes():
+    """A pair of iron horseshoes, a darker one behind, the other tilted over it."""
+    defs = lit("i", IRON) + lit("d", ("#c9cdd1", "#7d868e", "#3e4449"), mid_at=0.5)
+    body = group("rotate(-18 11 15) translate(1 3) scale(0.62)", path(HORSESHOE, 'fill="url(#d)"'))
+    front = path(HORSESHOE, 'fill="url(#i)"')
+    front += nail_holes([(7.2, 23), (6.6, 17.5), (24.8, 23), (25.4, 17.5)], 1)
+    body += group("rotate(14 21 17) translate(11 9) scale(0.62)", front)
+    return svg(S, S, body, defs)
+
+
+def snowglobe():
+    """A glass snow globe on a wooden base: a green hill under falling snow."""
+    defs = radial("g", [(0, "#f4fbff", 0.95), (0.7, "#a8d4f0", 0.85), (1, "#5a8fb8")], cx=0.4, cy=0.35, r=0.7)
+    defs += linear("b", [(0, "#a8642e"), (1, "#4e2810")])
+    body = circle(16, 14, 11.5, 'fill="url(#g)"')
+    body += path("M9,20 L13,14 L15,16 L18,11 L23,20Z", 'fill="#3e7a4e"')
+    body += path("M6,20 Q16,24 26,20 Q24,25 16,25.5 Q8,25 6,20Z", 'fill="#ffffff"')
+    for x, y, r in ((11, 9, 0.7), (20, 7, 0.6), (22, 13, 0.7), (9, 15, 0.6), (15, 6, 0.5)):
+        body += circle(x, y, r, 'fill="#ffffff"')
+    body += path("M7,24 H25 L27,30 H5Z", 'fill="url(#b)"')
+    body += ellipse(11, 8.5, 3, 1.6, 'fill="#ffffff" opacity="0.6" transform="rotate(-35 11 8.5)"')
+    return svg(S, S, body, defs)
+
+
+def toybox():
+    """A blue toy box with a red lid, painted with letter blocks A and B, a ball and a
+    triangle."""
+    defs = linear("r", [(0, "#4a8ad0"), (1, "#1e4a8a")])
+    body = path("M3,9 L7,3 H27 L29,9Z", 'fill="#e04a3a"')
+    body += rrect(3, 9, 26, 20, 1.5, 'fill="url(#r)"')
+    for x, block, letter, ink in ((6, "#f2c232", "A", "#b8322e"), (16, "#5ac06a", "B", "#1e4a8a")):
+        body += rrect(x, 12, 7, 7, 1, f'fill="{block}"')
+        body += (f'<text x="{fmt(x + 3.5)}" y="17.8" font-size="6" font-family="sans-serif" '
+                 f'font-weight="bold" text-anchor="middle" fill="{ink}">{letter}</text>\n')
+    body += circle(11, 24, 2.5, 'fill="#f2c232"')
+    body += path("M17,26 L20,21 L23,26Z", 'fill="#e04a3a"')
+    body += path("M4,11 V27", 'stroke="#8ab8f0" stroke-width="0.8" opacity="0.7"')
+    return svg(S, S, body, defs)
+
+
+# --- lamps and lanterns ---------------------------------------------------------------------
+
+
+def lamp():
+    """A brass oil lamp: its glowing globe under a glass chimney, the flame inside, a
+    turned foot."""
+    defs = radial("l", [(0, "#fffbe6"), (0.6, "#ffd98a"), (1, "#f0a94a")], cx=0.5, cy=0.45, r=0.55)
+    defs += linear("b", [(0, "#8a5a16"), (0.35, "#f2cf6e"), (0.6, "#c99433"), (1, "#6e430d")], x2=1, y2=0)
+    defs += linear("c", [(0, "#e9f3f7", 0.5), (0.3, "#ffffff", 0.95), (1, "#cfe0e8", 0.55)], x2=1, y2=0)
+    body = path("M14,1.5 H18 L18.6,7 H13.4Z", 'fill="url(#c)" stroke="#9fb4bd" stroke-width="0.4"')
+    body += ellipse(16, 12, 8.5, 6.5, 'fill="url(#l)"')
+    body += path("M8,12 A8,6 0 0 0 24,12", 'fill="none" stroke="#e0973a" stroke-width="0.8" opacity="0.6"')
+    body += path("M15.3,9 Q16,6.8 16.7,9 Q16.4,10.5 16,10.5 Q15.6,10.5 15.3,9Z", 'fill="#ff9c1a"')
+    body += rrect(12, 17.5, 8, 2, 0.8, 'fill="url(#b)"')
+    body += path("M13,19.5 H19 L18,24 H14Z", 'fill="url(#b)"')
+    body += path("M11,26 Q11,24 16,24 Q21,24 21,26 L22,29 H10Z", 'fill="url(#b)"')
+    body += rrect(9, 28.5, 14, 2, 1, 'fill="#6e430d"')
+    body += ellipse(13, 10, 2, 1.4, 'fill="#ffffff" opacity="0.7"')
+    return svg(S, S, body, defs)
+
+
+def lantern():
+    """An iron lantern with its ring handle, a candle flame burning behind its glass panes."""
+    defs = radial("l", [(0, "#fff8d8"), (0.6, "#ffc85a"), (1, "#d9822a")], r=0.6)
+    defs += linear("m", [(0, "#2a2c30"), (0.5, "#6a6e76"), (1, "#1e2024")], x2=1, y2=0)
+    body = path("M12.5,5 Q12.5,1.5 16,1.5 Q19.5,1.5 19.5,5", 'fill="none" stroke="#3a3c40" stroke-width="1.3"')
+    body += path("M10,8 L16,4.5 L22,8Z", 'fill="url(#m)"')
+    body += rrect(10, 8, 12, 17, 0, 'fill="url(#l)"')
+    body += path("M10,8 V25 M22,8 V25 M16,8 V25", 'stroke="#2e3034" stroke-width="1.1"')
+    body += path("M15.3,18 Q16,13.5 16.7,18 Q16.4,19.5 16,19.5 Q15.6,19.5 15.3,18Z", 'fill="#ff8a1a"')
+    body += rrect(8.5, 24.5, 15, 3.5, 1, 'fill="url(#m)"')
+    body += rrect(9, 7, 14, 1.6, 0.6, 'fill="url(#m)"')
+    return svg(S, S, body, defs)
+
+
+def magiclamp():
+    """A gold oil lamp of the old tales: a long spout, a domed lid, a curled handle, a violet
+    wisp at the spout."""
+    defs = lit("g", ("#fff0a6", "#e0aa38", "#7a4a0c"), x2=0, y2=1)
+    body = path("M3,14 Q8,15 11,18 L13,20 L8,21 Q4,19 3,14Z", 'fill="url(#g)"')
+    body += path("M9,17 Q9,12 16,12 Q24,12 24,17 Q24,22 16,23 Q9,22 9,17Z", 'fill="url(#g)"')
+    body += path("M24,15 Q30,13 29,18 Q28,21 23,20", 'fill="none" stroke="#b07c1e" stroke-width="1.8"')
+    body += path("M13,12 Q16,8 19,12Z", 'fill="url(#g)"')
+    body += circle(16, 8.6, 1.2, 'fill="#e0aa38"')
+    body += path("M12,23 H20 L21,26 H11Z", 'fill="#a8741a"')
+    body += path("M11,15 Q14,13.5 18,13.8", 'fill="none" stroke="#fffbe0" stroke-width="0.8" opacity="0.8"')
+    body += path("M2.5,13 Q1,9 3.5,6 Q3,9.5 5,11", 'fill="#c8b8ff" opacity="0.7"')
+    return svg(S, S, body, defs)
+
+
+# --- kitchen, laundry and workshop -----------------------------------------------------------
+
+
+def cauldron():
+    """A black iron cauldron on three legs, a bubbling green brew inside."""
+    defs = radial("p", [(0, "#6a6f78"), (0.6, "#2c2f35"), (1, "#111215")], cx=0.35, cy=0.35, r=0.8)
+    body = path("M10,6 Q8,2.5 11,3 M22,6 Q24,2.5 21,3", 'fill="none" stroke="#3a3d44" stroke-width="1.4"')
+    body += path("M5,11 Q3,27 16,28 Q29,27 27,11Z", 'fill="url(#p)"')
+    body += ellipse(16, 11, 12.5, 3.2, 'fill="#3a3d44"')
+    body += ellipse(16, 11, 10.5, 2.2, 'fill="#5bd16a"')
+    body += circle(13, 10.6, 1, 'fill="#b4f5a8"') + circle(19, 11, 0.7, 'fill="#b4f5a8"')
+    body += path("M9,28 L7.5,31 M23,28 L24.5,31 M16,28.5 V31", 'stroke="#1c1d21" stroke-width="1.6" stroke-linecap="round"')
+    body += path("M8,15 Q8,22 11,25", 'fill="none" stroke="#9aa0aa" stroke-width="0.8" opacity="0.6"')
+    return svg(S, S, body, defs)
+
+
+def cookhat():
+    """A cook's tall white hat: the puffed crown over a pleated band."""
+    defs = radial("c", [(0, "#ffffff"), (0.7, "#e8e8ee"), (1, "#b8b8c6")], cx=0.4, cy=0.3, r=0.8)
+    body = path("M8,19 Q2,17 3.5,11 Q5,6 10,7.5 Q11.5,2 16,2.5 Q20.5,2 22,7.5 Q27,6 28.5,11 Q30,17 24,19Z", 'fill="url(#c)"')
+    body += path("M8,18.5 H24 V27 Q24,28.5 22.5,28.5 H9.5 Q8,28.5 8,27Z", 'fill="#f2f2f6"')
+    body += path("M8,24 H24", 'stroke="#c8c8d4" stroke-width="0.8"')
+    body += path("M12,19 V24 M16,19 V24 M20,19 V24", 'stroke="#d4d4de" stroke-width="0.7"')
+    body += path("M8,27 H24", 'stroke="#a8a8b8" stroke-width="1"')
+    return svg(S, S, body, defs)
+
+
+def fruitbowl():
+    """A white china bowl on its foot, heaped with a red apple, an orange and a green apple."""
+    defs = linear("b", [(0, "#e6eef2"), (1, "#8fa2ad")])
+    defs += radial("a", [(0, "#ff8a7a"), (1, "#b81e1e")], cx=0.35, cy=0.35, r=0.7)
+    defs += radial("o", [(0, "#ffd27a"), (1, "#e07a10")], cx=0.35, cy=0.35, r=0.7)
+    body = path("M17,8 Q21,3 25,5 Q22,9 17,8Z", 'fill="#5aa548"')
+    body += ellipse(21, 13, 6, 5.5, 'fill="#7fc04e"')
+    body += circle(11, 13, 5.5, 'fill="url(#a)"')
+    body += circle(16.5, 15.5, 5, 'fill="url(#o)"')
+    body += path("M2,16 H30 Q29,25 19,26 H13 Q3,25 2,16Z", 'fill="url(#b)"')
+    body += path("M12,26 H20 L21,29 H11Z", 'fill="#9fb0ba"')
+    body += path("M4,18 Q6,23 12,24.5", 'fill="none" stroke="#ffffff" stroke-width="0.8" opacity="0.7"')
+    return svg(S, S, body, defs)
+
+
+def iron():
+    """A black flat iron with its wooden handle, the bright sole plate beneath."""
+    defs = linear("i", [(0, "#6a6f78"), (1, "#22252a")])
+    body = path("M9,12 Q9,6 15,6 H22 Q25,6 25,9 V12", 'fill="none" stroke="#5a2e14" stroke-width="3" stroke-linecap="round"')
+    body += path("M2,26 Q4,14 14,12 H29 V26Z", 'fill="url(#i)"')
+    body += rrect(2, 25, 27, 3, 0.8, 'fill="#9aa0aa"')
+    body += path("M6,22 Q8,16 14,14.5 H27", 'fill="none" stroke="#aab0ba" stroke-width="0.8" opacity="0.7"')
+    return svg(S, S, body, defs)
+
+
+def oilcan():
+    """A red oil can with a long thin spout, a yellow label, a black handle."""
+    defs = linear("g", [(0, "#7a1e16"), (0.4, "#d9503a"), (1, "#5a120c")], x2=1, y2=0)
+    body = path("M17,15 L29.5,3.5", 'stroke="#8a8f96" stroke-width="1.6" stroke-linecap="round"')
+    body += path("M5,30 Q3,30 3,28 V20 Q3,14 11,13 Q19,14 19,20 V28 Q19,30 17,30Z", 'fill="url(#g)"')
+    body += path("M6,14 Q2,8 9,9", 'fill="none" stroke="#3a3c40" stroke-width="1.4"')
+    body += rrect(9, 11, 4, 2.5, 0.6, 'fill="#b8882e"')
+    body += ellipse(11, 22, 5, 3, 'fill="#f2d27a" opacity="0.9"')
+    body += path("M5,18 V27", 'stroke="#ffb0a0" stroke-width="0.9" opacity="0.6"')
+    return svg(S, S, body, defs)
+
+
+# --- cushions, busts and easels ------------------------------------------------------------
+
+
+def pillow():
+    """An oxblood silk cushion, buttoned at its heart, edged with gold braid and tassels."""
+    defs = radial("s", [(0, "#e8a0a8"), (0.55, "#b2404f"), (1, "#6d1a28")], cx=0.4, cy=0.35, r=0.75)
+    gold = 'fill="#f2c46d"'
+    body = path("M3,6 Q9,8.5 16,7 Q23,5.5 29,6 Q27,16 29,26 Q23,24 16,25.5 Q9,27 3,26 Q5.5,16 3,6Z", 'fill="url(#s)"')
+    body += path("M6.5,9.5 Q16,11 25.5,9.5 Q24,16 25.5,22.5 Q16,21 6.5,22.5 Q8,16 6.5,9.5Z", 'fill="none" stroke="#f2c46d" stroke-width="0.9" stroke-dasharray="1.6 1"')
+    body += circle(16, 16, 1.6, gold)
+    body += path("M16,16 L11,12 M16,16 L21,12 M16,16 L11,20 M16,16 L21,20", 'stroke="#5b1420" stroke-width="0.5" opacity="0.6"')
+    for y in (6, 26):
+        for x in (3, 29):
+            body += circle(x, y, 1.4, gold)
+    body += ellipse(10, 10.5, 3.5, 1.3, 'fill="#ffffff" opacity="0.25"')
+    return svg(S, S, body, defs)
+
+
+def statue():
+    """A white marble bust on a wooden plinth: curled hair, closed eyes, a straight nose."""
+    defs = lit("m", ("#ffffff", "#d8d4cc", "#8e8a82"), mid_at=0.5)
+    body = path("M10,26 Q9,20 12,18 Q10,15 10.5,11 Q11,4 16.5,3.5 Q22,4 22,10.5 Q22,15 19.5,18 Q23,20 22,26Z", 'fill="url(#m)"')
+    body += path("M12,9 Q13,4.5 17,5 Q20,5.5 21,9 Q19,7 16,7.5 Q13.5,7.5 12,9Z", 'fill="#b8b2a6"')
+    body += path("M17,11 L16.2,14 H17.6", 'fill="none" stroke="#8e8a82" stroke-width="0.6"')
+    body += path("M14,11 H15.3 M18.5,11 H19.8", 'stroke="#8e8a82" stroke-width="0.6"')
+    body += rrect(8, 26, 16, 4.5, 0.6, 'fill="#6a4a2e"')
+    body += rrect(7, 25, 18, 1.6, 0.5, 'fill="#8a6640"')
+    return svg(S, S, body, defs)
+
+
+def easel():
+    """A wooden easel holding a small landscape: green hills under a low sun."""
+    defs = linear("w", [(0, "#b07838"), (1, "#6a4018")], x2=1, y2=0)
+    body = path("M16,1.5 L6,31 M16,1.5 L26,31 M16,4 V29", 'stroke="url(#w)" stroke-width="1.8" stroke-linecap="round"')
+    body += rrect(6, 5, 20, 15, 0, 'fill="#f6ecd4" stroke="#8a5a26" stroke-width="1"')
+    body += path("M7.5,17 L12,11 L15,14.5 L18.5,9 L24.5,17Z", 'fill="#4f8a5a"')
+    body += circle(21.5, 8.5, 1.8, 'fill="#f2b33a"')
+    body += rrect(5, 20, 22, 2, 0.6, 'fill="#7a4a1c"')
+    return svg(S, S, body, defs)
+
+
 DRAWINGS = {
     "necklace": necklace,
     "ruby": ruby,
     "pocketwatch": pocket_watch,
     "eyeglasses": eyeglasses,
+    "locket": locket,
+    "goldbar": goldbar,
+    "buckle": buckle,
+    "redorb": redorb,
+    "piggybank": piggybank,
     "sword": sword,
     "shieldsword": shieldsword,
     "skullhand": skullhand,
+    "gun": gun,
+    "bullet": bullet,
     "hook": hook,
     "cane": cane,
     "spear": spear,
     "whip": whip,
     "stick": stick,
     "baseballbat": baseballbat,
+    "hanger": hanger,
     "toothbrush": toothbrush,
     "paintbrush": paintbrush,
     "clothesbrush": clothes_brush,
@@ -651,20 +1149,47 @@ DRAWINGS = {
     "fries": fries,
     "takeoutbox": takeoutbox,
     "blackball": blackball,
+    "telephone": telephone,
+    "tablefan": tablefan,
+    "lighter": lighter,
     "sitar": sitar,
     "guitar": guitar,
+    "gramophone": gramophone,
     "acorn": acorn,
     "egg": egg,
     "robin": robin,
+    "chicken": chicken,
+    "cat": black_cat,
     "teacup": teacup,
     "photoframe": photoframe,
     "razor": razor,
     "perfumebottle": perfumebottle,
     "mallet": mallet,
+    "bottle": bottle,
+    "inkpot": inkpot,
+    "smokepipe": smokepipe,
+    "handmirror": handmirror,
+    "wig": wig,
+    "eyemask": eyemask,
     "flatcap": flat_cap,
     "camera": box_camera,
     "toyplane": toyplane,
     "bucket": bucket,
+    "horseshoe": horseshoe,
+    "horseshoes": horseshoes,
+    "snowglobe": snowglobe,
+    "toybox": toybox,
+    "lamp": lamp,
+    "lantern": lantern,
+    "magiclamp": magiclamp,
+    "cauldron": cauldron,
+    "cookhat": cookhat,
+    "fruitbowl": fruitbowl,
+    "iron": iron,
+    "oilcan": oilcan,
+    "pillow": pillow,
+    "statue": statue,
+    "easel": easel,
 }
 
 

@@ -130,9 +130,12 @@ std::vector<Placed> flow(const std::vector<Tile>& tiles, double& sheet_height) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "usage: contact_sheet OUT.png [ART_DIR]\n");
-    return 2;
+  const bool asks_help = argc > 1 && (std::string(argv[1]) == "--help" || argv[1][0] == '-');
+  if (argc < 2 || argc > 3 || asks_help) {
+    std::fprintf(asks_help ? stdout : stderr,
+                 "usage: contact_sheet OUT.png [ART_DIR]\n"
+                 "Every SVG of ART_DIR (default assets/art) at 1x and 2x in one labelled grid.\n");
+    return asks_help && std::string(argv[1]) == "--help" ? 0 : 2;
   }
   const fs::path out = argv[1], dir = argc > 2 ? argv[2] : "assets/art";
   if (!fs::is_directory(dir)) {

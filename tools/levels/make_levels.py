@@ -55,14 +55,16 @@ def check_grade(level, grade):
     return {"color": color, "strength": strength, "saturation": saturation}
 
 
-def object_element(name, look, x, y, size, rotation=0, aspect=1.0, tappable=True, alpha=None, grade=None):
+def object_element(name, look, x, y, size, rotation=0, aspect=1.0, tappable=True, alpha=None, grade=None,
+                   shadow=True):
     el = {"name": name, "look": look, "x": round(x - ROOM_W / 2, 1), "y": round(y - ROOM_H / 2, 1),
           "w": round(size * aspect, 1), "h": round(size, 1), "anchor": "center"}
     if rotation:
         el["rotation"] = rotation
     if alpha is not None:
         el["alpha"] = alpha
-    el["shadow"] = True
+    if shadow:  # a thing hanging on a wall casts none on a floor
+        el["shadow"] = True
     if grade:
         el["grade"] = grade
     if tappable:
@@ -126,7 +128,7 @@ def drawn_room(level, looks, plan):
             raise SystemExit(f"level {level['number']}: {kind} is not one of its objects")
         children.append(object_element(name, item.get("look", looks.get(kind)), item["x"], item["y"],
                                        item["size"], item.get("rotation", 0), item.get("aspect", 1.0),
-                                       alpha=item.get("alpha"), grade=grade))
+                                       alpha=item.get("alpha"), grade=grade, shadow=item.get("shadow", True)))
     for piece in plan.get("foreground", []):
         children.append({"name": piece["name"], "look": piece["look"], "x": piece["x"] - ROOM_W / 2,
                          "y": piece["y"] - ROOM_H / 2, "w": piece["w"], "h": piece["h"], "anchor": "topleft"})

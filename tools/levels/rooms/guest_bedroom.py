@@ -219,6 +219,24 @@ def ottoman(room):
             + rect(0, 32, 96, 6, MAHOGANY, 'rx="2"') + rect(8, 38, 8, 10, MAHOGANY_DARK) + rect(80, 38, 8, 10, MAHOGANY_DARK))
 
 
+def chamberstick(room):
+    """The night candle in its brass chamberstick, burnt down and put out at dawn."""
+    brass = room.grad("gb_brass", [(0, "#6e430d"), (0.55, "#c89a48"), (1, "#f2cf6e")], x2=1, y2=0)
+    return ('<path d="M2 40 Q2 34 16 33 Q30 34 30 40 Q30 44 16 44 Q2 44 2 40 Z" fill="' + brass + '"/>'
+            '<path d="M4 40 Q16 44 28 40" stroke="#6e430d" stroke-width="1" fill="none"/>'
+            '<path d="M29 38 q7 -2 6 -8 q-1 -4 -5 -3" stroke="#a87a34" stroke-width="2.2" fill="none"/>'
+            + rect(11, 28, 10, 8, brass, 'rx="2"') + rect(12.5, 6, 7, 23, "#f4ecd8", 'rx="1"')
+            + '<path d="M19.5 8 q-1 6 0 10" stroke="#e0d4bc" stroke-width="1.5" fill="none"/>'
+            '<path d="M16 6 q1 -3 0 -5" stroke="#2a1a10" stroke-width="1.2" fill="none"/>')
+
+
+def trinket_box(room):
+    """A little walnut trinket box on the chest, its brass clasp catching the dawn."""
+    wood = room.grad("gb_box", [(0, MAHOGANY_DARK), (0.6, MAHOGANY), (1, MAHOGANY_LIGHT)], x2=1, y2=0)
+    return (rect(0, 4, 34, 12, wood, 'rx="1.5"') + rect(0, 1, 34, 5, MAHOGANY_LIGHT, 'rx="1.5"')
+            + '<path d="M3 8 H31" stroke="#2e100a" stroke-width="0.8"/>' + rect(15, 6, 4, 5, "#e8c060", 'rx="1"'))
+
+
 def main():
     room = kit.Room(8)
     room.back(walls(room), floor(room), window(room))
@@ -231,6 +249,8 @@ def main():
     room.piece("screen", 64, 152, screen(room))
     room.piece("geranium", 30, 36, geranium(room))
     room.piece("ottoman", 96, 48, ottoman(room))
+    room.piece("chamberstick", 36, 46, chamberstick(room))
+    room.piece("trinket_box", 34, 16, trinket_box(room))
     # Faded shapes fade by fill or stroke, not as layers of their own: the same look, drawn faster.
     room.flatten_opacity()
     room.write()

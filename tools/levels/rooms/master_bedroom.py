@@ -232,8 +232,7 @@ def bedside():
 def bed_dressing():
     """The throw folded at the foot, the cushions, the bolster's tassels."""
     return (path("M330 396 H710 L716 414 H324 Z", "#d8c8a0") + path("M330 396 H710", "none", 'stroke="#f4ecd8" stroke-width="2"')
-            + path("M404 328 Q400 312 420 310 H470 Q486 312 482 330 Z", "#7a8a6a")
-            + path("M560 330 Q556 312 576 310 H622 Q640 312 636 330 Z", "#c8a050"))
+            + path("M404 328 Q400 312 420 310 H470 Q486 312 482 330 Z", "#7a8a6a"))
 
 
 def floor(room):
@@ -262,6 +261,14 @@ def more_props():
     return pull + pot + books + stool + shawl
 
 
+def gold_cushion():
+    """The gold cushion propped before the pillows, its corners tasselled."""
+    return (path("M4 21 Q0 3 20 1 H66 Q84 3 80 21 Z", "#c8a050")
+            + path("M12 6 Q42 2 72 6", "none", 'stroke="#e8c878" stroke-width="1.6" opacity="0.8"')
+            + path("M6 19 Q42 15 78 19", "none", 'stroke="#8a6a2a" stroke-width="1.4" opacity="0.7"')
+            + "".join(ellipse(x, 20, 2.4, 2.4, "#8a6a2a") for x in (4, 80)))
+
+
 def casket():
     """A little rosewood jewel casket with brass corners, on the dressing stool."""
     return (rect(1, 5, 32, 17, "#5a2a1a", 'rx="2"') + rect(0, 2, 34, 6, "#7a3a24", 'rx="2"')
@@ -286,6 +293,7 @@ def bedroom():
     room.piece("slippers", 90, 36, slippers())
     room.piece("drape", 40, 90, drape(room))
     room.piece("casket", 34, 24, casket())
+    room.piece("cushion", 84, 23, gold_cushion())
     room.write()
 
 

@@ -143,7 +143,7 @@ def floor_toys():
     # a hoop and its stick, leant against the toy chest
     hoop = ('<ellipse cx="206" cy="452" rx="22" ry="30" fill="none" stroke="#b08850" stroke-width="3.5"/>'
             + path("M220 428 L240 494", "none", 'stroke="#6a4a2a" stroke-width="3" stroke-linecap="round"'))
-    return top + pins + hoop + shoes() + pull_cart()
+    return top + pins + hoop + shoes() + pull_string()
 
 
 def shoes():
@@ -152,11 +152,16 @@ def shoes():
                    + path(f"M{x + 3} 432 q5 -3 10 0", "none", 'stroke="#6a5044" stroke-width="1.5"') for x in (252, 272))
 
 
-def pull_cart():
-    """A little wooden cart on a string, a load of bricks aboard."""
-    return (rect(362, 488, 40, 12, "#b07a48", 'rx="2"') + rect(366, 480, 10, 8, BLUE) + rect(378, 480, 10, 8, "#d8b048")
-            + rect(390, 481, 9, 7, RED) + "".join(ellipse(x, 502, 5, 5, RED) + ellipse(x, 502, 1.5, 1.5, "#f0ece0") for x in (370, 394))
-            + path("M362 494 Q350 500 344 496", "none", 'stroke="#8a7a5a" stroke-width="1"'))
+def pull_string():
+    """The string of the little cart of bricks, trailing on the rug."""
+    return path("M362 494 Q350 500 344 496", "none", 'stroke="#8a7a5a" stroke-width="1"')
+
+
+def pull_cart(room):
+    """A little wooden cart on a string, a load of bricks aboard; the ball rolled behind it."""
+    return (rect(0, 10, 40, 12, "#a87446", 'rx="2"') + rect(0, 10, 40, 3, "#c8945e", 'rx="1"')
+            + rect(4, 2, 10, 8, BLUE) + rect(16, 2, 10, 8, "#c8a040") + rect(28, 3, 9, 7, RED)
+            + "".join(ellipse(x, 24, 5, 5, RED) + ellipse(x, 24, 1.5, 1.5, "#f0ece0") for x in (8, 32)))
 
 
 def mobile():
@@ -323,6 +328,14 @@ def lustre_jug(room):
             + path("M8 16 q8 -3 16 0", "none", 'stroke="#ffffff" stroke-width="1.5" opacity="0.5"'))
 
 
+def picture_books(room):
+    """Two picture books laid flat on the top shelf, their page edges cream."""
+    out = []
+    for y, x, w, c in ((6, 1, 42, "#2e4670"), (1, 4, 36, "#943a34")):  # in the shelf's shade
+        out.append(rect(x, y, w, 5, c, 'rx="1"') + rect(x + 3, y + 1, w - 6, 3, "#c8c2ae") + rect(x, y + 4, w, 1, "#000", 'opacity="0.3"'))
+    return "".join(out)
+
+
 def little_chair(room):
     return (rect(6, 0, 6, 96, WOOD, 'rx="2"') + rect(48, 0, 6, 96, WOOD, 'rx="2"')
             + rect(6, 6, 48, 8, WOOD) + rect(6, 22, 48, 6, WOOD) + rect(2, 52, 56, 8, "#a88a60", 'rx="2"'))
@@ -347,6 +360,8 @@ def room_picture():
     room.piece("chair", 60, 96, little_chair(room))
     room.piece("jug", 38, 42, lustre_jug(room))
     room.piece("drum", 44, 36, drum(room))
+    room.piece("cart", 40, 30, pull_cart(room))
+    room.piece("books", 44, 11, picture_books(room))
     return room
 
 

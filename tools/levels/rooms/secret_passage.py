@@ -2,228 +2,331 @@
 """Draws level 20's room, the secret passage behind the cellar's rack, and its foreground
 pieces: python3 tools/levels/rooms/secret_passage.py (writes assets/art/rooms/).
 
-Damp stone under a low rough vault, a smugglers' store of casks and chests, the tunnel going
-on toward the night; one lantern on the ledge lights it all warm, its light spilling on the
-flags and throwing every shadow away from it, and the dark closes in at the far sides."""
+A chamber hewn from the rock at the foot of worn steps: at their head the shelved rack that
+hid the way stands swung open on its hinge, the lit cellar beyond it; ahead a narrow tunnel
+shored with timber runs away into the dark. A lantern left on the floor is the one light:
+it lights the chamber warm from below, the footprints in the dust lead into the tunnel, and
+cobwebs hang in every corner it does not reach."""
+import math
 import os
 import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import kit  # noqa: E402
-from kit import fmt, rect  # noqa: E402
+from kit import ellipse, fmt, path, rect  # noqa: E402
 
 FLAME = "#ffa050"
-STONE, MORTAR = "#5a5e52", "#1c201c"
+ROCK, ROCK_DARK, ROCK_LIT = "#5e5446", "#1a1612", "#9a8468"
 TIMBER, TIMBER_DARK, TIMBER_LIT = "#5a4028", "#2a1c10", "#8a6a44"
-DEAL, DEAL_LIT = "#a8845a", "#d0ac78"  # the pale deal of the tea chests
+DUST, DUST_DARK = "#6a604e", "#3a342a"
 IRON = "#1e1e1c"
-NIGHT = "#1d2b47"
-FLOOR_Y = 430
-LANTERN = (385, 300)  # the lantern's flame, on the ledge
+CELLAR = "#f0b868"  # the lamplit cellar seen through the open rack
+FLOOR_Y = 420
+LANTERN = (440, 474)  # the lantern's flame, on the floor
+DOOR = (110, 130, 250, 352)  # the doorway at the steps' head: left, top, right, sill
+LEAF_EDGE = (22, 96, 392)  # the swung rack's free edge: x, top, bottom
+VP = (656, 272)  # where the tunnel runs out of sight
+MOUTH = (-106, 106, -140, 152)  # the tunnel's mouth about VP: left, right, top, bottom
 
 
-def path(d, fill, extra=""):
-    return f'<path d="{d}" fill="{fill}" {extra}/>'
+def hewn(room, x0, y0, x1, y1, seed, cell=(58, 40), fill=ROCK):
+    """Rock cut with picks: faces of irregular facets, each a shade off its neighbours,
+    and the tool's strokes across them."""
+    rng = random.Random(seed)
+    cols, rows = int((x1 - x0) / cell[0]) + 2, int((y1 - y0) / cell[1]) + 2
+    pts = [[(x0 + (i + rng.uniform(-0.3, 0.3)) * cell[0], y0 + (j + rng.uniform(-0.3, 0.3)) * cell[1])
+            for i in range(cols)] for j in range(rows)]
+    out = [rect(x0, y0, x1 - x0, y1 - y0, fill)]
+    for j in range(rows - 1):
+        for i in range(cols - 1):
+            quad = (pts[j][i], pts[j][i + 1], pts[j + 1][i + 1], pts[j + 1][i])
+            d = "M" + " L".join(f"{fmt(x)} {fmt(y)}" for x, y in quad) + " Z"
+            tone = rng.choice(("#000", "#000", "#fff"))
+            out.append(path(d, tone, f'fill-opacity="{fmt(rng.uniform(0.02, 0.16))}"'))
+    marks = "".join(f"M{fmt(x)} {fmt(y)} l{fmt(rng.uniform(6, 14))} {fmt(rng.uniform(-8, -3))} "
+                    for x, y in ((rng.uniform(x0, x1), rng.uniform(y0, y1)) for _ in range(int((x1 - x0) * (y1 - y0) / 1800))))
+    out.append(path(marks, "none", f'stroke="{ROCK_DARK}" stroke-width="1.4" stroke-opacity="0.45"'))
+    return "".join(out)
 
 
-def away(x, reach=70):
-    """How far a shadow cast at x runs along the flags, away from the lantern."""
-    return max(-reach, min(reach, (x - LANTERN[0]) * 0.25))
+def cobweb(cx, cy, reach, start, sweep, opacity=0.55):
+    """A web strung across a corner: threads fanned from it, sagging rings between them."""
+    spokes = [math.radians(start + sweep * i / 5) for i in range(6)]
+    out = [f"M{fmt(cx)} {fmt(cy)} l{fmt(reach * math.cos(a))} {fmt(reach * math.sin(a))}" for a in spokes]
+    for k in (0.35, 0.6, 0.85):
+        r = reach * k
+        p = [(cx + r * math.cos(a), cy + r * math.sin(a)) for a in spokes]
+        seg = " ".join(f"Q{fmt((a[0] + b[0]) / 2 - (a[0] + b[0] - 2 * cx) * 0.06)} "
+                       f"{fmt((a[1] + b[1]) / 2 - (a[1] + b[1] - 2 * cy) * 0.06)} {fmt(b[0])} {fmt(b[1])}"
+                       for a, b in zip(p, p[1:]))
+        out.append(f"M{fmt(p[0][0])} {fmt(p[0][1])} {seg}")
+    return path(" ".join(out), "none", f'stroke="#d8d4c8" stroke-width="0.9" stroke-opacity="{fmt(opacity)}"')
 
 
-# --- the stone ---------------------------------------------------------------------------
+def section(s):
+    """The tunnel's cross-section at scale s of its mouth: left, right, top, bottom."""
+    left, right, top, bottom = MOUTH
+    return VP[0] + left * s, VP[0] + right * s, VP[1] + top * s, VP[1] + bottom * s
+
+
+# --- the chamber ---------------------------------------------------------------------------
 
 
 def walls(room):
-    out = [kit.stone_wall(0, 0, kit.W, FLOOR_Y + 4, STONE, MORTAR, seed=20, course=30)]
-    # The rough vault hangs low; roots have pushed through its cracks.
-    rock = room.grad("passage_vault", [(0, "#0c0e0c"), (1, "#262a24")])
-    out.append(path("M0 0 H1024 V150 Q980 120 900 118 Q800 60 640 58 Q512 40 380 58 Q220 70 120 118 Q40 124 0 160 Z", rock))
-    for x, length, sway in ((150, 70, 10), (300, 40, -6), (560, 60, 8), (880, 80, -12), (960, 50, 6)):
-        top = 62 if 300 < x < 800 else 110
+    out = [hewn(room, 0, 40, kit.W, FLOOR_Y + 4, seed=20)]
+    # The roof, hewn low and uneven, roots come through its cracks.
+    roof = room.grad("passage_roof", [(0, "#080706"), (1, "#2a241c")])
+    out.append(path("M0 0 H1024 V128 Q990 96 930 100 Q860 70 780 84 Q700 58 600 72 Q500 50 400 76 "
+                    "Q300 62 230 92 Q150 86 90 116 Q40 112 0 140 Z", roof))
+    for x, top, length, sway in ((180, 92, 60, 10), (420, 74, 40, -6), (880, 88, 70, -12), (990, 104, 44, 6)):
         out.append(path(f"M{x} {top} q{sway} {length * 0.5} {-sway * 0.4} {length} m{sway * 0.5} {-length * 0.6} q8 10 6 24",
                         "none", 'stroke="#3a2a1a" stroke-width="2.4" stroke-linecap="round"'))
-    # Damp darkens the stone where water runs down it, and moss grows where it pools.
-    for x, y, h in ((250, 120, 200), (520, 100, 220), (990, 160, 240)):
-        out.append(rect(x - 6, y, 16, h, room.grad("passage_wet", [(0, "#000", 0.3), (1, "#000", 0)], x2=0, y2=1), 'rx="6"'))
-    for x, y, rx in ((90, 420, 60), (520, 400, 40), (300, 150, 24)):
-        out.append(f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{fmt(rx * 0.35)}" fill="#3a5a2a" fill-opacity="0.6"/>')
-    # Drips hanging from the vault's lip.
-    out += [path(f"M{x} {y} l3 12 l3 -12 Z", "#3a3e36") for x, y in ((210, 84), (420, 52), (610, 56), (930, 122))]
+    # Damp running down the rock, and a green stain where it gathers.
+    for x, y, h in ((320, 110, 180), (960, 130, 220)):
+        out.append(rect(x - 6, y, 14, h, room.grad("passage_wet", [(0, "#000", 0.3), (1, "#000", 0)], x2=0, y2=1), 'rx="6"'))
+    out.append(ellipse(960, 412, 50, 12, "#3a5a2a", 'fill-opacity="0.55"'))
+    return "".join(out)
+
+
+def doorway(room):
+    """The way in: the doorway at the steps' head, the cellar lit beyond it, and the rack of
+    shelves that hid it swung out on its hinge."""
+    x0, y0, x1, sill = DOOR
+    beyond = room.grad("passage_cellar", [(0, "#b87838"), (0.5, CELLAR), (1, "#c88848")], x2=1, y2=0)
+    out = [rect(x0, y0, x1 - x0, sill - y0, beyond)]
+    # The cellar's brick and a lamp on its wall, seen through the gap.
+    out.append(kit.bricks(room, "passage_cellarbrick", x0, y0, x1 - x0, sill - y0 - 30, "#e8a868", "#a86a38", bw=30, bh=12))
+    out.append(rect(x0, y0, x1 - x0, sill - y0, beyond, 'fill-opacity="0.45"'))
+    out.append(kit.glow(room, 200, 200, 70, 60, "#fff0c0", 0.8, id_="passage_cellarlamp")
+               + rect(196, 196, 8, 18, "#6a4420") + ellipse(200, 190, 6, 8, "#fff4d0"))
+    out.append(rect(x0, sill - 30, x1 - x0, 30, "#a06a38"))
+    # The frame: rough timber jambs and lintel set into the rock.
+    out.append(rect(x0 - 12, y0 - 14, x1 - x0 + 24, 14, TIMBER) + rect(x0 - 12, y0 - 14, x1 - x0 + 24, 3, TIMBER_LIT)
+               + rect(x0 - 12, y0, 12, sill - y0, TIMBER_DARK) + rect(x1, y0, 12, sill - y0, TIMBER)
+               + rect(x1, y0, 3, sill - y0, TIMBER_LIT))
+    # The light through the door, falling down the steps.
+    out.append(kit.beam(room, (x0, sill), (x1, sill), (330, 470), (60, 470), CELLAR, 0.3))
+    return "".join(out)
+
+
+def rack_leaf(room):
+    """The rack swung out of the doorway toward us, its shelves of old ledgers and jars
+    turned to the passage: it hangs from iron hinges on the doorway's left jamb."""
+    hx, top, bottom = DOOR[0], DOOR[1], DOOR[3]
+    fx, ftop, fbottom = LEAF_EDGE
+
+    def at(u, v):  # u across from the hinge (0) to the free edge (1), v down (0..1)
+        x = hx + (fx - hx) * u
+        t, b = top + (ftop - top) * u, bottom + (fbottom - bottom) * u
+        return x, t + (b - t) * v
+
+    def quad(u0, u1, v0, v1):
+        pts = (at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1))
+        return "M" + " L".join(f"{fmt(x)} {fmt(y)}" for x, y in pts) + " Z"
+
+    out = [path(quad(0, 1, 0, 1), "#3a2414"), path(quad(0.08, 0.92, 0.04, 0.97), "#140a04")]
+    rng = random.Random(17)
+    shelves = (0.04, 0.27, 0.5, 0.73, 0.97)
+    for v0, v1 in zip(shelves, shelves[1:]):
+        u = 0.1
+        while u < 0.86:
+            w = rng.uniform(0.07, 0.12)
+            h = rng.uniform(0.6, 0.9)
+            colour = rng.choice(kit.BOOK_COLOURS + ["#8a6a44"])
+            out.append(path(quad(u, min(u + w, 0.9), v1 - (v1 - v0) * h, v1 - 0.01), colour))
+            out.append(path(quad(u + w * 0.3, u + w * 0.5, v1 - (v1 - v0) * h + 0.02, v1 - 0.03), "#d8a848",
+                            'fill-opacity="0.35"'))
+            u += w + 0.01
+        out.append(path(quad(0.06, 0.94, v1 - 0.012, v1 + 0.02), TIMBER_LIT))
+    # Lit down its edge from the doorway, and along its hinge side by the lantern.
+    out.append(path(quad(0.92, 1, 0, 1), TIMBER_LIT) + path(quad(0, 0.08, 0, 1), TIMBER))
+    for v in (0.12, 0.86):
+        x, y = at(0, v)
+        out.append(rect(x - 4, y - 4, 16, 8, IRON, 'rx="1.5"'))
+    return "".join(out)
+
+
+def steps(room):
+    """Four stone steps down from the doorway, hollowed in the middle by feet."""
+    x0, _, x1, sill = DOOR
+    treads = ((sill, 8, x0 - 10, x1 + 12), (372, 8, x0 - 22, x1 + 28), (396, 8, x0 - 34, x1 + 44),
+              (420, 10, x0 - 46, x1 + 60))
+    out = []
+    for i, (y, depth, left, right) in enumerate(treads):
+        riser_to = treads[i + 1][0] if i + 1 < len(treads) else 448
+        mid = (left + right) / 2
+        out.append(rect(left, y + depth, right - left, riser_to - y - depth, "#3e382e"))
+        out.append(path(f"M{left} {y} H{right} V{y + depth} H{mid + 50} Q{mid} {y + depth + 5} {mid - 50} {y + depth} "
+                        f"H{left} Z", "#8a806a"))
+        out.append(path(f"M{mid - 44} {y + 2} Q{mid} {y + 7} {mid + 44} {y + 2}", "none",
+                        'stroke="#5a5242" stroke-width="2" stroke-opacity="0.7"'))
+    # Dust drifted into the steps' corners.
+    out.append(path("M64 448 Q70 430 74 420 L92 420 Q84 436 100 448 Z", DUST, 'fill-opacity="0.7"'))
     return "".join(out)
 
 
 def tunnel(room):
-    """The passage going on under its arch, ring after ring, to a door on the night; its
-    iron gate swung back against the tunnel's side."""
-    dark = room.grad("passage_deep", [(0, "#050607"), (1, "#0e1012")])
-    out = [kit.brick_arch(700, 250, 90, 100, 22, "#4a4e44", MORTAR, count=13),
-           path(f"M610 {FLOOR_Y} V250 A90 100 0 0 1 790 250 V{FLOOR_Y} Z", dark)]
-    for i, (rx, ry, cy, floor_y) in enumerate(((70, 80, 262, 414), (52, 60, 276, 398), (36, 42, 290, 384))):
-        out.append(path(f"M{700 - rx} {floor_y} V{cy} A{rx} {ry} 0 0 1 {700 + rx} {cy} V{floor_y}", "none",
-                        f'stroke="#2a2e2a" stroke-width="{6 - i * 1.5}" stroke-opacity="{fmt(0.8 - i * 0.2)}"'))
-    sky = room.grad("passage_sky", [(0, "#0b1120"), (1, NIGHT)])
-    out.append(path("M688 372 V322 A12 15 0 0 1 712 322 V372 Z", sky))
-    out.append('<circle cx="696" cy="320" r="1" fill="#c8d0e8"/>'
-               '<path d="M688 372 q6 -10 10 -4 q6 -12 10 -2 q4 -6 4 0 V372 Z" fill="#060a0e"/>')
-    # The gate, seen edge-on against the tunnel's left side.
-    out.append(path("M614 262 L646 280 M614 336 L646 340 M614 420 L646 404", "none", f'stroke="{IRON}" stroke-width="4"'))
-    out += [path(f"M{x} {262 + (x - 614) * 0.56} V{420 - (x - 614) * 0.5}", "none", f'stroke="{IRON}" stroke-width="3"')
-            for x in (618, 628, 638, 646)]
+    """The passage running away from us: rock sides, roof and floor closing to a black end,
+    shored up with timber sets at every few paces."""
+    out = []
+    l0, r0, t0, b0 = section(1)
+    l1, r1, t1, b1 = section(0.09)
+    sides = room.grad("passage_tunnel_side", [(0, "#3a3228"), (1, "#040404")], x2=1, y2=0)
+    sides_r = room.grad("passage_tunnel_side_r", [(0, "#040404"), (1, "#2a241c")], x2=1, y2=0)
+    roof = room.grad("passage_tunnel_roof", [(0, "#1e1a14"), (1, "#040404")], x2=0, y2=1)
+    ground = room.grad("passage_tunnel_floor", [(0, "#040404"), (1, "#4a4236")], x2=0, y2=1)
+    out.append(path(f"M{l0} {t0} L{l1} {t1} V{b1} L{l0} {b0} Z", sides))
+    out.append(path(f"M{r0} {t0} L{r1} {t1} V{b1} L{r0} {b0} Z", sides_r))
+    out.append(path(f"M{l0} {t0} H{r0} L{r1} {t1} H{l1} Z", roof))
+    out.append(path(f"M{l0} {b0} H{r0} L{r1} {b1} H{l1} Z", ground))
+    out.append(rect(l1, t1, r1 - l1, b1 - t1, "#020202"))
+    # Rough facets on the sides, fading into the dark.
+    rng = random.Random(4)
+    for _ in range(40):
+        s = rng.uniform(0.15, 0.95)
+        left, right, top, bottom = section(s)
+        x = left if rng.random() < 0.5 else right
+        y = rng.uniform(top, bottom)
+        out.append(path(f"M{fmt(x)} {fmt(y)} l{fmt((VP[0] - x) * 0.08)} {fmt(8 * s)}", "none",
+                        f'stroke="#000" stroke-width="{fmt(2 * s + 0.5)}" stroke-opacity="0.5"'))
+    # The timber sets, nearest last so each stands in front of the one beyond.
+    for s in (0.125, 0.19, 0.29, 0.44, 0.66):
+        left, right, top, bottom = section(s)
+        post, cap = 14 * s, 13 * s
+        shade = fmt(min(0.92, 0.15 + (0.7 - s) * 1.2))
+        # The dark swallows the spaces between; the frame's own shade sits over its timber only.
+        out.append(rect(left, top, post, bottom - top, TIMBER) + rect(right - post, top, post, bottom - top, TIMBER)
+                   + rect(left - 4 * s, top, right - left + 8 * s, cap, TIMBER_LIT))
+        out.append(path(f"M{fmt(left)} {fmt(top)} h{fmt(post)} V{fmt(bottom)} h{fmt(-post)} Z "
+                        f"M{fmt(right - post)} {fmt(top)} h{fmt(post)} V{fmt(bottom)} h{fmt(-post)} Z "
+                        f"M{fmt(left - 4 * s)} {fmt(top)} h{fmt(right - left + 8 * s)} v{fmt(cap)} "
+                        f"h{fmt(-(right - left + 8 * s))} Z", "#000", f'fill-opacity="{shade}"'))
+        if s > 0.2:
+            out.append(cobweb(left + post, top + cap, 30 * s, 0, 90, 0.5 * s + 0.1))
+    # The footprints going on into the dark, and the dark closing over them.
+    out.append(prints([(650, 418, 0.9), (660, 396, 0.78), (648, 372, 0.62), (658, 352, 0.5), (650, 334, 0.4),
+                       (657, 320, 0.32), (652, 309, 0.25)], 0.5))
+    deep = room.rgrad("passage_deep", [(0, "#020202", 1), (0.12, "#020202", 0.95), (0.45, "#020202", 0.45), (1, "#020202", 0)],
+                      cx=(VP[0] - l0) / (r0 - l0), cy=(VP[1] - t0) / (b0 - t0), r=0.6)
+    out.append(rect(l0, t0, r0 - l0, b0 - t0, deep))
+    # The mouth: heavy timber set into the rock, the nearest of the sets.
+    left, right, top, bottom = section(1)
+    out.append(rect(left - 16, top, 16, bottom - top + 4, TIMBER) + rect(left - 16, top, 4, bottom - top + 4, TIMBER_LIT)
+               + rect(right, top, 16, bottom - top + 4, TIMBER_DARK)
+               + rect(left - 26, top - 16, right - left + 52, 16, TIMBER) + rect(left - 26, top - 16, right - left + 52, 3,
+                                                                                TIMBER_LIT))
+    out.append(cobweb(left, top, 46, 0, 90, 0.6) + cobweb(right, top, 40, 90, 90, 0.5))
+    return "".join(out)
+
+
+def bucket():
+    """A tin bucket by the steps' foot."""
+    return (path("M72 452 L76 482 H100 L104 452 Z", "#6a6e6a") + rect(70, 450, 36, 4, "#9a9e98")
+            + path("M72 452 Q88 434 104 452", "none", 'stroke="#3a3e3a" stroke-width="1.4"'))
+
+
+def prints(trail, opacity):
+    """Boot prints pressed in the dust, walking away from us: (x, y, scale) each."""
+    out = []
+    for x, y, s in trail:
+        out.append(ellipse(x, y, 5 * s, 9 * s, DUST_DARK, f'fill-opacity="{fmt(opacity)}"'))
+        out.append(ellipse(x, y + 12 * s, 4 * s, 4.5 * s, DUST_DARK, f'fill-opacity="{fmt(opacity)}"'))
     return "".join(out)
 
 
 def niche():
-    """A recess cut in the wall, where things were put by out of the wet."""
-    return (path("M160 280 V196 A70 46 0 0 1 300 196 V280 Z", "#2a2a22")
-            + path("M160 280 V196 A70 46 0 0 1 300 196", "none", 'stroke="#7a7e70" stroke-width="4"')
-            + rect(152, 278, 156, 10, "#6a6e62", 'rx="2"') + rect(152, 286, 156, 4, "#000", 'fill-opacity="0.4"'))
+    """A recess cut in the rock beside the steps, where the watch kept his light and things."""
+    return (path("M330 282 V220 Q330 194 395 192 Q460 194 460 220 V282 Z", "#221c14")
+            + path("M330 282 V220 Q330 194 395 192 Q460 194 460 220 V282", "none",
+                   f'stroke="{ROCK_LIT}" stroke-width="3" stroke-opacity="0.6"')
+            + rect(322, 280, 146, 9, "#7a6e58", 'rx="2"') + rect(322, 289, 146, 4, "#000", 'fill-opacity="0.4"')
+            + cobweb(332, 196, 30, 0, 90, 0.45))
 
 
 def wall_things(room):
-    """What hangs on the stone: a peg rail, an oilskin on its peg, an iron ring and chain,
-    a burnt-out torch in its bracket, the smugglers' chalked tally, the speaking wire."""
-    out = [rect(488, 166, 124, 18, TIMBER, 'rx="2"'), rect(488, 166, 124, 3, TIMBER_LIT),
-           rect(488, 184, 124, 3, "#000", 'fill-opacity="0.4"')]
-    out += [f'<circle cx="{x}" cy="176" r="3.5" fill="{TIMBER_DARK}"/>' for x in (510, 545, 590)]
-    # an oilskin coat hung by its collar
-    out.append(path("M580 178 Q566 190 568 238 L560 270 H616 L608 238 Q612 190 600 178 Z", "#5a5a2a")
-               + path("M590 180 V262", "none", 'stroke="#2a2a14" stroke-width="1.5"')
-               + path("M572 200 Q576 240 570 266", "none", 'stroke="#8a8a4a" stroke-width="2" stroke-opacity="0.6"'))
-    # a net bundled on the first peg
-    out.append(path("M504 178 Q496 200 502 232 Q512 240 520 230 Q524 200 516 178 Z", "none",
-                    'stroke="#8a7a58" stroke-width="1.4" stroke-dasharray="3 2"'))
-    # iron ring and chain let into the wall
-    out.append(f'<circle cx="142" cy="300" r="9" fill="none" stroke="{IRON}" stroke-width="3"/>'
-               + path("M142 309 q-6 30 4 60 q6 14 0 30", "none", f'stroke="{IRON}" stroke-width="3" stroke-dasharray="5 2"'))
-    # a torch bracket with the stub of a burnt torch
-    out.append(path("M446 236 h14 v6 h-4 l-2 10 h-2 l-2 -10 h-4 Z", IRON)
-               + path("M449 236 L447 204 H459 L457 236 Z", "#3a2418") + path("M447 204 Q453 196 459 204 Z", "#151010"))
-    # the tally chalked on the stone
-    out.append(path("M330 220 v16 M336 220 v16 M342 220 v16 M348 220 v16 M326 232 L352 222 M362 220 v16 M368 220 v16",
-                    "none", 'stroke="#d8d4c0" stroke-width="1.6" stroke-opacity="0.55"'))
-    # the speaking wire from the store's telephone, stapled along the wall into the tunnel
-    out.append(path("M900 272 Q904 200 880 170 Q850 150 800 146 Q760 140 740 150", "none",
+    """What hangs on the rock: iron pegs by the door and at the tunnel's post, a ring and
+    chain, a chalked arrow and tally, a rope's end."""
+    out = []
+    # a nail in the right jamb of the doorway for the key
+    out.append(rect(262, 184, 8, 5, "#6a6a60", 'rx="1"'))
+    # a spike driven into the tunnel's left post for the horseshoes
+    out.append(rect(536, 196, 10, 5, "#7a7a70", 'rx="1"'))
+    # iron ring and chain let into the rock
+    out.append(f'<circle cx="300" cy="330" r="8" fill="none" stroke="{IRON}" stroke-width="3"/>'
+               + path("M300 338 q-6 30 4 54", "none", f'stroke="{IRON}" stroke-width="3" stroke-dasharray="5 2"'))
+    # the smugglers' chalk: an arrow for the way, and a tally
+    chalk = 'stroke="#e0dcc8" stroke-width="1.8" stroke-opacity="0.6" stroke-linecap="round"'
+    out.append(path("M470 150 h34 m-10 -7 l10 7 l-10 7", "none", chalk)
+               + path("M820 150 v14 M826 150 v14 M832 150 v14 M838 150 v14 M816 160 L842 152", "none", chalk))
+    # the ledge cut in the rock on the right, and the recess behind it
+    out.append(path("M806 262 V206 Q808 186 900 184 Q1000 186 1010 206 V262 Z", "#2a2218")
+               + rect(800, 262, 214, 8, "#8a7e66") + rect(800, 270, 214, 12, "#4a4234")
+               + rect(800, 282, 214, 4, "#000", 'fill-opacity="0.4"'))
+    # the speaking wire, stapled along the rock from the crate into the tunnel
+    out.append(path("M870 336 Q880 300 860 296 Q820 290 800 240 Q790 190 770 170", "none",
                     f'stroke="{IRON}" stroke-width="1.6"'))
-    out += [f'<circle cx="{x}" cy="{y}" r="1.8" fill="#6a6a60"/>' for x, y in ((890, 190), (850, 152), (790, 145))]
-    # the horseshoes hung on the middle peg by a leather thong
-    out.append(path("M541 177 Q534 186 537 194 M549 177 Q556 186 553 194", "none",
-                    'stroke="#a07a4a" stroke-width="2" stroke-linecap="round"'))
-    # an iron hook by the arch for the spare key, caught through its bow
-    out.append('<rect x="833" y="190" width="12" height="9" rx="1.5" fill="#6a6a60"/>'
-               + path("M839 196 V214 q0 5 -4 4", "none", 'stroke="#b4b4a8" stroke-width="2.8" stroke-linecap="round"'))
+    out.append(cobweb(1024, 104, 70, 90, 90, 0.5) + cobweb(0, 140, 60, 270, 90, 0.45))
     return "".join(out)
 
 
-def rack_and_ladder():
-    """The back of the wine rack we came through, a chink of the cellar's light in it, and
-    the ladder up to the trap in the vault."""
-    out = [rect(0, 80, 60, 352, "#3a2818"), rect(0, 80, 60, 352, "#000", 'fill-opacity="0.35"')]
-    out += [rect(0, y, 60, 3, "#e8c890", 'fill-opacity="0.3"') for y in (140, 200, 262, 330)]
-    out += [rect(x, 80, 4, 352, TIMBER_DARK) for x in (18, 40)]
-    out.append(rect(50, 96, 90, 12, "#141612", 'rx="2"') + rect(54, 98, 82, 3, TIMBER, 'fill-opacity="0.6"'))
-    rail = f'stroke="{TIMBER_LIT}" stroke-width="6" stroke-linecap="round"'
-    out.append(path("M60 432 L86 104 M100 432 L118 104", "none", rail))
-    out += [path(f"M{fmt(60 + 26 * t + 2)} {fmt(432 - 328 * t)} L{fmt(100 + 18 * t - 2)} {fmt(432 - 328 * t)}", "none",
-                 f'stroke="{TIMBER}" stroke-width="4"') for t in (0.12, 0.3, 0.48, 0.66, 0.84)]
-    return "".join(out)
-
-
-def ledge(room):
-    """The stone ledge along the wall, on two rough piers, a low bottle rack between them."""
-    out = [kit.cast_shadow(room, 350, 390, FLOOR_Y, -40, 14, 0.45), kit.cast_shadow(room, 560, 600, FLOOR_Y, 60, 16, 0.5),
-           rect(330, 318, 290, 16, "#6e7266", 'rx="2"') + rect(330, 318, 290, 3, "#d8c090", 'fill-opacity="0.7"'),
-           rect(330, 334, 290, 5, "#000", 'fill-opacity="0.45"'),
-           rect(350, 338, 40, 92, "#4e5248") + rect(560, 338, 40, 92, "#4e5248"),
-           rect(380, 338, 10, 92, "#ffb060", 'fill-opacity="0.18"')]
-    # the bottles lying in their rack under the ledge, necks out
-    out.append(rect(398, 360, 154, 70, "#1e140c"))
-    for row, y in enumerate((372, 394, 416)):
-        for i in range(7):
-            x = 408 + i * 21 + (row % 2) * 8
-            out.append(f'<circle cx="{x}" cy="{y}" r="7" fill="#1e3a22"/><circle cx="{x}" cy="{y}" r="2.4" fill="#0a140c"/>'
-                       f'<circle cx="{x - 2}" cy="{y - 3}" r="1.6" fill="#ffd090" fill-opacity="{fmt(0.55 - i * 0.06)}"/>')
-    return "".join(out)
-
-
-def sheeted_chair():
-    """A chair carried down from the house under its dust sheet."""
-    return (
-        kit.floor_shadow(140, 432, 80, 6, 0.5)
-        + path("M84 432 Q78 380 96 346 Q100 300 130 292 Q166 288 176 320 L180 352 Q206 360 204 432 Z", "#b8b0a0")
-        + path("M96 346 Q140 356 180 352", "none", 'stroke="#8a8476" stroke-width="2"')
-        + path("M104 432 Q110 390 100 356 M150 432 Q146 396 160 360 M190 432 Q192 400 184 362", "none",
-               'stroke="#8a8476" stroke-width="1.6" stroke-opacity="0.8"')
-        + path("M176 320 Q160 300 134 298", "none", 'stroke="#f0e0c0" stroke-width="2" stroke-opacity="0.6"'))
-
-
-def store(room):
-    """The smugglers' store: casks on a stillage with a tea chest on them, a small box, a
-    plank, a cask of spirits with its tap on a stand."""
-    out = [kit.cast_shadow(room, 800, 1000, 434, 70, 18, 0.55)]
-    out.append(path("M800 426 H1000 V434 H800 Z", TIMBER_DARK) + path("M810 426 l14 -12 l14 12 M956 426 l14 -12 l14 12",
-                                                                         TIMBER))
-    for cx, seed in ((850, 21), (944, 22)):
-        out.append(kit.barrel_end(room, cx, 384, 44, "#6a4a2c", "#2a2622", seed=seed))
-    out.append(rect(806, 290, 150, 54, DEAL) + rect(806, 290, 150, 5, DEAL_LIT))
-    out += [path(f"M810 {y} H952", "none", 'stroke="#6a4a2a" stroke-width="1.6"') for y in (308, 326)]
-    out.append(path("M830 300 h40 M834 316 h24", "none", 'stroke="#3a2010" stroke-width="2" stroke-opacity="0.7"'))
-    out.append(rect(962, 310, 50, 34, "#7a5a36") + rect(962, 310, 50, 4, "#9a7a4a"))
-    out.append(path("M996 180 L1012 432 H1000 L986 184 Z", TIMBER))
+def crate(room):
+    """A smugglers' crate against the right-hand rock, stencilled, its lid nailed down."""
+    out = [kit.cast_shadow(room, 826, 986, 440, 60, 16, 0.5),
+           rect(826, 346, 160, 10, "#b09068") + rect(826, 356, 160, 84, "#8a6a44"),
+           path("M830 380 H982 M830 410 H982 M870 356 V440 M942 356 V440", "none", 'stroke="#4a3420" stroke-width="1.6"'),
+           path("M846 392 h28 M848 402 h18", "none", 'stroke="#2a1a0c" stroke-width="2.2" stroke-opacity="0.6"'),
+           rect(826, 436, 160, 4, "#000", 'fill-opacity="0.35"')]
     return "".join(out)
 
 
 def floor(room):
-    out = [kit.flagstones(FLOOR_Y, "#3a3e38", "#141612", seed=20)]
-    # The lantern's spill on the flags.
-    out.append(kit.glow(room, LANTERN[0] + 20, 470, 300, 60, FLAME, 0.45, id_="passage_floorspill"))
-    # The puddle by the tunnel has frozen in the night air; the others hold the lantern's light.
-    out.append('<ellipse cx="722" cy="470" rx="74" ry="22" fill="#6a8aa0"/>'
-               '<ellipse cx="712" cy="466" rx="46" ry="9" fill="#a8c8d8" fill-opacity="0.7"/>'
-               '<path d="M676 468 l18 -4 l10 6 l16 -6 M730 472 l14 -6 l12 4" stroke="#e8f4ff" stroke-width="1.2" fill="none" stroke-opacity="0.8"/>')
-    for cx, cy, rx, a in ((300, 486, 60, 0.35), (520, 496, 30, 0.3)):
-        out.append(f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{fmt(rx * 0.22)}" fill="#28323a" fill-opacity="0.85"/>'
-                   f'<ellipse cx="{cx}" cy="{cy - 1}" rx="{fmt(rx * 0.7)}" ry="{fmt(rx * 0.12)}" fill="{FLAME}" fill-opacity="{a}"/>')
-    # straw trodden from the chests, a coil of rope, a shovel against the pier
-    rng = random.Random(8)
-    out += [path(f"M{fmt(x)} {fmt(y)} l{fmt(rng.uniform(-9, 9))} {fmt(rng.uniform(-2, 2))}", "none",
-                 'stroke="#c8a860" stroke-width="1.2" stroke-opacity="0.7"')
-            for x, y in ((rng.uniform(760, 990), rng.uniform(440, 500)) for _ in range(26))]
-    out.append('<ellipse cx="470" cy="452" rx="30" ry="9" fill="none" stroke="#8a7450" stroke-width="5"/>'
-               '<ellipse cx="470" cy="450" rx="20" ry="6" fill="none" stroke="#6a5838" stroke-width="4"/>'
-               + path("M612 250 L620 410", "none", f'stroke="{TIMBER_LIT}" stroke-width="4"')
-               + path("M610 404 h20 l-2 28 q-8 6 -16 0 Z", "#6a6a6a"))
-    # a tin bucket by the ladder
-    out.append(path("M212 442 L216 472 H240 L244 442 Z", "#6a6e6a") + rect(210, 440, 36, 4, "#9a9e98")
-               + path("M212 442 Q228 424 244 442", "none", 'stroke="#3a3e3a" stroke-width="1.4"'))
+    """Packed earth under a skin of dust, the prints of boots from the steps to the tunnel,
+    a frozen puddle where the night's air comes in."""
+    dust = room.grad("passage_floor", [(0, "#4a4236"), (1, "#6e6452")])
+    out = [rect(0, FLOOR_Y, kit.W, kit.H - FLOOR_Y, dust)]
+    rng = random.Random(9)
+    out += [ellipse(rng.uniform(0, 1024), rng.uniform(430, 610), rng.uniform(3, 8), rng.uniform(1.5, 3),
+                    rng.choice(("#3a342a", "#7a705c", "#2a2620")), 'fill-opacity="0.8"') for _ in range(60)]
+    # The chamber's floor meets the rock in a dark seam.
+    out.append(rect(0, FLOOR_Y - 2, kit.W, 6, "#000", 'fill-opacity="0.45"'))
+    out.append(prints([(292, 470, 1.25), (346, 488, 1.2), (400, 452, 1.15), (520, 470, 1.1), (566, 446, 1.05),
+                       (604, 458, 1.0), (628, 434, 0.95)], 0.55))
+    # The puddle by the tunnel, frozen in the night air.
+    out.append(ellipse(704, 478, 64, 18, "#5a7a90")
+               + ellipse(696, 474, 40, 8, "#a8c8d8", 'fill-opacity="0.7"')
+               + path("M662 476 l18 -4 l10 6 l16 -6 M716 480 l14 -6 l12 4", "none",
+                      'stroke="#e8f4ff" stroke-width="1.2" stroke-opacity="0.8"'))
+    # a coil of rope and a spade left by the wall
+    out.append(ellipse(760, 430, 26, 7, "none", 'stroke="#8a7450" stroke-width="5"')
+               + ellipse(760, 428, 16, 4.5, "none", 'stroke="#6a5838" stroke-width="4"')
+               + path("M498 300 L508 420", "none", f'stroke="{TIMBER_LIT}" stroke-width="4"')
+               + path("M498 414 h20 l-2 26 q-8 6 -16 0 Z", "#6a6a6a"))
     return "".join(out)
 
 
 def light(room):
-    """The lantern's pool, and the dark that swallows the rest: deepest at the far right,
-    away from it, and in the vault."""
+    """The lantern's pool, low and warm, and the dark above and to the right, away from it."""
     x, y = LANTERN
-    dark = room.rgrad("passage_dark", [(0, "#040504", 0), (0.3, "#040504", 0.15), (0.75, "#040504", 0.7),
-                                       (1, "#040504", 0.85)], cx=0.38, cy=0.5, r=0.75)
+    dark = room.rgrad("passage_dark", [(0, "#040504", 0), (0.35, "#040504", 0.12), (0.8, "#040504", 0.6),
+                                       (1, "#040504", 0.8)], cx=0.42, cy=0.78, r=0.8)
     return (rect(0, 0, kit.W, kit.H, dark)
-            + kit.side_dark(room, 720, kit.W, "#040504", 0.4)
-            + kit.glow(room, x, y, 360, 260, FLAME, 0.55, id_="passage_lanternglow")
-            + kit.glow(room, x, y, 90, 80, "#ffd080", 0.35, id_="passage_lanterncore"))
+            + kit.side_dark(room, 760, kit.W, "#040504", 0.3)
+            + kit.glow(room, x, y - 60, 420, 300, FLAME, 0.5, id_="passage_lanternglow")
+            + kit.glow(room, x, y, 120, 60, "#ffd080", 0.45, id_="passage_lanterncore"))
 
 
 def passage():
     room = kit.Room(20)
-    room.back(walls(room), tunnel(room), niche(), wall_things(room), rack_and_ladder(), floor(room))
-    room.furniture(ledge(room), sheeted_chair(), store(room), light(room))
+    room.back(walls(room), doorway(room), tunnel(room), niche(), wall_things(room), floor(room))
+    room.furniture(steps(room), rack_leaf(room), crate(room), bucket(), light(room))
     room.piece("lantern", 48, 66, kit.lantern(room, 24, 64, height=60))
     room.piece("sack", 70, 54, sack())
-    room.piece("keg", 80, 90, keg(room))
-    room.piece("rubble", 130, 60, rubble())
+    room.piece("chest", 92, 54, sea_chest())
+    room.piece("rubble", 120, 50, rubble())
     room.piece("jar", 30, 36, jar(room))
     room.piece("creel", 60, 40, creel())
-    room.piece("chest", 110, 64, broken_chest())
-    room.piece("stool", 70, 50, stool())
+    room.piece("rope", 36, 58, rope())
     room.write()
 
 
@@ -237,8 +340,12 @@ def sack():
             '<path d="M8 40 Q10 50 16 54" stroke="#ffd080" stroke-width="2" fill="none" stroke-opacity="0.5"/>')
 
 
-def keg(room):
-    return kit.barrel_end(room, 40, 50, 40, "#4a3420", "#1a1816", seed=23) + rect(0, 84, 80, 6, "#000", 'fill-opacity="0.4"')
+def sea_chest():
+    """A small iron-bound chest set down on the floor, its lid lit from the lantern's side."""
+    return (rect(2, 8, 88, 46, "#6a4a2c", 'rx="3"') + path("M2 14 Q46 -4 90 14 V20 H2 Z", "#8a6a44")
+            + path("M4 12 Q46 -2 88 12", "none", 'stroke="#c8a070" stroke-width="2"')
+            + rect(16, 6, 6, 48, IRON) + rect(70, 6, 6, 48, IRON) + rect(40, 24, 12, 12, "#b08a3a", 'rx="2"')
+            + rect(2, 50, 88, 4, "#000", 'fill-opacity="0.4"'))
 
 
 def jar(room):
@@ -256,29 +363,21 @@ def creel():
             + '<rect x="0" y="4" width="60" height="6" rx="2" fill="#7a5a30"/>')
 
 
-def broken_chest():
-    """A tea chest stove in and left on the flags in front, its straw spilling."""
-    return ('<path d="M4 20 L16 8 H104 L106 64 H4 Z" fill="#8a6a44"/>'
-            '<path d="M4 20 H94 L104 8" stroke="#c8a878" stroke-width="2" fill="none"/>'
-            '<path d="M4 40 H106 M50 20 V64" stroke="#4a3420" stroke-width="1.6"/>'
-            '<path d="M60 20 L72 2 L78 6 L70 22 Z" fill="#7a5a36"/>'
-            '<path d="M20 20 q8 -10 14 -2 q6 -12 14 0 q8 -8 12 2" stroke="#d8b868" stroke-width="2" fill="none"/>'
-            '<path d="M4 64 H106" stroke="#000" stroke-width="4" stroke-opacity="0.4"/>')
-
-
-def stool():
-    """A three-legged milking stool the watch sat on."""
-    return ('<ellipse cx="35" cy="10" rx="32" ry="8" fill="#6a4a2c"/><ellipse cx="35" cy="8" rx="30" ry="6" fill="#9a7448"/>'
-            '<path d="M14 14 L6 50 M56 14 L64 50 M35 16 V50" stroke="#4a3020" stroke-width="5" stroke-linecap="round"/>')
+def rope():
+    """A coil of rope hung over the spike on the tunnel's post."""
+    return ('<ellipse cx="18" cy="30" rx="15" ry="24" fill="none" stroke="#8a7048" stroke-width="6"/>'
+            '<ellipse cx="18" cy="32" rx="11" ry="19" fill="none" stroke="#a88a5a" stroke-width="4"/>'
+            '<path d="M8 50 q-4 6 2 8" stroke="#8a7048" stroke-width="4" fill="none"/>'
+            '<path d="M12 8 Q18 2 24 8" stroke="#c8a878" stroke-width="2" fill="none"/>')
 
 
 def rubble():
-    """Stones fallen from the vault in a heap."""
+    """Stones fallen from the roof in a heap at the steps' foot."""
     rng = random.Random(6)
     out = []
-    for _ in range(14):
-        x, y, r = rng.uniform(14, 116), rng.uniform(24, 52), rng.uniform(8, 16)
-        shade = rng.choice(["#5a5e52", "#4a4e44", "#6a6e60", "#3e423a"])
+    for _ in range(13):
+        x, y, r = rng.uniform(14, 106), rng.uniform(24, 44), rng.uniform(7, 14)
+        shade = rng.choice(["#6a6050", "#5a5244", "#7a705e", "#4a4236"])
         out.append(f'<ellipse cx="{fmt(x)}" cy="{fmt(y)}" rx="{fmt(r)}" ry="{fmt(r * 0.7)}" fill="{shade}"/>')
     return "".join(out)
 

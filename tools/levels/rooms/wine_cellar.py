@@ -205,14 +205,20 @@ def demijohns():
         out += [f'<path d="M{cx - r} {cy + dy} Q{cx} {cy + dy + 6} {cx + r} {cy + dy}" stroke="#5a4020" stroke-width="2" fill="none" opacity="0.7"/>'
                 for dy in (-14, -6, 2, 10, 18)]
         out.append(rect(cx - 6, cy - r - 16, 12, 18, "#2a4030") + rect(cx - 7, cy - r - 20, 14, 5, "#6a4a2a"))
-    # Two stoneware crocks for the pickling, stood by the wall.
-    for x, h in ((244, 40), (300, 34)):
+    # Two stoneware crocks for the pickling, stood by the wall; the nearer one is a piece
+    # of its own (`crock`), standing in front of the bottle left among them.
+    for x in (244, 300):
         out.append(kit.floor_shadow(x, 488, 14, 3, 0.45))
-        out.append(f'<path d="M{x - 12} 488 Q{x - 16} {488 - h / 2} {x - 10} {488 - h} H{x + 10} Q{x + 16} {488 - h / 2} {x + 12} 488 Z" fill="#b8a888"/>'
-                   f'<path d="M{x - 12} {488 - h * 0.55} Q{x} {488 - h * 0.62} {x + 13} {488 - h * 0.55} V{488 - h + 2} H{x - 12} Z" fill="#6a4a2a"/>'
-                   f'<path d="M{x - 8} {488 - h - 3} H{x + 8} V{488 - h + 1} H{x - 8} Z" fill="#5a3a20"/>'
-                   f'<path d="M{x - 8} 484 Q{x - 11} {488 - h / 2} {x - 7} {488 - h * 0.5}" stroke="#f0e8d8" stroke-width="1.4" fill="none" opacity="0.5"/>')
+    out.append(crock(300, 488, 34))
     return "".join(out)
+
+
+def crock(x, base, h):
+    """A stoneware crock, glazed brown over its shoulder, standing at (x, base)."""
+    return (f'<path d="M{x - 12} {base} Q{x - 16} {base - h / 2} {x - 10} {base - h} H{x + 10} Q{x + 16} {base - h / 2} {x + 12} {base} Z" fill="#b8a888"/>'
+            f'<path d="M{x - 12} {base - h * 0.55} Q{x} {base - h * 0.62} {x + 13} {base - h * 0.55} V{base - h + 2} H{x - 12} Z" fill="#6a4a2a"/>'
+            f'<path d="M{x - 8} {base - h - 3} H{x + 8} V{base - h + 1} H{x - 8} Z" fill="#5a3a20"/>'
+            f'<path d="M{x - 8} {base - 4} Q{x - 11} {base - h / 2} {x - 7} {base - h * 0.5}" stroke="#f0e8d8" stroke-width="1.4" fill="none" opacity="0.5"/>')
 
 
 def hooks_and_clutter():
@@ -275,6 +281,7 @@ def cellar():
     room.piece("keg", 84, 94, keg())
     room.piece("ladder", 76, 330, ladder())
     room.piece("apron", 32, 96, apron())
+    room.piece("crock", 32, 46, crock(16, 46, 40))
     room.write()
 
 
