@@ -96,7 +96,6 @@ def cast_shadows():
     return "".join(f'<polygon points="{pts}" fill="#1e2a20" opacity="0.16"/>' for pts in (
         "580,244 640,250 640,404 580,404",          # the chimney breast on the wall
         "996,110 1024,120 1024,470 996,466",        # the cabinet
-        "338,270 352,272 352,300 338,300",          # the bell pull's tassel
         "632,446 760,470 744,500 626,500"))         # the tea table on the rug
 
 
@@ -136,7 +135,6 @@ def fireplace(room):
         + rect(420, 110, 26, 32, "#a08050", 'opacity="0.45"')            # a picture on that wall
         + rect(404, 196, 140, 40, "#8a6440", 'opacity="0.35"') + "</g>",
         path("M420 110 Q440 90 470 86 L430 190 Q410 160 420 110 Z", "#ffffff", 'opacity="0.35"'),
-        rect(400, 150, 18, 60, "#8a3a44", 'opacity="0.25"'),
         path("M446 66 Q470 52 494 66 L470 76 Z", gilt),
         # surround, mantel shelf and hearth
         rect(x0 - 10, 240, x1 - x0 + 20, 12, marble, 'rx="2"'), rect(x0 - 4, 252, x1 - x0 + 8, 6, "#a89c88"),
@@ -145,10 +143,10 @@ def fireplace(room):
         path(f"M{x0+54} 404 V296 Q470 276 {x1-54} 296 V404 Z", "#1a120e"),
         # the basket grate with last night's embers and the burnt letter
         path("M420 392 Q470 370 520 392 Z", embers),
+        burnt_letter(440, 384),
         rect(416, 392, 108, 10, "#2a2628", 'rx="2"'),
         "".join(rect(x, 364, 3, 30, "#3a3638") for x in range(424, 520, 12)),
         rect(418, 362, 104, 4, "#4a4648"),
-        burnt_letter(438, 388),
         path("M478 392 q6 -8 14 -4 q6 4 12 -2", "none", 'stroke="#6a6060" stroke-width="2" opacity="0.7"'),
         rect(x0 - 4, 404, x1 - x0 + 8, 14, "#d8ccb8"), rect(x0 - 4, 404, x1 - x0 + 8, 2, "#ffffff", 'opacity="0.7"'),
         # brass fender and fire irons
@@ -161,21 +159,25 @@ def fireplace(room):
 
 
 def mantel_dog(cx=392, flip=1):
-    """One of the pair of Staffordshire spaniels on the mantel shelf."""
-    return (path(f"M{cx-9*flip} 240 v-14 q0 -10 {9*flip} -12 q{10*flip} -2 {10*flip} 10 v16 Z", "#f4eee4")
-            + ellipse(cx + 2 * flip, 214, 6, 7, "#f4eee4") + ellipse(cx + 4 * flip, 212, 3, 4, "#b07040")
-            + ellipse(cx - 3 * flip, 230, 3, 4, "#b07040") + rect(cx - 6, 222, 12, 3, GOLD))
+    """One of the pair of Staffordshire spaniels on the mantel shelf: sat up on a gilt-lined
+    base, long russet ears, a gold collar and locket."""
+    white, russet = "#f6f0e6", "#b06a3a"
+    return (rect(cx - 11, 236, 22, 4, "#efe6d4", 'rx="1"') + rect(cx - 11, 236, 22, 1, GOLD)
+            + path(f"M{cx-9} 236 Q{cx-11} 222 {cx-6} 216 H{cx+6} Q{cx+11} 222 {cx+9} 236 Z", white)
+            + ellipse(cx + 5 * flip, 230, 4, 5, russet)
+            + path(f"M{cx-3} 236 V224 M{cx+3} 236 V224", "none", 'stroke="#c8bca8" stroke-width="1"')
+            + ellipse(cx, 209, 6.5, 6, white)
+            + ellipse(cx - 6, 213, 2.8, 6, russet) + ellipse(cx + 6, 213, 2.8, 6, russet)
+            + ellipse(cx + flip, 213, 3.2, 2.4, "#fbf8f2") + ellipse(cx + flip, 212, 1.2, 0.9, "#2a1a14")
+            + ellipse(cx - 2.2, 208, 0.9, 0.9, "#2a1a14") + ellipse(cx + 2.2, 208, 0.9, 0.9, "#2a1a14")
+            + rect(cx - 5, 217, 10, 1.8, GOLD) + ellipse(cx, 220, 1.4, 1.4, GOLD))
 
 
 def mantel_props(room):
     """Things that live on the mantel shelf: a pair of Staffordshire dogs, a spill vase, a
     letter rack and a card propped against the mirror."""
     out = []
-    for cx, flip in ((548, -1),):
-        out.append(path(f"M{cx-9*flip} 240 v-14 q0 -10 {9*flip} -12 q{10*flip} -2 {10*flip} 10 v16 Z", "#f4eee4"))
-        out.append(ellipse(cx + 2 * flip, 214, 6, 7, "#f4eee4"))
-        out.append(ellipse(cx + 4 * flip, 212, 3, 4, "#b07040"))
-        out.append(rect(cx - 6, 222, 12, 3, GOLD))
+    out.append(mantel_dog(548, -1))
     out.append(path("M520 240 l-4 -22 h12 l-4 22 Z", "#5a8aa0"))  # spill vase
     out.append(ellipse(408, 239, 14, 3.5, "#c8a050") + path("M421 238 q7 -2 7 -8", "none", 'stroke="#c8a050" stroke-width="2.5"'))  # chamberstick
     out.append(path("M516 218 l2 -12 M520 218 l1 -14 M524 218 l-1 -11", "none", 'stroke="#e8d8b0" stroke-width="1.5"'))
@@ -230,8 +232,11 @@ def bureau(room):
         rect(612, 288, 54, 4, "#1e3a2a"),
         rect(676, 280, 30, 8, "#f8f2e2", 'transform="rotate(-4 690 284)"'),
         path("M682 282 h18 M682 285 h12", "none", 'stroke="#3a3050" stroke-width="0.8"'),
-        rect(718, 282, 28, 7, "#c8a050", 'rx="1"'), ellipse(726, 279, 4, 4, "#1a1a2a"), ellipse(738, 279, 4, 4, "#1a1a2a"),
-        path("M726 276 Q724 262 716 252", "none", 'stroke="#f4f0e6" stroke-width="2"'),
+        rect(716, 284, 32, 5, "#c8a050", 'rx="1"'), rect(716, 284, 32, 1.2, "#f0d890"),
+        path("M720 284 l1 -8 h8 l1 8 Z M734 284 l1 -8 h8 l1 8 Z", "#d8e4ec", 'stroke="#8aa0b0" stroke-width="0.6"'),
+        rect(721, 273, 8, 3, "#a8a8b0", 'rx="1"'), rect(735, 273, 8, 3, "#a8a8b0", 'rx="1"'),
+        path("M739 274 L760 246 Q752 262 741 275 Z", "#f8f4ea", 'stroke="#b8ae98" stroke-width="0.5"'),
+        path("M739 274 L758 249", "none", 'stroke="#8a7a60" stroke-width="0.6"'),
     ]
     return "".join(out)
 
@@ -368,16 +373,24 @@ def side_pieces(room):
     out = [
         # a pair of watercolours either side of the mirror
         kit.picture_frame(536, 86, 46, 58, GOLD, "#f0e4d0",
-                          ellipse(559, 110, 10, 12, "#c8909a") + path("M549 136 Q559 120 569 136 Z", "#6a7a9a")),
+                          path("M544 138 Q546 122 559 120 Q572 122 574 138 Z", "#6a7a9a")
+                          + ellipse(559, 106, 10, 11, "#6a4030") + ellipse(559, 110, 7, 8.5, "#f0cdb8")
+                          + ellipse(556, 108, 0.9, 0.9, "#3a2418") + ellipse(562, 108, 0.9, 0.9, "#3a2418")
+                          + path("M557 114 q2 1 4 0", "none", 'stroke="#b0606a" stroke-width="0.9"')
+                          + path("M552 101 Q559 95 566 101", "none", 'stroke="#8a5a40" stroke-width="2"')),
         # a bracket clock on a wall shelf between bureau and cabinet
         # the wastepaper basket by the bureau, full of screwed-up drafts
         path("M768 466 L773 432 H797 L802 466 Z", "#b08a58"),
         "".join(path(f"M{x} 434 l1 30", "none", 'stroke="#7a5a34" stroke-width="1"') for x in range(776, 798, 5)),
         ellipse(780, 430, 7, 5, "#f4ecd8"), ellipse(791, 428, 6, 4, "#efe4c8"),
-        # hyacinths in a glass on the sill
-        path("M190 364 l-4 -18 h22 l-4 18 Z", "#d8e4f0", 'stroke="#6a8ab8" stroke-width="1"'),
-        "".join(ellipse(197 + dx, 334 - dy, 3.5, 3.5, "#8a6ad0") for dx, dy in ((0, 0), (-2, 6), (2, 11), (0, 16), (3, 4), (-3, 12))),
-        path("M192 346 q-4 -12 -8 -16 M204 346 q4 -12 9 -14", "none", 'stroke="#5a8a4a" stroke-width="2"'),
+        # a hyacinth forced in its tall glass on the sill, and the saucer the acorns sit in
+        path("M200 364 h16 l-3 -10 q-4 -8 -1 -16 q4 -4 2 -8 h-12 q-2 4 2 8 q3 8 -1 16 Z", "#d8e4f0",
+             'stroke="#6a8ab8" stroke-width="1" opacity="0.85"'),
+        ellipse(208, 328, 7, 6, "#c8a878"),
+        path("M208 324 V300 M205 326 q-8 -14 -6 -30 M211 326 q8 -14 7 -28", "none", 'stroke="#5a8a4a" stroke-width="2.5"'),
+        "".join(ellipse(208 + dx, 296 - dy, 4, 3.5, "#8a6ad0") for dx, dy in
+                ((0, 0), (-3, 6), (3, 6), (-3, 12), (3, 12), (0, 18), (-2, 24), (2, 24), (0, 29))),
+        ellipse(122, 361, 20, 3.5, "#f8f6f0", 'stroke="#6a8ab8" stroke-width="1.2"'),
         # the open sewing box the wools fell from
         kit.floor_shadow(740, 508, 34, 3, 0.3),
         rect(712, 480, 56, 24, "#7a4a2a", 'rx="2"') + path("M712 480 l8 -18 h56 l-8 18 Z", "#a06a40")
@@ -423,11 +436,23 @@ def fire_screen(room):
             + ellipse(29, 37, 10, 12, "#c8707a") + ellipse(29, 37, 4, 5, "#f0d070"))
 
 
+def sweet_pea(x, y, colour, shade):
+    """One sweet pea: a ruffled standard petal over two small wings and a keel."""
+    return (path(f"M{x-7} {y+1} Q{x-8} {y-7} {x-3} {y-6} Q{x} {y-9} {x+3} {y-6} Q{x+8} {y-7} {x+7} {y+1} Q{x} {y-1} {x-7} {y+1} Z",
+                 colour)
+            + path(f"M{x} {y-6} V{y-1}", "none", f'stroke="{shade}" stroke-width="0.6"')
+            + ellipse(x - 2.5, y + 2, 2.6, 2.4, shade) + ellipse(x + 2.5, y + 2, 2.6, 2.4, shade)
+            + ellipse(x, y + 3.5, 1.4, 1.8, "#f4e8ec"))
+
+
 def tea_vase(room):
     """A posy of sweet peas in a glass on the tea table."""
-    blooms = "".join(ellipse(x, y, 7, 6, c) for x, y, c in
-                     [(10, 10, "#d87a9a"), (22, 6, "#b07ad0"), (32, 12, "#f0a0b8"), (16, 20, "#e8d0f0"), (28, 22, "#d87a9a")])
-    return (blooms + path("M14 24 L20 40 M26 24 L22 40", "none", 'stroke="#5a8a4a" stroke-width="1.5"')
+    blooms = "".join(sweet_pea(x, y, c, shade) for x, y, c, shade in
+                     [(10, 10, "#d87a9a", "#a8506e"), (22, 6, "#b07ad0", "#7a4a9a"), (32, 12, "#f0a0b8", "#c8708a"),
+                      (16, 20, "#e8d0f0", "#b89ac8"), (28, 22, "#d87a9a", "#a8506e")])
+    leaves = (path("M12 30 q-8 -2 -10 -8 q7 0 10 8 Z M30 30 q8 -3 10 -9 q-7 1 -10 9 Z", "#5a8a4a")
+              + path("M8 20 q-5 -3 -3 -8 M36 22 q5 -4 3 -9", "none", 'stroke="#6a9a5a" stroke-width="0.8"'))
+    return (leaves + blooms + path("M14 24 L20 40 M26 24 L22 40", "none", 'stroke="#5a8a4a" stroke-width="1.5"')
             + path("M12 38 H32 L29 62 H15 Z", "#d8ecf0", 'opacity="0.75" stroke="#a8c0c8" stroke-width="1"'))
 
 

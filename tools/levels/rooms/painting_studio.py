@@ -53,9 +53,23 @@ def shelves(room):
                    + rect(x, 146, 14, 5, "#6a5440", 'rx="1"'))
     # A plaster cast of a hand, a skull, rolls of canvas on the lower shelf.
     out.append('<path d="M150 270 L148 240 Q150 230 156 236 L158 226 Q162 220 166 228 L168 222 Q172 218 175 226 L176 232 Q182 230 180 244 L176 270 Z" fill="#eeeae0"/>')
-    out.append('<ellipse cx="204" cy="254" rx="14" ry="16" fill="#e8e0cc"/><circle cx="199" cy="252" r="3.5" fill="#4a4034"/><circle cx="209" cy="252" r="3.5" fill="#4a4034"/>')
+    out.append(skull(204, 270))
     out.append(rect(30, 256, 50, 12, "#e8dcc0", 'rx="6"') + rect(34, 244, 44, 12, "#d8ccb0", 'rx="6"'))
     return "".join(out)
+
+
+def skull(cx, base_y):
+    """A drawing-class skull: domed cranium, deep sockets, the nose cavity and a row of teeth."""
+    bone, dark = "#e8e0cc", "#4a4034"
+    return (f'<path d="M{cx - 14} {base_y - 16} Q{cx - 17} {base_y - 40} {cx} {base_y - 41} Q{cx + 17} {base_y - 40} {cx + 14} {base_y - 16} '
+            f'Q{cx + 10} {base_y - 12} {cx + 8} {base_y - 9} H{cx - 8} Q{cx - 10} {base_y - 12} {cx - 14} {base_y - 16} Z" fill="{bone}"/>'
+            + rect(cx - 8, base_y - 10, 16, 9, bone, 'rx="2"')
+            + f'<path d="M{cx - 12} {base_y - 25} Q{cx - 6} {base_y - 30} {cx - 2} {base_y - 24} Q{cx - 4} {base_y - 17} {cx - 10} {base_y - 19} Z'
+            f' M{cx + 12} {base_y - 25} Q{cx + 6} {base_y - 30} {cx + 2} {base_y - 24} Q{cx + 4} {base_y - 17} {cx + 10} {base_y - 19} Z'
+            f' M{cx} {base_y - 19} l-2.5 5 h5 Z" fill="{dark}"/>'
+            + f'<path d="M{cx - 7} {base_y - 6} H{cx + 7}' + "".join(f' M{cx + d} {base_y - 9} V{base_y - 2}' for d in (-4, 0, 4))
+            + f'" stroke="{dark}" stroke-width="1"/>'
+            + f'<path d="M{cx - 10} {base_y - 35} Q{cx - 4} {base_y - 39} {cx + 4} {base_y - 38}" stroke="#fffaf0" stroke-width="2" fill="none" opacity="0.7"/>')
 
 
 def still_life_table(room):
@@ -83,7 +97,7 @@ def easel(room):
     legs = ('<path d="M596 436 L682 118 M784 436 L698 118" stroke="#7a5430" stroke-width="7" stroke-linecap="round"/>'
             '<path d="M690 110 V150" stroke="#8a6038" stroke-width="9"/>' + rect(676, 140, 28, 10, "#6a4424", 'rx="2"')
             + '<path d="M606 400 H774" stroke="#6a4424" stroke-width="4"/>')
-    return (kit.floor_shadow(690, 432, 80, 6) + chest + legs
+    return (kit.floor_shadow(690, 432, 80, 6) + legs + chest
             + '<path d="M620 330 L628 150 M760 330 L752 150" stroke="#5a3a1e" stroke-width="3" stroke-opacity="0.6"/>'
             + rect(614, 150, 152, 180, canvas)
             + '<rect x="626" y="162" width="128" height="156" fill="#6a7a6a" opacity="0.35"/>'
@@ -117,6 +131,7 @@ def model_chair(room):
             + '<path d="M940 384 V250 Q944 236 960 236 H990 Q1006 236 1008 250 V384" fill="none" stroke="#4a2a14" stroke-width="8"/>'
             + rect(932, 320, 84, 14, "#5a3a1a", 'rx="3"')
             + '<ellipse cx="976" cy="329" rx="28" ry="2.5" fill="#2a1606" opacity="0.5"/>'  # the palette knife laid on the seat
+            + '<ellipse cx="972" cy="322" rx="30" ry="3" fill="#1a0a02" opacity="0.45"/>'  # the dagger's shadow on the seat
             + '<path d="M944 252 Q976 240 1004 252 L1010 320 Q978 310 942 322 Z" fill="#8a2a3a" opacity="0.85"/>'
             + '<path d="M950 330 Q948 360 954 382 M1006 330 Q1010 360 1004 382" stroke="#4a2a14" stroke-width="6" fill="none"/>')
 
@@ -161,11 +176,13 @@ def studio_tools(room):
     return (kit.floor_shadow(566, 452, 30, 3)
             + '<ellipse cx="566" cy="398" rx="24" ry="6" fill="#9a7a54"/>'
             + '<path d="M548 402 L540 452 M584 402 L592 452 M566 404 V450" stroke="#6a4a2a" stroke-width="5"/>'
-            + '<path d="M602 412 L782 164" stroke="#5a3a1e" stroke-width="3"/><circle cx="782" cy="164" r="5" fill="#e8e0d0"/>'
+            + '<path d="M800 424 L769 196" stroke="#5a3a1e" stroke-width="3"/><circle cx="769" cy="194" r="4.5" fill="#e8e0d0"/>'
             + "".join(f'<path d="M{x} 346 L{x + d} 318" stroke="#6a4a2a" stroke-width="2"/>' for x, d in ((872, -6), (878, -2), (886, 6)))
             # A lay figure on the top shelf, and the painter's smock on a peg by the stove.
             + '<path d="M178 176 V170 M172 170 H184" stroke="#8a6a44" stroke-width="2"/><circle cx="178" cy="140" r="5" fill="#c8a070"/>'
             '<path d="M178 145 V160 M178 160 L172 170 M178 160 L186 168 M178 149 L170 156 M178 149 L188 142" stroke="#c8a070" stroke-width="3" stroke-linecap="round"/>'
+            # The peg the sitar hangs from by a cord, right of the window.
+            + '<path d="M891 195 L888 206 M891 195 L894 206" stroke="#6a4a2a" stroke-width="1.2"/><circle cx="891" cy="194" r="3.2" fill="#4a3020"/>'
             + '<circle cx="436" cy="200" r="3" fill="#3a2a1a"/>'
             '<path d="M436 202 Q410 214 414 300 Q426 306 436 300 Q446 306 458 300 Q462 214 436 202 Z" fill="#6a7c94"/>'
             '<path d="M424 240 l4 3 M444 262 l5 -2 M430 280 l3 4" stroke="#c83a2a" stroke-width="2.5"/>'
@@ -226,8 +243,10 @@ def floor_clutter(room):
                       f'<path d="M{x + d} {426 + abs(d)} l{d / 4:.1f} -8" stroke="{c}" stroke-width="4" stroke-linecap="round"/>'
                       for x, d, c in ((524, -10, "#c83a2a"), (530, -2, "#2a2a2a"), (536, 6, "#e8c02a"), (542, 12, "#2a5aa8")))
     books = "".join(rect(686 + dx, y, w, 9, c, 'rx="1"') for dx, y, w, c in ((0, 494, 60, "#5a2a2a"), (4, 485, 52, "#2a4a5a"), (-2, 476, 56, "#6a5a2a")))
-    frames = ('<path d="M226 512 L238 438 H316 L310 512 Z" fill="none" stroke="#c8a050" stroke-width="7"/>'
-              '<path d="M246 512 L254 456 H330 L328 512 Z" fill="none" stroke="#6a4424" stroke-width="6"/>')
+    frames = ('<path d="M246 512 L254 456 H330 L328 512 Z" fill="#b8a888" stroke="#6a4424" stroke-width="6"/>'
+              '<path d="M254 470 Q290 462 324 474 M252 492 Q290 484 326 496" stroke="#8a7a5a" stroke-width="2" fill="none" opacity="0.6"/>'
+              '<path d="M226 512 L238 438 H316 L310 512 Z" fill="none" stroke="#c8a050" stroke-width="7"/>'
+              '<path d="M229 509 L240 441 H313" fill="none" stroke="#f0d890" stroke-width="1.5" opacity="0.7"/>')
     return (kit.cast_shadow(room, 510, 560, 504, -30, 4, 0.35) + brushes
             + f'<path d="M512 470 H558 Q562 490 554 504 H516 Q508 490 512 470 Z" fill="{crock}"/>' + rect(510, 466, 50, 6, "#c8bca0", 'rx="2"')
             + kit.cast_shadow(room, 680, 748, 504, -30, 4, 0.35) + books
