@@ -114,13 +114,13 @@ struct BusiestLevel : Drawing {
 
 }  // namespace
 
-// With a file name, the timed frame of the level is also written there as a PNG.
+// With a file name, the timed frame of the level is also written there as a PNG, drawn
+// after the timed batches, as they drew it.
 int main(int argc, char** argv) {
   try {
     const int level = busiest_level();
     PictureOnly picture_only(level);
     BusiestLevel busiest_level(level);
-    if (argc > 1) busiest_level.app.screenshot(argv[1]);
     // Batches of the two in turns, so that a busy moment of the machine weighs on both.
     std::vector<double> picture_runs, busiest_runs;
     for (int i = 0; i < 3; ++i) batch_ms(picture_only.app), batch_ms(busiest_level.app);
@@ -128,9 +128,13 @@ int main(int argc, char** argv) {
       picture_runs.push_back(batch_ms(picture_only.app));
       busiest_runs.push_back(batch_ms(busiest_level.app));
     }
+    if (argc > 1) busiest_level.app.screenshot(argv[1]);
     const double picture = median(picture_runs), busiest = median(busiest_runs);
     std::printf("picture-only frame %.2f ms, level %d zoomed with a hint and two fades %.2f ms\n",
                 picture, level, busiest);
+    const auto& drawn = busiest_level.app.compositor().last_frame();
+    std::printf("level frame: %zu items copied with the still frame, %zu drawn over it\n",
+                drawn.from_still_frame, drawn.drawn);
     std::printf("figure: frame_ratio = %.2f x (goal <= 2.0)\n", busiest / picture);
     return 0;
   } catch (const std::exception& e) {

@@ -1,6 +1,9 @@
 // The cost of a drawn frame in the real window (offscreen driver, 1920 x 1080): a
 // level-like screen (a full-screen room picture rasterized at 2048 x 1234, 60 object
-// sprites, 20 text fields) against a frame that copies only the picture, in one run.
+// sprites, 20 text fields) against a frame that copies only the picture, in one run. Nothing
+// on that screen moves, so it is copied whole from the compositor's still frame; the same
+// screen drawn item by item, as while every item changes (the zoomed room dragged), is
+// measured beside it.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -68,35 +71,42 @@ struct Bench {
   rt::Stage stage;
   platform::Window window{{.width = kWidth, .height = kHeight, .vsync = false}};
   platform::App app{window, stage, artist, log};
-  explicit Bench(bool full) {
+  Bench(bool full, bool keep_still) {
     auto game = room();
     stage.root()->add_child(game);
     if (full) add_level_furniture(game, *stage.root());
+    app.compositor().keep_still_frame(keep_still);
     app.draw();  // the first frame rasterizes and uploads everything
   }
 };
 
+enum class Screen { PictureOnly, Level, LevelItemByItem };
+
 // One window for the whole run; each screen is set up once, outside the timing.
-void frame(benchmark::State& state, bool full) {
+void frame(benchmark::State& state, Screen screen) {
   static Bench* current = nullptr;
-  static bool current_full = false;
-  if (!current || current_full != full) {
+  static Screen current_screen{};
+  if (!current || current_screen != screen) {
     delete current;
-    current = new Bench(full);
-    current_full = full;
+    current = new Bench(screen != Screen::PictureOnly, screen != Screen::LevelItemByItem);
+    current_screen = screen;
   }
   for (auto _ : state) current->app.draw();
-  state.counters["items"] = double(full ? 81 : 1);
+  state.counters["items"] = double(screen != Screen::PictureOnly ? 81 : 1);
 }
 
 void BM_LevelFrame(benchmark::State& state) {
-  frame(state, true);
+  frame(state, Screen::Level);
+}
+void BM_LevelFrameItemByItem(benchmark::State& state) {
+  frame(state, Screen::LevelItemByItem);
 }
 void BM_PictureOnlyFrame(benchmark::State& state) {
-  frame(state, false);
+  frame(state, Screen::PictureOnly);
 }
 BENCHMARK(BM_PictureOnlyFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_LevelFrameItemByItem)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 

@@ -21,8 +21,10 @@ build="$(cd "$build" && pwd)"  # the room scripts run from the repo's folder
 echo "== Frames at 1920 x 1080 (offscreen driver)"
 "$build/bench/platform_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true |
   tee "$tmp/frames.txt"
-awk '$1 ~ /^BM_PictureOnlyFrame.*_median$/ { p = $2 } $1 ~ /^BM_LevelFrame.*_median$/ { l = $2 }
-     END { if (p > 0) printf "level frame / picture-only frame (medians): %.2f (target at most 2.0)\n", l / p }' \
+awk '$1 ~ /^BM_PictureOnlyFrame\/.*_median$/ { p = $2 } $1 ~ /^BM_LevelFrame\/.*_median$/ { l = $2 }
+     $1 ~ /^BM_LevelFrameItemByItem\/.*_median$/ { all = $2 }
+     END { if (p > 0) printf "level frame / picture-only frame (medians): %.2f (target at most 2.0); " \
+                             "drawn item by item: %.2f\n", l / p, all / p }' \
   "$tmp/frames.txt"
 echo
 echo "== The busiest level screen of the game at 1920 x 1080 (offscreen driver)"

@@ -55,6 +55,7 @@ class App {
 
   Window& window() { return window_; }
   const Window& window() const { return window_; }
+  Compositor& compositor() { return compositor_; }
   const Compositor& compositor() const { return compositor_; }
   // What every cache of the art and the compositor holds, and the resident memory.
   std::string memory_report() const;

@@ -247,22 +247,26 @@ void Stage::advance_frames() {
 
 // --- drawing ---
 
-void Stage::collect(const Element& el, const Affine& parent, double alpha,
-                    const std::optional<ColorTransform>& tint, std::vector<DrawItem>& out) const {
+void Stage::collect(const Element& el, const Inherited& parent, std::vector<DrawItem>& out) const {
   if (!el.visible) return;
-  const Affine m = parent * el.local_transform();
-  const double a = alpha * std::clamp(el.alpha, 0.0, 1.0);
-  const auto& t = el.tint ? el.tint : tint;
-  if (a <= 0) return;
+  const Inherited mine{
+      parent.transform * el.local_transform(), parent.alpha * std::clamp(el.alpha, 0.0, 1.0),
+      el.tint ? el.tint : parent.tint,
+      parent.moving || (el.playing() && el.frame_count() > 1) || clock_.tweening(&el)};
+  if (mine.alpha <= 0) return;
   const bool draws = el.kind() == Element::Kind::Text ? !el.text.empty() : !el.drawn_look().empty();
-  if (draws && el.shadow && el.kind() == Element::Kind::Sprite) out.push_back({&el, m, a, t, true});
-  if (draws) out.push_back({&el, m, a, t});
-  for (const auto& c : el.children()) collect(*c, m, a, t, out);
+  const DrawItem item{&el, mine.transform, mine.alpha, mine.tint, false, mine.moving};
+  if (draws && el.shadow && el.kind() == Element::Kind::Sprite) {
+    out.push_back(item);
+    out.back().shadow = true;
+  }
+  if (draws) out.push_back(item);
+  for (const auto& c : el.children()) collect(*c, mine, out);
 }
 
 void Stage::collect_draw_list(std::vector<DrawItem>& out) const {
   out.clear();
-  collect(*root_, Affine{}, 1, std::nullopt, out);
+  collect(*root_, {Affine{}, 1, std::nullopt, false}, out);
 }
 
 }  // namespace rt

@@ -31,6 +31,8 @@ struct DrawItem {
   double alpha;                        // accumulated through the containers, clamped to 0..1
   std::optional<ColorTransform> tint;  // the nearest one on the element or a container
   bool shadow = false;                 // the element's contact shadow, drawn just before it
+  // It, or a container, plays its frames or is being tweened: it changes as time passes.
+  bool moving = false;
 };
 
 class Stage {
@@ -121,8 +123,14 @@ class Stage {
   void dispatch(EventType type, const ElementPtr& target, Point p);
   void update_hover(const ElementPtr& target);
   void advance_frames();
-  void collect(const Element& el, const Affine& parent, double alpha,
-               const std::optional<ColorTransform>& tint, std::vector<DrawItem>& out) const;
+  // What a container hands down to its children's draw items.
+  struct Inherited {
+    Affine transform;
+    double alpha;
+    std::optional<ColorTransform> tint;
+    bool moving;
+  };
+  void collect(const Element& el, const Inherited& parent, std::vector<DrawItem>& out) const;
 
   ElementPtr root_;
   Clock clock_;

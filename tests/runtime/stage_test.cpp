@@ -357,5 +357,39 @@ TEST_F(StageFixture, AShadowIsDrawnJustBeforeItsElementAndTakesNoTaps) {
   EXPECT_EQ(items.size(), 1u);  // a faded object leaves no shadow behind
 }
 
+// The platform keeps still pictures composed: what plays its frames or is tweened, and
+// everything inside it, is marked as moving; the rest, and a one-frame "animation", is not.
+TEST_F(StageFixture, WhatPlaysOrIsTweenedIsMarkedMovingWithEverythingInsideIt) {
+  auto room = box("room", {0, 0, 400, 300});
+  auto marker = box("marker", {10, 10, 20, 20});
+  marker->set_frames(std::vector<FrameLook>(3, FrameLook{Look::parse("x.svg"), {}, {}}));
+  auto ring = box("ring", {0, 0, 5, 5});
+  marker->add_child(ring);
+  auto fading = box("fading", {50, 50, 20, 20});
+  auto still = box("still", {90, 90, 20, 20});
+  auto one_frame = box("one_frame", {120, 90, 20, 20});
+  for (const auto& e : {marker, fading, still, one_frame}) room->add_child(e);
+  stage.root()->add_child(room);
+  marker->goto_and_play(1);
+  one_frame->play();
+  stage.clock().tween(fading, TweenProperty::Alpha, 1, 0.5, 2000, Ease::Linear);
+
+  auto moving = [&] {
+    std::map<std::string, bool> out;
+    std::vector<DrawItem> items;
+    stage.collect_draw_list(items);
+    for (const auto& item : items) out[item.element->name()] = item.moving;
+    return out;
+  };
+  const std::map<std::string, bool> playing{{"room", false},  {"marker", true},
+                                            {"ring", true},   {"fading", true},
+                                            {"still", false}, {"one_frame", false}};
+  EXPECT_EQ(moving(), playing);
+  marker->stop();
+  stage.advance(2500);  // the fade is over
+  for (const auto& [name, is_moving] : moving()) EXPECT_FALSE(is_moving) << name;
+  EXPECT_EQ(moving().size(), playing.size());
+}
+
 }  // namespace
 }  // namespace rt
