@@ -5,6 +5,7 @@ pots, a palm in its tub, a vine along the iron truss and Finch's potting bench.
 
     python3 tools/levels/rooms/greenhouse.py   (writes assets/art/rooms/level_11*.svg)
 """
+import math
 import random
 
 import kit
@@ -36,6 +37,12 @@ def pot(cx, base, w, h, fill=TERRACOTTA):
             + rect(cx - w / 2 - 2, base - h - 4, w + 4, 6, "#d8805a", 'rx="1.5"')
             + path(f"M{fmt(cx - w * 0.3)} {fmt(base - h + 4)} L{fmt(cx - w * 0.24)} {fmt(base - 2)}", "none",
                    'stroke="#ffffff" stroke-width="2" opacity="0.18"'))
+
+
+def nail(x, y):
+    """A wrought nail in the bench's backboard, lit from above."""
+    return (ellipse(x + 1, y + 1.5, 3, 3, "#1e140a", 'opacity="0.5"') + ellipse(x, y, 3, 3, "#3a3430")
+            + ellipse(x - 0.8, y - 0.9, 1.2, 1.1, "#a8a8a0"))
 
 
 def potted(cx, base, kind, seed):
@@ -133,6 +140,7 @@ def staging(room):
     kinds = ("geranium", "fern", "fuchsia", "geranium", "palm", "fern", "geranium")
     out += [potted(x, 258, kinds[i % 7], i) for i, x in enumerate(range(30, 290, 44))]
     out += [potted(x, 330, kinds[(i + 3) % 7], 20 + i) for i, x in enumerate(range(40, 380, 54))]
+    out += [pot(228, 258, 18, 14, "#b86038"), pot(337, 330, 20, 15)]
     # under the staging: a sack of peat, stacked pots in the shade
     out += [peat_sack(room), pot(150, 452, 26, 20, "#a85a34"), pot(150, 434, 26, 20, "#b86038"), pot(260, 452, 30, 24, "#a85a34")]
     return "".join(out)
@@ -177,13 +185,14 @@ def potting_bench(room):
            rect(646, 352, 12, 100, "#6a4e30"), rect(1004, 352, 12, 100, "#6a4e30"),
            rect(646, 420, 370, 6, "#6a4e30")]
     out += [pot(x, 240, 22, 18) for x in range(670, 1000, 30) if x not in (790, 820)]
+    out.append(pot(805, 240, 20, 15))  # the tulip's
     # tools hung on the board: trowel, fork, shears, a coil of raffia, a dibber
     out += [path("M700 262 V300 M700 300 l-7 4 l7 18 l7 -18 Z", "#8a8e88", 'stroke="#5a3a22" stroke-width="3"'),
             path("M740 262 V296 M732 296 v20 M740 296 v22 M748 296 v20 M732 296 h16", "none", 'stroke="#6a6e68" stroke-width="2.5"'),
             path("M780 264 l12 40 M800 264 l-12 40", "none", 'stroke="#5a5e58" stroke-width="3"') + ellipse(790, 298, 5, 5, "#5a5e58"),
             ellipse(850, 290, 16, 14, "none", 'stroke="#d8c080" stroke-width="5"'),
             path("M950 262 l6 44", "none", 'stroke="#b89868" stroke-width="5" stroke-linecap="round"'),
-            ellipse(908, 268, 2.5, 2.5, "#3a3430")]  # the nail for the key
+            nail(908, 268)]  # the key hangs on it by its bow
     # on the top: a seed tray of seedlings, a ball of twine, labels
     out += [rect(900, 326, 70, 14, "#8a6a44") + "".join(leaf(x, 326, 8, -90, LEAF_LIGHT) for x in range(906, 968, 7)),
             ellipse(880, 334, 8, 7, "#d8c080"),
@@ -356,11 +365,22 @@ def pot_stack(room):
 
 
 def fern(room):
-    fronds = "".join(
-        path(f"M60 90 Q{60 + dx * 0.5} {50 + dy * 0.4} {60 + dx} {dy}", "none", f'stroke="{LEAF_DARK}" stroke-width="6" stroke-linecap="round"')
-        + path(f"M60 90 Q{60 + dx * 0.5} {50 + dy * 0.4} {60 + dx} {dy}", "none", f'stroke="{LEAF_LIGHT}" stroke-width="2.5" stroke-dasharray="3 3"')
-        for dx, dy in [(-56, 36), (-40, 10), (-14, 0), (12, 2), (38, 12), (56, 40), (-54, 66), (54, 70)])
-    return fronds
+    """A Boston fern in the floor by the staging: arching fronds set with paired leaflets."""
+    out = []
+    for dx, dy in [(-56, 36), (-40, 10), (-14, 0), (12, 2), (38, 12), (56, 40), (-54, 66), (54, 70)]:
+        c = (60 + dx * 0.5, 50 + dy * 0.4)
+        out.append(path(f"M60 90 Q{fmt(c[0])} {fmt(c[1])} {60 + dx} {dy}", "none", f'stroke="{LEAF_DARK}" stroke-width="2" stroke-linecap="round"'))
+        for i in range(2, 12):
+            t = i / 12
+            x = (1 - t) ** 2 * 60 + 2 * (1 - t) * t * c[0] + t * t * (60 + dx)
+            y = (1 - t) ** 2 * 90 + 2 * (1 - t) * t * c[1] + t * t * dy
+            tx = 2 * (1 - t) * (c[0] - 60) + 2 * t * (60 + dx - c[0])
+            ty = 2 * (1 - t) * (c[1] - 90) + 2 * t * (dy - c[1])
+            heading = math.degrees(math.atan2(ty, tx))
+            size = 9 * (1 - t) + 3
+            shade = LEAF if i % 2 else "#3a7a34"
+            out.append(leaf(x, y, size, heading - 70, shade, LEAF_LIGHT) + leaf(x, y, size, heading + 70, shade, LEAF_LIGHT))
+    return "".join(out)
 
 
 def watering_can(room):
