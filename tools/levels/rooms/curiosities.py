@@ -70,7 +70,7 @@ def crocodile(room):
     """The stuffed crocodile, hung on two wires from the ceiling, as every such room has one."""
     hide = room.grad("cur_croc", [(0, "#6a7a4a"), (1, "#3a4428")])
     belly = "#a8a070"
-    room.back('<g transform="translate(130 0) scale(0.92 1)">',
+    room.back('<g transform="translate(96 0) scale(0.82 1)">',
               '<path d="M230 0 L250 92 M430 0 L410 96" stroke="#1a1410" stroke-width="1.5"/>',
               f'<path d="M140 104 Q190 86 260 90 Q340 84 420 92 Q462 96 478 104 Q462 112 420 112 Q340 122 260 118 Q190 118 140 104 Z" fill="{hide}"/>',
               f'<path d="M478 104 L520 98 Q530 102 520 108 Z" fill="{hide}"/>',
@@ -106,7 +106,7 @@ def cabinet(room, x0, y0, x1, y1):
     out.append('<path d="M44 180 Q36 140 58 126 Q78 118 86 134 L100 138 L86 144 Q96 160 84 180 Z" fill="#7a6a4a"/>'
                '<path d="M50 170 Q54 146 70 140" stroke="#a89a70" stroke-width="3" fill="none"/><circle cx="76" cy="132" r="2.5" fill="#1a1410"/>'
                + rect(40, 174, 52, 6, EBONY_LIGHT))
-    out.append(rect(100, 174, 38, 6, EBONY_LIGHT) + rect(106, 176, 26, 3, "#e8dcc0"))  # the molar's block and label
+    out.append(rect(100, 174, 38, 6, "#6a5040") + rect(100, 174, 38, 1.5, EBONY_EDGE) + rect(106, 176, 26, 3, "#e8dcc0"))  # the molar's block and label
     out.append('<path d="M132 270 Q130 240 154 238 Q178 240 176 270 Z" fill="#6a6460"/>'
                '<path d="M138 270 Q138 248 154 246 Q170 248 170 270 Z" fill="#4a2a5a"/>'
                + "".join(f'<path d="M{x} 270 l4 -{h} l4 {h} Z" fill="#c8a0e0" fill-opacity="0.9"/>' for x, h in ((140, 12), (147, 18), (154, 15), (161, 10)))
@@ -170,11 +170,12 @@ def mummy_case(room):
 
 def stele(room):
     """A grey stone tablet of carved figures, an iron ring let into its top."""
-    stone = room.grad("cur_stone", [(0, "#8a8680"), (1, "#5a5650")])
-    room.back(rect(694, 236, 66, 142, stone, 'rx="4"'),
-              "".join(f'<path d="M{704 + i * 16} 300 v-16 q4 -6 8 0 v16" stroke="#4a4640" stroke-width="2" fill="none"/>' for i in range(3)),
-              glyphs(702, 330, 4, 3, 13, "#3a3630", seed=5),
-              '<circle cx="727" cy="252" r="6" fill="none" stroke="#2a2826" stroke-width="3"/>')
+    stone = room.grad("cur_stone", [(0, "#5e5a54"), (1, "#3a3834")])
+    plinth = room.grad("cur_plinth", [(0, "#4a3a2e"), (1, "#241a12")])
+    room.back(rect(688, 374, 78, 84, plinth), rect(684, 370, 86, 8, "#5a4838"), rect(684, 370, 86, 2, "#8a7058"),
+              rect(694, 236, 66, 136, stone, 'rx="4"'),
+              "".join(f'<path d="M{704 + i * 16} 320 v-16 q4 -6 8 0 v16" stroke="#26241f" stroke-width="2" fill="none"/>' for i in range(3)),
+              glyphs(702, 342, 4, 2, 13, "#22201c", seed=5))
 
 
 def insect_case(room):
@@ -184,15 +185,27 @@ def insect_case(room):
     rng = random.Random(9)
     for x, y in ((544, 156), (656, 154), (546, 206), (658, 206)):  # swallowtails and a peacock, a wing span each
         c = rng.choice(["#c8782a", "#8a5a2a", "#d8a040", "#3a6a9a"])
-        out.append(f'<g transform="translate({x} {y}) scale(1.15) translate({-x} {-y})">'
-                   f'<path d="M{x} {y} q-22 -22 -26 4 q4 18 26 0 q22 -22 26 4 q-4 18 -26 0 Z" fill="{c}"/>'
-                   f'<path d="M{x} {y} q-14 12 -10 22 M{x} {y} q14 12 10 22" stroke="{c}" stroke-width="5" fill="none"/>'
-                   f'<circle cx="{x - 12}" cy="{y - 6}" r="3.5" fill="#f4ecd8" fill-opacity="0.7"/><circle cx="{x + 12}" cy="{y - 6}" r="3.5" fill="#f4ecd8" fill-opacity="0.7"/>'
-                   f'<path d="M{x} {y - 10} V{y + 10}" stroke="#2a1a10" stroke-width="2.5"/><circle cx="{x}" cy="{y - 11}" r="1.6" fill="#c8c8c0"/></g>')
+        out.append(butterfly(x, y, c))
     for x, y in ((604, 140), (604, 220)):  # beetles above and below the bee
         out.append(f'<ellipse cx="{x}" cy="{y}" rx="5" ry="7" fill="#1e3a2a"/><path d="M{x - 8} {y - 4} l16 8 M{x + 8} {y - 4} l-16 8" stroke="#1a1410" stroke-width="1"/>')
     out.append('<path d="M522 134 L560 134 L520 200 Z" fill="#fff" fill-opacity="0.08"/>')
     room.back("".join(out))
+
+
+def butterfly(x, y, colour):
+    """A pinned butterfly, wings spread flat: broad forewings, smaller tailed hindwings."""
+    wings = ""
+    for side in (-1, 1):
+        def fx(d, side=side):
+            return fmt(x + side * d)
+        wings += (f'<path d="M{x} {y - 2} Q{fx(10)} {y - 22} {fx(26)} {y - 18} Q{fx(24)} {y - 4} {fx(4)} {y + 1} Z" fill="{colour}" stroke="#2a1a10" stroke-width="1.2"/>'
+                  f'<path d="M{x} {y + 1} Q{fx(20)} {y + 2} {fx(16)} {y + 14} L{fx(12)} {y + 22} L{fx(8)} {y + 14} Q{fx(3)} {y + 10} {x} {y + 4} Z" fill="{colour}" stroke="#2a1a10" stroke-width="1.2"/>'
+                  f'<path d="M{fx(14)} {y - 16} Q{fx(22)} {y - 17} {fx(25)} {y - 15}" stroke="#2a1a10" stroke-width="2.5" fill="none"/>'
+                  f'<circle cx="{fx(18)}" cy="{y - 10}" r="2.4" fill="#f4ecd8" fill-opacity="0.85"/>'
+                  f'<circle cx="{fx(11)}" cy="{y + 8}" r="2" fill="#2a1a10"/><circle cx="{fx(11)}" cy="{y + 8}" r="0.9" fill="#e8d070"/>'
+                  f'<path d="M{x} {y - 8} Q{fx(3)} {y - 16} {fx(6)} {y - 18}" stroke="#2a1a10" stroke-width="0.9" fill="none"/>')
+    return (wings + f'<ellipse cx="{x}" cy="{y + 2}" rx="2" ry="9" fill="#2a1a10"/>'
+            f'<circle cx="{x}" cy="{y - 4}" r="1.7" fill="#e8e0d0"/>')
 
 
 def oculus(room):
@@ -222,8 +235,25 @@ def pedestal(room):
     marble = room.grad("cur_marble", [(0, "#d8d0c4"), (1, "#8a8278")])
     room.furniture(kit.floor_shadow(466, 452, 30, 4, 0.5),
                    rect(446, 326, 40, 8, marble), rect(452, 334, 28, 112, marble), rect(442, 444, 48, 10, marble),
-                   # A shallow stone bowl for the lotus.
-                   '<path d="M440 318 Q466 336 492 318 Z" fill="#7a7a70"/>')
+                   # A shallow stone bowl of water for the lotus; its front lip is a piece.
+                   '<path d="M440 320 Q442 334 466 334 Q490 334 492 320 Z" fill="#6a6a62"/>',
+                   '<ellipse cx="466" cy="319" rx="26" ry="5" fill="#2a3e3e" stroke="#a8a89c" stroke-width="2"/>')
+
+
+def bowl_lip(room):
+    """The lotus bowl's front lip, before the flower floating in it (a foreground piece)."""
+    stone = room.grad("cur_bowl", [(0, "#a8a89c"), (1, "#5a5a52")])
+    return (f'<path d="M439 319 Q466 330 493 319 Q492 334 466 336 Q440 334 439 319 Z" fill="{stone}"/>'
+            '<path d="M440 320 Q466 330 492 320" stroke="#c8c8bc" stroke-width="1.5" fill="none"/>')
+
+
+def chain_hasp(room):
+    """The iron ring let into the stele and the bar the chain's two strands hang from (a foreground piece)."""
+    return ('<circle cx="727" cy="249" r="6" fill="none" stroke="#1a1816" stroke-width="3"/>'
+            '<path d="M727 255 V260" stroke="#1a1816" stroke-width="3"/>'
+            '<rect x="706" y="258" width="42" height="6" rx="2" fill="#2a2826"/>'
+            '<rect x="706" y="258" width="42" height="1.6" fill="#8a8680"/>'
+            '<circle cx="712" cy="261" r="1.4" fill="#8a8680"/><circle cx="742" cy="261" r="1.4" fill="#8a8680"/>')
 
 
 def specimen_table(room):
@@ -264,10 +294,15 @@ def specimen_jar(room):
 def snake_basket(room):
     """A charmer's wicker basket on the floor, its lid set aside."""
     weave = room.grad("cur_wicker", [(0, "#c8a060"), (1, "#7a5a2a")])
-    return (f'<path d="M846 462 H914 L908 508 Q880 514 852 508 Z" fill="{weave}"/>'
-            + "".join(f'<path d="M{x} 464 L{x + 2} 508" stroke="#5a3e1a" stroke-width="1.4"/>' for x in range(852, 912, 7))
-            + '<path d="M849 476 Q880 482 911 476 M851 492 Q880 498 909 492" stroke="#5a3e1a" stroke-width="1.6" fill="none"/>'
-            + '<ellipse cx="880" cy="462" rx="34" ry="6" fill="#a8804a"/><ellipse cx="880" cy="462" rx="28" ry="4" fill="#2a1a0e"/>')
+    return (f'<path d="M846 462 A34 6 0 0 0 914 462 L908 508 Q880 514 852 508 Z" fill="{weave}"/>'
+            + "".join(f'<path d="M{x} {fmt(466 + 2 * (1 - abs(x - 880) / 34))} L{x + 2} 508" stroke="#5a3e1a" stroke-width="1.4"/>' for x in range(852, 912, 7))
+            + '<path d="M849 478 Q880 484 911 478 M851 494 Q880 500 909 494" stroke="#5a3e1a" stroke-width="1.6" fill="none"/>'
+            + '<path d="M846 462 A34 6 0 0 0 914 462" stroke="#a8804a" stroke-width="4" fill="none"/>')
+
+
+def basket_mouth(room):
+    """The basket's dark inside and back rim, behind the snake that rises from it."""
+    room.furniture('<ellipse cx="880" cy="462" rx="34" ry="6" fill="#a8804a"/><ellipse cx="880" cy="462" rx="30" ry="4.5" fill="#1e1208"/>')
 
 
 def feather_vase(room):
@@ -374,7 +409,7 @@ def crate(room):
 def telescope(room):
     """A brass telescope on its tripod and a globe, before the shelves (a foreground piece)."""
     return ('<path d="M40 40 L16 130 M40 40 L64 130 M40 40 V130" stroke="#3a2a1e" stroke-width="4"/>'
-            '<path d="M6 50 L78 22" stroke="url(#kit_brass)" stroke-width="10" stroke-linecap="round"/>'
+            '<path d="M8 50 L66 27" stroke="url(#kit_brass)" stroke-width="10" stroke-linecap="round"/>'
             '<path d="M4 52 L20 46" stroke="#6e430d" stroke-width="12" stroke-linecap="round"/>'
             '<circle cx="40" cy="40" r="4" fill="#2a1a10"/>')
 
@@ -400,6 +435,7 @@ def main():
     mummy_case(room)
     pedestal(room)
     specimen_table(room)
+    basket_mouth(room)
     bell_jar_glass(room)
     gaslight_on_floor(room)
     more_curiosities(room)
@@ -408,7 +444,10 @@ def main():
     room.piece("crate", 128, 66, crate(room))
     room.piece("telescope", 82, 132, telescope(room))
     room.piece("glass", 180, 112, f'<g transform="translate(-510 -124)">{case_glass(room)}</g>')
-    room.piece("pin", 6, 12, '<path d="M3 3 V12" stroke="#c8c8c0" stroke-width="1.2"/><circle cx="3" cy="3" r="2.4" fill="#e8e0d0"/>')
+    room.piece("pin", 10, 10, '<circle cx="6.2" cy="6.2" r="2.8" fill="#000" opacity="0.35"/>'
+               '<circle cx="5" cy="5" r="3" fill="#f4eee0" stroke="#3a2a20" stroke-width="0.8"/><circle cx="4.2" cy="4.2" r="1" fill="#fff"/>')
+    room.piece("lip", 56, 20, f'<g transform="translate(-438 -318)">{bowl_lip(room)}</g>')
+    room.piece("hasp", 46, 24, f'<g transform="translate(-704 -242)">{chain_hasp(room)}</g>')
     room.piece("door", 40, 330, f'<g transform="translate(-282 -76)">{cabinet_door(room)}</g>')
     room.piece("dome", 90, 16, f'<g transform="translate(-557 -400)">{bell_jar(room)}</g>')
     room.piece("jar", 38, 60, f'<g transform="translate(-516 -354)">{specimen_jar(room)}</g>')
