@@ -162,11 +162,13 @@ def coffee_pot(room):
 
 
 def egg_cup(room):
-    """A blue-banded china egg cup at the head of the table (a foreground piece)."""
-    return ('<path d="M382 392 Q382 410 396 412 Q410 410 410 392 Z" fill="#f4f0e8"/>'
-            '<path d="M383 398 Q396 404 409 398" stroke="#3a5a9a" stroke-width="2.5" fill="none"/>'
-            '<rect x="392" y="410" width="8" height="3" fill="#e8e2d6"/>'
-            '<ellipse cx="396" cy="413" rx="9" ry="2.2" fill="#f4f0e8" stroke="#3a5a9a" stroke-width="1.2"/>')
+    """A cobalt china egg cup on its saucer, before a chair's red back (a foreground piece)."""
+    return ('<ellipse cx="396" cy="413" rx="15" ry="3.6" fill="#2a4a8a"/><ellipse cx="396" cy="412.4" rx="11" ry="2.4" fill="#4a6aaa"/>'
+            '<path d="M382 392 Q382 410 396 412 Q410 410 410 392 Z" fill="#2a4a8a"/>'
+            '<path d="M383 398 Q396 404 409 398" stroke="#f4f0e8" stroke-width="2" fill="none"/>'
+            '<path d="M385 394 Q386 404 392 408" stroke="#8aa0d0" stroke-width="1.5" fill="none"/>'
+            '<ellipse cx="396" cy="392" rx="14" ry="2" fill="#1a2e5a"/>'
+            '<rect x="392" y="410" width="8" height="3" fill="#1a2e5a"/>')
 
 
 def newspaper(room):
@@ -203,7 +205,7 @@ def palm(room):
 
 
 def decor(room):
-    """The room's own props: a dinner gong, a tall clock, a plate rail of china, a bell pull."""
+    """The room's own props: a tall clock and a plate rail of china."""
     room.define("din_silver", '<linearGradient id="din_silver" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#707078"/>'
                               '<stop offset="0.4" stop-color="#f0f0f4"/><stop offset="1" stop-color="#606068"/></linearGradient>')
     # Plates on a rail between the windows and the still life.
@@ -217,8 +219,11 @@ def decor(room):
                    '<circle cx="972" cy="156" r="18" fill="#f4ecd8"/><path d="M972 156 V144 M972 156 L982 160" stroke="#2a1a10" stroke-width="2"/>',
                    rect(958, 196, 28, 160, MAHOGANY_DARK, 'rx="12"'),
                    '<circle cx="972" cy="320" r="9" fill="url(#kit_brass)"/><path d="M972 210 V312" stroke="url(#kit_brass)" stroke-width="2"/>')
-    # A bell pull by the left window.
-    room.back(rect(252, 60, 8, 200, "#8a2a22"), '<path d="M250 258 h12 l-6 12 Z" fill="#d8b060"/>')
+    # The curtains' tie-backs hook onto brass bosses on the wall.
+    for x, y, w, h in WINDOWS:
+        ty = y + 0.55 * (h - 20)
+        room.back("".join(f'<circle cx="{cx}" cy="{fmt(ty)}" r="5" fill="url(#kit_brass)"/><circle cx="{cx}" cy="{fmt(ty)}" r="2" fill="#6e430d"/>'
+                          for cx in (x - 32, x + w + 32)))
 
 
 def sideboard_things(room):
@@ -230,7 +235,7 @@ def sideboard_things(room):
 
 
 def wall_things(room):
-    """A pair of unlit sconces, two small portraits over the plate rails, a second bell pull."""
+    """A pair of unlit sconces and two small portraits over the plate rails."""
     out = []
     for x in (320, 704):
         out.append(kit.picture_frame(x - 26, 150, 52, 66, "url(#din_gilt)", "#2a2418",
@@ -241,7 +246,6 @@ def wall_things(room):
         out.append(f'<path d="M{x} 286 v-22 M{x - 10} 264 H{x + 10}" stroke="url(#kit_brass)" stroke-width="3"/>'
                    + rect(x - 13, 250, 6, 14, "#f4ecd8", 'rx="1"') + rect(x + 7, 250, 6, 14, "#f4ecd8", 'rx="1"')
                    + f'<ellipse cx="{x}" cy="288" rx="6" ry="4" fill="url(#kit_brass)"/>')
-    out.append(rect(764, 60, 8, 200, "#8a2a22") + '<path d="M762 258 h12 l-6 12 Z" fill="#d8b060"/>')
     room.back("".join(out))
 
 
@@ -252,7 +256,10 @@ def table_things(room):
                    '<path d="M250 400 h26 M252 400 v-12 M258 400 v-12 M264 400 v-12 M270 400 v-12 M274 400 v-12" stroke="url(#din_silver)" stroke-width="2"/>',
                    '<rect x="254" y="390" width="4" height="10" fill="#d8a860"/><rect x="260" y="389" width="4" height="11" fill="#c89850"/>',
                    '<path d="M790 392 h30 M805 392 v-26 M792 366 H818" stroke="url(#kit_brass)" stroke-width="2.5"/>'
-                   + rect(789, 352, 6, 14, "#f4ecd8", 'rx="1"') + rect(802, 348, 6, 18, "#f4ecd8", 'rx="1"') + rect(815, 352, 6, 14, "#f4ecd8", 'rx="1"'))
+                   + "".join(rect(cx - 3, top, 6, 366 - top, "#f8f0dc", 'rx="1"') + rect(cx - 2, top + 2, 1.5, 366 - top - 4, "#ffffff", 'fill-opacity="0.7"')
+                             + f'<path d="M{cx} {top} v-3" stroke="#2a1a10" stroke-width="1"/>'
+                             + f'<ellipse cx="{cx}" cy="366" rx="6" ry="2" fill="url(#kit_brass)"/>'
+                             for cx, top in ((792, 350), (805, 344), (818, 350))))
 
 
 def dinner_gong(room):
@@ -287,15 +294,8 @@ def hen_nest(room):
 
 
 def floor_things(room):
-    """The spaniel asleep on the rug in the sun, a napkin dropped under the table, and a
-    banjo barometer on the wall by the left window."""
-    room.front(kit.cast_shadow(room, 884, 972, 504, 24, 6, 0.4),
-               '<path d="M884 500 Q880 478 910 474 Q944 470 966 482 Q976 492 970 504 Z" fill="#8a4a22"/>'
-               '<path d="M900 480 Q930 474 958 484" stroke="#f0e4d0" stroke-width="6" fill="none" stroke-linecap="round"/>'
-               '<path d="M882 500 Q870 486 884 478 Q898 476 902 490 Q900 504 882 500 Z" fill="#7a3a1a"/>'
-               '<path d="M880 484 Q874 496 880 504" stroke="#5a2a10" stroke-width="5" fill="none" stroke-linecap="round"/>'
-               '<circle cx="876" cy="494" r="2" fill="#1a0e08"/>',
-               '<path d="M560 496 Q576 486 600 490 L606 502 Q582 508 562 504 Z" fill="#f4f0e6"/>'
+    """A napkin dropped under the table, and a banjo barometer on the wall by the left window."""
+    room.front('<path d="M560 496 Q576 486 600 490 L606 502 Q582 508 562 504 Z" fill="#f4f0e6"/>'
                '<path d="M566 498 Q584 492 600 496" stroke="#c8c0b0" stroke-width="1.5" fill="none"/>')
     room.back(rect(20, 120, 16, 100, MAHOGANY, 'rx="8"') + '<circle cx="28" cy="196" r="14" fill="url(#din_mahogany)"/>'
               + '<circle cx="28" cy="196" r="10" fill="#f4ecd8"/><path d="M28 196 L33 188" stroke="#2a1a10" stroke-width="1.5"/>'
@@ -323,6 +323,7 @@ def main():
     wall_things(room)
     sideboard_things(room)
     table_things(room)
+    room.furniture(dinner_gong(room))
     floor_things(room)
     light(room)
     room.piece("trolley", 140, 104, trolley(room))
