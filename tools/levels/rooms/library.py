@@ -26,7 +26,7 @@ GAPS = [
     (24, 146, 120, 214),   # old calf bindings, drawn apart
     (676, 218, 696, 752),  # the frame
     (676, 146, 820, 872),  # the owl
-    (676, 290, 926, 974),  # the compass, behind the ladder
+    (676, 290, 800, 848),  # the compass
     (676, 362, 730, 780),  # the telescope
     (676, 362, 694, 728),  # the bottle
 ]
@@ -128,14 +128,14 @@ def globe_stand(room):
 
 
 def window_seat(room):
-    cushion = room.grad("lib_cushion", [(0, "#7a6a9a"), (1, "#3e3458")])
+    cushion = room.grad("lib_cushion", [(0, "#b8975a"), (1, "#6a5026")])
     room.furniture(rect(396, 392, 220, 60, room.grad("lib_seat", [(0, OAK), (1, OAK_DARK)])),
                    kit.raised_panel(410, 404, 90, 40, OAK_DARK, "#140a04", OAK_LIGHT),
                    kit.raised_panel(512, 404, 90, 40, OAK_DARK, "#140a04", OAK_LIGHT),
                    f'<path d="M400 392 Q402 376 420 376 H592 Q610 376 612 392 Z" fill="{cushion}"/>',
                    '<path d="M410 384 H602" stroke="#c8a060" stroke-width="1.5" stroke-dasharray="3 5" opacity="0.7"/>',
                    # A bolster against the reveal.
-                   '<ellipse cx="590" cy="372" rx="20" ry="12" fill="#8a5a6a"/><ellipse cx="604" cy="372" rx="5" ry="11" fill="#6a3a4a"/>',
+                   '<ellipse cx="590" cy="372" rx="20" ry="12" fill="#8a4a2a"/><ellipse cx="604" cy="372" rx="5" ry="11" fill="#5e2e16"/>',
                    kit.floor_shadow(506, 454, 120, 7, 0.4))
 
 
@@ -334,7 +334,7 @@ def decor(room):
 
 def hurried_exit(room):
     """Papers swept off the window seat by whoever left through the window."""
-    for x, y, r in ((566, 470, -14), (446, 488, 9), (410, 506, 24)):
+    for x, y, r in ((586, 462, -8), (446, 488, 9), (410, 506, 24)):
         room.furniture(f'<g transform="translate({x} {y}) rotate({r})"><rect x="-16" y="-6" width="32" height="13" fill="#e8dec4"/>'
                        '<path d="M-12 -2 H10 M-12 2 H6" stroke="#2a1a10" stroke-width="0.8" opacity="0.35"/></g>')
     room.furniture(kit.floor_shadow(627, 508, 18, 3, 0.4))
@@ -361,8 +361,8 @@ def cast_shadows(room):
 def light(room):
     # The far sides of the room, away from the window, fall into green-brown shade.
     # The cases' ends and the chair's wing that face the casement catch its light ...
-    room.front(kit.glow(room, 320, 270, 150, 230, DAYLIGHT, 0.2, "lib_spill_l"),
-               kit.glow(room, 690, 270, 150, 230, DAYLIGHT, 0.2, "lib_spill_r"),
+    room.front(kit.glow(room, 320, 270, 150, 230, DAYLIGHT, 0.3, "lib_spill_l"),
+               kit.glow(room, 690, 270, 150, 230, DAYLIGHT, 0.3, "lib_spill_r"),
                kit.glow(room, 236, 380, 60, 90, DAYLIGHT, 0.16, "lib_spill_chair"),
                # ... and the far ends of both cases sink into shade.
                kit.side_dark(room, 300, 0, "#060a06", 0.68),
