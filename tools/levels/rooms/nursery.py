@@ -40,7 +40,7 @@ def walls(room):
             + kit.rail(298, 8, PAINT, "#ffffff")
             + rect(0, 404, 1024, 10, "#c8c4b4") + rect(0, 404, 1024, 2, "#f0ece0", 'opacity="0.6"')
             # damp stains and a torn strip of paper, the marks of years shut up
-            + ellipse(980, 130, 60, 40, "#8a7a50", 'opacity="0.16"') + ellipse(40, 200, 40, 70, "#8a7a50", 'opacity="0.12"')
+            + ellipse(980, 130, 60, 40, "#8a7a50", 'opacity="0.16"')
             + path("M712 120 l14 4 l-4 40 l-12 -6 Z", "#e8e0c8")
             + ellipse(484, 140, 2.5, 2.5, "#5a5040"))  # the tack the kite hangs from
 
@@ -109,13 +109,21 @@ def cot(room):
     """An iron cot painted white, its mattress still made up under a dust sheet."""
     out = [kit.floor_shadow(140, 440, 120, 6, 0.35)]
     sheet = room.grad("n_sheet", [(0, "#ece8dc"), (1, "#a8a498")])
+    blanket = room.grad("n_blanket", [(0, "#8aa0c0"), (1, "#4a6088")])
+    edge = 'stroke="#8a8678" stroke-width="1.2"'
+    # the bedding: a mattress, a pillow at the head, a blue blanket turned down
     out.append(path("M36 322 Q140 306 248 322 L252 396 Q140 410 32 396 Z", sheet))
+    out.append(path("M44 318 Q40 300 60 300 H92 Q104 302 100 320 Q72 326 44 318 Z", "#f4f0e6", 'stroke="#b8b4a8" stroke-width="1"'))
+    out.append(path("M104 314 Q176 304 248 316 L250 390 Q176 402 104 392 Z", blanket))
+    out.append(path("M104 314 Q176 304 248 316 L248 326 Q176 314 104 324 Z", "#f4f0e6"))
+    # head end tall, foot end low, each post capped with a brass knob
     for x0, top in ((34, 226), (242, 262)):
-        out.append(rect(x0, top, 8, 440 - top, PAINT, 'rx="3"'))
-        out.append(ellipse(x0 + 4, top - 4, 7, 7, "#c8a050"))
-    out.append(path("M38 246 Q40 232 60 232 H100 Q110 226 110 246", "none", f'stroke="{PAINT}" stroke-width="4"'))
-    out.append(rect(38, 296, 210, 6, PAINT) + rect(38, 404, 210, 6, PAINT))
-    out += [rect(x, 302, 3, 102, PAINT, 'opacity="0.9"') for x in range(52, 242, 14)]
+        out.append(rect(x0, top, 8, 440 - top, PAINT, f'rx="3" {edge}'))
+        out.append(ellipse(x0 + 4, top - 4, 7, 7, "#c8a050", 'stroke="#8a6a2a" stroke-width="1"'))
+    out.append(path("M42 246 Q44 234 62 234 H98 Q112 234 112 250 V296", "none", f'stroke="{PAINT}" stroke-width="4"'))
+    out += [rect(x, 240, 3, 56, PAINT, edge) for x in (58, 76, 94)]
+    out.append(rect(38, 296, 210, 6, PAINT, edge) + rect(38, 404, 210, 6, PAINT, edge))
+    out += [rect(x, 302, 3, 102, PAINT, 'opacity="0.9" stroke="#8a8678" stroke-width="0.6"') for x in range(52, 242, 14)]
     out.append(path("M60 320 Q100 360 90 404 M180 318 Q210 360 200 404", "none", 'stroke="#a8a498" stroke-width="2" opacity="0.6"'))
     return "".join(out)
 
@@ -166,11 +174,12 @@ def pull_cart(room):
 
 def mobile():
     """A mobile of paper birds hung from the ceiling over the cot, the toy plane's string."""
-    out = [path("M140 60 V106 M96 106 H184", "none", 'stroke="#8a8478" stroke-width="1.2"')]
+    out = [path("M140 60 V106 M96 106 H184", "none", 'stroke="#5a5448" stroke-width="1.6"'),
+           ellipse(140, 106, 2.5, 2.5, "#8a6a40")]
     for x in (96, 184):
-        out.append(path(f"M{x} 106 V128", "none", 'stroke="#8a8478" stroke-width="0.8"'))
+        out.append(path(f"M{x} 106 V128", "none", 'stroke="#5a5448" stroke-width="1"'))
         out.append(path(f"M{x-8} 132 l8 -6 l8 6 l-8 2 Z", "#e8c070"))
-    out.append(path("M140 106 V130", "none", 'stroke="#8a8478" stroke-width="0.8"'))
+    out.append(path("M140 106 V142", "none", 'stroke="#5a5448" stroke-width="1.2"'))
     return "".join(out)
 
 
@@ -192,7 +201,7 @@ def mantel_props(room):
     print of a child with a hoop, a pink lustre jug."""
     out = [path("M600 226 V200 Q600 188 612 188 Q624 188 624 200 V226 Z", "#8a5a3a"),
            ellipse(612, 204, 8, 8, "#f4ecd8"), path("M612 204 V198 M612 204 h5", "none", 'stroke="#2a1a10" stroke-width="1.3"'),
-           ellipse(536, 220, 5, 6, "#f0ece0") + ellipse(540, 214, 3, 3, "#f0ece0"),
+           ellipse(524, 220, 5, 6, "#f0ece0") + ellipse(528, 214, 3, 3, "#f0ece0"),
            ellipse(690, 220, 6, 6, "#d8c8a0") + path("M684 220 l-4 -6", "none", 'stroke="#d8c8a0" stroke-width="2"'),
            kit.picture_frame(570, 110, 84, 100, "#c8b070", "#f0e4cc",
                              ellipse(612, 150, 12, 14, "#e8c0a0") + path("M596 198 Q612 160 628 198 Z", "#d88aa0")
@@ -283,15 +292,25 @@ def fireguard(room):
 
 
 def rocking_horse(room):
-    """The dappled rocking horse on its bow rockers."""
+    """The dappled rocking horse on its bow rockers: pricked ears, a dark mane down the
+    crest, a red bridle and saddle cloth, a long horsehair tail."""
     coat = room.grad("n_horse", [(0, "#f0ece0"), (1, "#b8b0a0")])
+    hair = 'stroke="#3a2a1a" stroke-linecap="round"'
     dapples = "".join(ellipse(x, y, 5, 4, "#8a8478", 'opacity="0.5"') for x, y in ((70, 62), (90, 70), (110, 60), (84, 52), (120, 74)))
     return (path("M6 150 Q96 180 186 150", "none", 'stroke="#8a2a22" stroke-width="10" stroke-linecap="round"')
             + path("M40 96 L30 150 M60 96 L56 156 M130 96 L138 156 M150 96 L160 150", "none", f'stroke="{PAINT}" stroke-width="9" stroke-linecap="round"')
-            + path("M40 50 Q40 38 60 40 H140 Q156 40 160 56 L170 30 Q176 10 190 16 Q198 30 186 48 L166 90 Q150 104 130 100 H60 Q38 100 40 80 Z", coat)
-            + dapples + path("M168 26 Q160 10 176 4", "none", 'stroke="#3a2a1a" stroke-width="6" stroke-linecap="round"')
-            + path("M36 52 Q14 60 12 90", "none", 'stroke="#5a4a3a" stroke-width="6" stroke-linecap="round"')
-            + path("M80 40 Q96 50 112 40 V70 H80 Z", RED) + ellipse(184, 24, 2, 2, "#1a1a1a"))
+            + path("M42 52 Q14 54 10 102 M42 58 Q22 66 20 106 M42 55 Q30 70 30 100", "none", f'{hair} stroke-width="5"')
+            + path("M40 50 Q40 38 60 40 H126 Q146 36 154 18 Q160 6 174 8 Q184 12 198 38 Q202 48 192 51 H182 "
+                   "Q172 52 168 62 L166 90 Q150 104 130 100 H60 Q38 100 40 80 Z", coat)
+            + path("M158 14 l1 -13 l7 10 Z M167 10 l4 -12 l5 11 Z", "#e8e2d4", 'stroke="#8a8478" stroke-width="1"')
+            + dapples
+            + path("M160 10 Q150 30 126 40 M156 14 Q148 32 132 42", "none", f'{hair} stroke-width="6"')
+            + path("M164 10 Q170 14 168 20", "none", f'{hair} stroke-width="4"')
+            + path("M170 12 L190 48 M176 34 Q186 32 198 40", "none", f'stroke="{RED}" stroke-width="2.5"')
+            + path("M186 44 Q150 60 112 44", "none", f'stroke="{RED}" stroke-width="1.5"')
+            + ellipse(178, 24, 2.4, 2.6, "#1a1a1a") + ellipse(195, 44, 1.6, 1.2, "#5a4a3a")
+            + path("M186 50 Q192 53 197 50", "none", 'stroke="#5a4a3a" stroke-width="1"')
+            + path("M80 40 Q96 50 112 40 V70 H80 Z", RED))
 
 
 def dust_sheet(room):
