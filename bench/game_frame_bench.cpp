@@ -106,8 +106,11 @@ struct BusiestLevel : Drawing {
     stage.advance(17000);  // the hint button charges
     tap(stage, main.el("zoom_btn"), "the zoom button");
     tap(stage, main.el("hint_btn"), "the hint button");
+    stage.advance(260);  // the marker under way
     for (int k = 1; k <= 2; ++k) find(stage, *scenes->current(), scenes->current()->slot_name(k));
-    stage.advance(300);  // the marker and the fades under way
+    // The finds' elastic fades dip below nothing within a tenth of their time: 40 ms in,
+    // both objects still show at about four fifths.
+    stage.advance(40);
     settle();
   }
 };
