@@ -76,6 +76,13 @@ def open_window(room):
     room.back(kit.glow(room, 506, 250, 360, 260, DAYLIGHT, 0.32, "lib_glow"))
     room.back(kit.curtains(room, x, y, w, h - 40, [(0, "#3a2a1a"), (0.3, "#8a7a52"), (0.55, "#5e4e30"), (0.8, "#9a8a5e"), (1, "#3a2a1a")],
                            tie="#c8a060", pole="#8a6a3a"))
+    # The left drape gathered into its tie-back, so the cord holds cloth rather than air.
+    ty = y + 0.55 * (h - 40)
+    room.back(f'<path d="M{x - 50} {fmt(ty - 80)} Q{x - 14} {fmt(ty - 24)} {x - 3} {fmt(ty)} Q{x - 14} {fmt(ty + 26)} {x - 46} {fmt(ty + 84)} Z" '
+              'fill="url(#drape_8a7a52)"/>',
+              f'<path d="M{x - 40} {fmt(ty - 40)} Q{x - 12} {fmt(ty - 8)} {x - 6} {fmt(ty)} M{x - 38} {fmt(ty + 44)} Q{x - 12} {fmt(ty + 10)} {x - 6} {fmt(ty)}" '
+              'stroke="#3a2a1a" stroke-width="1.2" fill="none" opacity="0.5"/>',
+              f'<path d="M{x - 32} {fmt(ty)} Q{x - 14} {fmt(ty + 7)} {x - 2} {fmt(ty - 4)}" stroke="#c8a060" stroke-width="3.5" fill="none"/>')
 
 
 def case(room, x0, y0, x1, y1, seed):
