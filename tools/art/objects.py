@@ -58,6 +58,18 @@ def shine(d, width=0.8, opacity=0.6):
     return path(d, f'fill="none" stroke="#ffffff" stroke-width="{fmt(width)}" stroke-linecap="round" opacity="{fmt(opacity)}"')
 
 
+def smooth_closed(points, tension=1 / 6):
+    """A closed path through the points, rounded at each (Catmull-Rom as cubic curves)."""
+    n = len(points)
+    d = f"M{fmt(points[0][0])},{fmt(points[0][1])}"
+    for i in range(n):
+        p0, p1, p2, p3 = (points[(i + k) % n] for k in (-1, 0, 1, 2))
+        c1 = (p1[0] + (p2[0] - p0[0]) * tension, p1[1] + (p2[1] - p0[1]) * tension)
+        c2 = (p2[0] - (p3[0] - p1[0]) * tension, p2[1] - (p3[1] - p1[1]) * tension)
+        d += f" C{fmt(c1[0])},{fmt(c1[1])} {fmt(c2[0])},{fmt(c2[1])} {fmt(p2[0])},{fmt(p2[1])}"
+    return d + " Z"
+
+
 # --- jewels and valuables -----------------------------------------------------------
 
 
@@ -708,6 +720,157 @@ def black_cat():
     return svg(S, S, body, defs)
 
 
+def maple_outline(cx, cy):
+    """The points round a maple leaf whose stalk meets it at (cx, cy): five broad lobes, each
+    with a big tooth on either side and a small one by its point; and the lobes, for the veins."""
+    lobes = [(-118, 9.8, 5.8), (-58, 14.6, 7.4), (0, 16, 7.4), (58, 14.6, 5.8), (118, 9.8, None)]
+    # (degrees from straight up, length, how far from the stalk the cut to the next lobe stops)
+    profile = [(-24, 0.68), (-15, 0.62), (-9, 0.84), (-4, 0.77), (0, 1), (4, 0.77), (9, 0.84), (15, 0.62), (24, 0.68)]
+    pts = [polar(cx, cy, 2, 90 + 165)]
+    for (a, length, cut), nxt in zip(lobes, lobes[1:] + [None]):
+        pts += [polar(cx, cy, length * share, a + da - 90) for da, share in profile]
+        if cut:
+            pts.append(polar(cx, cy, cut, (a + nxt[0]) / 2 - 90))
+    pts.append(polar(cx, cy, 2, 90 - 165))
+    return pts, lobes
+
+
+def leaf():
+    """A fallen maple leaf turning from gold at its heart to red-orange at its points, the
+    veins spreading from its stalk."""
+    defs = radial("l", [(0, "#f4cc62"), (0.35, "#e8902e"), (0.75, "#cc4a20"), (1, "#962a14")], cx=0.45, cy=0.55, r=0.6)
+    cx, cy = 16, 18.4
+    outline, lobes = maple_outline(cx, cy)
+    body = path(f"M{cx},{cy} C{cx + 0.3},{cy + 3} {cx + 1},{cy + 6} {cx + 2.4},{cy + 9.4}",
+                'fill="none" stroke="#7a3a14" stroke-width="1.3" stroke-linecap="round"')  # stalk
+    points = " ".join(f"{fmt(x)},{fmt(y)}" for x, y in outline)
+    body += f'<polygon points="{points}" fill="url(#l)" stroke="#6e1c0c" stroke-width="0.45" stroke-linejoin="round"/>\n'
+    veins, side = "", ""
+    for a, length, _ in lobes:
+        ux, uy = math.sin(math.radians(a)), -math.cos(math.radians(a))
+        veins += f"M{cx},{cy} L{fmt(cx + ux * length * 0.86)},{fmt(cy + uy * length * 0.86)} "
+        for w in (-1, 1):  # a finer vein out to each of the lobe's big teeth
+            bx, by = cx + ux * length * 0.3, cy + uy * length * 0.3
+            tx, ty = polar(cx, cy, length * 0.6, a + w * 21 - 90)
+            side += f"M{fmt(bx)},{fmt(by)} L{fmt(tx)},{fmt(ty)} "
+    body += path(veins, 'fill="none" stroke="#f6d688" stroke-width="0.5" stroke-linecap="round" opacity="0.8"')
+    body += path(side, 'fill="none" stroke="#f6d688" stroke-width="0.32" stroke-linecap="round" opacity="0.6"')
+    return svg(S, S, group("translate(16 16) scale(1.2) translate(-14.3 -15) rotate(-14 16 17)", body), defs)
+
+
+def line_in_ellipse(cx, cy, rx, ry, x0, y0, dx, dy):
+    """Where the line through (x0, y0) along (dx, dy) crosses the ellipse: its two ends, or None."""
+    ux, uy = (x0 - cx) / rx, (y0 - cy) / ry
+    vx, vy = dx / rx, dy / ry
+    a, b, c = vx * vx + vy * vy, 2 * (ux * vx + uy * vy), ux * ux + uy * uy - 1
+    disc = b * b - 4 * a * c
+    if disc <= 0:
+        return None
+    t0, t1 = (-b - math.sqrt(disc)) / (2 * a), (-b + math.sqrt(disc)) / (2 * a)
+    return (x0 + dx * t0, y0 + dy * t0), (x0 + dx * t1, y0 + dy * t1)
+
+
+def pineapple():
+    """A pineapple: a golden-brown body of diamond scales, each with its spike, under a tall
+    crown of blue-green spiky leaves."""
+    defs = ball("b", ("#f6d680", "#c98c30", "#62380e"), 0.34, 0.3)
+    defs += lit("f", ("#a8dcc0", "#4a9a7e", "#1e4e40")) + lit("k", ("#6aa890", "#2e6a56", "#123428"))
+    cx, cy, rx, ry = 16, 21.6, 8.2, 9.2
+    leaves = [  # (degrees from straight up, length, width, front)
+        (-62, 8, 2.4, False), (62, 8, 2.4, False), (-34, 11, 2.6, False), (34, 11, 2.6, False),
+        (-14, 13, 2.6, False), (12, 12.6, 2.6, False), (-46, 9.4, 2.4, True), (46, 9.4, 2.4, True),
+        (-22, 10.6, 2.6, True), (22, 10.8, 2.6, True), (0, 12.6, 2.8, True),
+    ]
+    body = ""
+    for a, length, w, front in leaves:
+        bx, by = 16 + a * 0.05, cy - ry + 1.6
+        tx, ty = bx + length * math.sin(math.radians(a)), by - length * math.cos(math.radians(a))
+        nx, ny = math.cos(math.radians(a)) * w / 2, math.sin(math.radians(a)) * w / 2
+        mx, my = bx + (tx - bx) * 0.45, by + (ty - by) * 0.45
+        body += path(f"M{fmt(bx - nx)},{fmt(by - ny)} Q{fmt(mx - nx)},{fmt(my - ny)} {fmt(tx)},{fmt(ty)} "
+                     f"Q{fmt(mx + nx)},{fmt(my + ny)} {fmt(bx + nx)},{fmt(by + ny)} Z",
+                     f'fill="url(#{"f" if front else "k"})" stroke="#12342a" stroke-width="0.35" stroke-linejoin="round"')
+    body += ellipse(cx, cy, rx, ry, 'fill="url(#b)" stroke="#4e2a0a" stroke-width="0.5"')
+    step, slope = 3.4, 0.95
+    lines, spikes = "", ""
+    for k in range(-6, 7):
+        for sign in (1, -1):
+            ends = line_in_ellipse(cx, cy, rx, ry, cx + k * step, cy, 1, sign * slope)
+            if ends:
+                (x0, y0), (x1, y1) = ends
+                lines += f"M{fmt(x0)},{fmt(y0)} L{fmt(x1)},{fmt(y1)} "
+    for i in range(-6, 7):  # the scales' centres: halfway between the crossings of the lines
+        for j in range(-6, 7):
+            u, v = (i + 0.5) * step, (j + 0.5) * step
+            x, y = cx + (u + v) / 2, cy + (v - u) * slope / 2
+            if ((x - cx) / (rx - 1.4)) ** 2 + ((y - cy) / (ry - 1.4)) ** 2 < 1:
+                spikes += f"M{fmt(x - 0.6)},{fmt(y + 0.5)} L{fmt(x)},{fmt(y - 0.4)} L{fmt(x + 0.6)},{fmt(y + 0.5)} "
+    body += path(lines, 'fill="none" stroke="#5a320c" stroke-width="0.5" opacity="0.85"')
+    body += path(spikes, 'fill="none" stroke="#3e2008" stroke-width="0.45" stroke-linejoin="round"')
+    body += shine(f"M{fmt(cx - rx + 1.6)},{fmt(cy + 2)} C{fmt(cx - rx + 1.2)},{fmt(cy - 3)} {fmt(cx - 4)},{fmt(cy - ry + 1.6)} {fmt(cx - 1.6)},{fmt(cy - ry + 0.9)}", 0.8, 0.5)
+    return svg(S, S, body, defs)
+
+
+def fish():
+    """A goldfish seen from the side, facing left: orange-gold scales, a paler belly, its
+    fins and forked tail lined with rays."""
+    defs = ball("b", ("#ffe0a0", "#ee8a30", "#9a3a14"), 0.32, 0.3)
+    defs += linear("f", [(0, "#f8a850", 0.95), (1, "#d8602a", 0.8)], x2=1, y2=1)
+    fin = 'fill="url(#f)" stroke="#8a3412" stroke-width="0.4" stroke-linejoin="round"'
+    rays = 'fill="none" stroke="#b04a1a" stroke-width="0.35" opacity="0.7"'
+    body = path("M22.6,14.4 C25,12 27.6,8.6 30.8,6.2 C31.6,9.6 30.6,13.4 27.8,16.5 C30.6,19.6 31.6,23.4 30.6,26.8 C27.4,24.4 25,21.2 22.6,18.6 Z", fin)
+    body += path("M24,15.4 L30,8 M24.6,16.5 L29,14 M24.6,16.6 L29,19 M24,17.6 L29.8,25.2", rays)
+    body += path("M9.4,9.6 C11,5.4 15.4,4.4 19.8,5.8 C19,8 19.8,10.4 21,11.6 Z", fin)  # dorsal fin
+    body += path("M12,8.6 L13.4,5.4 M15,8.4 L16.2,5.2 M18,9 L18.8,6.2", rays)
+    body += path("M16.6,22.4 C17.2,25.4 19.4,27 21.8,26.8 C21,24.8 20.8,22.4 21,20.6 Z", fin)  # anal fin
+    body += path("M2.6,16.2 C3.4,11.6 8.4,8.8 14,9 C18.6,9.2 21.6,12 23.4,14.4 L23.4,18.6 C21.4,21.6 18,23.4 13.6,23.4 C8.2,23.4 3.2,20.8 2.6,16.2 Z",
+                 'fill="url(#b)" stroke="#7a2a0c" stroke-width="0.5"')
+    body += path("M4.4,19 C7.6,22.2 13,23 17.6,21.8 C13.6,21.4 8.6,20.6 4.4,19 Z", 'fill="#ffe4b0" opacity="0.6"')  # belly
+    scales = ""
+    for row, y in enumerate((12.2, 14.6, 17, 19.4)):
+        for k in range(5):
+            x = 12.6 + k * 2.3 + (row % 2) * 1.15
+            if ((x - 13.6) / 10) ** 2 + ((y - 16.2) / 6.4) ** 2 < 0.8:
+                scales += f"M{fmt(x)},{fmt(y - 1.1)} a1.2,1.2 0 0 1 0,2.2 "
+    body += path(scales, 'fill="none" stroke="#a8441a" stroke-width="0.4" opacity="0.75"')
+    body += path("M10.2,10.8 C12,13.4 12,18.6 10,21.4", 'fill="none" stroke="#8a3412" stroke-width="0.5"')  # gill
+    body += path("M10.8,17.6 C9.4,20 9.8,22.8 12,24.6 C13,22.8 13,20.2 12.4,18.2 Z", fin)  # side fin
+    body += circle(6.8, 14.2, 1.6, 'fill="#f4d27a" stroke="#5a2008" stroke-width="0.35"')
+    body += circle(6.6, 14.2, 0.9, 'fill="#140804"') + circle(6.3, 13.8, 0.35, 'fill="#ffffff"')
+    body += path("M2.7,16.6 L4.4,16.8", 'stroke="#5a2008" stroke-width="0.5" stroke-linecap="round"')
+    body += shine("M5,12.2 C7,10.4 10,9.6 13,9.8", 0.7, 0.55)
+    return svg(S, S, body, defs)
+
+
+def potato():
+    """A potato fresh from the earth: a knobbly brown skin, a few eyes, a paler patch where
+    the skin is thin."""
+    defs = ball("p", ("#e2bc86", "#a87842", "#553418"), 0.34, 0.3)
+    tilt = math.radians(-50)
+
+    def at(x, y):  # from along and across the tuber to the picture, lying on the slant
+        return 16 + x * math.cos(tilt) - y * math.sin(tilt), 16.2 + x * math.sin(tilt) + y * math.cos(tilt)
+
+    lumps = [1, 1.04, 0.97, 1.03, 0.95, 1.02, 1.05, 0.98, 1.03, 0.96, 1.02, 0.97, 1.04, 0.99]
+    outline = [at(14 * k * math.cos(a), 10.8 * k * math.sin(a))
+               for i, k in enumerate(lumps) for a in [2 * math.pi * i / len(lumps)]]
+    body = path(smooth_closed(outline), 'fill="url(#p)" stroke="#3e240e" stroke-width="0.5"')
+    px, py = at(2, -3.6)
+    body += ellipse(px, py, 5.4, 3.4, f'fill="#ecd2a4" opacity="0.45" transform="rotate(-50 {fmt(px)} {fmt(py)})"')
+    for x, y in ((-8.6, 2.4), (6.4, -5.2), (9.6, 3.6), (-2, 6.6), (-4.4, -6)):  # the eyes, little dimples
+        ex, ey = at(x, y)
+        body += ellipse(ex, ey, 0.9, 0.55, f'fill="#3e220c" transform="rotate(-50 {fmt(ex)} {fmt(ey)})"')
+        body += path(f"M{fmt(ex - 1)},{fmt(ey + 0.7)} Q{fmt(ex)},{fmt(ey + 1.4)} {fmt(ex + 1.1)},{fmt(ey + 0.5)}",
+                     'fill="none" stroke="#ecd2a4" stroke-width="0.4" stroke-linecap="round" opacity="0.7"')
+    for x, y in ((0.6, 1.4), (4, 7), (-10.6, -2.4), (11.4, -1.4), (-6, 4.4)):  # specks of earth
+        sx, sy = at(x, y)
+        body += circle(sx, sy, 0.4, 'fill="#5a3a1a" opacity="0.6"')
+    ax, ay = at(-9, -6.4)
+    bx, by = at(0, -9.6)
+    body += shine(f"M{fmt(ax)},{fmt(ay)} Q{fmt(at(-5, -9.4)[0])},{fmt(at(-5, -9.4)[1])} {fmt(bx)},{fmt(by)}", 0.8, 0.35)
+    return svg(S, S, body, defs)
+
+
 # --- the table and the dressing table -----------------------------------------------------
 
 
@@ -821,6 +984,45 @@ def handmirror():
     body += ellipse(19, 11, 9, 9.5, 'transform="rotate(30 19 11)" fill="url(#f)"')
     body += ellipse(19, 11, 7, 7.5, 'transform="rotate(30 19 11)" fill="url(#g)"')
     body += shine("M15,8 Q17,5 21,5", 1.2, 0.9)
+    return svg(S, S, body, defs)
+
+def magnifying():
+    """A reading glass held on the slant: clear glass in a brass rim catching the light, a
+    turned wooden handle."""
+    defs = radial("g", [(0, "#ffffff", 0.72), (0.55, "#eef4f2", 0.55), (0.9, "#c2d4d2", 0.6), (1, "#8aa4a2", 0.8)], cx=0.4, cy=0.36, r=0.6)
+    defs += lit("r", GILT, mid_at=0.5) + across("w", ("#c98a52", "#7a4422", "#3a1a08")) + across("f", BRASS3)
+    wood = 'fill="url(#w)" stroke="#2a1206" stroke-width="0.4" stroke-linejoin="round"'
+    handle = ("M14.6,21.6 C13.4,22 13.4,23.4 14.4,23.8 C14,25 14,26.4 14.2,27.4 C13.2,28.6 13.2,30.6 14.2,31.6 "
+              "C13.6,33 13.6,34.6 14.4,35.6 Q16,36.6 17.6,35.6 C18.4,34.6 18.4,33 17.8,31.6 C18.8,30.6 18.8,28.6 17.8,27.4 "
+              "C18,26.4 18,25 17.6,23.8 C18.6,23.4 18.6,22 17.4,21.6 Z")
+    glass = (path(handle, wood)
+             + path("M14.4,25 C14.3,27 14.4,28.6 14.8,30", 'fill="none" stroke="#f0c090" stroke-width="0.5" opacity="0.6"')
+             + rrect(14.4, 18.6, 3.2, 3.4, 0.6, f'fill="url(#f)" stroke="{BRASS_DEEP}" stroke-width="0.4"')
+             + circle(16, 9.6, 8.8, 'fill="url(#g)"')
+             + circle(16, 9.6, 8.8, f'fill="none" stroke="{BRASS_DEEP}" stroke-width="2.8"')
+             + circle(16, 9.6, 8.8, 'fill="none" stroke="url(#r)" stroke-width="2"')
+             + circle(16, 9.6, 7.6, 'fill="none" stroke="#6a8684" stroke-width="0.5" opacity="0.6"')
+             + path("M10.6,11.4 C10.2,7.6 12.8,4.6 16.6,4.4", 'fill="none" stroke="#ffffff" stroke-width="1.3" stroke-linecap="round" opacity="0.9"')
+             + circle(19.6, 13.6, 0.8, 'fill="#ffffff" opacity="0.8"')
+             + shine("M9.4,6.4 C10.6,3.4 13.4,1.6 16.4,1.4", 0.7, 0.7))
+    return svg(S, S, group("rotate(45 16 16) translate(0 -1.4)", glass), defs)
+
+def mirror():
+    """A dressing-table looking glass: a plain gilt oval frame swung between two mahogany
+    uprights, its silvered glass catching the light in two streaks."""
+    defs = lit("f", GILT, mid_at=0.5) + lit("g", ("#ffffff", "#c4ccd2", "#6e7880"), mid_at=0.5)
+    defs += lit("w", ("#b0603a", "#6a2a14", "#2e0e04")) + across("u", ("#b0603a", "#6a2a14", "#2e0e04"))
+    wood = 'stroke="#1e0a02" stroke-width="0.4"'
+    body = path("M3.6,30.4 L5.2,26.4 H26.8 L28.4,30.4 Z", f'fill="url(#w)" {wood} stroke-linejoin="round"')
+    body += path("M5,27.4 H27", 'stroke="#e3c47c" stroke-width="0.5" opacity="0.8"')
+    body += rrect(5, 12, 1.9, 15, 0.8, f'fill="url(#u)" {wood}') + rrect(25.1, 12, 1.9, 15, 0.8, f'fill="url(#u)" {wood}')
+    body += rrect(14.8, 23.4, 2.4, 3.4, 0.6, f'fill="url(#u)" {wood}')
+    body += ellipse(16, 13, 8.6, 11, f'fill="url(#f)" stroke="{BRASS_DEEP}" stroke-width="0.5"')
+    body += ellipse(16, 13, 6.8, 9.2, 'fill="url(#g)" stroke="#7a4e0e" stroke-width="0.5"')
+    body += path("M10.2,12 L17.4,4.6", 'stroke="#ffffff" stroke-width="1.6" stroke-linecap="round" opacity="0.7"')
+    body += path("M10.8,16.4 L20.2,6.6", 'stroke="#ffffff" stroke-width="0.8" stroke-linecap="round" opacity="0.55"')
+    body += circle(6, 13, 1.3, f'fill="url(#f)" stroke="{BRASS_DEEP}" stroke-width="0.35"') + circle(26, 13, 1.3, f'fill="url(#f)" stroke="{BRASS_DEEP}" stroke-width="0.35"')
+    body += shine("M8.4,10 C9,5.6 12,2.6 15.6,2.4", 0.7, 0.7)
     return svg(S, S, body, defs)
 
 
@@ -1056,13 +1258,21 @@ def fruitbowl():
 
 
 def iron():
-    """A black flat iron with its wooden handle, the bright sole plate beneath."""
-    defs = linear("i", [(0, "#6a6f78"), (1, "#22252a")])
-    body = path("M9,12 Q9,6 15,6 H22 Q25,6 25,9 V12", 'fill="none" stroke="#5a2e14" stroke-width="3" stroke-linecap="round"')
-    body += path("M2,26 Q4,14 14,12 H29 V26Z", 'fill="url(#i)"')
-    body += rrect(2, 25, 27, 3, 0.8, 'fill="#9aa0aa"')
-    body += path("M6,22 Q8,16 14,14.5 H27", 'fill="none" stroke="#aab0ba" stroke-width="0.8" opacity="0.7"')
+    """A flat iron of cast iron standing on its sole: the pointed nose to the left, a curved
+    handle on two posts, the light along its top and the polished edge of its sole."""
+    defs = lit("i", ("#8e959e", "#3c4047", "#141619"), mid_at=0.4)
+    defs += linear("h", [(0, "#9aa1a9"), (0.4, "#4a4f56"), (1, "#16181b")], x2=0, y2=1)
+    metal = 'stroke="#08090a" stroke-width="0.5" stroke-linejoin="round"'
+    body = path("M11.2,18.6 C11.4,15 11.8,12 12.8,9.6 M25.8,18.6 C25.6,15 25.2,12 24.4,9.6", 'fill="none" stroke="#08090a" stroke-width="3"')
+    body += path("M11.2,18.6 C11.4,15 11.8,12 12.8,9.6 M25.8,18.6 C25.6,15 25.2,12 24.4,9.6", 'fill="none" stroke="url(#h)" stroke-width="2"')  # posts
+    body += path("M11,10.6 C11.4,7.2 15,6 18.6,6 C22.2,6 25.8,7.2 26.2,10.6 C26.2,11.4 25.6,11.6 24.8,11.2 C23,9.4 20.8,8.8 18.6,8.8 C16.4,8.8 14.2,9.4 12.4,11.2 C11.6,11.6 11,11.4 11,10.6 Z", f'fill="url(#h)" {metal}')  # grip
+    body += path("M1.6,26.6 C4.6,22 9.4,19 15.2,18.2 L27.4,17.8 C29.4,17.8 30.4,18.8 30.4,20.6 L30.4,26.6 Z", f'fill="url(#i)" {metal}')
+    body += path("M1.2,26.4 H30.6 V28 Q30.6,28.6 30,28.6 H2.2 Q1.2,28.6 1.2,27.6 Z", 'fill="#b8bec6" stroke="#2a2d31" stroke-width="0.4"')  # sole
+    body += path("M2.4,27.1 H30", 'stroke="#ffffff" stroke-width="0.5" opacity="0.7"')
+    body += shine("M3.6,25.2 C6.4,21.8 10.4,19.8 15.2,19.2 L27.4,18.8", 0.7, 0.65)
+    body += shine("M12.6,9 C14.6,7.4 16.6,7 18.6,7", 0.6, 0.55)
     return svg(S, S, body, defs)
+
 
 
 def oilcan():
@@ -1104,6 +1314,48 @@ def statue():
     body += path("M14,11 H15.3 M18.5,11 H19.8", 'stroke="#8e8a82" stroke-width="0.6"')
     body += rrect(8, 26, 16, 4.5, 0.6, 'fill="#6a4a2e"')
     body += rrect(7, 25, 18, 1.6, 0.5, 'fill="#8a6640"')
+    return svg(S, S, body, defs)
+
+def lion():
+    """A brass lion lying on a walnut plinth, seen from the side: a full shaggy mane round
+    its head, the forepaws stretched out, the tufted tail curled over its back."""
+    defs = lit("b", BRASS3, mid_at=0.5) + lit("m", ("#ecc878", "#9a6a24", "#4a2e0a")) + lit("w", OAK, x2=0, y2=1)
+    edge = f'stroke="{BRASS_DEEP}" stroke-width="0.5" stroke-linejoin="round"'
+    body = rrect(1.5, 25, 29, 5.2, 0.8, 'fill="url(#w)" stroke="#24140a" stroke-width="0.5"')
+    body += path("M2.4,26 H29.6", 'stroke="#c08a58" stroke-width="0.5" opacity="0.7"')
+    body += path("M28.8,17.6 C31.6,14.4 30.8,8.8 27.6,8.2", 'fill="none" stroke="#5c3f14" stroke-width="1.8" stroke-linecap="round"')
+    body += path("M28.8,17.6 C31.6,14.4 30.8,8.8 27.6,8.2", 'fill="none" stroke="url(#b)" stroke-width="1.1" stroke-linecap="round"')
+    body += path("M28.2,8.4 C27.4,6.4 25,6.2 24.2,7.6 C25,8.2 25.2,9.6 26.6,9.8 C27.6,9.8 28.2,9.2 28.2,8.4 Z", f'fill="url(#m)" {edge}')  # tail tuft
+    body += path("M11,10 C15,11.2 19,11.6 23,11.4 C27,11.2 29.6,14 29.4,18.4 C29.2,22 28,24.4 26.6,25.2 L10,25.2 Z", f'fill="url(#b)" {edge}')
+    body += path("M27.4,24.8 C27.6,20 25.6,16.4 21.4,16.6 C18.6,16.8 17.4,19.6 18,22.4", f'fill="none" {edge}')  # haunch
+    body += rrect(15.4, 22.6, 6.4, 2.6, 1.3, f'fill="url(#b)" {edge}')  # hind paw
+    body += path("M14,18.6 C12.6,21.4 11,22.4 8,22.6 L3.8,22.6 C2.8,22.6 2.2,23.4 2.2,24 C2.2,24.8 2.8,25.2 3.8,25.2 L15,25.2 Z", f'fill="url(#b)" {edge}')  # forepaws
+    body += path("M4.4,23.2 V24.8 M5.8,23.2 V24.8 M16.8,23.2 V24.8 M18.2,23.2 V24.8", f'stroke="{BRASS_DEEP}" stroke-width="0.4"')
+    mane = ""
+    for k in range(13):  # rounded locks round the head, each swept back from the face
+        a = -200 + k * 360 / 13
+        x0, y0 = polar(12, 13.8, 7, a)
+        xt, yt = polar(12, 13.8, 9.2, a + 18)
+        x1, y1 = polar(12, 13.8, 7, a + 360 / 13)
+        xc, yc = polar(12, 13.8, 9.6, a + 2)
+        mane += ("M" if k == 0 else "L") + f"{fmt(x0)},{fmt(y0)} Q{fmt(xc)},{fmt(yc)} {fmt(xt)},{fmt(yt)} L{fmt(x1)},{fmt(y1)} "
+    body += path(mane + "Z", f'fill="url(#m)" {edge}')
+    locks = ""
+    for k in range(9):  # the mane's locks, combed back from the face
+        x0, y0 = polar(12, 13.8, 4.2, -150 + k * 32)
+        x1, y1 = polar(12, 13.8, 7.4, -138 + k * 32)
+        locks += f"M{fmt(x0)},{fmt(y0)} L{fmt(x1)},{fmt(y1)} "
+    body += path(locks, f'fill="none" stroke="{BRASS_DEEP}" stroke-width="0.45" stroke-linecap="round" opacity="0.8"')
+    face = ("M10.6,7.4 C8,7 6,7.8 5,9.2 L2.6,11 C2,11.4 1.8,12.4 2.2,13 L2.4,14.8 C2.6,15.8 3.4,16.2 4.4,16 "
+            "C4.4,17.2 5.4,18.2 7,18.2 C9.4,18.2 11.4,16.8 12,14.6 C12.4,11.6 12.2,8.8 10.6,7.4 Z")
+    body += path(face, f'fill="url(#b)" {edge}')  # a long straight nose, a square muzzle
+    body += path("M1.9,11.6 L3.8,10.8 L3.6,12.6 Q2.6,12.8 2.1,12.6 Z", f'fill="{BRASS_DEEP}"')  # nose
+    body += path("M2.6,13.6 C3.6,14 4.3,14.8 4.5,15.8 M4.5,15.9 C5.8,16.3 7,16 8,15.2", f'fill="none" stroke="{BRASS_DEEP}" stroke-width="0.45" stroke-linecap="round"')
+    body += "".join(circle(x, y, 0.3, f'fill="{BRASS_DEEP}"') for x, y in ((3.6, 13.2), (4.6, 13.6), (4, 14.4)))  # whisker pad
+    body += path("M9.4,7.6 C9.6,5.8 11.6,5.4 12.4,6.8 C11.6,7.2 10.6,7.6 9.4,7.6 Z", f'fill="url(#b)" {edge}')  # ear
+    body += path("M5.8,10.6 C6.6,10.1 7.6,10.1 8.2,10.6 C7.6,11.2 6.6,11.2 5.8,10.6 Z", 'fill="#3d2a0c"')  # eye
+    body += path("M5.2,9.6 C6.4,8.8 8,8.9 9,9.8", f'fill="none" stroke="{BRASS_DEEP}" stroke-width="0.5"')  # heavy brow
+    body += shine("M21.6,12.4 C23.4,12.2 25.4,12.4 26.8,13.4", 0.7, 0.6)
     return svg(S, S, body, defs)
 
 
@@ -1160,6 +1412,10 @@ DRAWINGS = {
     "robin": robin,
     "chicken": chicken,
     "cat": black_cat,
+    "leaf": leaf,
+    "pineapple": pineapple,
+    "fish": fish,
+    "potato": potato,
     "teacup": teacup,
     "photoframe": photoframe,
     "razor": razor,
@@ -1169,6 +1425,8 @@ DRAWINGS = {
     "inkpot": inkpot,
     "smokepipe": smokepipe,
     "handmirror": handmirror,
+    "magnifying": magnifying,
+    "mirror": mirror,
     "wig": wig,
     "eyemask": eyemask,
     "flatcap": flat_cap,
@@ -1189,6 +1447,7 @@ DRAWINGS = {
     "oilcan": oilcan,
     "pillow": pillow,
     "statue": statue,
+    "lion": lion,
     "easel": easel,
 }
 
