@@ -78,7 +78,11 @@ def round_window(room):
             f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{sun}"/>'
             f'<path d="M{cx-r} {cy+22} Q{cx-20} {cy+8} {cx} {cy+18} T{cx+r} {cy+14} V{cy+r} H{cx-r} Z" fill="#5a3040" opacity="0.8"/>'
             f'<path d="M{cx-r} {cy} H{cx+r} M{cx} {cy-r} V{cy+r}" stroke="{TIMBER_DARK}" stroke-width="6"/>'
-            + rect(cx - 70, cy + r + 8, 140, 10, TIMBER_LIGHT, 'rx="2"'))
+            + rect(cx - 70, cy + r + 8, 140, 10, TIMBER_LIGHT, 'rx="2"')
+            # Threads that moor the cobweb into the corner between the bars and the frame.
+            + "".join(f'<path d="M{x0} {y0} L{x1} {y1}" stroke="#ece4f0" stroke-width="0.9" opacity="0.75"/>'
+                      for x0, y0, x1, y1 in ((524, 174, 515, 183), (541, 134, 541, 126), (566, 158, 573, 158),
+                                             (559, 139, 565, 133), (523, 141, 515, 136), (559, 176, 566, 184))))
 
 
 def light(room):
@@ -90,7 +94,7 @@ def light(room):
             + kit.glow(room, 300, 472, 130, 36, "#ffd890", 0.6, id_="at_sunpatch")
             # The side of each piece that faces the window catches the sun.
             + '<path d="M380 368 q4 30 6 76 h-6 V372 Z" fill="#ffc070" opacity="0.4"/>'
-            + '<path d="M690 380 h6 v66 h-6 Z M704 336 h5 v46 h-5 Z" fill="#ffc070" opacity="0.35"/>'
+            + '<path d="M690 380 h6 v12 h-6 Z M704 336 h5 v44 h-5 Z" fill="#ffc070" opacity="0.35"/>'
             + '<path d="M206 330 q8 50 18 146 h-8 q-8 -90 -16 -140 Z" fill="#ffc070" opacity="0.3"/>'
             + '<path d="M852 236 q-2 120 -6 244 h8 q2 -120 4 -244 Z" fill="#ffc070" opacity="0.25"/>'
             + "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#fff0c0" opacity="0.55"/>'  # dust in the sun
@@ -126,7 +130,7 @@ def furniture(room):
                       ["M70 320 Q80 400 66 474", "M150 316 Q140 400 160 480", "M40 380 Q120 396 216 378"]))
     # The steamer trunk, with a hatbox on it.
     out.append(trunk(room, 236, 360, 150, 84, room.grad("at_trunk", [(0, "#7a3a1e"), (1, "#4a2010")])))
-    out.append('<rect x="262" y="334" width="56" height="20" fill="#5a6a4a"/><ellipse cx="290" cy="334" rx="28" ry="6" fill="#7a8a62"/>')  # a hatbox
+    out.append('<ellipse cx="290" cy="366" rx="28" ry="5" fill="#3a4a30"/><rect x="262" y="344" width="56" height="22" fill="#5a6a4a"/><ellipse cx="290" cy="344" rx="28" ry="6" fill="#7a8a62"/>')  # a hatbox
     # A dressmaker's dummy.
     out.append(kit.floor_shadow(620, 444, 30, 4, 0.45))
     out.append(f'<path d="M620 444 V410 M604 444 H636" stroke="#2a1a10" stroke-width="4"/>'
@@ -138,7 +142,10 @@ def furniture(room):
     # Drawn at the size of a child's horse, scaled up about its rockers to a big nursery one.
     out.append('<g transform="translate(500 446) scale(1.3) translate(-500 -446)">')
     out.append('<path d="M430 438 Q500 456 570 438" stroke="#6a3a1e" stroke-width="7" fill="none"/>')
-    out.append(f'<path d="M452 436 L470 390 M540 436 L526 390" stroke="#6a3a1e" stroke-width="6"/>'
+    legs = ((468, 388, 448, 436), (478, 388, 462, 438), (522, 388, 538, 438), (532, 388, 552, 436))
+    out.append("".join(f'<path d="M{x0} {y0} L{x1} {y1 - 4}" stroke="{horse}" stroke-width="7" stroke-linecap="round"/>'
+                       f'<path d="M{x1 - 4} {y1 - 5} h8" stroke="#2a1a10" stroke-width="4"/>' for x0, y0, x1, y1 in legs))
+    out.append(f'<path d="M448 436 L470 414 M552 436 L530 414" stroke="#6a3a1e" stroke-width="3"/>'
                # Body, arched neck and a long head with its muzzle dipped, ears pricked.
                f'<path d="M456 392 Q450 360 480 356 H526 L540 326 Q546 312 560 309 L563 298 L569 308 Q584 314 590 332 '
                f'Q594 344 586 347 Q574 347 566 339 Q558 346 552 362 Q548 392 530 394 Z" fill="{horse}"/>'
@@ -169,12 +176,13 @@ def furniture(room):
                + rect(686, 168, 52, 5, "#c8a050", 'rx="2"'))
     # The kite hangs by its string from a nail in the right rafter; an easel and a crooked
     # portrait against the gable; dried lavender and a coil of rope from the purlins.
-    out.append('<circle cx="936" cy="120" r="2.5" fill="#1a1a1a"/><path d="M936 120 L930 156" stroke="#e8e0d0" stroke-width="1"/>')
+    out.append('<circle cx="936" cy="120" r="2.5" fill="#1a1a1a"/><path d="M936 120 L931 174" stroke="#e8e0d0" stroke-width="1"/>')
     out.append('<path d="M776 336 L800 228 L824 336 M800 228 V336" stroke="#7a5a3a" stroke-width="4" fill="none"/>'
                + rect(780, 250, 40, 50, "#d8ccb0") + rect(778, 298, 44, 4, "#7a5a3a"))
     out.append('<g transform="rotate(-8 262 310)">' + kit.picture_frame(236, 282, 52, 60, "#8a6a30", "#3a3028",
-               '<ellipse cx="262" cy="306" rx="10" ry="13" fill="#8a6a50"/><path d="M248 336 q14 -18 28 0 Z" fill="#2a2a34"/>') + "</g>")
-    out.append('<path d="M360 96 v20" stroke="#8a7a5a" stroke-width="1.5"/>'
+               '<ellipse cx="262" cy="306" rx="10" ry="13" fill="#c89a78"/><path d="M252 302 Q254 290 262 291 Q271 290 272 302 Q268 294 262 295 Q256 294 252 302 Z" fill="#3a2414"/>'
+               '<circle cx="258" cy="305" r="1.3" fill="#2a1a10"/><circle cx="266" cy="305" r="1.3" fill="#2a1a10"/><path d="M259 313 q3 2 6 0" stroke="#8a3a2a" stroke-width="1.2" fill="none"/><path d="M248 336 q14 -18 28 0 Z" fill="#2a2a34"/>') + "</g>")
+    out.append('<circle cx="360" cy="96" r="2" fill="#1a1a1a"/><path d="M360 96 v20" stroke="#8a7a5a" stroke-width="1.5"/><path d="M355 116 h10" stroke="#c8a050" stroke-width="3"/>'
                + "".join(f'<path d="M360 116 l{dx} 30" stroke="#8a6aa8" stroke-width="3"/>' for dx in (-6, -2, 2, 6)))
     out.append('<path d="M668 102 v12" stroke="#1a1a1a" stroke-width="2"/>'
                + "".join(f'<ellipse cx="668" cy="{126 + i * 3}" rx="{12 - i}" ry="8" fill="none" stroke="#b09a6a" stroke-width="2.5"/>' for i in range(3)))
@@ -184,8 +192,9 @@ def furniture(room):
     out.append(rect(868, 202, 56, 22, "#5a3a2a", 'rx="3"') + rect(892, 198, 10, 5, "#2a1a10") + rect(930, 212, 44, 12, "#6a7a5a", 'rx="3"'))
     out.append('<path d="M834 400 L826 300" stroke="#8a6a3a" stroke-width="3"/>' + rect(816, 290, 22, 10, "#6a3a2a", 'rx="3"', )
                + '<circle cx="842" cy="410" r="5" fill="#3a5a8a"/>')
-    out.append(rect(440, 372, 12, 72, "#c8b890", 'rx="5"') + '<ellipse cx="446" cy="372" rx="6" ry="3" fill="#a89870"/>')
-    out.append('<ellipse cx="872" cy="502" rx="20" ry="5" fill="#e8eef4"/>' + rect(852, 492, 40, 10, "#d8dee4") + '<path d="M872 492 V507" stroke="#8a6a3a" stroke-width="1.5"/>')
+    out.append(rect(560, 490, 56, 12, "#c8b890", 'rx="5"') + '<ellipse cx="616" cy="496" rx="3" ry="6" fill="#a89870"/>')
+    out.append('<ellipse cx="776" cy="496" rx="20" ry="5" fill="#e8eef4"/>' + rect(756, 486, 40, 10, "#d8dee4") + '<path d="M776 486 V501" stroke="#8a6a3a" stroke-width="1.5"/>')
+    out.append(kit.floor_shadow(848, 493, 44, 6, 0.5))  # the pink hatbox stands on the boards
     out.append('<ellipse cx="452" cy="247" rx="9" ry="2.5" fill="#c8c0b0"/>' + rect(449, 236, 6, 10, "#f0e8d8") + rect(451.5, 232, 1, 4, "#1a1a1a"))
     out.append('<ellipse cx="252" cy="128" rx="16" ry="7" fill="#6a5030"/><path d="M238 126 q14 8 28 0" stroke="#a08050" stroke-width="2" fill="none"/>')
     out.append('<path d="M726 200 l4 -8 h16 l4 8 Z" fill="#8a3a2a"/><path d="M738 192 V178 l8 10 Z" fill="#e8e0d0"/>')
@@ -206,12 +215,30 @@ def furniture(room):
     out.append('<path d="M396 444 V392 M430 444 V392 M396 392 H430 M392 404 H434" stroke="#5a3a20" stroke-width="4"/><path d="M430 392 L440 340 M412 392 L418 344" stroke="#5a3a20" stroke-width="4"/>')
     out.append(kit.shelf(640, 200, 110, TIMBER, TIMBER_LIGHT))
     out += [f'<rect x="{x}" y="{200-h}" width="14" height="{h}" rx="3" fill="{c}" opacity="0.85"/>' for x, h, c in ((652, 22, "#4a6a5a"), (672, 16, "#8a6a3a"), (712, 26, "#5a4a6a"))]
-    out.append('<path d="M110 150 Q230 186 340 166" stroke="#c8b898" stroke-width="1.5" fill="none"/>')
-    out += [f'<path d="M{x} {y} h{w} l4 {h} h{-w-8} Z" fill="{c}"/>' for x, y, w, h, c in ((150, 162, 30, 44, "#5a6a8a"), (200, 172, 36, 56, "#c8b8a0"), (356, 166, 26, 40, "#8a4a4a"))]
+    out.append(washing_line(room))
     out.append('<ellipse cx="226" cy="250" rx="14" ry="19" fill="none" stroke="#a07850" stroke-width="4"/><path d="M226 269 V300" stroke="#a07850" stroke-width="5"/>')
     # The costume trunk's open lid and dark inside (its near wall is a foreground piece).
     out.append('<path d="M600 448 L606 392 H744 L750 448 Z" fill="#24384a"/><path d="M612 400 H738 L744 444 H606 Z" fill="#5a2028" opacity="0.8"/>'
                '<rect x="600" y="440" width="150" height="14" fill="#120a08"/>')
+    return "".join(out)
+
+
+def line_y(x):
+    """Where the washing line hangs at x: tied to the post and sagging to a nail in the rafter."""
+    t = (x - 170) / 222
+    return (1 - t) ** 2 * 150 + 2 * t * (1 - t) * 182 + t * t * 128
+
+
+def washing_line(room):
+    """A line strung from the post to the rafter, a towel, a sock and a shawl pegged over it."""
+    out = ['<circle cx="392" cy="128" r="2" fill="#1a1a1a"/><path d="M170 150 Q281 182 392 128" stroke="#c8b898" stroke-width="1.5" fill="none"/>']
+    for x, w, h, color in ((196, 34, 50, "#c8b8a0"), (250, 14, 30, "#5a6a8a"), (290, 40, 40, "#8a4a4a")):
+        top_l, top_r = line_y(x), line_y(x + w)
+        out.append(f'<path d="M{x} {fmt(top_l)} L{x + w} {fmt(top_r)} L{x + w + 2} {fmt(top_r + h)} '
+                   f'Q{x + w / 2} {fmt((top_l + top_r) / 2 + h + 4)} {x - 2} {fmt(top_l + h)} Z" fill="{color}"/>'
+                   f'<path d="M{x} {fmt(top_l + 5)} L{x + w} {fmt(top_r + 5)}" stroke="#20140a" stroke-width="1.2" opacity="0.35"/>'
+                   f'<path d="M{x + w * 0.4} {fmt(top_l + 8)} V{fmt(top_l + h - 4)}" stroke="#20140a" stroke-width="1" opacity="0.25"/>')
+        out += [rect(px - 1.5, line_y(px) - 5, 3, 9, "#a07850") for px in (x + 4, x + w - 4)]
     return "".join(out)
 
 
@@ -243,7 +270,9 @@ def sack(room):
     """A sack of old curtains slumped on the floor."""
     cloth = room.grad("at_sack", [(0, "#b09a70"), (1, "#6a5a3e")])
     return (f'<path d="M6 70 Q0 30 20 18 Q30 0 46 10 Q70 4 78 30 Q90 56 84 72 Q44 80 6 70 Z" fill="{cloth}"/>'
-            '<path d="M30 14 Q40 24 50 12" stroke="#4a3a22" stroke-width="3" fill="none"/>')
+            '<path d="M34 8 L38 20 M42 6 L42 20 M50 8 L46 20" stroke="#4a3a22" stroke-width="1.5" opacity="0.7"/>'
+            '<path d="M34 20 Q42 23 50 20" stroke="#5a3a1e" stroke-width="3" fill="none"/>'
+            '<path d="M50 20 q6 4 4 14" stroke="#5a3a1e" stroke-width="2" fill="none"/>')
 
 
 def hatbox(room):
