@@ -283,6 +283,7 @@ def cellar():
     room.piece("apron", 32, 96, apron())
     room.piece("crock", 32, 46, crock(16, 46, 40))
     room.write()
+    write_object("room_18_pail", pail())
 
 
 def light(room):
@@ -354,12 +355,34 @@ def ladder():
 
 
 def apron():
-    """The cellarman's leather apron on its hook."""
-    return ('<path d="M12 0 Q16 6 20 0" stroke="#3a2a1a" stroke-width="2" fill="none"/>'
-            '<path d="M6 8 H26 L29 40 Q32 70 29 94 H3 Q0 70 3 40 Z" fill="#5a3a24"/>'
-            '<path d="M6 8 Q16 4 26 8 L24 16 H8 Z" fill="#3a2414"/>'
+    """The cellarman's leather apron hung on its hook by the neck strap, its waist ties
+    hanging loose, a pocket stitched on the front."""
+    return ('<path d="M8 10 L15 1 Q16 0 17 1 L24 10" stroke="#3a2a1a" stroke-width="2" fill="none"/>'
+            '<path d="M8 9 H24 L25 30 H29 Q32 64 29 94 H3 Q0 64 3 30 H7 Z" fill="#5a3a24"/>'
+            '<path d="M3 30 H29 V34 H3 Z" fill="#3a2414"/>'
+            '<path d="M3 32 q-4 10 -2 22 M29 32 q4 10 2 22" stroke="#3a2414" stroke-width="1.6" fill="none"/>'
             '<path d="M8 46 H24 V60 H8 Z" fill="none" stroke="#3a2414" stroke-width="1.6"/>'
             '<path d="M6 20 Q4 60 6 90" stroke="#7a5a3a" stroke-width="1.4" fill="none" opacity="0.6"/>')
+
+
+def pail():
+    """A cooper's wooden pail bound with iron hoops, its rope handle up: in the 32-unit box
+    of the objects' pictures."""
+    staves = "".join(f'<path d="M{x} 11 L{fmt(x + (x - 16) * 0.12)} 29" stroke="#3a2414" stroke-width="0.6" '
+                     f'opacity="0.6"/>' for x in (10, 14, 18, 22))
+    return ('<path d="M5 10 L8 29 H24 L27 10 Z" fill="#8a5a32"/>'
+            '<path d="M5 10 L8 29 H12 L10 10 Z" fill="#000" opacity="0.2"/>' + staves
+            + '<path d="M5.3 13 H26.7 M7 24 H25" stroke="#2a2624" stroke-width="2"/>'
+            '<ellipse cx="16" cy="10" rx="11" ry="2.6" fill="#5a3a20"/>'
+            '<ellipse cx="16" cy="10" rx="9" ry="1.8" fill="#2a1a0e"/>'
+            '<path d="M6 11 Q16 -4 26 11" stroke="#b89a64" stroke-width="1.6" fill="none"/>')
+
+
+def write_object(name, body):
+    """One of the room's own object pictures, viewBox 0 0 32 32, beside the game's others."""
+    out = os.path.join(os.path.dirname(kit.OUT), "objects", name + ".svg")
+    with open(out, "w") as f:
+        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 32 32">{body}</svg>\n')
 
 
 if __name__ == "__main__":
