@@ -102,10 +102,12 @@ def trophy_case(room):
         for x in xs:
             h = rng.randint(50, 60)
             out.append(f'<path d="M{x} {s - h} H{x + 30} Q{x + 30} {s - h + 24} {x + 18} {s - h + 30} V{s - 6} H{x + 24} V{s} H{x + 6} V{s - 6} H{x + 12} V{s - h + 30} Q{x} {s - h + 24} {x} {s - h} Z" fill="url(#tro_silver)"/>')
-    # velvet cushions and a medal stand for what is too small to stand alone
-    for cx, sy in ((852, 196), (912, 272), (912, 348)):
+    # a velvet cushion for the ruby; the ring and the coin sit in open cases (their fronts are pieces)
+    for cx, sy in ((852, 196),):
         out.append(f'<path d="M{cx - 22} {sy} Q{cx - 24} {sy - 8} {cx - 16} {sy - 9} H{cx + 16} Q{cx + 24} {sy - 8} {cx + 22} {sy} Z" fill="#5a1424"/>'
                    f'<path d="M{cx - 16} {sy - 8} H{cx + 16}" stroke="#c88a9a" stroke-width="1" opacity="0.5"/>')
+    for cx, sy in CASES:
+        out.append(case_lid(cx, sy))
     out.append(kit.raised_panel(796, 360, 90, 86, "#4a2212", "#140a04", "#c08a5a"))
     out.append(kit.raised_panel(894, 360, 90, 86, "#4a2212", "#140a04", "#c08a5a"))
     out.append('<path d="M890 124 V350" stroke="#3a1a0e" stroke-width="5"/>')
@@ -113,6 +115,34 @@ def trophy_case(room):
     room.define("tro_silver", '<linearGradient id="tro_silver" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#6a6a70"/>'
                               '<stop offset="0.4" stop-color="#e8e8ec"/><stop offset="1" stop-color="#5a5a60"/></linearGradient>')
     room.furniture("".join(out))
+
+
+CASES = ((912, 272), (912, 348))  # the ring's and the coin's cases: centre, shelf
+
+
+def case_lid(cx, sy):
+    """An open presentation case's raised lid and velvet inside, behind what it holds."""
+    return (rect(cx - 20, sy - 40, 40, 26, "#1e1226", 'rx="3"') + rect(cx - 17, sy - 37, 34, 22, "#6a1a2e", 'rx="2"')
+            + rect(cx - 17, sy - 37, 34, 2, "#c88a9a", 'fill-opacity="0.5"')
+            + rect(cx - 20, sy - 16, 40, 4, "#4a1424"))
+
+
+def case_front(cx, sy):
+    """The front of an open presentation case, before the thing set in its slot (a foreground piece)."""
+    return (rect(cx - 20, sy - 14, 40, 14, "#2a1a32", 'rx="2"') + rect(cx - 20, sy - 14, 40, 2, "url(#kit_brass)")
+            + rect(cx - 3, sy - 10, 6, 4, "url(#kit_brass)", 'rx="1"'))
+
+
+def necklace_board(room):
+    """A small oak board over the mantel with two brass pegs the pearls hang from."""
+    room.back(rect(536, 58, 64, 60, OAK_DARK, 'rx="4"'), rect(539, 61, 58, 54, OAK, 'rx="3"'),
+              '<path d="M540 62 H596" stroke="#b07a44" stroke-width="1.5"/>')
+
+
+def necklace_pegs(room):
+    """The two brass pegs, over the necklace's ends (a foreground piece)."""
+    return ('<circle cx="553" cy="72" r="3.6" fill="url(#kit_brass)" stroke="#3a200e" stroke-width="0.8"/>'
+            '<circle cx="585" cy="72" r="3.6" fill="url(#kit_brass)" stroke="#3a200e" stroke-width="0.8"/>')
 
 
 def wall_arms(room):
@@ -343,6 +373,7 @@ def main():
     gun_rack(room)
     hearth(room)
     trophy_case(room)
+    necklace_board(room)
     decor(room)
     tiger_skin(room)
     side_table(room)
@@ -357,6 +388,9 @@ def main():
     room.piece("decanter", 40, 64, f'<g transform="translate(-236 -348)">{decanter(room)}</g>')
     room.piece("bowl", 52, 26, f'<g transform="translate(-594 -230)">{fruit_bowl(room)}</g>')
     room.piece("irons", 44, 96, f'<g transform="translate(-642 -412)">{fire_irons(room)}</g>')
+    for name, (cx, sy) in zip(("ringcase", "coincase"), CASES):
+        room.piece(name, 40, 14, f'<g transform="translate({20 - cx} {14 - sy})">{case_front(cx, sy)}</g>')
+    room.piece("pegs", 40, 12, f'<g transform="translate(-549 -66)">{necklace_pegs(room)}</g>')
     room.piece("cup", 52, 40, f'<g transform="translate(-878 -158)">{loving_cup(room)}</g>')
     room.write()
 
