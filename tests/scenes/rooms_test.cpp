@@ -91,13 +91,31 @@ std::optional<rt::Grade> planned_grade(int level) {
                    g.value("strength", 0.0), g.value("saturation", 1.0)};
 }
 
-// Every object and decoy casts its shadow and takes the room's light; the strip's icons
-// show the same pictures ungraded, so they stay clear.
+// The elements a level's plan hangs on a nail or a peg: they cast no shadow on a floor.
+std::set<std::string> planned_hanging(int level) {
+  char file[32];
+  std::snprintf(file, sizeof file, "level_%02d.json", level);
+  std::ifstream in(testing::kAssets + "/../tools/levels/rooms/" + file);
+  std::set<std::string> names;
+  if (!in) return names;
+  const auto plan = nlohmann::json::parse(in);
+  for (const auto& item : plan["items"]) {
+    if (item.value("shadow", true)) continue;
+    const std::string kind = item["kind"];
+    names.insert(item.value("find", true) ? Utility::removeSpaces(kind)
+                                          : "decoy_" + item.value("name", kind));
+  }
+  return names;
+}
+
+// Every object and decoy casts its shadow where it rests, unless it hangs, and takes the
+// room's light; the strip's icons show the same pictures ungraded, so they stay clear.
 TEST_P(Rooms, ObjectsAndDecoysAreSetIntoTheRoomAndTheIconsStayClear) {
   const int level = GetParam();
   main.ROOT.level_num = 20;
   start(level);
   const auto grade = planned_grade(level);
+  const auto hanging = planned_hanging(level);
   std::set<std::string> names;
   for (const auto& name : testing::shipped_catalogue().level(level).objects)
     names.insert(Utility::removeSpaces(name));
@@ -105,7 +123,9 @@ TEST_P(Rooms, ObjectsAndDecoysAreSetIntoTheRoomAndTheIconsStayClear) {
   for (const auto& el : main.el("game")->children()) {
     if (!names.count(el->name()) && el->name().rfind("decoy_", 0) != 0) continue;
     ++placed;
-    EXPECT_TRUE(el->shadow) << "level " << level << ": " << el->name() << " casts no shadow";
+    EXPECT_EQ(bool(el->shadow), !hanging.count(el->name()))
+        << "level " << level << ": " << el->name()
+        << (el->shadow ? " hangs, yet casts a shadow" : " casts no shadow");
     EXPECT_EQ(el->grade, grade) << "level " << level << ": " << el->name();
   }
   EXPECT_GE(placed, 12);
