@@ -133,9 +133,19 @@ def table_props():
         path("M712 388 V352 Q712 344 722 344 H754 Q764 344 764 352 V388 Z", "#e2dcd2"),  # the salt crock
         rect(710, 346, 56, 4, "#b8b0a4", 'rx="2"'),
         ellipse(590, 387, 16, 3, "#e8e0d0", 'stroke="#8a7a60" stroke-width="1"'),  # a saucer
+        ellipse(552, 389, 19, 3.5, "#f0ece2", 'stroke="#6a8ab8" stroke-width="1.2"'),  # the dish the tooth was kept in
+        ring_box(786, 390),
         "".join(ellipse(x, 389, 2, 1, "#c8a878", 'opacity="0.8"') for x in (408, 416, 428, 436)),
     ]
     return "".join(out)
+
+
+def ring_box(cx, base):
+    """A little ring box stood open on the table, its lid lined with cream satin."""
+    return (path(f"M{cx-18} {base-14} L{cx-16} {base-34} H{cx+16} L{cx+18} {base-14} Z", "#6a1a24")
+            + path(f"M{cx-14} {base-16} L{cx-12} {base-31} H{cx+12} L{cx+14} {base-16} Z", "#f0e4c8")
+            + rect(cx - 19, base - 14, 38, 14, "#8a2430", 'rx="2"') + rect(cx - 19, base - 14, 38, 2, "#c0505a")
+            + rect(cx - 14, base - 12, 28, 4, "#3a0a12", 'rx="2"'))
 
 
 def carver_chair(room):
@@ -210,7 +220,10 @@ def shelves(room):
         out.append(path(f"M{x-14} 250 h14 v13 q-7 4 -14 0 Z", c))
         out.append(path(f"M{x-14} 250 h14", "none", 'stroke="#000" stroke-width="1" opacity="0.3"'))
     for x in (420, 470, 620, 680):  # plates stood on the lower shelf
-        out.append(ellipse(x, 282, 17, 17, "#efe8d8", 'stroke="#6a5040" stroke-width="2"'))
+        out.append(ellipse(x, 282, 17, 17, "#f4eee0", 'stroke="#8a7a60" stroke-width="1.2"')
+                   + ellipse(x, 282, 13, 13, "none", 'stroke="#3a5a8a" stroke-width="2.5"')
+                   + ellipse(x, 282, 7, 7, "#e8e0ce")
+                   + path(f"M{x-12} 274 q6 -7 14 -7", "none", 'stroke="#ffffff" stroke-width="1.5" opacity="0.6"'))
     return "".join(out)
 
 
@@ -225,9 +238,34 @@ def fireplace(room):
             + rect(846, 396, 98, 8, IRON) + "".join(rect(x, 366, 3, 30, IRON) for x in range(852, 944, 11))
             + rect(848, 364, 94, 4, "#3a3432")
             # a black kettle on the hob and the fire irons
-            + path("M808 300 q0 -22 22 -22 q22 0 22 22 Z", IRON) + path("M852 290 l14 -8", "none", f'stroke="{IRON}" stroke-width="4"')
-            + path("M814 278 q16 -14 32 0", "none", f'stroke="{IRON}" stroke-width="3"')
+            + kettle_on_crane()
             + path("M948 400 L956 318 M956 400 L962 322", "none", 'stroke="#4a4440" stroke-width="3"'))
+
+
+def kettle_on_crane():
+    """The black kettle on its pot crane, swung over the fire, its underside lit red."""
+    crane = 'stroke="#3a3432" stroke-width="4" stroke-linecap="round"'
+    return (path("M836 294 V364 M836 302 H892 M838 344 L876 302", "none", crane)
+            + ellipse(836, 296, 3, 3, "#5a5450") + ellipse(836, 362, 3, 3, "#5a5450")
+            + path("M882 302 V312 q0 5 -5 5", "none", 'stroke="#3a3432" stroke-width="2.5"')
+            + path("M862 330 Q877 310 892 330", "none", 'stroke="#2a2624" stroke-width="3"')
+            + path("M855 354 q0 -24 22 -24 q22 0 22 24 Z", IRON)
+            + path("M898 344 l14 -8", "none", f'stroke="{IRON}" stroke-width="4"')
+            + rect(870, 327, 14, 4, "#3a3432", 'rx="2"') + ellipse(877, 326, 2.5, 2, "#8a6a3a")
+            + path("M857 352 Q877 358 897 352", "none", 'stroke="#c0501c" stroke-width="2" opacity="0.8"')
+            + path("M862 338 q4 -5 10 -6", "none", 'stroke="#8a8480" stroke-width="1.5" opacity="0.6"'))
+
+
+def lion_mane(cx, cy):
+    """The carved rays of the oak roundel the gilt lion is set on, dark so he stands out."""
+    locks = "".join(
+        path(f"M{fmt(kit.polar(cx, cy, 14, a - 9)[0])} {fmt(kit.polar(cx, cy, 14, a - 9)[1])} "
+             f"Q{fmt(kit.polar(cx, cy, 22, a - 8)[0])} {fmt(kit.polar(cx, cy, 22, a - 8)[1])} "
+             f"{fmt(kit.polar(cx, cy, 26, a + 4)[0])} {fmt(kit.polar(cx, cy, 26, a + 4)[1])} "
+             f"L{fmt(kit.polar(cx, cy, 14, a + 9)[0])} {fmt(kit.polar(cx, cy, 14, a + 9)[1])} Z",
+             "#7a4e1e" if a % 40 else "#5a3614")
+        for a in range(0, 360, 20))
+    return locks
 
 
 def mantel_props(room):
@@ -240,7 +278,7 @@ def mantel_props(room):
         out.append(rect(cx - 2, 196, 4, 22, "url(#s_brass)"))
         out.append(rect(cx - 3.5, 176, 7, 20, "#f4ecd8"))
     # the carved lion mask off the old coach house, hung on an oak roundel
-    out.append(ellipse(912, 200, 27, 25, "#3a2414") + ellipse(912, 200, 23, 21, "#5a3a22")
+    out.append(ellipse(912, 200, 30, 29, "#3a2414") + ellipse(912, 200, 27, 26, "#5a3a22") + lion_mane(912, 200)
                + path("M912 168 L892 184 M912 168 L932 184", "none", 'stroke="#2a2624" stroke-width="1"')
                + ellipse(912, 168, 2.5, 2.5, "#2a2624"))
     # the servants' hall clock above, and a row of keys on a board
@@ -281,8 +319,10 @@ def tankard(room):
 def greatcoat(room):
     """The footman's livery coat on its peg."""
     cloth = room.grad("s_coat", [(0, "#1e2a4a"), (0.6, "#2e3e66"), (1, "#141c34")], x2=1, y2=0)
-    return (path("M30 4 Q8 16 6 60 L2 140 H62 L58 60 Q54 16 34 4 Z", cloth)
-            + path("M32 10 L26 70 M32 10 L38 70", "none", 'stroke="#0e1426" stroke-width="2"')
+    return (path("M26 4 H38 Q54 8 58 22 L60 60 L62 140 H2 L4 60 L6 22 Q10 8 26 4 Z", cloth)
+            + path("M24 4 L32 18 L40 4 Q36 12 32 26 Q28 12 24 4 Z", "#141c34")           # the collar turned up
+            + path("M6 22 Q4 70 10 120 M58 22 Q60 70 54 120", "none", 'stroke="#0e1426" stroke-width="2.5"')  # sleeves
+            + path("M32 18 L26 70 M32 18 L38 70", "none", 'stroke="#0e1426" stroke-width="2"')
             + "".join(ellipse(30, y, 2.5, 2.5, BRASS) for y in (34, 52, 70, 88))
             + path("M6 60 L14 66 M58 60 L50 66", "none", 'stroke="#c8a050" stroke-width="2"'))
 
