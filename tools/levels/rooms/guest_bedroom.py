@@ -116,8 +116,9 @@ def extras(room):
     out.append('<rect x="196" y="440" width="40" height="16" rx="4" fill="#a85a62"/><path d="M200 456 v12 M232 456 v12" stroke="#2e100a" stroke-width="4"/>')
     out.append(rect(556, 446, 96, 40, "#6a3a1e", 'rx="6"') + rect(556, 458, 96, 4, "#3a1a0c")
                + rect(596, 452, 16, 10, "#d8b060", 'rx="2"'))
-    # The doctor's writing things: blotter, inkwell, a rack of letters.
-    out.append(rect(906, 368, 44, 4, "#2a4a3a") + rect(990, 362, 10, 10, "#1e1e2a", 'rx="2"')
+    # The doctor's writing things: blotter, an inkstand for his quill, a rack of letters.
+    out.append(rect(906, 368, 44, 4, "#2a4a3a") + rect(962, 368, 34, 4, "#b08a3e", 'rx="1"') + rect(970, 359, 12, 10, "#1e1e2a", 'rx="2"')
+               + rect(972, 357, 8, 3, "#b08a3e")
                + rect(908, 354, 16, 14, "#6a3a1e") + rect(911, 348, 3, 14, "#f0e8d8") + rect(916, 350, 3, 12, "#e8dcc8"))
     # The hat shelf and coat pegs on the left wall, with the doctor's coat; the necktie hangs
     # from the second peg.
