@@ -773,7 +773,7 @@ def line_in_ellipse(cx, cy, rx, ry, x0, y0, dx, dy):
 def pineapple():
     """A pineapple: a golden-brown body of diamond scales, each with its spike, under a tall
     crown of blue-green spiky leaves."""
-    defs = ball("b", ("#f6d680", "#c98c30", "#62380e"), 0.34, 0.3)
+    defs = ball("b", ("#fff0a8", "#eab042", "#8a5414"), 0.34, 0.3)
     defs += lit("f", ("#a8dcc0", "#4a9a7e", "#1e4e40")) + lit("k", ("#6aa890", "#2e6a56", "#123428"))
     cx, cy, rx, ry = 16, 21.6, 8.2, 9.2
     leaves = [  # (degrees from straight up, length, width, front)
@@ -1005,7 +1005,7 @@ def magnifying():
              + path("M10.6,11.4 C10.2,7.6 12.8,4.6 16.6,4.4", 'fill="none" stroke="#ffffff" stroke-width="1.3" stroke-linecap="round" opacity="0.9"')
              + circle(19.6, 13.6, 0.8, 'fill="#ffffff" opacity="0.8"')
              + shine("M9.4,6.4 C10.6,3.4 13.4,1.6 16.4,1.4", 0.7, 0.7))
-    return svg(S, S, group("rotate(45 16 16) translate(0 -1.4)", glass), defs)
+    return svg(S, S, group("translate(-0.6 0.6) rotate(45 16 16) translate(0 -1.4)", glass), defs)
 
 def mirror():
     """A dressing-table looking glass: a plain gilt oval frame swung between two mahogany
@@ -1263,14 +1263,15 @@ def iron():
     defs = lit("i", ("#8e959e", "#3c4047", "#141619"), mid_at=0.4)
     defs += linear("h", [(0, "#9aa1a9"), (0.4, "#4a4f56"), (1, "#16181b")], x2=0, y2=1)
     metal = 'stroke="#08090a" stroke-width="0.5" stroke-linejoin="round"'
-    body = path("M11.2,18.6 C11.4,15 11.8,12 12.8,9.6 M25.8,18.6 C25.6,15 25.2,12 24.4,9.6", 'fill="none" stroke="#08090a" stroke-width="3"')
-    body += path("M11.2,18.6 C11.4,15 11.8,12 12.8,9.6 M25.8,18.6 C25.6,15 25.2,12 24.4,9.6", 'fill="none" stroke="url(#h)" stroke-width="2"')  # posts
-    body += path("M11,10.6 C11.4,7.2 15,6 18.6,6 C22.2,6 25.8,7.2 26.2,10.6 C26.2,11.4 25.6,11.6 24.8,11.2 C23,9.4 20.8,8.8 18.6,8.8 C16.4,8.8 14.2,9.4 12.4,11.2 C11.6,11.6 11,11.4 11,10.6 Z", f'fill="url(#h)" {metal}')  # grip
-    body += path("M1.6,26.6 C4.6,22 9.4,19 15.2,18.2 L27.4,17.8 C29.4,17.8 30.4,18.8 30.4,20.6 L30.4,26.6 Z", f'fill="url(#i)" {metal}')
-    body += path("M1.2,26.4 H30.6 V28 Q30.6,28.6 30,28.6 H2.2 Q1.2,28.6 1.2,27.6 Z", 'fill="#b8bec6" stroke="#2a2d31" stroke-width="0.4"')  # sole
-    body += path("M2.4,27.1 H30", 'stroke="#ffffff" stroke-width="0.5" opacity="0.7"')
-    body += shine("M3.6,25.2 C6.4,21.8 10.4,19.8 15.2,19.2 L27.4,18.8", 0.7, 0.65)
-    body += shine("M12.6,9 C14.6,7.4 16.6,7 18.6,7", 0.6, 0.55)
+    posts = "M13.2,16.4 C13.4,14.4 13.8,12.6 14.6,11 M26.2,15.6 C26.2,14 26,12.4 25.4,11"
+    body = path(posts, 'fill="none" stroke="#08090a" stroke-width="3"') + path(posts, 'fill="none" stroke="url(#h)" stroke-width="2"')
+    body += path("M11.4,10.8 C11.4,8.2 13,7.4 15.4,7.4 H24.4 C26.8,7.4 28.4,8.2 28.4,10.8 C28.4,11.8 27.8,12.2 27,11.8 "
+                 "C25,10.8 22.6,10.4 19.9,10.4 C17.2,10.4 14.8,10.8 12.8,11.8 C12,12.2 11.4,11.8 11.4,10.8 Z", f'fill="url(#h)" {metal}')  # grip
+    body += path("M1.4,26.6 C3.6,21.6 8,17.4 14,16 L27,15.2 C29.2,15.1 30.4,16.4 30.4,18.4 L30.4,26.6 Z", f'fill="url(#i)" {metal}')
+    body += path("M1,26.4 H30.8 V28 Q30.8,28.6 30.2,28.6 H2 Q1,28.6 1,27.6 Z", 'fill="#b8bec6" stroke="#2a2d31" stroke-width="0.4"')  # sole
+    body += path("M2.2,27.1 H30.2", 'stroke="#ffffff" stroke-width="0.5" opacity="0.7"')
+    body += shine("M3.4,25.2 C5.8,21.2 9.6,18 14.2,17 L27,16.2", 0.7, 0.65)
+    body += shine("M12.6,9.6 C13.2,8.6 14.2,8.4 15.6,8.4 H23", 0.6, 0.55)
     return svg(S, S, body, defs)
 
 
