@@ -256,7 +256,11 @@ def hanging_baskets():
         out.append(path(f"M{x} 132 L{x-18} 196 M{x} 132 L{x+18} 196", "none", 'stroke="#4a4a44" stroke-width="1.2"'))
         out.append(path(f"M{x-22} 196 Q{x} 222 {x+22} 196 Z", "#5a4a34"))
         out += [leaf(x + dx, 200, 16, a, LEAF) for dx, a in ((-16, 120), (-8, 100), (6, 80), (16, 60), (0, 95))]
-        out += [ellipse(x + dx, 214 + dy, 3.5, 3.5, "#e85a8a") for dx, dy in ((-14, 10), (8, 16), (16, 6), (-4, 22))]
+        for dx, dy in ((-14, 10), (8, 16), (16, 6), (-4, 22)):  # trails hanging over the rim, in flower
+            out.append(path(f"M{x + dx * 0.6} 204 Q{x + dx * 1.1} {208 + dy * 0.5} {x + dx} {214 + dy}", "none",
+                            f'stroke="{LEAF}" stroke-width="1.5"'))
+            out.append(leaf(x + dx * 0.9, 208 + dy * 0.6, 7, 90 + dx * 2, "#5a9a44"))
+            out += [ellipse(x + dx + ox, 214 + dy + oy, 2.6, 2.6, "#e85a8a") for ox, oy in ((0, 0), (-2.5, 2), (2.5, 2))]
     return "".join(out)
 
 
@@ -319,8 +323,10 @@ def trug(room):
 
 
 def thermometer():
-    """A maximum-minimum thermometer screwed to a glazing bar."""
-    return (rect(604, 172, 16, 56, "#f0ece0", 'rx="3"') + rect(604, 172, 16, 56, "none", 'rx="3" stroke="#8a8274" stroke-width="1.5"')
+    """A maximum-minimum thermometer on a board screwed to a glazing bar."""
+    return (rect(599, 162, 26, 76, "#9a7a52", 'rx="2"') + rect(599, 162, 26, 2, "#c8a878")
+            + "".join(ellipse(612, y, 1.8, 1.8, "#5a5e58") for y in (167, 233))
+            + rect(604, 172, 16, 56, "#f0ece0", 'rx="3"') + rect(604, 172, 16, 56, "none", 'rx="3" stroke="#8a8274" stroke-width="1.5"')
             + rect(610, 180, 4, 40, "#ffffff") + rect(610, 200, 4, 20, "#d02020") + "".join(
                 path(f"M606 {y} h3", "none", 'stroke="#3a3430" stroke-width="1"') for y in range(182, 220, 6)))
 
