@@ -29,8 +29,12 @@ def lace(x, y, w, h, side):
     """A sheer lace curtain hung in the window, gathered to one side."""
     edge = x + w * 0.5
     a, b = (x - 4, edge) if side < 0 else (edge, x + w + 4)
-    holes = "".join(f'<circle cx="{fmt(a + 8 + i * 12)}" cy="{fmt(y + 20 + j * 22)}" r="3" fill="none" stroke="#ffffff" stroke-width="1" stroke-opacity="0.6"/>'
-                    for i in range(int((b - a - 10) / 12)) for j in range(int(h / 22) - 1))
+    inner = b if side < 0 else a
+    hem = "".join(f'<circle cx="{fmt(inner - side * 3)}" cy="{fmt(y + 10 + j * 9)}" r="2.2" fill="#ffffff" fill-opacity="0.2"/>'
+                  for j in range(int(h / 9) - 1))
+    sprigs = "".join(f'<path d="M{fmt(a + 10 + i * 16)} {fmt(y + 24 + j * 34)} l2 -5 l2 5 Z" fill="#ffffff" fill-opacity="0.28"/>'
+                     for i in range(int((b - a - 16) / 16)) for j in range(int(h / 34) - 1))
+    holes = hem + sprigs
     return (f'<path d="M{fmt(a)} {y} H{fmt(b)} Q{fmt(b - 14 * side)} {fmt(y + h * 0.6)} {fmt(b if side < 0 else a)} {y + h} '
             f'H{fmt(a if side < 0 else b)} Z" fill="#ffffff" fill-opacity="0.32"/>' + holes)
 
@@ -45,7 +49,10 @@ def sunny_window(room):
             + kit.window(room, x, y, w, h, sky="day", frame="#f0e6d6", sill="#e8dcc4", cols=2, rows=3, view=view)
             + lace(x, y, w, h, -1) + lace(x, y, w, h, 1)
             + kit.curtains(room, x, y, w, h - 10, [(0, "#a04a5a"), (0.3, "#e08a96"), (0.55, "#b05a6a"), (0.8, "#f0a0a8"), (1, "#a04a5a")],
-                           tie="#e3c47c", pole=room.grad("d_brass", [(0, "#8a6a2a"), (0.4, "#fff0b0"), (1, "#8a6a2a")], x2=1, y2=0)))
+                           tie="#e3c47c", pole=room.grad("d_brass", [(0, "#8a6a2a"), (0.4, "#fff0b0"), (1, "#8a6a2a")], x2=1, y2=0))
+            # the tie-backs hook onto brass bosses on the wall
+            + "".join(f'<circle cx="{cx}" cy="{fmt(y + 0.55 * (h - 10))}" r="5" fill="#c8a050"/><circle cx="{cx}" cy="{fmt(y + 0.55 * (h - 10))}" r="2" fill="#7a5a20"/>'
+                      for cx in (x - 30, x + w + 30)))
 
 
 def sill_things(room):
@@ -114,13 +121,13 @@ def dressing_table(room):
             + f'<path d="M396 344 Q520 330 644 344 L652 420 Q520 430 388 420 Z" fill="{skirt}"/>'
             + f'<path d="M392 336 Q520 324 648 336 Q652 346 644 350 Q520 338 396 350 Q388 346 392 336 Z" fill="{room.grad("d_satinwood", [(0, "#d8b47a"), (1, "#9a7040")])}"/>'
             + '<path d="M396 350 Q520 338 644 350" stroke="#e3c47c" stroke-width="2" fill="none"/>'
-            # A powder box with its puff, a pincushion, a jewel casket, a hand glass, a hairbrush.
+            # A powder box with its puff, a pincushion, a jewel casket, a hand glass, a glass tray.
             + rect(556, 320, 24, 12, "#e8c0c8", 'rx="3"') + '<ellipse cx="568" cy="319" rx="13" ry="5" fill="#fff4f4"/>'
             + '<ellipse cx="606" cy="326" rx="9" ry="6" fill="#4a7a5a"/><path d="M602 320 l-2 -6 M607 319 v-7 M611 321 l3 -6" stroke="#c8c8cc" stroke-width="1"/>'
             + '<circle cx="600" cy="313" r="1.5" fill="#2a4a8a"/><circle cx="607" cy="312" r="1.5" fill="#e3c47c"/><circle cx="614" cy="314" r="1.5" fill="#2a6a3a"/>'
             + rect(584, 322, 14, 9, gilt, 'rx="2"') + rect(586, 318, 10, 5, "#a04a5a", 'rx="2"')
             + f'<ellipse cx="494" cy="330" rx="11" ry="4" fill="{gilt}"/><path d="M504 331 L530 334" stroke="#c8962e" stroke-width="3.5" stroke-linecap="round"/>'
-            + '<rect x="540" y="326" width="12" height="6" rx="2" fill="#6a4024"/><path d="M541 326 h10" stroke="#f4ecd8" stroke-width="2" stroke-dasharray="1 1.2"/>')
+            + '<ellipse cx="540" cy="342" rx="22" ry="4.5" fill="#3a2a4a"/><ellipse cx="540" cy="341" rx="18" ry="3" fill="#5a4a6a"/>')
 
 
 def washstand(room):
@@ -144,22 +151,33 @@ def washstand(room):
 def wardrobe(room):
     """An open wardrobe: gowns on the rail, a hat shelf above them, shoes below, the door swung open."""
     wood = room.grad("d_satinwood", [(0, "#d8b47a"), (1, "#9a7040")])
-    inside = room.grad("d_inside", [(0, "#7a5a3c"), (1, "#4a3020")])
-    gowns = "".join(f'<path d="M{x} 206 Q{x-18} 260 {x-22} 380 H{x+22} Q{x+18} 260 {x} 206 Z" fill="{c}"/>'
-                    f'<path d="M{x} 200 v8" stroke="#5a4028" stroke-width="1.5"/>'
-                    for x, c in ((800, "#6a8ab0"), (838, "#e8c0a0"), (876, "#8a3a5a"), (912, "#d8d0b8")))
+    inside = room.grad("d_inside", [(0, "#8a6a4c"), (1, "#5a3c28")], x2=1, y2=0)
+    # The carcass's own shadow: deep under its cornice and at the back of each compartment.
+    dusk = room.grad("d_dusk", [(0, "#2a140c", 0.55), (1, "#2a140c", 0)])
+    gowns = "".join(gown(x, c) for x, c in ((800, "#6a8ab0"), (838, "#e8c0a0"), (876, "#8a3a5a"), (912, "#d8d0b8")))
     shoes = "".join(f'<path d="M{x} 402 q2 -10 12 -10 q10 0 14 10 Z" fill="{c}"/>'
                     for x, c in ((786, "#4a2a2a"), (810, "#c8a060"), (846, "#6a8ab0"), (872, "#2a2a2a")))
     stand = '<path d="M814 190 V180 M806 190 H822" stroke="#6a4a2a" stroke-width="4"/>'  # the wig's stand
     return ('<g transform="translate(-24 0)">'
             + rect(770, 96, 180, 324, wood) + rect(764, 88, 192, 12, "#e8c890", 'rx="2"')
-            + rect(780, 108, 160, 300, inside)
+            + rect(780, 108, 160, 300, inside) + rect(780, 108, 160, 30, dusk) + rect(780, 203, 160, 24, dusk)
             + rect(780, 190, 160, 6, "#c8a070") + rect(780, 200, 160, 3, "#b08a3e") + stand
             + gowns + rect(780, 384, 160, 4, "#5a4028") + shoes
             + rect(776, 404, 168, 16, "#b08a60")
             # The open door, seen edge-on to the left of the wardrobe.
             + '<path d="M770 100 L748 118 L748 402 L770 418 Z" fill="#b88a54"/>'
             + '<path d="M754 130 L766 122 V396 L754 392 Z" fill="#d8c0a0" fill-opacity="0.6"/></g>')
+
+
+def gown(x, colour):
+    """A gown on its hanger from the wardrobe rail: hook, shoulders, bodice, waist, full skirt."""
+    return (f'<path d="M{x} 200 v6" stroke="#5a4028" stroke-width="1.5"/>'
+            f'<path d="M{x - 13} 214 L{x} 206 L{x + 13} 214" stroke="#8a6a3a" stroke-width="2" fill="none"/>'
+            f'<path d="M{x - 14} 214 Q{x} 222 {x + 14} 214 L{x + 10} 252 Q{x} 255 {x - 10} 252 Z" fill="{colour}"/>'
+            f'<path d="M{x - 10} 252 Q{x} 256 {x + 10} 252 Q{x + 20} 320 {x + 19} 380 Q{x} 386 {x - 19} 380 Q{x - 20} 320 {x - 10} 252 Z" fill="{colour}"/>'
+            f'<path d="M{x - 10} 252 Q{x} 256 {x + 10} 252" stroke="#000" stroke-opacity="0.25" stroke-width="2" fill="none"/>'
+            f'<path d="M{x - 3} 262 Q{x - 6} 320 {x - 8} 378 M{x + 6} 262 Q{x + 10} 320 {x + 12} 378" stroke="#000" stroke-opacity="0.18" stroke-width="1.5" fill="none"/>'
+            f'<path d="M{x - 8} 216 Q{x} 220 {x + 8} 216" stroke="#fff" stroke-opacity="0.35" stroke-width="1.5" fill="none"/>')
 
 
 def gasolier(room):
@@ -298,8 +316,11 @@ def wall_things(room):
                     f'<ellipse cx="{x}" cy="150" rx="15" ry="21" fill="#f0e6d6"/>'
                     f'<path d="M{x-9} 170 Q{x-8} 150 {x} 146 Q{x+8} 150 {x+9} 170 Z M{x-6} 140 a6 7 0 1 0 12 0 a6 7 0 1 0 -12 0" fill="#5a3a30"/>'
                     for x in (416, 624))
-            + '<path d="M392 470 q14 -10 28 0 q-2 8 -14 8 q-12 0 -14 -8 Z M426 474 q14 -10 28 0 q-2 8 -14 8 q-12 0 -14 -8 Z" fill="#e08a96"/>'
-            + '<path d="M398 470 q8 -4 16 0 M432 474 q8 -4 16 0" stroke="#fff4f4" stroke-width="2" fill="none"/>'
+            # her slippers, toe to heel, each a rose velvet upper with a swansdown pompom
+            + "".join(f'<path d="M{x} {y} H{x + 30} Q{x + 34} {y} {x + 33} {y - 3} L{x + 30} {y - 4} H{x + 2} Q{x - 1} {y - 3} {x} {y} Z" fill="#f4e0d8"/>'
+                      f'<path d="M{x + 14} {y - 4} Q{x + 18} {y - 14} {x + 30} {y - 10} Q{x + 34} {y - 7} {x + 32} {y - 4} Z" fill="#c8506a"/>'
+                      f'<circle cx="{x + 20}" cy="{y - 11}" r="3.5" fill="#fff8f4"/>'
+                      for x, y in ((388, 474), (420, 480)))
             + '<path d="M232 250 v-12 M224 250 h16" stroke="#b08a3e" stroke-width="2.5"/><rect x="230" y="226" width="4" height="12" fill="#f4ecd8"/>')
 
 
@@ -308,7 +329,7 @@ def room_picture(room):
               sun_on_floor(room))
     room.furniture(furniture_shadows(room), medicine_cupboard(room), chest(room), dressing_table(room), washstand(room),
                    wardrobe(room), hatboxes(room), screen_frame(room), screen_panel(room), parasol_stand(room), stool(room))
-    room.front(kit.side_dark(room, 340, 1024, SHADE, 0.75), kit.shade(room, SHADE, strength=0.55, cx=0.12, cy=0.45),
+    room.front(kit.side_dark(room, 420, 1024, SHADE, 0.32), kit.shade(room, SHADE, strength=0.45, cx=0.12, cy=0.45),
                dress_form(room), trunk(room), floor_hatbox(room), kit.side_dark(room, 600, 1024, SHADE, 0.22, y0=440))
 
 
@@ -349,10 +370,18 @@ def stand_front(room):
                       '<circle cx="14" cy="34" r="3" fill="#5a8a4a"/><circle cx="30" cy="36" r="3" fill="#e08a96"/>')
 
 
+def inkwell(room):
+    """A cut-glass inkwell on the chest, the pen stood in it."""
+    return room.piece("inkwell", 26, 20, '<path d="M3 6 H23 L22 19 H4 Z" fill="#2a3450"/>'
+                      '<path d="M6 8 L8 18 M12 8 V18 M18 8 L17 18" stroke="#8aa0c8" stroke-width="1.2" stroke-opacity="0.7"/>'
+                      '<rect x="2" y="3" width="22" height="4" rx="1.5" fill="#c8a050"/><rect x="2" y="18" width="22" height="2" rx="1" fill="#8a6a2a"/>')
+
+
 def main():
     room = kit.Room(15)
     room_picture(room)
     vase(room)
+    inkwell(room)
     hamper(room)
     stand_front(room)
     room.write()
