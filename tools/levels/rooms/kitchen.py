@@ -163,7 +163,9 @@ def table(room):
     return (f'<path d="M400 384 H720 L734 400 H386 Z" fill="{top}"/>' + rect(386, 400, 348, 12, "#8a7450")
             + "".join(rect(x, 412, 14, 62, "#7a6444") for x in (398, 706))
             + rect(420, 412, 280, 6, "#6a5438") + ellipse(600, 392, 24, 4, "#e8e0d0")
-            + path("M580 390 q4 -22 26 -22 q22 0 26 22 Z", bowl) + path("M596 372 l-10 -18", "none", 'stroke="#8a6a3a" stroke-width="3"')
+            + path("M574 374 Q578 392 600 392 Q622 392 626 374 Z", bowl) + ellipse(600, 374, 26, 5, "#c8b490")
+            + ellipse(600, 374, 22, 3.5, "#f0e0b0") + path("M604 374 l-18 -20", "none", 'stroke="#8a6a3a" stroke-width="3" stroke-linecap="round"')
+            + ellipse(585, 353, 3, 4.5, "#8a6a3a")
             + path("M506 392 q2 -12 12 -12 q10 0 12 12 Z", "#7a7a70") + rect(520, 366, 4, 18, "#5a5a50", 'transform="rotate(20 522 375)"')
             + ellipse(706, 392, 10, 3, "#b08a3e") + rect(703, 382, 6, 9, "#f0e8d0"))
 
@@ -175,7 +177,7 @@ def walls_extras(room):
            + "".join(f'<path d="M{x} 140 V440" stroke="#1e140c" stroke-width="2"/>' for x in (74, 104, 134))
            + '<path d="M44 240 H164 M44 340 H164" stroke="#1e140c" stroke-width="6"/><circle cx="152" cy="300" r="5" fill="#b08a3e"/>']
     # The peg rail beside the door: the whip hangs from the first peg, the apron from the last.
-    out.append(rect(170, 160, 28, 8, "#5a3a1e", 'rx="2"') + rect(176, 162, 6, 8, "#3a2414", 'rx="2"'))
+    out.append(rect(172, 166, 40, 8, "#5a3a1e", 'rx="2"') + rect(196, 168, 6, 8, "#3a2414", 'rx="2"'))
     out.append(rect(166, 226, 30, 6, "#5a3a1e", 'rx="2"') + rect(178, 228, 6, 8, "#3a2414", 'rx="2"')
                + path("M172 236 h18 l6 64 q-15 6 -30 0 Z", "#d8d0bc") + path("M172 240 q9 8 18 0", "none", 'stroke="#8a8070" stroke-width="1.5"'))
     out.append('<path d="M176 100 h18 v26 h-18 Z" fill="#8a6a4a"/><path d="M176 100 l9 -8 l9 8" fill="#6a4a2a"/>')
@@ -187,6 +189,7 @@ def walls_extras(room):
         f'<path d="M{x} 96 q6 0 6 10 h-12 q0 -10 6 -10 Z" fill="#b08a3e"/>' for x in range(36, 160, 20)))
     # The almanac pinned up by the window, and a lantern put out for the night.
     out.append(rect(560, 186, 30, 40, "#d8ccb0") + rect(564, 192, 22, 2, "#6a4a2a") + rect(564, 198, 22, 14, "#8a6a4a", 'opacity="0.5"'))
+    out.append(rect(735, 112, 10, 6, "#2a2420", 'rx="1"') + path("M740 118 V130 q0 4 3 4", "none", 'stroke="#2a2420" stroke-width="2.2"'))
     out.append(kit.lantern(room, 740, 170, 40, flame="#4a3a2a").replace("url(#kit_lantern_glass)", "#5a5040"))
     return "".join(out)
 
@@ -257,8 +260,8 @@ def chair(room):
 def basket(room):
     return ('<path d="M4 30 H76 L68 70 H12 Z" fill="#8a6a3a"/>' + "".join(f'<path d="M6 {y} H74" stroke="#4a3418" stroke-width="1.5"/>' for y in range(36, 70, 6))
             + '<path d="M14 30 Q40 -8 66 30" stroke="#6a4a24" stroke-width="4" fill="none"/>'
-            # Kindling for the morning fire, split sticks across the top.
-            + "".join(f'<path d="M{x} 32 l{d} -16" stroke="#6a4a2a" stroke-width="5" stroke-linecap="round"/>' for x, d in ((16, 14), (30, 10), (44, -8), (56, 12))))
+            # Kindling for the morning fire, split sticks at either end, a gap in the middle.
+            + "".join(f'<path d="M{x} 32 l{d} -16" stroke="#6a4a2a" stroke-width="5" stroke-linecap="round"/>' for x, d in ((12, 10), (20, 8), (60, 6), (68, -4))))
 
 
 def churn(room):
