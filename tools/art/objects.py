@@ -721,8 +721,7 @@ def black_cat():
 
 
 def maple_outline(cx, cy):
-    """The points round a maple leaf whose stalk meets it at (cx, cy): five broad lobes, each
-    with a big tooth on either side and a small one by its point; and the lobes, for the veins."""
+    """The points round a maple leaf on its stalk at (cx, cy), five toothed lobes; and the lobes."""
     lobes = [(-118, 9.8, 5.8), (-58, 14.6, 7.4), (0, 16, 7.4), (58, 14.6, 5.8), (118, 9.8, None)]
     # (degrees from straight up, length, how far from the stalk the cut to the next lobe stops)
     profile = [(-24, 0.68), (-15, 0.62), (-9, 0.84), (-4, 0.77), (0, 1), (4, 0.77), (9, 0.84), (15, 0.62), (24, 0.68)]
@@ -736,8 +735,7 @@ def maple_outline(cx, cy):
 
 
 def leaf():
-    """A fallen maple leaf turning from gold at its heart to red-orange at its points, the
-    veins spreading from its stalk."""
+    """A fallen maple leaf, gold at its heart to red-orange at its points, veined, on its stalk."""
     defs = radial("l", [(0, "#f4cc62"), (0.35, "#e8902e"), (0.75, "#cc4a20"), (1, "#962a14")], cx=0.45, cy=0.55, r=0.6)
     cx, cy = 16, 18.4
     outline, lobes = maple_outline(cx, cy)
@@ -771,8 +769,7 @@ def line_in_ellipse(cx, cy, rx, ry, x0, y0, dx, dy):
 
 
 def pineapple():
-    """A pineapple: a golden-brown body of diamond scales, each with its spike, under a tall
-    crown of blue-green spiky leaves."""
+    """A pineapple: a golden-brown body of diamond scales under a tall crown of blue-green spiky leaves."""
     defs = ball("b", ("#fff0a8", "#eab042", "#8a5414"), 0.34, 0.3)
     defs += lit("f", ("#a8dcc0", "#4a9a7e", "#1e4e40")) + lit("k", ("#6aa890", "#2e6a56", "#123428"))
     cx, cy, rx, ry = 16, 21.6, 8.2, 9.2
@@ -812,8 +809,7 @@ def pineapple():
 
 
 def fish():
-    """A goldfish seen from the side, facing left: orange-gold scales, a paler belly, its
-    fins and forked tail lined with rays."""
+    """A goldfish facing left: orange-gold scales, a paler belly, fins and a forked tail lined with rays."""
     defs = ball("b", ("#ffe0a0", "#ee8a30", "#9a3a14"), 0.32, 0.3)
     defs += linear("f", [(0, "#f8a850", 0.95), (1, "#d8602a", 0.8)], x2=1, y2=1)
     fin = 'fill="url(#f)" stroke="#8a3412" stroke-width="0.4" stroke-linejoin="round"'
@@ -843,8 +839,7 @@ def fish():
 
 
 def potato():
-    """A potato fresh from the earth: a knobbly brown skin, a few eyes, a paler patch where
-    the skin is thin."""
+    """A knobbly earth-brown potato with a few eyes and a paler patch where the skin is thin."""
     defs = ball("p", ("#e2bc86", "#a87842", "#553418"), 0.34, 0.3)
     tilt = math.radians(-50)
 
@@ -986,30 +981,38 @@ def handmirror():
     body += shine("M15,8 Q17,5 21,5", 1.2, 0.9)
     return svg(S, S, body, defs)
 
+
 def magnifying():
-    """A reading glass held on the slant: clear glass in a brass rim catching the light, a
-    turned wooden handle."""
-    defs = radial("g", [(0, "#ffffff", 0.72), (0.55, "#eef4f2", 0.55), (0.9, "#c2d4d2", 0.6), (1, "#8aa4a2", 0.8)], cx=0.4, cy=0.36, r=0.6)
-    defs += lit("r", GILT, mid_at=0.5) + across("w", ("#c98a52", "#7a4422", "#3a1a08")) + across("f", BRASS3)
+    """A reading glass on the slant: clear glass in a brass rim, a turned wooden handle."""
+    # Drawn upright and turned so the handle runs to the lower right: the light falls on the
+    # top of the rim, and on the upper side of the handle.
+    defs = radial("g", [(0, "#ffffff", 0.75), (0.55, "#e6f2ee", 0.6), (0.9, "#b4d0ca", 0.65), (1, "#7aa09a", 0.85)], cx=0.5, cy=0.3, r=0.6)
+    defs += lit("r", GILT, x2=0, y2=1, mid_at=0.5) + lit("f", BRASS3, x2=1, y2=0)
+    defs += linear("w", [(0, "#3a1a08"), (0.4, "#7a4422"), (0.75, "#c98a52"), (1, "#7a4422")], x2=1, y2=0)
     wood = 'fill="url(#w)" stroke="#2a1206" stroke-width="0.4" stroke-linejoin="round"'
     handle = ("M14.6,21.6 C13.4,22 13.4,23.4 14.4,23.8 C14,25 14,26.4 14.2,27.4 C13.2,28.6 13.2,30.6 14.2,31.6 "
               "C13.6,33 13.6,34.6 14.4,35.6 Q16,36.6 17.6,35.6 C18.4,34.6 18.4,33 17.8,31.6 C18.8,30.6 18.8,28.6 17.8,27.4 "
               "C18,26.4 18,25 17.6,23.8 C18.6,23.4 18.6,22 17.4,21.6 Z")
+
+    def arc(r, start, end):
+        (x0, y0), (x1, y1) = polar(16, 9.6, r, start), polar(16, 9.6, r, end)
+        return f"M{fmt(x0)},{fmt(y0)} A{fmt(r)},{fmt(r)} 0 0 1 {fmt(x1)},{fmt(y1)}"
+
     glass = (path(handle, wood)
-             + path("M14.4,25 C14.3,27 14.4,28.6 14.8,30", 'fill="none" stroke="#f0c090" stroke-width="0.5" opacity="0.6"')
+             + path("M17.6,25 C17.7,27 17.6,28.6 17.2,30", 'fill="none" stroke="#f0c090" stroke-width="0.5" opacity="0.6"')
              + rrect(14.4, 18.6, 3.2, 3.4, 0.6, f'fill="url(#f)" stroke="{BRASS_DEEP}" stroke-width="0.4"')
              + circle(16, 9.6, 8.8, 'fill="url(#g)"')
-             + circle(16, 9.6, 8.8, f'fill="none" stroke="{BRASS_DEEP}" stroke-width="2.8"')
-             + circle(16, 9.6, 8.8, 'fill="none" stroke="url(#r)" stroke-width="2"')
-             + circle(16, 9.6, 7.6, 'fill="none" stroke="#6a8684" stroke-width="0.5" opacity="0.6"')
-             + path("M10.6,11.4 C10.2,7.6 12.8,4.6 16.6,4.4", 'fill="none" stroke="#ffffff" stroke-width="1.3" stroke-linecap="round" opacity="0.9"')
-             + circle(19.6, 13.6, 0.8, 'fill="#ffffff" opacity="0.8"')
-             + shine("M9.4,6.4 C10.6,3.4 13.4,1.6 16.4,1.4", 0.7, 0.7))
-    return svg(S, S, group("translate(-0.6 0.6) rotate(45 16 16) translate(0 -1.4)", glass), defs)
+             + circle(16, 9.6, 8.8, f'fill="none" stroke="{BRASS_DEEP}" stroke-width="2.4"')
+             + circle(16, 9.6, 8.8, 'fill="none" stroke="url(#r)" stroke-width="1.6"')
+             + circle(16, 9.6, 7.8, 'fill="none" stroke="#6a8684" stroke-width="0.5" opacity="0.6"')
+             + path(arc(6, -150, -75), 'fill="none" stroke="#ffffff" stroke-width="1.3" stroke-linecap="round" opacity="0.9"')
+             + circle(17.4, 14.8, 0.8, 'fill="#ffffff" opacity="0.8"')
+             + shine(arc(9.4, -130, -60), 0.6, 0.7))
+    return svg(S, S, group("translate(0.6 0.6) rotate(-45 16 16) translate(0 -1.4)", glass), defs)
+
 
 def mirror():
-    """A dressing-table looking glass: a plain gilt oval frame swung between two mahogany
-    uprights, its silvered glass catching the light in two streaks."""
+    """A dressing-table looking glass: a plain gilt oval frame on mahogany uprights, its glass silvered."""
     defs = lit("f", GILT, mid_at=0.5) + lit("g", ("#ffffff", "#c4ccd2", "#6e7880"), mid_at=0.5)
     defs += lit("w", ("#b0603a", "#6a2a14", "#2e0e04")) + across("u", ("#b0603a", "#6a2a14", "#2e0e04"))
     wood = 'stroke="#1e0a02" stroke-width="0.4"'
@@ -1258,8 +1261,7 @@ def fruitbowl():
 
 
 def iron():
-    """A flat iron of cast iron standing on its sole: the pointed nose to the left, a curved
-    handle on two posts, the light along its top and the polished edge of its sole."""
+    """A cast-iron flat iron: a pointed nose, a flat sole, a curved handle on two posts, lit along its top."""
     defs = lit("i", ("#8e959e", "#3c4047", "#141619"), mid_at=0.4)
     defs += linear("h", [(0, "#9aa1a9"), (0.4, "#4a4f56"), (1, "#16181b")], x2=0, y2=1)
     metal = 'stroke="#08090a" stroke-width="0.5" stroke-linejoin="round"'
@@ -1273,7 +1275,6 @@ def iron():
     body += shine("M3.4,25.2 C5.8,21.2 9.6,18 14.2,17 L27,16.2", 0.7, 0.65)
     body += shine("M12.6,9.6 C13.2,8.6 14.2,8.4 15.6,8.4 H23", 0.6, 0.55)
     return svg(S, S, body, defs)
-
 
 
 def oilcan():
@@ -1317,9 +1318,9 @@ def statue():
     body += rrect(7, 25, 18, 1.6, 0.5, 'fill="#8a6640"')
     return svg(S, S, body, defs)
 
+
 def lion():
-    """A brass lion lying on a walnut plinth, seen from the side: a full shaggy mane round
-    its head, the forepaws stretched out, the tufted tail curled over its back."""
+    """A brass lion lying on a walnut plinth: a shaggy mane, forepaws stretched out, the tufted tail curled up."""
     defs = lit("b", BRASS3, mid_at=0.5) + lit("m", ("#ecc878", "#9a6a24", "#4a2e0a")) + lit("w", OAK, x2=0, y2=1)
     edge = f'stroke="{BRASS_DEEP}" stroke-width="0.5" stroke-linejoin="round"'
     body = rrect(1.5, 25, 29, 5.2, 0.8, 'fill="url(#w)" stroke="#24140a" stroke-width="0.5"')
