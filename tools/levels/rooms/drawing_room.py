@@ -354,6 +354,31 @@ def tea_table():
             + '<path d="M584 455 q5 2 0 6" stroke="#f0e8d8" stroke-width="1.6" fill="none"/>')
 
 
+def harp(room):
+    """A gilt pedal harp in the corner before the bookcase, its strings catching the fire."""
+    strings = []
+    for i in range(1, 12):
+        t = i / 12
+        top_x, top_y = 18 + 64 * t, 312 - 26 * (4 * t * (1 - t)) + 14 * t
+        base_x, base_y = 30 + 56 * t, 496 - 170 * t
+        if base_y < top_y + 8:
+            continue
+        strings.append(f'<path d="M{top_x:.1f} {top_y:.1f} L{base_x:.1f} {base_y:.1f}" stroke="#f4e0b0" stroke-width="0.9" stroke-opacity="0.75"/>')
+    return (kit.cast_shadow(room, 8, 96, 504, -30, 8, 0.4)
+            + "".join(strings)
+            # the soundbox, rising from the foot toward the neck
+            + '<path d="M22 500 L48 500 L95 330 L85 322 Z" fill="url(#gilt)"/>'
+            + '<path d="M28 496 L87 327" stroke="#6a4410" stroke-width="1.5"/>'
+            + '<path d="M40 498 L92 332" stroke="#fff0b0" stroke-width="1" stroke-opacity="0.5"/>'
+            # the neck's swan curve from the pillar's crown to the soundbox's top
+            + '<path d="M12 306 Q30 282 50 300 Q66 314 88 320 L92 328 Q64 326 48 312 Q30 296 16 314 Z" fill="url(#gilt)"/>'
+            # the pillar and its carved crown, the pedestal and its feet
+            + '<rect x="10" y="306" width="9" height="192" fill="url(#gilt)"/>'
+            + '<path d="M6 306 Q14 290 24 304 Z" fill="#e0b850"/><circle cx="14" cy="296" r="4" fill="#fff0b0"/>'
+            + '<rect x="4" y="494" width="44" height="10" rx="3" fill="#8a5a14"/><rect x="4" y="494" width="44" height="2" fill="#fff0b0" opacity="0.6"/>'
+            + '<path d="M8 504 v6 M44 504 v6" stroke="#5a3a0c" stroke-width="4"/>')
+
+
 # Foreground pieces, drawn over the objects they partly hide.
 def chaise_arm():
     """The sofa's near arm, rolled into a scroll, in front of what lies on the seat."""
@@ -432,7 +457,7 @@ def fern():
 def main():
     room.back(floor(), walls(), window())
     room.furniture(firelight(), bookcase(), fireplace(), furniture())
-    room.front(footstool(), tea_table(), kit.shade(room, "#000", 0.7, 0.5, 0.62))
+    room.front(footstool(), tea_table(), harp(room), kit.shade(room, "#000", 0.7, 0.5, 0.62))
     room.piece("chaise_arm", 46, 90, chaise_arm())
     room.piece("scuttle", 52, 52, coal_scuttle())  # drawn at 60 in the plan
     room.piece("fern", 80, 110, fern())
