@@ -81,8 +81,8 @@ def round_window(room):
             + rect(cx - 70, cy + r + 8, 140, 10, TIMBER_LIGHT, 'rx="2"')
             # Threads that moor the cobweb into the corner between the bars and the frame.
             + "".join(f'<path d="M{x0} {y0} L{x1} {y1}" stroke="#ece4f0" stroke-width="0.9" opacity="0.75"/>'
-                      for x0, y0, x1, y1 in ((524, 174, 515, 183), (541, 134, 541, 126), (566, 158, 573, 158),
-                                             (559, 139, 565, 133), (523, 141, 515, 136), (559, 176, 566, 184))))
+                      for x0, y0, x1, y1 in ((519, 159, 514, 159), (525, 175, 514, 184), (541, 181, 541, 184), (557, 175, 561, 184),
+                                             (563, 159, 568, 157), (557, 143, 562, 137), (541, 137, 541, 131), (525, 143, 514, 140))))
 
 
 def light(room):
