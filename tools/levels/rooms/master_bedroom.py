@@ -186,9 +186,7 @@ def dressing_table(room):
 
 def wall_things(room):
     """Pictures, a sconce, the bell pull and a wall shelf with the little clock."""
-    out = [kit.picture_frame(236, 150, 62, 80, "#b08a3e", "#2a2a20",
-                             f'<ellipse cx="267" cy="184" rx="16" ry="22" fill="#7a6a50"/>'
-                             f'<path d="M246 224 Q267 196 288 224 Z" fill="#3a3028"/>'),
+    out = [kit.picture_frame(236, 150, 62, 80, "#b08a3e", "#2a2a20", portrait()),
            kit.picture_frame(752, 120, 46, 60, "#b08a3e", "#3a4a3a",
                              '<path d="M758 172 Q770 150 792 160 V174 H758 Z" fill="#6a8a5a"/>'),
            # the bell pull beside the bed, tasselled
@@ -206,6 +204,29 @@ def wall_things(room):
            kit.picture_frame(176, 80, 40, 30, "#b08a3e", "#e8dcc0",
                              '<path d="M184 96 h24 M184 102 h18" stroke="#8a3444" stroke-width="2"/>')]
     return "".join(out)
+
+
+def portrait():
+    """The late Lady Bramble in oils: dark hair dressed high, a pale face turned a little to
+    the window, a blue gown and a string of pearls, against a brown ground."""
+    return (ellipse(267, 190, 24, 34, "#4a3a28", 'fill-opacity="0.6"')
+            + path("M242 230 Q246 206 267 204 Q288 206 292 230 Z", "#2a4a6a")
+            + path("M258 206 Q267 214 276 206", "none", 'stroke="#f0e8d8" stroke-width="1.6" stroke-dasharray="1.6 1"')
+            + rect(263, 196, 8, 10, "#d8b894")
+            + ellipse(267, 184, 10, 13, "#e8c8a4")
+            + path("M256 184 Q254 164 267 164 Q282 164 278 186 Q276 172 267 172 Q258 172 256 184 Z", "#2a1a10")
+            + ellipse(267, 162, 7, 5, "#2a1a10")
+            + ellipse(263, 183, 1.3, 1, "#3a2418") + ellipse(271, 183, 1.3, 1, "#3a2418")
+            + path("M264 191 Q267 193 270 191", "none", 'stroke="#a0504a" stroke-width="1.2"')
+            + ellipse(262, 188, 2.4, 1.6, "#e89a8a", 'fill-opacity="0.45"')
+            + ellipse(272, 188, 2.4, 1.6, "#e89a8a", 'fill-opacity="0.45"'))
+
+
+def bud_vase():
+    """A little glass bud vase for the tulip on the wall shelf."""
+    return (path("M4 18 Q0 10 5 6 V1 H11 V6 Q16 10 12 18 Z", "#8ab0b8", 'fill-opacity="0.9"')
+            + path("M5 16 Q3 10 6 7", "none", 'stroke="#f4fbff" stroke-width="1" stroke-opacity="0.8"')
+            + rect(4, 0, 8, 2, "#6a9098"))
 
 
 def trunk_and_boxes():
@@ -294,6 +315,7 @@ def bedroom():
     room.piece("drape", 40, 90, drape(room))
     room.piece("casket", 34, 24, casket())
     room.piece("cushion", 84, 23, gold_cushion())
+    room.piece("budvase", 16, 18, bud_vase())
     room.write()
 
 
