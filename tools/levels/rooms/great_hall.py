@@ -35,7 +35,8 @@ def window(room):
            f'<path d="M{x} {y+h} V{y+10} Q{x+w/2} {y-40} {x+w} {y+10} V{y+h} Z" fill="{room.grad("sky_overcast", kit.SKIES["overcast"])}"/>',
            kit.window(room, x, y + 10, w, h - 10, sky="day", frame="#3a3430", sill="#8a7e68", cols=3, rows=5, view=view)]
     # Leaded lights: a diamond lattice over the glass.
-    out.append(f'<g stroke="#3a3430" stroke-width="0.8" opacity="0.45">'
+    room.define("gh_glass_clip", f'<clipPath id="gh_glass_clip"><rect x="{x}" y="{y + 10}" width="{w}" height="{h - 10}"/></clipPath>')
+    out.append(f'<g stroke="#3a3430" stroke-width="0.8" opacity="0.45" clip-path="url(#gh_glass_clip)">'
                + "".join(f'<path d="M{x+i} {y+10} l{-h} {h}"/><path d="M{x+i-h} {y+10} l{h} {h}"/>' for i in range(0, w + h, 18))
                + "</g>")
     out.append(rect(x - 30, y + h - 4, w + 60, 30, "#8a7e68"))  # the window seat's stone base
@@ -141,9 +142,17 @@ def armour(room):
             + f'<path d="M{cx-44} 178 Q{cx-34} 170 {cx-28} 180 L{cx-34} 240 L{cx-44} 250 Z M{cx+44} 178 Q{cx+34} 170 {cx+28} 180 L{cx+34} 240 L{cx+44} 250 Z" fill="{steel}"/>'
             + f'<path d="M{cx-24} 250 H{cx+24} L{cx+26} 290 H{cx-26} Z" fill="{steel}"/>'
             + f'<path d="M{cx-22} 290 L{cx-20} 420 H{cx-6} L{cx-4} 290 Z M{cx+22} 290 L{cx+20} 420 H{cx+6} L{cx+4} 290 Z" fill="{steel}"/>'
-            + f'<path d="M{cx-24} 424 h20 v-8 h-16 Z M{cx+24} 424 h-20 v-8 h16 Z" fill="#4a5058"/>'
-            + f'<path d="M{cx+40} 250 V120 M{cx+40} 120 l-6 -18 l6 -8 l6 8 Z" stroke="#4a3020" stroke-width="4" fill="#9aa2aa"/>'
-            + f'<circle cx="{cx+38}" cy="252" r="7" fill="#9aa2aa"/>')
+            + f'<path d="M{cx-6} 424 H{cx-24} Q{cx-38} 422 {cx-40} 418 Q{cx-30} 412 {cx-20} 412 H{cx-6} Z M{cx+6} 424 H{cx+24} Q{cx+38} 422 {cx+40} 418 Q{cx+30} 412 {cx+20} 412 H{cx+6} Z" fill="#6a7078"/>'
+            + f'<path d="M{cx+40} 424 V120 M{cx+40} 120 l-6 -18 l6 -8 l6 8 Z" stroke="#4a3020" stroke-width="4" fill="#9aa2aa"/>'
+            + f'<path d="M{cx+36} 120 l-10 -6 q-6 12 4 18 Z" fill="#9aa2aa" stroke="#4a5058" stroke-width="1"/>'
+            + gauntlet(cx + 40, 254, steel) + gauntlet(cx - 40, 254, steel))
+
+
+def gauntlet(x, y, steel):
+    """A steel gauntlet closed in a fist, its cuff and the ridges of its fingers."""
+    return (f'<path d="M{x-7} {y-12} H{x+7} L{x+8} {y} H{x-8} Z" fill="{steel}" stroke="#4a5058" stroke-width="1"/>'
+            f'<rect x="{x-8}" y="{y}" width="16" height="14" rx="5" fill="{steel}" stroke="#4a5058" stroke-width="1"/>'
+            f'<path d="M{x-8} {y+5} H{x+8} M{x-8} {y+9} H{x+8}" stroke="#4a5058" stroke-width="1"/>')
 
 
 def table(room):
@@ -154,10 +163,10 @@ def table(room):
     for lx in (668, 812, 960):
         out.append(f'<path d="M{lx} 420 h22 l-4 16 q10 10 0 20 l4 14 h-22 l4 -14 q-10 -10 0 -20 Z" fill="{OAK}"/>')
     pewter = room.grad("gh_pewter", [(0, "#5a5e62"), (0.4, "#c8ccd0"), (1, "#6a6e72")], x2=1, y2=0)
-    out += [f'<ellipse cx="{px}" cy="390" rx="20" ry="4" fill="{pewter}"/>' for px in (700, 930)]
+    out += [f'<ellipse cx="{px}" cy="390" rx="20" ry="4" fill="{pewter}"/>' for px in (672, 930)]
     out.append(f'<path d="M838 392 v-8 q-10 -4 -10 -14 h6 q2 8 8 8 v-26 h4 v26 q6 0 8 -8 h6 q0 10 -10 14 v8 Z" fill="{pewter}"/>')  # candelabrum
     out += [unlit_candle(cx, 344, 22, holder=pewter) for cx in (832, 848)]
-    out.append('<path d="M676 390 q6 -16 24 -16 q18 0 20 16 Z" fill="#c8904a"/>')  # a loaf
+    out.append('<path d="M954 390 q6 -16 24 -16 q18 0 20 16 Z" fill="#c8904a"/>')  # a loaf
     # The bench before the table.
     out += [rect(660, 440, 320, 10, top, 'rx="2"'), rect(666, 450, 308, 6, OAK_DARK),
             rect(676, 456, 10, 36, OAK), rect(954, 456, 10, 36, OAK)]
@@ -276,11 +285,24 @@ def light(room):
     across the flags toward the hearth; the door end of the hall stays dim."""
     dim = room.grad("gh_dim", [(0, "#0a0a14", 0), (0.45, "#0a0a14", 0.08), (1, "#0a0a14", 0.45)], x2=1, y2=0)
     return (kit.beam(room, (60, 360), (196, 360), (700, 617.2), (330, 617.2), DAYLIGHT, 0.3)
-            + kit.beam(room, (190, 130), (190, 330), (420, 440), (420, 200), "#eef4fa", 0.14)
+            + floor_lattice(room)
             + kit.glow(room, 120, 240, 360, 280, DAYLIGHT, 0.36)
             + '<path d="M238 176 Q250 168 262 170 L258 250 H244 Z M246 290 L250 420 H256 L256 290 Z" fill="#ffffff" opacity="0.22"/>'
             + rect(0, 0, 1024, 617.2, dim)
             + kit.shade(room, "#0a0a14", 0.62, cx=0.18, cy=0.45))
+
+
+def floor_lattice(room):
+    """The leaded panes' diamonds thrown long across the flags, inside the window's light."""
+    pts = "60,360 196,360 700,617.2 330,617.2"
+    room.define("gh_lattice_clip", f'<clipPath id="gh_lattice_clip"><polygon points="{pts}"/></clipPath>')
+    lines = "".join(f'<path d="M{x} 360 l160 257 M{x} 360 l-40 257"/>' for x in range(40, 720, 26))
+    return f'<g stroke="#2a2e3a" stroke-width="1.6" opacity="0.14" clip-path="url(#gh_lattice_clip)">{lines}</g>'
+
+
+def nail_pair(xs, y):
+    """Two iron nails the locket's chain hangs from (a foreground piece)."""
+    return "".join(f'<circle cx="{x}" cy="{y}" r="3.2" fill="#2a2a2e"/><circle cx="{x - 0.8}" cy="{y - 0.8}" r="1.1" fill="#8a8a90"/>' for x in xs)
 
 
 # --- foreground pieces ------------------------------------------------------------
@@ -316,8 +338,15 @@ def flagon(room):
 def cloak(room):
     """A riding cloak flung over the bench end."""
     wool = room.grad("gh_cloak", [(0, "#2a3a5a"), (1, "#141e30")])
-    return (f'<path d="M0 6 Q30 -4 70 6 Q76 30 66 54 L60 76 Q40 70 26 78 Q10 70 2 78 Q-2 40 0 6 Z" fill="{wool}"/>'
-            f'<path d="M12 14 Q20 40 14 70 M40 10 Q46 40 40 72" stroke="#0a1020" stroke-width="2" fill="none" opacity="0.6"/>')
+    fold = room.grad("gh_cloak_fold", [(0, "#3a4e74"), (0.5, "#1e2a44"), (1, "#0e1624")], x2=1, y2=0)
+    return (f'<path d="M2 8 Q30 -4 68 6 Q74 28 70 50 Q72 64 66 76 Q58 70 50 78 Q42 70 34 79 Q24 70 16 78 Q8 72 2 78 Q-2 42 2 8 Z" fill="{wool}"/>'
+            # deep folds falling from where it lies over the bench, each with a lit ridge
+            + "".join(f'<path d="M{x} 10 Q{x + 6} 40 {x - 2} 76 Q{x + 8} 70 {x + 12} 77 Q{x + 14} 40 {x + 8} 9 Z" fill="{fold}" opacity="0.9"/>'
+                      for x in (8, 30, 50))
+            + '<path d="M14 12 Q22 42 16 74 M36 10 Q42 42 38 76 M56 10 Q60 40 58 74" stroke="#5a6e94" stroke-width="1.2" fill="none" opacity="0.7"/>'
+            # the fur-trimmed edge folded back over the top, and its clasp
+            + '<path d="M0 8 Q30 -4 70 6 Q72 12 68 14 Q32 6 2 16 Z" fill="#8a7a62"/>'
+            + '<circle cx="60" cy="10" r="3" fill="#c8a048" stroke="#5a4020" stroke-width="0.8"/>')
 
 
 def hound(room):
@@ -352,6 +381,7 @@ def main():
     room.piece("flagon", 44, 60, flagon(room))
     room.piece("cloak", 76, 80, cloak(room))
     room.piece("hound", 150, 58, hound(room))
+    room.piece("nails", 36, 10, f'<g transform="translate(-596 -218)">{nail_pair((601, 627), 223)}</g>')
     # Faded shapes fade by fill or stroke, not as layers of their own: the same look, drawn faster.
     room.flatten_opacity()
     room.write()
