@@ -68,6 +68,7 @@ def hearth(room):
     out.append(f'<path d="M426 440 V306 H598 V440 Z" fill="{room.grad("gh_flue", [(0, "#0c0806"), (1, "#2a221c")])}"/>')
     out.append('<path d="M440 440 Q476 424 512 426 Q552 424 584 440 Z" fill="#6a645c"/>')  # the ash bed
     out.append(fire_basket(room))
+    out.append(kit.glow(room, 512, 412, 70, 24, "#e0501e", 0.22, "gh_embers"))  # the embers' last red
     for ax in (440, 584):  # fire dogs
         out.append(f'<path d="M{ax-6} 440 V404 Q{ax} 394 {ax+6} 404 V440 M{ax-12} 440 H{ax+12}" stroke="#1e1e22" stroke-width="5" fill="none"/>')
         out.append(f'<circle cx="{ax}" cy="398" r="6" fill="#b08a3e"/>')
