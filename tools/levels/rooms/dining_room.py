@@ -144,9 +144,12 @@ def sun_on_cloth(room):
 
 
 def chair_front(room, x):
-    """A dining chair on the near side, its back to us (a foreground piece)."""
+    """A dining chair on the near side, its back to us: the set's shield back (a foreground piece)."""
     wood = room.grad("din_chair", [(0, MAHOGANY), (1, MAHOGANY_DARK)])
-    return (f'<path d="M{x - 34} 512 V418 Q{x - 34} 384 {x} 380 Q{x + 34} 384 {x + 34} 418 V512" fill="none" stroke="{wood}" stroke-width="9"/>'
+    # the back of its red upholstered panel, the same set as the chairs across the table
+    return (f'<path d="M{x - 28} 418 V402 Q{x - 28} 388 {x} 386 Q{x + 28} 388 {x + 28} 402 V418 Q{x} 398 {x - 28} 418 Z" fill="#6a2a1e"/>'
+            f'<path d="M{x - 22} 410 V402 Q{x} 392 {x + 22} 402 V410" fill="none" stroke="#d8b060" stroke-width="1.2" stroke-opacity="0.5"/>'
+            f'<path d="M{x - 34} 512 V418 Q{x - 34} 384 {x} 380 Q{x + 34} 384 {x + 34} 418 V512" fill="none" stroke="{wood}" stroke-width="9"/>'
             f'<path d="M{x - 34} 418 Q{x} 396 {x + 34} 418" fill="none" stroke="{wood}" stroke-width="9"/>'
             f'<path d="M{x} 404 V500 M{x - 20} 420 Q{x} 440 {x - 8} 500 M{x + 20} 420 Q{x} 440 {x + 8} 500" stroke="{wood}" stroke-width="5" fill="none"/>'
             f'<path d="M{x - 36} 418 Q{x - 34} 384 {x} 380" stroke="{MAHOGANY_LIGHT}" stroke-width="2" fill="none" stroke-opacity="0.6"/>')
