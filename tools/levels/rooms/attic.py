@@ -214,7 +214,7 @@ def furniture(room):
     out.append('<path d="M804 432 Q806 462 830 464 H880 Q900 462 902 432 Z" fill="#7a8288"/><ellipse cx="853" cy="432" rx="50" ry="7" fill="#4a5258"/>')
     out.append('<path d="M396 444 V392 M430 444 V392 M396 392 H430 M392 404 H434" stroke="#5a3a20" stroke-width="4"/><path d="M430 392 L440 340 M412 392 L418 344" stroke="#5a3a20" stroke-width="4"/>')
     out.append(kit.shelf(640, 200, 110, TIMBER, TIMBER_LIGHT))
-    out += [f'<rect x="{x}" y="{200-h}" width="14" height="{h}" rx="3" fill="{c}" opacity="0.85"/>' for x, h, c in ((652, 22, "#4a6a5a"), (672, 16, "#8a6a3a"), (712, 26, "#5a4a6a"))]
+    out += [f'<rect x="{x}" y="{200-h}" width="14" height="{h}" rx="3" fill="{c}" opacity="0.85"/>' for x, h, c in ((652, 22, "#4a6a5a"), (672, 16, "#8a6a3a"))]
     out.append(washing_line(room))
     out.append('<ellipse cx="226" cy="250" rx="14" ry="19" fill="none" stroke="#a07850" stroke-width="4"/><path d="M226 269 V300" stroke="#a07850" stroke-width="5"/>')
     # The costume trunk's open lid and dark inside (its near wall is a foreground piece).
@@ -275,6 +275,13 @@ def sack(room):
             '<path d="M50 20 q6 4 4 14" stroke="#5a3a1e" stroke-width="2" fill="none"/>')
 
 
+def sweet_jar(room):
+    """The stoneware jar on the shelf that a lollipop was stood in and forgotten."""
+    glaze = room.grad("at_sweetjar", [(0, "#3a3050"), (0.4, "#6a5a8a"), (1, "#2a2238")], x2=1, y2=0)
+    return (f'<path d="M2 4 Q0 16 2 28 H16 Q18 16 16 4 Z" fill="{glaze}"/>' + rect(1, 1, 16, 4, "#4a3e62", 'rx="1.5"')
+            + rect(5, 12, 8, 7, "#e8dcc0", 'rx="1"'))
+
+
 def hatbox(room):
     box = room.grad("at_hatbox", [(0, "#c86a6a"), (1, "#7a3a3a")], x2=1, y2=0)
     return (f'<ellipse cx="40" cy="58" rx="38" ry="10" fill="#5a2a2a"/><rect x="2" y="14" width="76" height="44" fill="{box}"/>'
@@ -290,6 +297,7 @@ def main():
     room.piece("trunk", 150, 56, trunk_front(room))
     room.piece("sack", 90, 80, sack(room))
     room.piece("hatbox", 80, 70, hatbox(room))
+    room.piece("sweetjar", 18, 28, sweet_jar(room))
     # Faded shapes fade by fill or stroke, not as layers of their own: the same look, drawn faster.
     room.flatten_opacity()
     room.write()
