@@ -54,7 +54,8 @@ def floor(room):
 
 def gasolier(room):
     """Three gas globes on brass arms, hung over the specimen table: the room's one light."""
-    room.back(kit.glow(room, 600, 260, 420, 300, GASLIGHT, 0.3, "cur_glow"))
+    room.back(kit.glow(room, 600, 260, 420, 300, GASLIGHT, 0.3, "cur_glow"),
+              kit.glow(room, 600, 60, 240, 100, GASLIGHT, 0.28, "cur_ceiling_glow"))  # the gas lights the ceiling above it
     globe = room.rgrad("cur_gas", [(0, "#ffffff"), (0.5, "#f6f4c8"), (1, "#c8c890", 0.85)])
     out = [rect(598, 0, 4, 62, "url(#kit_brass)"),
            '<path d="M560 72 Q600 56 640 72" stroke="url(#kit_brass)" stroke-width="4" fill="none"/>',

@@ -294,9 +294,16 @@ def sporting_things(room):
               '<circle cx="630" cy="146" r="6" fill="#f0c878" fill-opacity="0.8"/>')
     room.back(kit.picture_frame(584, 130, 64, 66, gilt, "#6a5a3a", canvas))
     # a stuffed pheasant and a cased pike along the top of the trophy case
-    room.furniture('<path d="M800 100 Q806 80 826 78 Q840 70 846 62 L850 66 Q846 78 840 86 Q860 90 880 84 L884 88 Q864 100 830 100 Z" fill="#8a4a1e"/>'
-                   '<circle cx="846" cy="64" r="4" fill="#1e4a3a"/><circle cx="846" cy="66" r="2" fill="#c82a1a"/>'
-                   '<path d="M812 94 q10 -8 22 -4" stroke="#e8c890" stroke-width="1.5" fill="none"/>',
+    room.furniture(rect(806, 96, 56, 4, OAK_DARK, 'rx="1"'),  # the pheasant's little oak stand
+                   '<path d="M832 96 V90" stroke="#3a200e" stroke-width="2"/>'
+                   # the pheasant, long barred tail swept out behind it to the right
+                   '<path d="M842 82 Q880 70 920 60 L922 64 Q884 78 846 90 Z" fill="#b07a3a"/>'
+                   + "".join(f'<path d="M{x} {fmt(80 - (x - 850) * 0.3)} l2 5" stroke="#3a200e" stroke-width="1.5"/>' for x in range(856, 918, 8))
+                   + '<path d="M812 92 Q810 76 826 72 Q836 70 840 62 L846 62 Q846 74 850 84 Q844 94 826 94 Z" fill="#c0702e"/>'
+                   '<path d="M838 64 Q840 54 848 56 L852 58 L846 62 Z" fill="#1e5a4a"/><circle cx="846" cy="60" r="2.2" fill="#d83020"/>'
+                   '<path d="M838 68 Q843 66 847 68" stroke="#f0ece0" stroke-width="2" fill="none"/>'
+                   '<path d="M852 58 l4 1.5 l-4 1" fill="#d8c890"/>'
+                   '<path d="M816 88 q10 -8 22 -6" stroke="#f0c890" stroke-width="1.5" fill="none"/>',
                    rect(900, 70, 96, 30, "#2a1a0e", 'rx="2"') + rect(904, 74, 88, 22, "#5a6a5a")
                    + '<path d="M912 86 Q930 76 962 84 L976 78 L974 94 L962 88 Q930 96 912 86 Z" fill="#8a8a5a"/>'
                    + '<circle cx="918" cy="85" r="1.5" fill="#1a0e08"/>')
