@@ -274,12 +274,12 @@ def churn(room):
 
 def ham(room):
     """A ham in its muslin, hung from the beam to keep."""
-    cloth = room.grad("kt_ham", [(0, "#e8dcc0"), (1, "#9a8a6a")], x2=1, y2=0)
+    cloth = room.grad("kt_ham", [(0, "#b8a888"), (0.35, "#8a7c62"), (1, "#4a4232")], x2=1, y2=0)  # lit on the fire's side
     return (rect(23, 0, 2, 30, "#5a4a32") + f'<path d="M24 28 q-22 10 -20 44 q4 28 20 30 q16 -2 20 -30 q2 -34 -20 -44 Z" fill="{cloth}"/>'
             + path("M10 60 q14 6 28 0 M8 78 q16 6 32 0", "none", 'stroke="#8a7a5a" stroke-width="1.5"')
             # The string netting round it, and the knuckle of the bone at the top.
             + path("M12 44 L38 96 M36 44 L10 96 M6 64 L30 100 M42 64 L18 100", "none", 'stroke="#8a7a5a" stroke-width="1.2"')
-            + path("M18 30 q6 -8 12 0 v6 h-12 Z", "#e8dcc0"))
+            + path("M18 30 q6 -8 12 0 v6 h-12 Z", "#a89878"))
 
 
 def main():
