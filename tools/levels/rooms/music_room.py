@@ -154,24 +154,35 @@ def stick_stand(room):
 def tea_table(room):
     top = room.grad("m_tea", [(0, "#8a5a34"), (1, "#4a2814")])
     cloth = room.grad("m_cloth", [(0, "#f0e6d0"), (1, "#c8b890")])
-    return (kit.floor_shadow(150, 500, 110, 8, 0.4)
+    return (kit.floor_shadow(150, 502, 110, 8, 0.4)
             + f'<ellipse cx="150" cy="442" rx="106" ry="14" fill="{top}"/>'
             + f'<path d="M48 440 Q150 462 252 440 L246 462 Q150 482 54 462 Z" fill="{cloth}"/>'
             + '<path d="M54 462 Q150 482 246 462" stroke="#d8a848" stroke-width="2" fill="none" stroke-dasharray="3 4"/>'
-            + rect(144, 470, 12, 40, "#3a1e0e"))
+            # three turned legs below the cloth, splayed to their pad feet
+            + "".join(f'<path d="M{x} 466 Q{x + 4 * d} 484 {x + 8 * d} 500 h{6 * d} Q{x + 4 * d} 484 {x + 6 * d} 466 Z" '
+                      f'fill="#8a5a34"/>' + ellipse_px(x + 10 * d, 501, 6, 2.5, "#4a2814") for x, d in ((80, -1), (146, 0.25),
+                                                                                                  (214, 1)))
+            + rect(140, 472, 14, 6, "#5a3420", 'rx="2"'))
+
+
+def ellipse_px(cx, cy, rx, ry, fill):
+    return f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry)}" fill="{fill}"/>'
 
 
 def violin_case(room):
-    """An open case on the rug: moss-green velvet lining in a black shell, its lid standing up."""
-    lining = room.grad("m_lining", [(0, "#9ab060"), (1, "#56702e")])
-    shell = "M334 452 Q326 432 346 426 Q372 420 388 428 Q404 420 432 418 Q456 420 456 440 Q452 462 428 462 Q402 462 388 456 Q370 466 350 464 Q336 462 334 452 Z"
-    return ('<g transform="translate(40 0)">' + kit.cast_shadow(room, 334, 456, 464, -40, 6, 0.45)
-            # The lid stands open behind, its quilted lining showing.
-            + '<path d="M338 430 Q328 396 350 388 Q374 382 390 390 Q408 378 436 380 Q462 384 456 422 Z" fill="#141014"/>'
-            + f'<path d="M346 426 Q338 400 354 394 Q374 389 390 396 Q408 386 434 387 Q454 390 450 418 Z" fill="{room.grad("m_lid_lining", [(0, "#a8b060"), (1, "#5a6a2a")])}"/>'
-            + '<path d="M360 400 L440 414 M356 412 L446 402 M372 392 L392 420 M412 388 L424 420" stroke="#2a3410" stroke-width="1" stroke-opacity="0.5"/>'
-            + f'<path d="{shell}" fill="#141014"/>'
-            + f'<path d="{shell}" fill="{lining}" transform="translate(395 442) scale(0.9) translate(-395 -442)"/></g>')
+    """A violin case set open on the rug, just long enough for its fiddle: brown leather,
+    broad at the body end and narrow at the neck, its lid up on the hinge behind."""
+    lining = room.grad("m_lining", [(0, "#8aa058"), (1, "#4a6028")])
+    leather = room.grad("m_case", [(0, "#7a4a2a"), (1, "#3a2212")])
+    shell = "M396 422 Q396 406 414 406 H444 Q458 410 476 412 Q484 421 476 430 Q458 432 444 436 H414 Q396 436 396 422 Z"
+    lid = "M398 410 Q396 384 414 382 H444 Q458 386 476 390 Q482 400 476 412 Z"
+    return (kit.cast_shadow(room, 396, 480, 438, -30, 5, 0.45)
+            + f'<path d="{lid}" fill="{leather}"/>'
+            + f'<path d="{lid}" fill="{room.grad("m_lid_lining", [(0, "#a0a860"), (1, "#56662a")])}" '
+            'transform="translate(438 398) scale(0.84 0.78) translate(-438 -398)"/>'
+            + '<path d="M400 410 Q438 404 476 412" stroke="#d8a848" stroke-width="1.6" fill="none"/>'
+            + f'<path d="{shell}" fill="{leather}"/>'
+            + f'<path d="{shell}" fill="{lining}" transform="translate(438 421) scale(0.88 0.78) translate(-438 -421)"/>')
 
 
 def rug_and_floor(room):
@@ -190,9 +201,6 @@ def wall_props(room):
         # A peg for the post horn, and two silhouettes in oval frames beside the portrait.
         + '<path d="M294 80 h12 v8 h-12 Z" fill="#8a5a14"/><path d="M300 84 v8 q0 5 5 4" stroke="#e3c47c" stroke-width="2.5" fill="none"/>'
         + '<path d="M300 92 L288 106 M300 92 L313 104" stroke="#a83a3a" stroke-width="2"/>'
-        # Two brass hooks under the spear's shaft, their cups cradling it.
-        + "".join(f'<path d="M{x} 142 v8 q0 9 6 9 q6 0 6 -9" stroke="{brass}" stroke-width="3" fill="none"/><circle cx="{x}" cy="141" r="2.5" fill="#e3c47c"/>'
-                  for x in (838, 854))
         + "".join(f'<ellipse cx="652" cy="{y}" rx="11" ry="14" fill="#b08a3e"/><ellipse cx="652" cy="{y}" rx="8" ry="11" fill="#ecdfc2"/>'
                   f'<path d="M648 {y+10} Q646 {y} 652 {y-7} Q658 {y-4} 655 {y+2} L658 {y+10} Z" fill="#1a1410"/>' for y in (116, 158))
         # The metronome on the cabinet top.
@@ -208,10 +216,14 @@ def wall_props(room):
         + rect(212, 410, 34, 10, "#2a2a4a", 'rx="1"') + rect(214, 402, 30, 8, "#6a1a1a", 'rx="1"') + rect(216, 396, 26, 6, "#ecdfc2", 'rx="1"')
         # A small round table under the window.
         + f'<ellipse cx="496" cy="362" rx="42" ry="7" fill="{room.grad("m_tea", [(0, "#8a5a34"), (1, "#4a2814")])}"/>'
-        + rect(492, 368, 8, 52, "#3a1e0e") + '<path d="M476 424 Q496 410 516 424" stroke="#3a1e0e" stroke-width="5" fill="none"/>'
-        + '<path d="M519 360 Q512 344 518 330 H532 Q538 344 531 360 Z" fill="#4a6a8a"/><path d="M520 334 H530" stroke="#c8d8e8" stroke-width="1.5"/>'
-        + "".join(f'<path d="M525 332 Q{525 + dx * 0.5} {300 + dy} {525 + dx} {290 + dy}" stroke="#3e5e2a" stroke-width="1.6" fill="none"/>'
-                  f'<path d="M{525 + dx} {290 + dy} l-5 -8 l5 3 l5 -3 Z" fill="#f4ecd8"/>' for dx, dy in ((-10, 6), (0, -4), (9, 4), (4, 14)))
+        # its turned pedestal and three splayed feet, lit along one side by the candles
+        + '<path d="M490 368 H502 Q498 378 500 384 Q506 392 500 400 V410 H492 V400 Q486 392 492 384 Q494 378 490 368 Z" fill="#6a4024"/>'
+        + '<path d="M499 370 Q497 380 500 386 Q504 392 500 400 V410" stroke="#c89a60" stroke-width="1.4" fill="none"/>'
+        + '<path d="M496 408 Q484 414 472 424 M496 408 Q508 414 520 424 M496 408 V424" stroke="#6a4024" stroke-width="4" fill="none" stroke-linecap="round"/>'
+        + '<path d="M520 360 Q508 338 516 316 H534 Q542 338 530 360 Z" fill="#4a6a8a"/><path d="M518 320 H532" stroke="#c8d8e8" stroke-width="1.5"/>'
+        + '<path d="M517 354 Q512 338 518 324" stroke="#c8d8e8" stroke-width="1.2" fill="none" stroke-opacity="0.6"/>'
+        + "".join(f'<path d="M525 318 Q{525 + dx * 0.5} {286 + dy} {525 + dx} {276 + dy}" stroke="#3e5e2a" stroke-width="1.6" fill="none"/>'
+                  f'<path d="M{525 + dx} {276 + dy} l-5 -8 l5 3 l5 -3 Z" fill="#f4ecd8"/>' for dx, dy in ((-10, 6), (0, -4), (9, 4), (4, 14)))
         + kit.floor_shadow(496, 424, 30, 3)
         # A chandelier, unlit, hanging from the ceiling rose.
         + '<path d="M620 0 V88" stroke="#5c3f14" stroke-width="2"/>'
@@ -265,7 +277,8 @@ def room_picture(room):
     room.furniture(cast_shadows(room), cabinet(room), harp(room), birdcage(room), piano(room), candelabra(room), bench(room),
                    stick_stand(room))
     room.front(violin_case(room), tea_table(room), kettledrum(room), ottoman(room),
-               kit.side_dark(room, 480, 0, "#000", 0.55), kit.shade(room, strength=0.72, cx=0.66, cy=0.45))
+               kit.side_dark(room, 480, 0, "#000", 0.4), kit.shade(room, strength=0.72, cx=0.66, cy=0.45))
+
 
 
 # --- foreground pieces ---------------------------------------------------------------
@@ -309,14 +322,21 @@ def fruit_bowl(room):
 
 
 def case_rim(room):
-    return room.piece("case_rim", 120, 40, '<path d="M4 10 Q30 30 70 30 Q104 28 118 12 L116 22 Q100 38 70 38 Q28 38 2 20 Z" fill="#141014"/>'
-                      '<path d="M6 14 Q30 32 70 32 Q102 30 116 16" stroke="#d8a848" stroke-width="1.2" fill="none" opacity="0.6"/>')
+    """The violin case's near wall, with its brass clasps and the carrying handle."""
+    leather = room.grad("m_case", [(0, "#7a4a2a"), (1, "#3a2212")])
+    return room.piece("case_rim", 84, 20, f'<path d="M2 4 Q4 14 18 14 H48 Q62 12 80 10 L82 14 Q64 18 48 20 H18 Q0 20 0 6 Z" '
+                      f'fill="{leather}"/>'
+                      '<path d="M3 6 Q6 15 18 15 H48 Q62 13 80 11" stroke="#d8a848" stroke-width="1" fill="none" opacity="0.7"/>'
+                      '<rect x="22" y="14" width="5" height="4" rx="1" fill="#d8a848"/><rect x="56" y="13" width="5" height="4" rx="1" fill="#d8a848"/>'
+                      '<path d="M34 19 Q40 24 46 19" stroke="#2a160a" stroke-width="2.4" fill="none"/>')
 
 
 def curtain_tail(room):
+    """The right-hand curtain's fall, from under the pole to the floor, in front of the sill."""
     fill = room.grad("m_tail", [(0, "#1a2a14"), (0.4, "#5a7a3e"), (1, "#1a2a14")], x2=1, y2=0)
-    return room.piece("curtain", 40, 120, f'<path d="M40 0 H16 Q12 50 16 90 Q18 108 10 120 H40 Z" fill="{fill}"/>'
-                      '<path d="M24 4 Q22 60 24 118 M33 4 V118" stroke="#1a2a14" stroke-width="1.4" stroke-opacity="0.6" fill="none"/>')
+    return room.piece("curtain", 40, 340, f'<path d="M40 0 H12 Q16 24 14 60 Q10 200 16 270 Q20 310 8 340 H40 Z" fill="{fill}"/>'
+                      '<path d="M22 4 Q18 150 24 336 M32 4 V336" stroke="#1a2a14" stroke-width="1.4" stroke-opacity="0.6" fill="none"/>'
+                      '<path d="M10 0 H40 V6 H10 Z" fill="#1a2a14" fill-opacity="0.6"/>')
 
 
 def main():
