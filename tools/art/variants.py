@@ -15,12 +15,17 @@ GOLD = GILT
 GOLD_DEEP = ("#e8c060", "#a87420", "#4a2c06")
 SILVER = ("#ffffff", "#c4cad0", "#5a6168")
 TARNISH = ("#c9c2b2", "#8a8172", "#3a332a")
-RUST = ("#c08a5a", "#7a4424", "#3a1c0c")
+RUST = ("#dca06a", "#8e4e28", "#3a1c0c")
 BLACK_IRON = ("#8a8e92", "#43474c", "#16181a")
 
 
 def p(x, y):
     return f"{fmt(x)},{fmt(y)}"
+
+
+def fitted(body, cx, cy, scale=1):
+    """The drawing whose middle is at (cx, cy) moved to the middle of the box and scaled about it."""
+    return group(f"translate(16 16) scale({fmt(scale)}) translate({fmt(-cx)} {fmt(-cy)})", body)
 
 
 # --- rings ---------------------------------------------------------------------------
@@ -95,7 +100,7 @@ def ring_signet():
     body += path("M15.2,6.2 H20 V8.4 Q20,10.6 17.6,11.4 Q15.2,10.6 15.2,8.4Z", 'fill="none" stroke="#7a4e0e" stroke-width="0.7"')
     body += path("M15.4,8.2 H19.8", 'stroke="#7a4e0e" stroke-width="0.6"')
     body += shine("M10.4,7.6 Q12,5.6 16,5.3", 0.7, 0.8)
-    return svg(S, S, body, defs)
+    return svg(S, S, fitted(body, 16, 17.3, 1), defs)
 
 
 def ring_solitaire():
@@ -103,14 +108,14 @@ def ring_solitaire():
     defs = band_defs("b", GOLD)
     defs += linear("dc", [(0, "#ffffff"), (0.5, "#dff2fb"), (1, "#8fb4c8")], x2=1, y2=1)
     defs += linear("dp", [(0, "#eaf8ff"), (0.5, "#a8c8da"), (1, "#5a7a8e")], x2=1, y2=0)
-    body = ring_band(("bf", "bo", "bi"), cy=20.6, r_out=11.2, r_in=9.2, depth=2.4)
+    body = ring_band(("bf", "bo", "bi"), cy=20.6, r_out=11.4, r_in=9.2, depth=2.6)
     # The basket rising from the band.
     body += path("M12.8,13.2 L15.2,8.4 H18.8 L21.2,13.2 Q17,11.2 12.8,13.2Z", 'fill="url(#bf)" stroke="#5a3a0c" stroke-width="0.4"')
     body += brilliant(17, 6.4, 13, 9)
     for x0, x1 in ((12.4, 11.6), (21.6, 22.4)):
         body += path(f"M{p(x0 + (2.6 if x0 < 17 else -2.6), 11.6)} L{p(x1, 5.6)}", 'stroke="#c8902a" stroke-width="0.9" stroke-linecap="round"')
     body += sparkle(14.4, 4.6, 2.6) + sparkle(19.4, 8.6, 1.3)
-    return svg(S, S, body, defs)
+    return svg(S, S, fitted(body, 16, 17.1, 0.98), defs)
 
 
 def ring_cameo():
@@ -135,7 +140,7 @@ def ring_cameo():
     body += circle(19.6, 6.2, 1.5, 'fill="#ffffff"')
     body += path("M17.4,6 Q19.2,6.6 18.8,8.6", 'fill="none" stroke="#d8c4b0" stroke-width="0.4"')
     body += shine("M10.4,7 Q11.6,2.4 16,1.4", 0.7, 0.8)
-    return svg(S, S, body, defs)
+    return svg(S, S, fitted(body, 16, 16.7, 0.95), defs)
 
 
 def ring_garnet():
@@ -146,7 +151,7 @@ def ring_garnet():
     body += ellipse(16.1, 7.4, 4.4, 3.6, 'fill="url(#bf)" stroke="#5a3a0c" stroke-width="0.4"')
     body += ellipse(16.1, 6.9, 3.1, 2.6, 'fill="url(#g)" stroke="#3a0408" stroke-width="0.3"')
     body += ellipse(15, 6, 1, 0.6, 'fill="#ffffff" opacity="0.8"')
-    return svg(S, S, body, defs)
+    return svg(S, S, fitted(body, 16, 17.4, 1), defs)
 
 
 def ring_pearl():
@@ -159,7 +164,7 @@ def ring_pearl():
     body += circle(16.6, 7.4, 5.6, 'fill="url(#l)"')
     body += path("M12.4,10.4 L13.8,12.8 M20.8,10.4 L19.4,12.8 M16.6,12.8 V13.4", 'stroke="#a8b0b8" stroke-width="1" stroke-linecap="round"')
     body += ellipse(14.6, 5.2, 1.8, 1.1, 'fill="#ffffff" opacity="0.9" transform="rotate(-30 14.6 5.2)"')
-    return svg(S, S, body, defs)
+    return svg(S, S, fitted(body, 16, 16.85, 0.98), defs)
 
 
 def ring_emerald():
@@ -177,7 +182,7 @@ def ring_emerald():
     for x, y in ((11.4, 3.8), (22.6, 3.8), (11.4, 10.6), (22.6, 10.6)):
         body += circle(x, y, 1, 'fill="url(#bf)" stroke="#5a3a0c" stroke-width="0.3"')
     body += path("M14.2,6 L16.6,5.6", 'stroke="#ffffff" stroke-width="0.7" stroke-linecap="round" opacity="0.8"')
-    return svg(S, S, body, defs)
+    return svg(S, S, fitted(body, 16, 17.2, 0.98), defs)
 
 
 def ring_seal():
@@ -193,7 +198,141 @@ def ring_seal():
     body += path("M11,12 Q17,14 24,12", 'fill="none" stroke="#2a2418" stroke-width="0.6" opacity="0.6"')
     body += path("M13.4,6.4 L16.4,6", 'stroke="#ffffff" stroke-width="0.6" stroke-linecap="round" opacity="0.5"')
     body += shine("M10.2,6.4 L11.6,4.6 H17", 0.6, 0.5)
+    return svg(S, S, fitted(body, 16, 18, 1), defs)
+
+
+# --- keys ----------------------------------------------------------------------------
+#
+# Each key is drawn along x with its bow round the origin and its bit hanging below the end
+# of the shank, then turned onto the slant; the gradients turn against it so that the
+# light still falls from the upper left.
+
+
+def lit_turned(id_, colours, turn, mid_at=0.45):
+    """`lit` for a shape drawn inside a group turned by `turn` degrees."""
+    a = math.radians(45 - turn)
+    c, s = math.cos(a) / 2, math.sin(a) / 2
+    light, mid, dark = colours
+    stops = [(0, light), (mid_at, mid), (1, dark)]
+    return linear(id_, stops, x1=0.5 - c, y1=0.5 - s, x2=0.5 + c, y2=0.5 + s)
+
+
+def ring_path(cx, cy, r_out, r_in):
+    """An annulus as one path, its hole wound the other way so that it stays open under either fill rule."""
+    def o(r, sweep):
+        return f"M{p(cx - r, cy)} A{fmt(r)},{fmt(r)} 0 1 {sweep} {p(cx + r, cy)} A{fmt(r)},{fmt(r)} 0 1 {sweep} {p(cx - r, cy)}Z"
+    return o(r_out, 0) + " " + o(r_in, 1)
+
+
+def shank(x0, x1, w):
+    return f"M{p(x0, -w / 2)} H{fmt(x1)} V{fmt(w / 2)} H{fmt(x0)}Z"
+
+
+def on_slant(turn, cx, cy, x0, x1, yc, body, scale=1):
+    """Puts a key drawn along x from `x0` to `x1` (its middle at height `yc`) centred at (cx, cy), turned."""
+    to_middle = f"translate({fmt(-(x0 + x1) / 2)} {fmt(-yc)})"
+    return group(f"translate({fmt(cx)} {fmt(cy)}) rotate({fmt(turn)}) scale({fmt(scale)}) {to_middle}", body)
+
+
+def key_gate():
+    """A big black iron garden-gate key: a broad ring bow, a thick shank, a heavy cut bit."""
+    turn = -50
+    defs = lit_turned("i", BLACK_IRON, turn)
+    edge = 'stroke="#0a0a0c" stroke-width="0.5"'
+    body = path(ring_path(0, 0, 7.4, 3.9), f'fill="url(#i)" fill-rule="evenodd" {edge}')
+    body += path(shank(6.8, 22, 4.8), f'fill="url(#i)" {edge}')
+    body += rrect(7.4, -3.2, 2.2, 6.4, 0.8, f'fill="url(#i)" {edge}')
+    body += rrect(10.6, -2.8, 1.4, 5.6, 0.6, f'fill="url(#i)" {edge}')
+    # The bit: a heavy plate with two wards cut into it.
+    body += path("M13.6,1.6 H22.6 V12 H20.4 V8.6 H18.4 V12 H16.2 V6.6 H13.6Z", f'fill="url(#i)" {edge}')
+    body += shine("M-5.6,-3.6 A6.6,6.6 0 0 1 -1.4,-6.4", 0.8, 0.55)
+    body += shine("M12.6,-1.4 H21.4", 0.6, 0.4)
+    return svg(S, S, fitted(on_slant(turn, 16, 16, -7.4, 22.6, 2.4, body), 17.45, 14.75, 0.97), defs)
+
+
+def tassel(x, y, length, colours, ids):
+    """A silk tassel hanging from (x, y): its cord, the bound head and the fall of threads."""
+    knot, skirt = ids
+    top = y + length * 0.36
+    body = path(f"M{p(x, y)} Q{p(x - 1.2, y + length * 0.18)} {p(x, top)}", f'fill="none" stroke="{colours[1]}" stroke-width="1.1"')
+    body += ellipse(x, top + 1.4, 2, 1.8, f'fill="url(#{knot})"')
+    body += path(f"M{p(x - 2, top + 2.6)} Q{p(x - 4.4, y + length * 0.85)} {p(x - 4, y + length)} H{fmt(x + 4)} Q{p(x + 4.4, y + length * 0.85)} {p(x + 2, top + 2.6)}Z",
+                 f'fill="url(#{skirt})"')
+    threads = " ".join(f"M{p(x + k * 0.9, top + 3.2)} L{p(x + k * 1.3, y + length - 0.4)}" for k in (-2, -1, 0, 1, 2))
+    body += path(threads, f'stroke="{colours[2]}" stroke-width="0.35" opacity="0.7"')
+    body += rrect(x - 2.2, top + 2.2, 4.4, 1.1, 0.5, f'fill="{colours[0]}"')
+    return body
+
+
+def key_cabinet():
+    """A small brass cabinet key with a clover bow, a crimson silk tassel hanging from it."""
+    turn = 36
+    defs = lit_turned("b", BRASS3, turn)
+    defs += ball("k", ("#ff8a8a", "#a8202a", "#4a0810")) + across("t", ("#e8505a", "#a8202a", "#5a0a12"))
+    edge = 'stroke="#4a3008" stroke-width="0.45"'
+    bow = ""
+    for k in range(3):
+        x, y = polar(0, 0, 3.4, 90 + k * 120)
+        bow += " " + ring_path(x, y, 3.9, 1.5)
+    key = path(bow, f'fill="url(#b)" fill-rule="nonzero" {edge}')
+    key += path(shank(4.6, 25, 3.2), f'fill="url(#b)" {edge}')
+    key += rrect(5.2, -2.2, 1.8, 4.4, 0.7, f'fill="url(#b)" {edge}')
+    key += path("M19,1.4 H25.4 V8.4 H23.4 V5.6 H21.4 V8.4 H19Z", f'fill="url(#b)" {edge}')
+    key += shine("M8,-0.8 H24", 0.5, 0.6)
+    body = on_slant(turn, 16.8, 14.2, -7, 25.4, 1.5, key, 0.94)
+    body += tassel(7.4, 13.6, 17.4, ("#f0c060", "#a8202a", "#5a0a12"), ("k", "t"))
     return svg(S, S, body, defs)
+
+
+def quatrefoil(d, r):
+    """The outline of four round lobes about the origin, their middles `d` out, as one closed path."""
+    t = (d + math.sqrt(2 * r * r - d * d)) / 2
+    corners = [(t, -t), (t, t), (-t, t), (-t, -t)]  # where neighbouring lobes meet, outside
+    out = f"M{p(*corners[-1])}"
+    for x, y in corners:
+        out += f" A{fmt(r)},{fmt(r)} 0 1 1 {p(x, y)}"
+    return out + "Z"
+
+
+def disc(cx, cy, r):
+    return f"M{p(cx - r, cy)} a{fmt(r)},{fmt(r)} 0 1 0 {fmt(2 * r)},0 a{fmt(r)},{fmt(r)} 0 1 0 {fmt(-2 * r)},0Z"
+
+
+def key_gilt():
+    """An ornate gilt key: a quatrefoil bow pierced with five openings, beaded collars, a stepped bit."""
+    turn = -54
+    defs = lit_turned("g", GOLD, turn)
+    edge = 'stroke="#5a3a08" stroke-width="0.45"'
+    piercings = " ".join(disc(x, y, 1.4) for x, y in ((0, -4), (4, 0), (0, 4), (-4, 0)))
+    piercings += " M0,-1.6 L1.6,0 L0,1.6 L-1.6,0Z"
+    key = path(quatrefoil(4, 3.8) + " " + piercings, f'fill="url(#g)" fill-rule="evenodd" {edge}')
+    key += path(shank(7, 23, 3.6), f'fill="url(#g)" {edge}')
+    for x in (8.6, 10.8):
+        key += ellipse(x, 0, 1.1, 2.8, f'fill="url(#g)" {edge}')
+    key += path("M12.6,0 Q14.4,-2.6 16.2,0 Q14.4,2.6 12.6,0Z", f'fill="url(#g)" {edge}')
+    key += path("M16,1.6 H23.4 V11.4 H20.8 V8.2 H18.4 V11.4 H16 V8.2 L17.6,6.6 L16,5Z", f'fill="url(#g)" {edge}')
+    key += shine("M16.4,-1.1 H22.4", 0.6, 0.7)
+    body = on_slant(turn, 16, 16, -7.8, 23.4, 2.2, key)
+    return svg(S, S, fitted(body, 17.6, 14.7, 0.98), defs)
+
+
+def key_iron():
+    """A long rusty iron key for an old door: an oval bow, a long plain shank, a bit with one notch."""
+    turn = -55
+    defs = lit_turned("i", RUST, turn, mid_at=0.4)
+    edge = 'stroke="#2a1206" stroke-width="0.45"'
+    bow = "M-6.6,0 A6.6,5.6 0 1 0 6.6,0 A6.6,5.6 0 1 0 -6.6,0Z M-3.4,0 A3.4,2.3 0 1 1 3.4,0 A3.4,2.3 0 1 1 -3.4,0Z"
+    key = path(bow, f'fill="url(#i)" {edge}')
+    key += path(shank(6, 31, 4), f'fill="url(#i)" {edge}')
+    key += rrect(6.4, -2.9, 2, 5.8, 0.6, f'fill="url(#i)" {edge}')
+    key += path("M24.4,1.6 H31 V10.4 H28.4 V6.4 H26.8 V10.4 H24.4Z", f'fill="url(#i)" {edge}')
+    # Rust blooms along the iron, and the scale flaking off it.
+    for x, y, rx in ((12, 0.2, 1.6), (19.5, -0.3, 1.1), (26, 3, 1.2), (-4.6, 2.6, 1.3), (29.6, 5, 1), (2.6, -4, 1.1), (15.6, 0.9, 1)):
+        key += ellipse(x, y, rx, 0.9, 'fill="#b0582a" opacity="0.7"')
+    key += path("M14,-0.4 h1 M21.6,0.6 h0.8 M-1.6,3.8 h1", 'stroke="#e08a4a" stroke-width="0.5" opacity="0.8"')
+    key += shine("M10,-1.3 H20", 0.5, 0.35)
+    body = on_slant(turn, 16, 16, -6.6, 31, 2.8, key)
+    return svg(S, S, fitted(body, 16.9, 14.25, 0.9), defs)
 
 
 DRAWINGS = {
@@ -204,6 +343,10 @@ DRAWINGS = {
     "ring_pearl": ring_pearl,
     "ring_emerald": ring_emerald,
     "ring_seal": ring_seal,
+    "key_gate": key_gate,
+    "key_cabinet": key_cabinet,
+    "key_gilt": key_gilt,
+    "key_iron": key_iron,
 }
 
 
