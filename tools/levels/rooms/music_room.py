@@ -138,7 +138,9 @@ def door(room):
     paint = room.grad("m_door", [(0, "#e4dac0"), (1, "#b8aa88")], x2=1, y2=1)
     gilt = "".join(f'<rect x="{x}" y="{y}" width="56" height="{h}" fill="none" stroke="#b08a3e" stroke-width="1.5"/>'
                    for x, y, h in ((934, 126, 118), (934, 268, 126)))
-    return (rect(914, 104, 96, FLOOR_Y - 104, "#a89a78")
+    architrave = (rect(902, 92, 120, FLOOR_Y - 92, "#e8dcc0") + rect(902, 92, 120, 4, "#fff4dc")
+                  + rect(906, 98, 4, FLOOR_Y - 98, "#b8a880") + rect(1014, 98, 4, FLOOR_Y - 98, "#b8a880"))
+    return (architrave + rect(914, 104, 96, FLOOR_Y - 104, "#a89a78")
             + rect(920, 110, 84, FLOOR_Y - 110, paint)
             + kit.raised_panel(928, 120, 68, 130, "#d0c4a4", dark="#8a7a58", light="#f4ecd8")
             + kit.raised_panel(928, 262, 68, 140, "#d0c4a4", dark="#8a7a58", light="#f4ecd8") + gilt
@@ -204,7 +206,8 @@ def wall_props(room):
         + "".join(f'<ellipse cx="652" cy="{y}" rx="11" ry="14" fill="#b08a3e"/><ellipse cx="652" cy="{y}" rx="8" ry="11" fill="#ecdfc2"/>'
                   f'<path d="M648 {y+10} Q646 {y} 652 {y-7} Q658 {y-4} 655 {y+2} L658 {y+10} Z" fill="#1a1410"/>' for y in (116, 158))
         # The metronome on the cabinet top.
-        + '<path d="M168 108 L176 76 H188 L196 108 Z" fill="#5e3b25"/><path d="M182 104 L190 80" stroke="#e3c47c" stroke-width="1.5"/>'
+        + '<path d="M168 108 L176 76 H188 L196 108 Z" fill="#8a5a34"/><path d="M170 108 L177 78 H180 L174 108 Z" fill="#c89a60"/>'
+        + '<path d="M172 100 H192" stroke="#e3c47c" stroke-width="1.2"/><path d="M182 104 L190 80" stroke="#f0d890" stroke-width="1.8"/>'
         # A music stand in the corner by the cabinet, holding a page.
         + f'<path d="M220 420 L232 402 L244 420 M232 402 V300" stroke="{brass}" stroke-width="3" fill="none"/>'
         + f'<path d="M214 300 Q212 270 222 262 M250 300 Q252 270 242 262 M214 300 H250" stroke="{brass}" stroke-width="2.5" fill="none"/>'
