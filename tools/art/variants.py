@@ -335,6 +335,121 @@ def key_iron():
     return svg(S, S, fitted(body, 16.9, 14.25, 0.9), defs)
 
 
+# --- coins ---------------------------------------------------------------------------
+
+
+def coin_blank(ids, cx=16, cy=15.6, r=13.6, edge_colour="#4a2c06", thick=1.4, stroke="#3a2204"):
+    """A coin lying face up, a little of its edge showing below: the edge, the rim, the field."""
+    face, rim, field = ids
+    body = circle(cx + 0.3, cy + thick, r, f'fill="{edge_colour}"')
+    body += circle(cx, cy, r, f'fill="url(#{rim})" stroke="{stroke}" stroke-width="0.4"')
+    body += circle(cx, cy, r - 1.6, f'fill="url(#{field})" stroke="{stroke}" stroke-width="0.35" stroke-opacity="0.6"')
+    body += shine(f"M{p(*polar(cx, cy, r - 0.7, 160))} A{fmt(r - 0.7)},{fmt(r - 0.7)} 0 0 1 {p(*polar(cx, cy, r - 0.7, 250))}", 0.8, 0.7)
+    return body
+
+
+def coin_defs(prefix, colours):
+    light, mid, dark = colours
+    return (
+        lit(prefix + "r", colours)
+        + linear(prefix + "f", [(0, dark), (0.5, mid), (1, light)], x2=1, y2=1)
+    )
+
+
+def beads(cx, cy, r, n, size, colour, opacity=0.8):
+    return "".join(circle(*polar(cx, cy, r, k * 360 / n), size, f'fill="{colour}" opacity="{fmt(opacity)}"') for k in range(n))
+
+
+def crown_shape(cx, base, w, h):
+    """A small crown: a band with five points, the middle one highest; returns its outline and the tips."""
+    x0, x1 = cx - w / 2, cx + w / 2
+    tips = [(x0 - w * 0.04, base - h * 0.62), (cx - w * 0.2, base - h * 0.8), (cx, base - h * 0.92),
+            (cx + w * 0.2, base - h * 0.8), (x1 + w * 0.04, base - h * 0.62)]
+    dips = [(cx - w * 0.3, base - h * 0.32), (cx - w * 0.1, base - h * 0.4), (cx + w * 0.1, base - h * 0.4), (cx + w * 0.3, base - h * 0.32)]
+    pts = [(x0, base)] + [q for pair in zip(tips, dips + [None]) for q in pair if q] + [(x1, base)]
+    return "M" + " L".join(p(x, y) for x, y in pts) + "Z", tips
+
+
+def coin_sovereign():
+    """A gold sovereign: a crowned head in profile facing left inside a beaded border."""
+    defs = coin_defs("g", GOLD) + lit("h", ("#fff6c8", "#e6b64a", "#9a6614"), mid_at=0.5)
+    body = coin_blank(("", "gr", "gf"), edge_colour="#7a4e0e")
+    body += beads(16, 15.6, 11, 36, 0.42, "#fff0a6")
+    # The head: brow, nose, lips and chin to the left, the neck cut off square, hair behind.
+    head = ("M17.6,9.6 Q21.8,9.4 22.6,13.6 Q23.2,17 21.4,19.4 L22.4,22.4 H14.2 L15.2,20.4 "
+            "Q13.8,20.2 13.6,19 Q12.6,18.8 12.8,17.8 L12.2,17.4 Q12.2,16.8 12.8,16.6 L12,15.8 "
+            "Q11.8,15.2 12.6,14.6 Q13,10.2 17.6,9.6Z")
+    body += path(head, 'fill="url(#h)" stroke="#7a4e0e" stroke-width="0.45"')
+    body += path("M18.6,11.6 Q21,12.6 20.8,15.4 M19.4,16.6 Q20.6,17.6 20.2,19", 'fill="none" stroke="#9a6614" stroke-width="0.45"')
+    crown, tips = crown_shape(17.8, 10.6, 6.8, 4.6)
+    body += path(crown, 'fill="url(#h)" stroke="#7a4e0e" stroke-width="0.4" stroke-linejoin="round"')
+    body += "".join(circle(x, y, 0.5, 'fill="#fff0a6"') for x, y in tips)
+    body += shine("M13.4,14.4 Q14,11 17.4,10.2", 0.5, 0.7)
+    return svg(S, S, body, defs)
+
+
+def coin_crown():
+    """A tarnished silver crown piece: a large crown struck on its face, the silver gone dark at the rim."""
+    defs = coin_defs("s", TARNISH)
+    defs += radial("t", [(0, "#000000", 0), (0.7, "#2a1e10", 0.15), (1, "#1a1208", 0.55)], r=0.5)
+    defs += lit("c", ("#eeeae0", "#a8a294", "#504a40"), mid_at=0.5)
+    body = coin_blank(("", "sr", "sf"), edge_colour="#3a332a", stroke="#221c14")
+    body += beads(16, 15.6, 11, 32, 0.4, "#d8d2c4", 0.6)
+    crown, tips = crown_shape(16, 20.4, 13, 10)
+    body += path(crown, 'fill="url(#c)" stroke="#2a241c" stroke-width="0.5" stroke-linejoin="round"')
+    body += "".join(circle(x, y, 0.8, 'fill="url(#c)" stroke="#2a241c" stroke-width="0.3"') for x, y in tips)
+    body += rrect(9.4, 19.4, 13.2, 2.6, 0.6, 'fill="url(#c)" stroke="#2a241c" stroke-width="0.4"')
+    body += "".join(circle(x, 20.7, 0.6, 'fill="#6a3a3a"') for x in (12, 16, 20))
+    # Tarnish over all: dark towards the rim, in blotches across the field.
+    body += circle(16, 15.6, 13.6, 'fill="url(#t)"')
+    for x, y, rx, ry in ((21.6, 9.6, 3, 2), (9.4, 22.4, 2.6, 1.8), (23.4, 21, 2, 1.4)):
+        body += ellipse(x, y, rx, ry, 'fill="#3a2a14" opacity="0.25"')
+    return svg(S, S, body, defs)
+
+
+def coin_guinea():
+    """A gold guinea seen on the slant: a crowned shield on its face, the milled edge showing below."""
+    defs = lit("f", GOLD, mid_at=0.5) + linear("e", [(0, "#c8902a"), (0.3, "#f4d27a"), (1, "#6a420a")], x2=1, y2=0)
+    defs += lit("h", ("#fff6c8", "#e6b64a", "#9a6614"), mid_at=0.5)
+    cx, cy, rx, ry, t = 16, 14.2, 14, 10.6, 3.2
+    # The edge: the lower half of the rim dropped by the coin's thickness, milled all along.
+    body = path(f"M{p(cx - rx, cy)} V{fmt(cy + t)} A{fmt(rx)},{fmt(ry)} 0 0 0 {p(cx + rx, cy + t)} V{fmt(cy)}Z", 'fill="url(#e)" stroke="#4a2c06" stroke-width="0.4"')
+    for k in range(1, 28):
+        a = math.pi * k / 28
+        x, y = cx - rx * math.cos(a), cy + ry * math.sin(a)
+        body += path(f"M{p(x, y + 0.3)} V{fmt(y + t - 0.3)}", 'stroke="#6a420a" stroke-width="0.45" opacity="0.8"')
+    body += ellipse(cx, cy, rx, ry, 'fill="url(#f)" stroke="#4a2c06" stroke-width="0.4"')
+    body += ellipse(cx, cy, rx - 1.6, ry - 1.3, 'fill="none" stroke="#fff0a6" stroke-width="0.5" stroke-dasharray="0.5 0.8" opacity="0.9"')
+    # A spade-shaped shield under a crown, foreshortened with the face.
+    shield = "M11.2,12 H20.8 V14.6 Q20.8,20 16,22 Q11.2,20 11.2,14.6Z"
+    body += path(shield, 'fill="url(#h)" stroke="#7a4e0e" stroke-width="0.45"')
+    body += path("M16,12 V21.6 M11.2,15.8 H20.8", 'stroke="#9a6614" stroke-width="0.45"')
+    crown, tips = crown_shape(16, 11.4, 6.4, 4.4)
+    body += path(crown, 'fill="url(#h)" stroke="#7a4e0e" stroke-width="0.4" stroke-linejoin="round"')
+    body += shine(f"M{p(cx - rx + 1, cy - 1)} A{fmt(rx - 1)},{fmt(ry - 1)} 0 0 1 {p(cx - 3, cy - ry + 1.1)}", 0.8, 0.7)
+    return svg(S, S, body, defs)
+
+
+def coin_doubloon():
+    """An old gold doubloon, struck off round: a cross on its face, worn letters round the edge."""
+    defs = coin_defs("g", GOLD_DEEP) + lit("c", ("#fff0a6", "#e0a836", "#8a5a10"), mid_at=0.5)
+    radii = (13.8, 13.1, 14.2, 13.4, 12.6, 13.9, 13.5, 12.9, 14.1, 13.2, 12.8, 13.7)
+    outline = [polar(16, 15.6, r, k * 30 + 8) for k, r in enumerate(radii)]
+    rim = [polar(16, 15.6, r - 1.8, k * 30 + 8) for k, r in enumerate(radii)]
+    body = path(smooth_closed([(x + 0.3, y + 1.4) for x, y in outline]), 'fill="#5a3a08"')
+    body += path(smooth_closed(outline), 'fill="url(#gr)" stroke="#3a2204" stroke-width="0.4"')
+    body += path(smooth_closed(rim), 'fill="url(#gf)" stroke="#3a2204" stroke-width="0.35" stroke-opacity="0.6"')
+    # A cross whose arms widen to their ends, a pellet between each pair.
+    cross = ("M14.4,6.6 H17.6 L17,13 L23.4,12.4 V15.6 L17,15 L17.6,24.6 H14.4 L15,15 L8.6,15.6 V12.4 L15,13Z")
+    body += path(cross, 'fill="url(#c)" stroke="#6a420a" stroke-width="0.45" stroke-linejoin="round"')
+    for x, y in ((11.4, 9.8), (20.6, 9.8), (11.4, 18.8), (20.6, 18.8)):
+        body += circle(x, y, 1, 'fill="url(#c)" stroke="#6a420a" stroke-width="0.3"')
+    marks = " ".join(f"M{p(*polar(16, 15.6, 10.9, a))} L{p(*polar(16, 15.6, 9.8, a + 3))}" for a in range(200, 340, 14))
+    body += path(marks, 'stroke="#7a4e0e" stroke-width="0.6" stroke-linecap="round" opacity="0.7"')
+    body += shine("M4.4,13 Q5.6,6 11.4,3.4", 0.8, 0.6)
+    return svg(S, S, body, defs)
+
+
 DRAWINGS = {
     "ring_signet": ring_signet,
     "ring_solitaire": ring_solitaire,
@@ -347,6 +462,10 @@ DRAWINGS = {
     "key_cabinet": key_cabinet,
     "key_gilt": key_gilt,
     "key_iron": key_iron,
+    "coin_sovereign": coin_sovereign,
+    "coin_crown": coin_crown,
+    "coin_guinea": coin_guinea,
+    "coin_doubloon": coin_doubloon,
 }
 
 
