@@ -450,6 +450,78 @@ def coin_doubloon():
     return svg(S, S, body, defs)
 
 
+# --- bottles -------------------------------------------------------------------------
+
+
+def bottle_gin():
+    """A square-shouldered gin bottle of clear glass seen corner-on, a paper label on its front."""
+    defs = linear("f", [(0, "#f4fbf9", 0.8), (0.3, "#d6ebe6", 0.7), (1, "#a9cbc4", 0.75)], x2=1, y2=0)
+    defs += linear("s", [(0, "#94b8b2", 0.8), (1, "#5e8680", 0.85)], x2=1, y2=0)
+    defs += linear("q", [(0, "#e6f2ee", 0.9), (1, "#b8d6cf", 0.9)], x2=0, y2=1)
+    defs += linear("l", [(0, PAPER), (1, PAPER_SHADE)], x2=1, y2=1)
+    glass = 'stroke="#4a6a64" stroke-width="0.5" stroke-linejoin="round"'
+    # Side face, front face, the flat shoulders, the short neck and its cork.
+    body = path("M20,11.4 L25,9.6 V28.6 L20,30.4Z", f'fill="url(#s)" {glass}')
+    body += path("M7,11.4 H20 V30.4 H7Z", f'fill="url(#f)" {glass}')
+    body += path("M7,11.4 L10,9 H22.6 L25,9.6 L20,11.4Z", f'fill="url(#q)" {glass}')
+    body += path("M12.6,9.6 V5.6 H18 V9.6Z", f'fill="url(#f)" {glass}')
+    body += rrect(12, 4.4, 6.6, 1.8, 0.6, f'fill="url(#q)" {glass}')
+    body += rrect(12.8, 1.4, 5, 3.4, 0.8, 'fill="#a8783e" stroke="#5a3a18" stroke-width="0.4"')
+    # The gin inside: its level a little below the shoulder.
+    body += path("M7.4,14 H19.6 M20.4,13.6 L24.6,12", 'stroke="#7aa8a0" stroke-width="0.5" opacity="0.8"')
+    body += rrect(8.2, 17.4, 10.6, 8.6, 0.3, 'fill="url(#l)" stroke="#9c7a4a" stroke-width="0.35"')
+    body += path("M9.4,19.6 H17.6", f'stroke="{OXBLOOD}" stroke-width="1.2"')
+    body += path("M10,22.2 H17 M11,24.2 H16", f'stroke="{INK}" stroke-width="0.6"')
+    body += shine("M8.4,12.6 V29.2", 1, 0.8) + shine("M21,12 V28.6", 0.5, 0.4)
+    return svg(S, S, body, defs)
+
+
+def bottle_medicine():
+    """A tall ribbed cobalt-blue medicine bottle, corked, its dose label between the ribs."""
+    defs = linear("b", [(0, "#0e1a5a"), (0.28, "#4a6ad8"), (0.6, "#1c34a0"), (1, "#081040")], x2=1, y2=0)
+    defs += linear("l", [(0, PAPER), (1, PAPER_SHADE)], x2=1, y2=1)
+    defs += lit("c", ("#e0b07a", "#a8783e", "#5a3a18"))
+    glass = 'stroke="#050a2a" stroke-width="0.5" stroke-linejoin="round"'
+    body = path("M13.4,4.6 H18.6 V8.6 Q18.6,10.4 21.6,11 Q24,11.6 24,14 V29 Q24,30.6 22.4,30.6 H9.6 Q8,30.6 8,29 V14 Q8,11.6 10.4,11 Q13.4,10.4 13.4,8.6Z",
+                f'fill="url(#b)" {glass}')
+    body += rrect(12.8, 4.2, 6.4, 2, 0.8, f'fill="url(#b)" {glass}')
+    body += path("M13.6,4.6 L13.2,1.4 H18.8 L18.4,4.6Z", 'fill="url(#c)" stroke="#4a2a10" stroke-width="0.4"')
+    # Ribs down both sides, so the hand knows the bottle in the dark.
+    for x in (9.6, 11.4, 20.6, 22.4):
+        body += path(f"M{fmt(x)},14 V28.6", 'stroke="#7a94f0" stroke-width="0.7" stroke-linecap="round" opacity="0.75"')
+        body += path(f"M{fmt(x + 0.7)},14 V28.6", 'stroke="#060c34" stroke-width="0.5" stroke-linecap="round" opacity="0.8"')
+    body += rrect(12.8, 16, 6.4, 9.6, 0.3, 'fill="url(#l)" stroke="#9c7a4a" stroke-width="0.35"')
+    body += path("M13.8,18.4 H18.2 M13.8,20.6 H18.2 M14.4,22.8 H17.6", f'stroke="{INK}" stroke-width="0.55"')
+    body += shine("M14.6,6.2 V9 Q14,11.6 11,12.4", 0.6, 0.6)
+    return svg(S, S, body, defs)
+
+
+def bottle_dusty():
+    """An old dark wine bottle from the cellar: dust on its shoulders, a red wax seal, a cobweb thread."""
+    defs = linear("g", [(0, "#050a06"), (0.3, "#2e4430"), (0.6, "#121c12"), (1, "#030503")], x2=1, y2=0)
+    defs += linear("d", [(0, "#d8d0c0", 0.85), (0.35, "#b8ae9a", 0.55), (1, "#a89c88", 0)], x2=0.3, y2=1)
+    defs += lit("w", ("#f06a5a", "#a8141a", "#4a0406"))
+    body = path("M13.6,6 H18.4 V10.6 Q18.4,12.4 21.4,13.4 Q23.4,14.2 23.4,17 V29 Q23.4,30.6 21.8,30.6 H10.2 Q8.6,30.6 8.6,29 V17 Q8.6,14.2 10.6,13.4 Q13.6,12.4 13.6,10.6Z",
+                'fill="url(#g)" stroke="#000000" stroke-width="0.5"')
+    # Dust settled on all that faces up, thickest on the shoulders.
+    body += path("M13.6,6 H18.4 V10.6 Q18.4,12.4 21.4,13.4 Q23.4,14.2 23.4,17 V22 Q16,19 8.6,22 V17 Q8.6,14.2 10.6,13.4 Q13.6,12.4 13.6,10.6Z", 'fill="url(#d)"')
+    for x, y in ((11, 15.6), (14.4, 14.2), (19.8, 15), (21.6, 17.8), (10.4, 19), (17, 16.4)):
+        body += circle(x, y, 0.45, 'fill="#e8e0d0" opacity="0.6"')
+    body += rrect(9.4, 22.6, 13.2, 5.6, 0.2, 'fill="#c8b48a" stroke="#7a6240" stroke-width="0.3" opacity="0.8"')
+    body += path("M11,24.6 H20 M12,26.4 H19", 'stroke="#6a5232" stroke-width="0.5" opacity="0.7"')
+    # The wax seal over the cork, run down the neck in drips.
+    body += path("M12.6,2.4 Q16,1 19.4,2.4 V6.4 L19,8.6 Q18.4,9.4 18,8.2 L17.6,7 L16.6,9.8 Q16,10.6 15.6,9.6 L15,7.2 L14,8.4 Q13.2,9 13,7.8 L12.6,6.4Z",
+                 'fill="url(#w)" stroke="#3a0204" stroke-width="0.4"')
+    body += shine("M13.8,3 Q15.4,2.4 17,2.5", 0.6, 0.6)
+    # A cobweb thread from the neck to the shoulder, with a scrap of web in the angle.
+    web = 'fill="none" stroke="#f4f0e8" stroke-width="0.3" opacity="0.85"'
+    body += path("M18.4,7.6 Q22,9.6 24.6,13.8 M18.4,9.6 L23.4,13.6 M18.6,11.6 L22.4,12.6", web)
+    body += path("M19.6,8.6 Q19.8,10.6 19.6,12 M21,9.8 Q21,11.6 20.6,12.6", web)
+    body += path("M24.6,13.8 Q25.2,20 24.4,26", 'fill="none" stroke="#f4f0e8" stroke-width="0.25" opacity="0.7"')
+    body += shine("M10.6,16 V28.6", 0.8, 0.35)
+    return svg(S, S, body, defs)
+
+
 DRAWINGS = {
     "ring_signet": ring_signet,
     "ring_solitaire": ring_solitaire,
@@ -466,6 +538,9 @@ DRAWINGS = {
     "coin_crown": coin_crown,
     "coin_guinea": coin_guinea,
     "coin_doubloon": coin_doubloon,
+    "bottle_gin": bottle_gin,
+    "bottle_medicine": bottle_medicine,
+    "bottle_dusty": bottle_dusty,
 }
 
 
