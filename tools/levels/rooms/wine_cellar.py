@@ -312,7 +312,12 @@ def crate_front():
     out = [rect(0, 10, 150, 60, "#7a5a38"), rect(0, 10, 150, 5, "#a07a4a")]
     out += [f'<path d="M4 {y} H146" stroke="#4a3420" stroke-width="1.6"/>' for y in (30, 50)]
     out.append('<path d="M10 16 L60 66 M140 16 L90 66" stroke="#3a2818" stroke-width="2" opacity="0.6"/>')
-    out.append('<path d="M6 12 q14 -14 28 -2 q12 -12 26 0 q14 -10 30 0 q12 -10 26 -2 q14 -8 28 4" stroke="#d8b868" stroke-width="2.4" fill="none"/>')
+    # Straw packing spilling over the rim in loose stalks.
+    rng = random.Random(11)
+    out += [f'<path d="M{fmt(x)} 12 l{fmt(rng.uniform(-9, 9))} {fmt(rng.uniform(-10, -3))}" '
+            f'stroke="{rng.choice(("#d8b868", "#c8a050", "#e8d088"))}" stroke-width="1.2"/>'
+            for x in (rng.uniform(4, 146) for _ in range(46))]
+    out.append(rect(0, 10, 150, 3, "#c8a050"))
     return "".join(out)
 
 
