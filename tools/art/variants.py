@@ -522,6 +522,91 @@ def bottle_dusty():
     return svg(S, S, body, defs)
 
 
+# --- teapots -------------------------------------------------------------------------
+
+SPOUT = "M7.4,23 C4.6,21.4 3.6,17.4 2.6,13.2 Q2.2,11.2 1.2,10.2 L3.4,9.4 Q4.8,11.6 5.4,13.4 C6.2,15.6 7.2,17 8.6,17.4Z"
+HANDLE = "M24.4,14.4 C31.6,13 31.8,24.6 24.2,25"
+
+
+def handle(d, fill, edge, width=2.6):
+    """A loop handle drawn as a rounded band: its dark edge under its own colour."""
+    return (path(d, f'fill="none" stroke="{edge}" stroke-width="{fmt(width + 0.8)}" stroke-linecap="round"')
+            + path(d, f'fill="none" stroke="{fill}" stroke-width="{fmt(width)}" stroke-linecap="round"'))
+
+
+def blue_flower(x, y, r):
+    """A painted cobalt flower of five petals, its heart left white."""
+    petals = "".join(circle(*polar(x, y, r * 0.62, k * 72 - 90), r * 0.48, 'fill="#2a4a9a"') for k in range(5))
+    return petals + circle(x, y, r * 0.3, 'fill="#f4f0ff"')
+
+
+def teapot_china():
+    """A round white china teapot painted with blue flowers, gilt lines at its lid and foot."""
+    defs = ball("c", ("#ffffff", "#f0ece4", "#a8a090"), 0.35, 0.3)
+    defs += lit("s", ("#ffffff", "#e8e2d6", "#9a9282"))
+    edge = 'stroke="#7a7266" stroke-width="0.5"'
+    body = handle(HANDLE, "#f4f0e8", "#7a7266")
+    body += path(SPOUT, f'fill="url(#s)" {edge}')
+    body += path("M10,27.4 H22 L22.8,29.6 H9.2Z", f'fill="url(#s)" {edge}')
+    body += ellipse(16, 19.6, 10.2, 8.6, f'fill="url(#c)" {edge}')
+    body += path("M10.6,12.6 Q16,5.2 21.4,12.6Z", f'fill="url(#s)" {edge}')
+    body += ellipse(16, 12.6, 5.8, 1.6, f'fill="url(#s)" {edge}')
+    body += circle(16, 7.2, 1.8, f'fill="url(#c)" {edge}')
+    body += path("M10.4,12.8 Q16,14.8 21.6,12.8 M9.4,28.2 H22.6", 'fill="none" stroke="#d6a236" stroke-width="0.6"')
+    # A garland of blue flowers and leaves round the belly.
+    body += path("M7.6,19.4 Q12,23.4 16,21.6 Q20,19.8 24.4,22.6", 'fill="none" stroke="#3a5aa8" stroke-width="0.5"')
+    for x, y, r in ((10.6, 21.4, 2.4), (16.4, 20.6, 2.9), (21.8, 21.4, 2.2), (13.2, 16, 1.6), (19.6, 16.2, 1.5)):
+        body += blue_flower(x, y, r)
+    for x, y, a in ((13.4, 22.6, 30), (19.2, 22.2, -30), (7.6, 19.4, -20)):
+        body += ellipse(x, y, 1.3, 0.6, f'fill="#4a6ab8" transform="rotate({a} {fmt(x)} {fmt(y)})"')
+    body += circle(3.8, 13.4, 0.9, 'fill="#2a4a9a"')
+    body += shine("M8.2,16.4 Q9.6,12.8 13,11.8", 0.9, 0.9)
+    return svg(S, S, body, defs)
+
+
+def teapot_silver():
+    """A polished silver teapot on four little ball feet: a pear-shaped body, an ebony handle, a finial."""
+    defs = linear("b", [(0, "#6a7178"), (0.18, "#ffffff"), (0.34, "#c4cad0"), (0.62, "#7a828a"), (0.8, "#e8ecef"), (1, "#4a5158")], x2=1, y2=0)
+    defs += lit("s", SILVER) + ball("f", SILVER)
+    edge = 'stroke="#2e3438" stroke-width="0.5"'
+    body = handle("M24.6,13.6 C31.4,12.4 31.6,24 24.2,24.6", "#2a1a12", "#0a0604", 2.3)
+    body += path("M26.4,12.2 v2.6 M26.2,23.2 v2.6", 'stroke="#ecdfc2" stroke-width="1.1"')  # ivory collars
+    body += path("M7.2,22.2 C4,20 4.4,15.6 2.4,12.4 Q1.8,11.2 1,10.8 L2.8,9.6 Q4.6,11 5.6,13.2 C6.8,15.8 7.2,16.8 9,17.4Z", f'fill="url(#s)" {edge}')
+    # The body swells low like a pear, on its rim of a foot.
+    pear = "M12,11.6 H20 Q21.6,13.8 23.4,16.4 Q26.8,21.4 24.6,24.8 Q22.6,27 16,27 Q9.4,27 7.4,24.8 Q5.2,21.4 8.6,16.4 Q10.4,13.8 12,11.6Z"
+    body += path(pear, f'fill="url(#b)" {edge}')
+    body += path("M8.6,26.2 Q16,27.8 23.4,26.2 V27.2 Q16,28.8 8.6,27.2Z", f'fill="url(#s)" {edge}')
+    for x in (12.8, 19.2):  # the far pair of feet, in shadow
+        body += circle(x, 27.9, 1.1, 'fill="#6a7178" stroke="#2e3438" stroke-width="0.4"')
+    for x in (9.8, 22.2):
+        body += circle(x, 28.4, 1.6, f'fill="url(#f)" {edge}')
+    body += ellipse(16, 11.6, 4.6, 1.3, f'fill="url(#s)" {edge}')
+    body += path("M12.2,11.4 Q12.6,7.6 16,7.4 Q19.4,7.6 19.8,11.4Z", f'fill="url(#b)" {edge}')
+    body += circle(16, 5.6, 1.7, f'fill="url(#f)" {edge}') + rrect(15.3, 6.6, 1.4, 1.2, 0.3, 'fill="#9aa2aa"')
+    # Bright reflections of a window down the swell, the chased line round its waist.
+    body += path("M10.2,17.2 Q8.6,21 9.8,24.2", 'fill="none" stroke="#ffffff" stroke-width="1.2" stroke-linecap="round" opacity="0.9"')
+    body += path("M8.4,19.6 Q16,21.8 23.6,19.6", 'fill="none" stroke="#4a5158" stroke-width="0.5" opacity="0.7"')
+    return svg(S, S, body, defs)
+
+
+def teapot_brown():
+    """A round brown glazed teapot, squat and plain, its treacle glaze bright where the light catches."""
+    defs = radial("g", [(0, "#f0b070"), (0.2, "#a0582a"), (0.7, "#5a2a0c"), (1, "#2a1004")], cx=0.35, cy=0.3, r=0.75)
+    defs += lit("s", ("#c07a40", "#6a3410", "#2a1204"))
+    edge = 'stroke="#1a0a02" stroke-width="0.5"'
+    body = handle("M25,14.8 C31.6,14 31.4,24 24.6,24.2", "#5a2c0c", "#1a0a02", 2.8)
+    body += path("M6.8,22.4 C4.6,21 4.4,18.4 3.2,16 Q2.6,14.6 1.6,14 L3.6,12.8 Q5.4,14.4 6.4,16 C7.2,17.2 7.8,17.6 9,17.8Z", f'fill="url(#s)" {edge}')
+    body += ellipse(16, 19.4, 11, 9.2, f'fill="url(#g)" {edge}')
+    body += path("M10.2,27 H21.8 L21,29.6 H11Z", 'fill="#3a1a06"')
+    body += ellipse(16, 11.6, 6.2, 1.8, f'fill="url(#s)" {edge}')
+    body += path("M10.2,11.6 Q16,6.8 21.8,11.6", f'fill="url(#g)" {edge}')
+    body += ellipse(16, 7.6, 2, 1.4, f'fill="url(#g)" {edge}')
+    body += ellipse(10.6, 14.6, 2.6, 1.4, 'fill="#ffffff" opacity="0.65" transform="rotate(-35 10.6 14.6)"')
+    body += circle(14.6, 9.2, 0.6, 'fill="#ffffff" opacity="0.6"')
+    body += path("M7,21 Q9,25.6 14,27", 'fill="none" stroke="#c8844a" stroke-width="0.6" opacity="0.5"')
+    return svg(S, S, body, defs)
+
+
 DRAWINGS = {
     "ring_signet": ring_signet,
     "ring_solitaire": ring_solitaire,
@@ -541,6 +626,9 @@ DRAWINGS = {
     "bottle_gin": bottle_gin,
     "bottle_medicine": bottle_medicine,
     "bottle_dusty": bottle_dusty,
+    "teapot_china": teapot_china,
+    "teapot_silver": teapot_silver,
+    "teapot_brown": teapot_brown,
 }
 
 
