@@ -607,6 +607,77 @@ def teapot_brown():
     return svg(S, S, body, defs)
 
 
+# --- telephones ----------------------------------------------------------------------
+
+IVORY = ("#fffaf0", "#ece0c4", "#a8987a")
+
+
+def dial(cx, cy, r, ids):
+    """A rotary dial: a gilt ring round ten finger holes, the finger stop at the lower right."""
+    ring, face = ids
+    body = circle(cx, cy, r, f'fill="url(#{ring})" stroke="#5a3a08" stroke-width="0.4"')
+    body += circle(cx, cy, r * 0.8, f'fill="url(#{face})" stroke="#7a5a28" stroke-width="0.3"')
+    for k in range(10):
+        body += circle(*polar(cx, cy, r * 0.58, -60 - k * 28), r * 0.13, 'fill="#4a3a22" opacity="0.8"')
+    body += circle(cx, cy, r * 0.3, 'fill="#fffaf0" stroke="#a8987a" stroke-width="0.3"')
+    body += path(f"M{p(*polar(cx, cy, r * 0.7, 50))} L{p(*polar(cx, cy, r * 1.02, 50))}", 'stroke="#d6a236" stroke-width="0.8" stroke-linecap="round"')
+    return body
+
+
+def telephone_cradle():
+    """An ivory cradle telephone trimmed with gilt: the hand set on its forks, the dial on the sloping front."""
+    defs = lit("v", IVORY) + lit("g", GOLD) + across("h", IVORY)
+    defs += linear("f", [(0, "#fffaf0"), (1, "#d8ccb0")], x2=1, y2=1)
+    edge = 'stroke="#7a6a4e" stroke-width="0.5" stroke-linejoin="round"'
+    body = path("M26,25 C31,26 30,30 25,30.4", 'fill="none" stroke="#8a7a5e" stroke-width="0.8"')  # the cord
+    # The base: a wide foot, the sloping front, the cradle's two forks.
+    body += path("M4.4,29.6 L7.8,16.8 Q8.4,15.2 10,15.2 H22 Q23.6,15.2 24.2,16.8 L27.6,29.6Z", f'fill="url(#v)" {edge}')
+    body += rrect(3.6, 28.4, 24.8, 2.4, 0.8, f'fill="url(#g)" stroke="#5a3a08" stroke-width="0.4"')
+    for x in (9.6, 22.4):
+        body += path(f"M{p(x - 1.4, 15.6)} L{p(x - 1.8, 12.2)} H{fmt(x + 1.8)} L{p(x + 1.4, 15.6)}Z", f'fill="url(#v)" {edge}')
+    body += dial(16, 22.2, 5.4, ("g", "f"))
+    # The hand set lying across the forks: ear cup to the left, mouth cup to the right.
+    body += path("M6,11.4 Q16,7.6 26,11.4 V13 Q16,9.8 6,13Z", f'fill="url(#h)" {edge}')
+    for x in (4.8, 27.2):
+        body += path(f"M{p(x - 3.4, 9.6)} H{fmt(x + 3.4)} L{p(x + 2.4, 14.6)} H{fmt(x - 2.4)}Z", f'fill="url(#v)" {edge}')
+        body += rrect(x - 3.6, 9, 7.2, 1.4, 0.6, f'fill="url(#g)" stroke="#5a3a08" stroke-width="0.35"')
+    body += shine("M8.6,27.8 L11,18", 0.8, 0.8) + shine("M9,10.8 Q16,8.4 23,10.8", 0.6, 0.8)
+    return svg(S, S, body, defs)
+
+
+def telephone_wall():
+    """A wooden wall-box telephone: two brass bells above, a speaking horn, the crank at its side,
+    the hand set hung on its hook."""
+    defs = lit("w", OAK) + lit("d", ("#8a5a32", "#5a3418", "#2a160a")) + ball("b", BRASS3) + lit("m", BRASS3)
+    defs += across("k", ("#5a5a60", "#1c1c20", "#050506"))
+    edge = 'stroke="#1e1008" stroke-width="0.5" stroke-linejoin="round"'
+    # The box and its front panel.
+    body = rrect(8.4, 4, 17, 26.4, 1, f'fill="url(#w)" {edge}')
+    body += rrect(10.2, 13.6, 13.4, 14.4, 0.6, f'fill="url(#d)" stroke="#2a160a" stroke-width="0.4"')
+    body += rrect(8.4, 4, 17, 1.6, 0.8, 'fill="#c08a58" opacity="0.6"')
+    # Two brass bells with the striker between them.
+    for x in (12.8, 21):
+        body += circle(x, 8.8, 3, f'fill="url(#b)" stroke="#5a3a08" stroke-width="0.4"')
+        body += circle(x, 8.8, 0.7, 'fill="#5a3a08"')
+    body += path("M16.9,8.8 V12.2", 'stroke="#3a2410" stroke-width="0.9"') + circle(16.9, 8.4, 0.9, 'fill="url(#m)"')
+    # The speaking horn on its arm out of the middle of the front.
+    body += rrect(15.8, 14.6, 2.2, 4.4, 0.4, 'fill="url(#m)" stroke="#5a3a08" stroke-width="0.35"')
+    body += circle(16.9, 21.2, 3.6, 'fill="url(#k)" stroke="#000000" stroke-width="0.4"')
+    body += circle(16.9, 21.2, 2.2, 'fill="#0a0a0c" stroke="#5a5a60" stroke-width="0.4"')
+    body += "".join(circle(16.9 + dx, 21.2 + dy, 0.3, 'fill="#5a5a60"') for dx, dy in ((0, 0), (-0.9, 0), (0.9, 0), (0, -0.9), (0, 0.9)))
+    # The crank on the right side: its shaft, arm and wooden knob.
+    body += rrect(25.2, 17.4, 2, 2, 0.4, 'fill="url(#m)"')
+    body += path("M27,18.4 L29.6,22.6", 'stroke="#c89b48" stroke-width="1.3" stroke-linecap="round"')
+    body += rrect(28.6, 22.2, 2.4, 3.8, 1.1, 'fill="url(#d)" stroke="#2a160a" stroke-width="0.35"')
+    # The hand set hung on its hook at the left, its cord back into the box.
+    body += path("M8.4,10.6 H6.2 V12.4", 'fill="none" stroke="#c89b48" stroke-width="1.1"')
+    body += path("M5.2,12 Q7.6,11.6 7.4,13.4 L7,25.6 Q7.2,27.4 5.4,27.8 L3.4,27.8 Q2,27.6 2.6,26.2 L4.4,24.4 L4.6,14.6 L3.2,13.4 Q2.8,12.2 5.2,12Z",
+                 f'fill="url(#k)" {edge}')
+    body += path("M5.4,27.8 Q8,31.2 10.6,30.4", 'fill="none" stroke="#2a1a10" stroke-width="0.8"')
+    body += shine("M9.6,28.6 V6.2", 0.7, 0.5) + shine("M6.4,14.2 V25", 0.5, 0.45)
+    return svg(S, S, body, defs)
+
+
 DRAWINGS = {
     "ring_signet": ring_signet,
     "ring_solitaire": ring_solitaire,
@@ -629,6 +700,8 @@ DRAWINGS = {
     "teapot_china": teapot_china,
     "teapot_silver": teapot_silver,
     "teapot_brown": teapot_brown,
+    "telephone_cradle": telephone_cradle,
+    "telephone_wall": telephone_wall,
 }
 
 
