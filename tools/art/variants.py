@@ -8,7 +8,7 @@ clear silhouette that still says its name. Run: python3 variants.py
 import math
 
 from common import *
-from objects import S, STEEL, BRASS3, OAK, GILT, IRON, lit, across, ball, path, ellipse, group, shine, smooth_closed
+from objects import S, BRASS3, OAK, GILT, lit, across, ball, path, ellipse, group, shine, smooth_closed
 
 # More materials: (light, mid, dark), lit from the upper left.
 GOLD = GILT
@@ -646,8 +646,7 @@ def telephone_cradle():
 
 
 def telephone_wall():
-    """A wooden wall-box telephone: two brass bells above, a speaking horn, the crank at its side,
-    the hand set hung on its hook."""
+    """A wooden wall-box telephone: brass bells, a speaking horn, the crank, the hand set on its hook."""
     defs = lit("w", OAK) + lit("d", ("#8a5a32", "#5a3418", "#2a160a")) + ball("b", BRASS3) + lit("m", BRASS3)
     defs += across("k", ("#5a5a60", "#1c1c20", "#050506"))
     edge = 'stroke="#1e1008" stroke-width="0.5" stroke-linejoin="round"'
