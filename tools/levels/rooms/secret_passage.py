@@ -389,9 +389,12 @@ def passage():
 
 
 def sack():
-    return ('<path d="M6 54 Q0 26 14 12 Q28 2 40 8 Q54 0 62 14 Q74 34 66 54 Z" fill="#8a7a58"/>'
-            '<path d="M26 10 Q38 18 50 8" stroke="#4a3a24" stroke-width="3" fill="none"/>'
-            '<path d="M16 30 Q34 40 60 30" stroke="#5a4a30" stroke-width="1.4" fill="none" stroke-opacity="0.6"/>'
+    """A hessian sack of contraband, slumped against the rock, its neck gathered and tied."""
+    return ('<path d="M6 54 Q0 34 12 24 Q22 18 30 16 Q34 14 40 16 Q50 18 60 26 Q72 38 66 54 Z" fill="#8a7a58"/>'
+            '<path d="M30 17 Q28 8 24 4 Q32 6 35 2 Q38 7 46 5 Q42 10 40 17 Z" fill="#7a6a48"/>'
+            '<path d="M28 15 Q35 19 42 15" stroke="#4a3a24" stroke-width="3" fill="none"/>'
+            '<path d="M40 16 q6 6 2 12" stroke="#4a3a24" stroke-width="1.6" fill="none"/>'
+            '<path d="M14 30 Q34 40 60 30 M10 42 Q36 50 64 42" stroke="#5a4a30" stroke-width="1.2" fill="none" stroke-opacity="0.5"/>'
             '<path d="M8 40 Q10 50 16 54" stroke="#ffd080" stroke-width="2" fill="none" stroke-opacity="0.5"/>')
 
 
