@@ -321,18 +321,18 @@ def key_iron():
     turn = -55
     defs = lit_turned("i", RUST, turn, mid_at=0.4)
     edge = 'stroke="#2a1206" stroke-width="0.45"'
-    bow = "M-6.6,0 A6.6,5.6 0 1 0 6.6,0 A6.6,5.6 0 1 0 -6.6,0Z M-3.4,0 A3.4,2.3 0 1 1 3.4,0 A3.4,2.3 0 1 1 -3.4,0Z"
+    bow = "M-6.8,0 A6.8,6 0 1 0 6.8,0 A6.8,6 0 1 0 -6.8,0Z M-3.2,0 A3.2,2.1 0 1 1 3.2,0 A3.2,2.1 0 1 1 -3.2,0Z"
     key = path(bow, f'fill="url(#i)" {edge}')
-    key += path(shank(6, 31, 4), f'fill="url(#i)" {edge}')
-    key += rrect(6.4, -2.9, 2, 5.8, 0.6, f'fill="url(#i)" {edge}')
-    key += path("M24.4,1.6 H31 V10.4 H28.4 V6.4 H26.8 V10.4 H24.4Z", f'fill="url(#i)" {edge}')
+    key += path(shank(6, 31, 5.2), f'fill="url(#i)" {edge}')
+    key += rrect(6.4, -3.5, 2.2, 7, 0.6, f'fill="url(#i)" {edge}')
+    key += path("M22.8,2 H31 V11.6 H28.2 V7.4 H26.2 V11.6 H22.8Z", f'fill="url(#i)" {edge}')
     # Rust blooms along the iron, and the scale flaking off it.
     for x, y, rx in ((12, 0.2, 1.6), (19.5, -0.3, 1.1), (26, 3, 1.2), (-4.6, 2.6, 1.3), (29.6, 5, 1), (2.6, -4, 1.1), (15.6, 0.9, 1)):
         key += ellipse(x, y, rx, 0.9, 'fill="#b0582a" opacity="0.7"')
     key += path("M14,-0.4 h1 M21.6,0.6 h0.8 M-1.6,3.8 h1", 'stroke="#e08a4a" stroke-width="0.5" opacity="0.8"')
     key += shine("M10,-1.3 H20", 0.5, 0.35)
     body = on_slant(turn, 16, 16, -6.6, 31, 2.8, key)
-    return svg(S, S, fitted(body, 16.9, 14.25, 0.9), defs)
+    return svg(S, S, fitted(body, 17.15, 14.3, 0.905), defs)
 
 
 # --- coins ---------------------------------------------------------------------------
