@@ -48,7 +48,8 @@ def light_well(room):
            rect(x, y, w, h, sky),
            # Grass and a stem of weed at the ground outside.
            f'<path d="M{x} {y+h} V{y+h-14} Q{x+20} {y+h-22} {x+40} {y+h-12} T{x+80} {y+h-16} T{x+w} {y+h-10} V{y+h} Z" fill="#3a5a3a"/>',
-           f'<path d="M{x+92} {y+h-10} q-4 -24 6 -38 M{x+96} {y+h-30} q8 -4 12 -12" stroke="#4a6a3a" stroke-width="2" fill="none"/>']
+           # a tuft of weed grown up against the grating from the yard outside
+           f'<path d="M{x+86} {y+h-12} q-2 -10 -8 -16 M{x+90} {y+h-12} q0 -12 4 -20 M{x+94} {y+h-12} q4 -8 10 -12" stroke="#5a7a3a" stroke-width="2.4" fill="none" stroke-linecap="round"/>']
     out += [rect(x + i * w / 5 - 2, y, 4, h, "#1a1414") for i in range(1, 5)]
     out.append(rect(x, y + h / 2 - 2, w, 4, "#1a1414"))
     out.append(rect(x - 16, y + h + 8, w + 32, 8, "#8a7a6a", 'rx="1"'))
@@ -168,7 +169,12 @@ def stillage(room):
     out.append('<path d="M830 352 v14 M836 352 v14 M842 352 v14 M848 352 v14 M826 364 l26 -10 M948 250 v12 M954 250 v12 M960 250 v12" stroke="#e8e2d4" '
                'stroke-width="2" fill="none" opacity="0.7"/>')
     # The brass tap of the lower cask, and the tin under it.
-    out.append(rect(854, 430, 12, 16, "#b08a3e", 'rx="2"') + rect(850, 428, 20, 5, "#e3c47c", 'rx="2"'))
+    # It is driven into the head low down: a boss, the spout bent down over the tin, the key on top.
+    out.append('<circle cx="860" cy="420" r="7" fill="#8a6a2e"/><circle cx="860" cy="420" r="4.5" fill="#e3c47c"/>'
+               '<path d="M860 422 V434 Q860 440 864 442" stroke="#b08a3e" stroke-width="5" fill="none" stroke-linecap="round"/>'
+               '<path d="M859 424 V434" stroke="#f4dc94" stroke-width="1.4"/>'
+               + rect(852, 408, 16, 4, "#b08a3e", 'rx="1.5"') + rect(858, 410, 4, 8, "#b08a3e")
+               + '<ellipse cx="864" cy="446" rx="1.6" ry="2.4" fill="#6a0a1e"/>')
     out.append('<ellipse cx="862" cy="452" rx="8" ry="2" fill="#4a0a16"/>')
     return "".join(out)
 
