@@ -306,7 +306,7 @@ def bedroom():
     room.back(walls(room), west_window(room), wall_things(room))
     room.furniture(floor(room), canopy(room), headboard(room), bedding(room), bed_dressing(), foot_posts(room),
                    nightstand(), bedside(), dressing_table(room), trunk_and_boxes(), more_props(), sunlight(room))
-    room.front(kit.side_dark(room, 700, kit.W, "#0a0a06", 0.4), kit.shade(room, "#0a0a06", 0.8, cx=0.2, cy=0.45),
+    room.front(kit.side_dark(room, 700, kit.W, "#0a0a06", 0.28), kit.shade(room, "#0a0a06", 0.8, cx=0.2, cy=0.45),
                # the one candle lit on the dressing table, a small warm pool in the dusk
                kit.glow(room, 970, 292, 70, 56, "#ffc870", 0.3, id_="bed_candleglow"))
     room.piece("footboard", 400, 70, footboard(room))
