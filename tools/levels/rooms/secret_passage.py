@@ -278,6 +278,8 @@ def wall_things(room):
     out.append(path("M870 336 Q880 300 860 296 Q820 290 800 240 Q790 190 770 170", "none",
                     f'stroke="{IRON}" stroke-width="1.6"'))
     out.append(cobweb(1024, 104, 70, 90, 90, 0.5) + cobweb(0, 140, 60, 270, 90, 0.45))
+    # the spider's own web, strung from the doorway's lintel across the rock
+    out.append(cobweb(262, 116, 72, 0, 90, 0.6))
     return "".join(out)
 
 
