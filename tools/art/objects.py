@@ -70,21 +70,57 @@ def smooth_closed(points, tension=1 / 6):
     return d + " Z"
 
 
+def tapered(points, w0, w1):
+    """A smooth closed outline along the points, `w0` wide at the first and `w1` at the last."""
+    n = len(points)
+    sides = ([], [])
+    for i, (x, y) in enumerate(points):
+        (ax, ay), (bx, by) = points[max(i - 1, 0)], points[min(i + 1, n - 1)]
+        a = math.degrees(math.atan2(by - ay, bx - ax))
+        w = (w0 + (w1 - w0) * i / (n - 1)) / 2
+        sides[0].append(polar(x, y, w, a - 90))
+        sides[1].append(polar(x, y, w, a + 90))
+    return smooth_closed(sides[0] + sides[1][::-1])
+
+
+def leaf_shape(x, y, angle, length, width, fill):
+    """A pointed leaf from its stalk at (x, y), pointing at `angle` degrees, with its midrib."""
+    tip = polar(x, y, length, angle)
+    left = polar(*polar(x, y, length * 0.45, angle), width / 2, angle - 90)
+    right = polar(*polar(x, y, length * 0.45, angle), width / 2, angle + 90)
+    leaf = (f"M{fmt(x)},{fmt(y)} Q{fmt(left[0])},{fmt(left[1])} {fmt(tip[0])},{fmt(tip[1])} "
+            f"Q{fmt(right[0])},{fmt(right[1])} {fmt(x)},{fmt(y)} Z")
+    rib = polar(x, y, length * 0.8, angle)
+    return (path(leaf, f'fill="{fill}" stroke="#2e4414" stroke-width="0.4" stroke-linejoin="round"')
+            + path(f"M{fmt(x)},{fmt(y)} L{fmt(rib[0])},{fmt(rib[1])}", 'stroke="#d4e09a" stroke-width="0.45" opacity="0.8"'))
+
+
 # --- jewels and valuables -----------------------------------------------------------
 
 
 def necklace():
-    """A strand of pearls hanging from its clasp, with a gold pendant set with a green stone."""
+    """A strand of pearls hung from its gold clasp, closing at it, a gold pendant set with a
+    green stone at the foot of the loop."""
     defs = ball("p", ("#ffffff", "#eee6d8", "#9c9282"), 0.35, 0.3) + lit("g", BRASS3)
     defs += ball("e", ("#b8f0c8", "#2f8a52", "#0c3a20"))
-    body = ""
-    for k in range(15):
-        t = math.radians(-78 + k * 156 / 14)
-        x, y = 16 + 11 * math.sin(t), 3.5 + 15.5 * math.cos(t)
-        body += circle(x, y, 2.15, 'fill="url(#p)" stroke="#7d7466" stroke-width="0.25"')
-    body += rrect(14.6, 2.4, 2.8, 2, 0.6, 'fill="url(#g)"')
-    body += path("M16,20.6 L18.6,23.4 L16,30 L13.4,23.4 Z", 'fill="url(#g)" stroke="#5c3f14" stroke-width="0.4"')
-    body += ellipse(16, 24.6, 1.5, 2.2, 'fill="url(#e)"')
+
+    def strand(t):  # a loop pinched to a point at the clasp, rounded at the foot
+        return 16 + 18.6 * math.sin(t) * math.sin(t / 2) ** 2.2, 13.6 - 11.6 * math.cos(t)
+
+    line = [strand(2 * math.pi * k / 200) for k in range(201)]
+    body = path("M" + " L".join(f"{fmt(x)},{fmt(y)}" for x, y in line), f'fill="none" stroke="{BRASS}" stroke-width="0.6"')
+    run = [0.0]
+    for (x0, y0), (x1, y1) in zip(line, line[1:]):
+        run.append(run[-1] + math.hypot(x1 - x0, y1 - y0))
+    gap = 4.2  # strand left bare either side of the clasp
+    count = 16
+    for k in range(count):
+        s = gap + (run[-1] - 2 * gap) * k / (count - 1)
+        i = min(range(len(run)), key=lambda j: abs(run[j] - s))
+        body += circle(*line[i], 1.95, 'fill="url(#p)" stroke="#7d7466" stroke-width="0.25"')
+    body += rrect(14.4, 1.6, 3.2, 2.4, 0.7, f'fill="url(#g)" stroke="{BRASS_DEEP}" stroke-width="0.35"')  # the clasp
+    body += path("M16,25.4 L18.4,27.6 L16,31.6 L13.6,27.6 Z", f'fill="url(#g)" stroke="{BRASS_DEEP}" stroke-width="0.4"')
+    body += ellipse(16, 28.2, 1.2, 1.7, 'fill="url(#e)"')
     return svg(S, S, body, defs)
 
 
@@ -144,10 +180,12 @@ def eyeglasses():
 
 
 def locket():
-    """A gold locket on its fine chain, a red heart on its lid inside a chased border."""
+    """A gold locket hung on its fine chain, the chain's two ends meeting at a small ring at the
+    top, a red heart on its lid inside a chased border."""
     defs = radial("g", [(0, "#fff3b8"), (0.5, "#d9a93c"), (1, "#7a4e0e")], cx=0.35, cy=0.3, r=0.8)
     chain = 'fill="none" stroke="#c99a3a"'
-    body = path("M4,1 Q16,12 28,1", f'{chain} stroke-width="0.9" stroke-dasharray="1.2 0.6"')
+    body = path("M15.2,3.4 C9.6,4.6 6.6,8.4 14.6,8.6 M16.8,3.4 C22.4,4.6 25.4,8.4 17.4,8.6", f'{chain} stroke-width="0.9" stroke-dasharray="1.2 0.6"')
+    body += circle(16, 2.4, 1.2, f'{chain} stroke-width="0.8"')  # the ring it hangs from
     body += circle(16, 9.5, 1.6, f'{chain} stroke-width="1"')
     body += path("M16,11 Q7,11 7,20 Q7,29 16,30 Q25,29 25,20 Q25,11 16,11Z", 'fill="url(#g)"')
     body += path("M16,14.5 Q10.5,14.5 10.5,20.5 Q10.5,26 16,26.5 Q21.5,26 21.5,20.5 Q21.5,14.5 16,14.5Z", 'fill="none" stroke="#8a5a12" stroke-width="0.8"')
@@ -342,17 +380,21 @@ def hook():
 
 
 def stick():
-    """A forked branch broken from a tree: grey-brown bark, a knot, a side twig, two leaves."""
-    defs = linear("w", [(0, "#a08060"), (0.5, "#6a4a30"), (1, "#3a2818")], x1=0, y1=0, x2=0.3, y2=1)
-    defs += linear("l", [(0, "#a8b860"), (1, "#4a6a28")], x2=1, y2=1)
-    bark = 'fill="none" stroke="url(#w)" stroke-linecap="round"'
-    body = path("M4,29 C10,23 14,19 18,14 C21,10 24,7 28,3", f'{bark} stroke-width="4.2"')
-    body += path("M15.6,17 C13.8,12 12.6,9 10.4,6", f'{bark} stroke-width="2.6"')
-    body += path("M21.4,10 C24,10.6 26.6,11.8 29,11", f'{bark} stroke-width="2"')
-    body += ellipse(12.2, 21.4, 1.2, 0.8, 'fill="#3a2818" transform="rotate(-40 12.2 21.4)"')
-    body += path("M5,27.2 C9,23.6 12,20.6 15.6,16.6", 'fill="none" stroke="#c8aa88" stroke-width="0.6" opacity="0.7"')
-    body += path("M10.4,6 C8,3.8 6,4.4 5,5.6 C7,7.6 9,7.4 10.4,6 Z", 'fill="url(#l)"')
-    body += path("M29,11 C29.6,13.6 28.4,15.4 27,16 C26.2,13.8 27,12 29,11 Z", 'fill="url(#l)"')
+    """A fallen twig, crooked and thinning to its tip, snapped off at its thick end and at a side
+    shoot, three green leaves still on it."""
+    defs = linear("w", [(0, "#b8885a"), (0.5, "#7a4624"), (1, "#3e200e")], x1=0, y1=0, x2=0.3, y2=1)
+    defs += linear("l", [(0, "#b4cc6a"), (0.5, "#6f9a34"), (1, "#3e6222")], x2=1, y2=1)
+    bark = 'fill="url(#w)" stroke="#2a1a0e" stroke-width="0.45"'
+    twig = [(4.6, 27.6), (9.2, 22.8), (12.4, 21), (16.6, 15.8), (20.4, 13), (23.4, 9.4), (26.6, 7)]
+    body = path(tapered([(10.4, 22), (11.2, 25), (13.2, 26.6)], 1.8, 1.4), bark)  # a snapped side shoot
+    body += path(tapered(twig, 5.2, 1.6), bark)
+    body += path("M5.6,26 C8,23.4 10.6,21.4 13,20 C14.6,18.6 16,16.6 17.2,14.8", 'fill="none" stroke="#d2b48e" stroke-width="0.6" opacity="0.6"')
+    body += ellipse(15.2, 17.6, 0.9, 0.6, 'fill="#2a1a0e" transform="rotate(-50 15.2 17.6)"')  # a knot
+    body += ellipse(13.2, 26.6, 0.7, 0.9, 'fill="#e6cc98" stroke="#6a4a2a" stroke-width="0.3" transform="rotate(-30 13.2 26.6)"')
+    body += path("M2.2,27.2 L3.6,25.8 L3.8,27 L5.2,25.4 L5.4,26.6 L6.8,26 L5.6,29.6 L4.6,28.6 L4,30 L3.2,28.4 Z",
+                 'fill="#e6cc98" stroke="#6a4a2a" stroke-width="0.4" stroke-linejoin="round"')  # the snapped end's pale wood
+    for x, y, angle, length in ((15.4, 17, -118, 9), (20.6, 13, 38, 9), (26.4, 7.2, -40, 6.8)):
+        body += leaf_shape(x, y, angle, length, 5.4, "url(#l)")
     return svg(S, S, body, defs)
 
 
@@ -525,14 +567,30 @@ def fries():
 
 
 def takeoutbox():
-    """A folded paper food pail with its wire handle, the flaps tucked shut on top."""
-    defs = lit("p", ("#f6efe0", "#ddd0b4", "#9c8a68"), x2=1, y2=0.2) + lit("s", ("#e8dcc2", "#c4b28c", "#7e6c4c"), x2=1, y2=0.2)
-    body = path("M7,11 C7,1 25,1 25,11", 'fill="none" stroke="#6a6e72" stroke-width="0.9"')
-    body += path("M5.4,11 L26.6,11 L23.4,29.5 L8.6,29.5 Z", 'fill="url(#p)" stroke="#7e6c4c" stroke-width="0.5" stroke-linejoin="round"')
-    body += path("M16,11 L16,29.5 M5.4,11 L16,16 L26.6,11", 'fill="none" stroke="#9c8a68" stroke-width="0.5"')
-    body += path("M5.4,11 L10,6.6 L16,9 L22,6.6 L26.6,11 L16,16 Z", 'fill="url(#s)" stroke="#7e6c4c" stroke-width="0.5" stroke-linejoin="round"')
-    body += path("M9.8,21 C12,20 20,20 22.2,21 L21.6,24 C19,23 13,23 10.4,24 Z", f'fill="{OXBLOOD}" opacity="0.8"')
-    body += circle(7, 11, 0.8, 'fill="#6a6e72"') + circle(25, 11, 0.8, 'fill="#6a6e72"')
+    """A folded paper food pail: white card tapering to its foot, the top's flaps tucked shut in
+    a peaked, up-curled roof, a red pagoda printed on its front, a thin wire handle arched high."""
+    defs = lit("p", ("#ffffff", "#efebe3", "#b9b1a2"), x2=1, y2=0.2)
+    defs += linear("q", [(0, "#d9d3c6"), (1, "#a29886")], x2=1, y2=0)
+    defs += lit("f", ("#ffffff", "#e8e2d6", "#b3aa98"), x2=1, y2=0.4)
+    edge = 'stroke="#7e7566" stroke-width="0.5" stroke-linejoin="round"'
+    wire = 'fill="none" stroke="#5a5e62" stroke-width="0.8" stroke-linecap="round"'
+    body = path("M7.4,15.6 C7.4,-2.6 24.6,-2.6 24.6,15.6", wire)
+    body += path("M5.6,14 H16 L15.6,30 H9.4 Z", f'fill="url(#p)" {edge}')  # the lit face
+    body += path("M16,14 H26.4 L22.6,30 H15.6 Z", f'fill="url(#q)" {edge}')  # the face in shade
+    roof = "M5.6,14 L2.8,9.6 C7.4,10.6 12,8.6 16,6.6 C20,8.6 24.6,10.6 29.2,9.6 L26.4,14 Z"
+    body += path(roof, f'fill="url(#f)" {edge}')
+    body += path("M2.8,9.6 L16,15.4 L29.2,9.6", f'fill="none" {edge}')  # the front flaps' folds
+    body += path("M14.4,8.4 L16,4.8 L17.6,8.4 Z", f'fill="#f6f2ea" {edge}')  # the tab tucked at the ridge
+    body += path("M16,6.6 V15.4", 'stroke="#9c9382" stroke-width="0.4"')
+    pagoda = ""
+    for k, (y, half) in enumerate(((19.4, 2.4), (22.2, 3.1), (25.2, 3.8))):  # three up-curled roofs, smallest on top
+        pagoda += f"M{fmt(16 - half)},{fmt(y)} Q16,{fmt(y - 2.2)} {fmt(16 + half)},{fmt(y)} Q16,{fmt(y - 0.9)} {fmt(16 - half)},{fmt(y)} Z "
+        if k < 2:
+            pagoda += f"M{fmt(15.1 - k * 0.3)},{fmt(y - 0.4)} h{fmt(1.8 + k * 0.6)} v2.4 h{fmt(-1.8 - k * 0.6)} Z "
+    pagoda += "M13,25 h6 v2.4 h-6 Z M15.2,16.2 V18.2"
+    body += path(pagoda, f'fill="{INK_RED}" stroke="{INK_RED}" stroke-width="0.3" stroke-linejoin="round" opacity="0.9"')
+    body += circle(7.4, 15.6, 0.7, 'fill="#5a5e62"') + circle(24.6, 15.6, 0.7, 'fill="#5a5e62"')
+    body += shine("M6.6,16 L10,29", 0.6, 0.6)
     return svg(S, S, body, defs)
 
 
@@ -592,21 +650,25 @@ def lighter():
 
 
 def sitar():
-    """A sitar: a wide gourd body, a long broad neck with arched frets and pegs down its
-    side, a small second gourd at the top."""
+    """A sitar: a wide gourd body, a long neck strung with bright wires over a few fine brass
+    frets, pegs at its side, a small second gourd at the top."""
     defs = ball("g", ("#e8a060", "#9a4a1a", "#3a1606"), 0.3, 0.3) + across("n", OAK)
     defs += ball("t", ("#e0a060", "#8a4a1e", "#3a1a08"), 0.3, 0.3)
     gourd = "M16,19 C11,19 8,22.6 8.4,26.6 C8.8,30 12,31.6 16,31.6 C20,31.6 23.2,30 23.6,26.6 C24,22.6 21,19 16,19 Z"
+    frets = " ".join(f"M14.2,{fmt(y)} q1.8,-0.4 3.6,0" for y in (5.4, 8.6, 11.4, 13.8, 15.9))
+    pegs = "".join(path(f"M13.8,{fmt(y)} h-1.6", 'stroke="#3a1a08" stroke-width="0.9" stroke-linecap="round"')
+                   + circle(11.8, y, 0.8, f'fill="{BRASS_LIGHT}" stroke="{BRASS_DEEP}" stroke-width="0.25"') for y in (6.8, 12.4))
     body = group(
         "rotate(30 16 16) translate(16 16) scale(1.05) translate(-16 -16)",
         circle(16, 2.4, 2.2, 'fill="url(#t)" stroke="#2a140a" stroke-width="0.4"')
+        + pegs
         + rrect(13.8, 2.4, 4.4, 19, 0.8, 'fill="url(#n)" stroke="#2a140a" stroke-width="0.4"')
-        + path(" ".join(f"M14,{fmt(4 + k * 1.7)} q2,-0.9 4,0" for k in range(9)), 'fill="none" stroke="#e3c47c" stroke-width="0.45"')
-        + "".join(path(f"M13.8,{fmt(4.6 + k * 3.2)} h-2.2", 'stroke="#e3c47c" stroke-width="1" stroke-linecap="round"') for k in range(5))
+        + rrect(13.8, 3.2, 4.4, 0.9, 0.3, 'fill="#f3dfb4" stroke="#5a3a1a" stroke-width="0.25"')  # the nut
+        + path(frets, f'fill="none" stroke="{BRASS_LIGHT}" stroke-width="0.35"')
         + path(gourd, 'fill="url(#g)" stroke="#2a140a" stroke-width="0.5"')
         + path("M12,20.4 C10.6,23 10.6,28 12.4,30.6 M20,20.4 C21.4,23 21.4,28 19.6,30.6", 'fill="none" stroke="#2a140a" stroke-width="0.4" opacity="0.6"')
         + rrect(13, 27.4, 6, 1.2, 0.4, 'fill="#f3dfb4" stroke="#5a3a1a" stroke-width="0.3"')
-        + path("M15.2,1 V27.6 M16,1 V27.6 M16.8,1 V27.6", 'stroke="#fff3c9" stroke-width="0.22"')
+        + path("M14.9,3.6 V27.6 M15.7,3.6 V27.6 M16.5,3.6 V27.6 M17.3,3.6 V27.6", 'stroke="#fff8e0" stroke-width="0.32"')
         + shine("M9.8,25 C10.2,22.6 11.6,21 13.6,20.4", 0.7, 0.6),
     )
     return svg(S, S, body, defs)
@@ -1221,6 +1283,46 @@ def magiclamp():
 # --- kitchen, laundry and workshop -----------------------------------------------------------
 
 
+def knife():
+    """A cook's knife on the slant: a steel blade with its bright ground edge, a brass-riveted
+    walnut handle."""
+    defs = lit("b", ("#eef1f4", "#a6afb8", "#5c656e"), x2=0, y2=1, mid_at=0.5) + lit("h", OAK, x2=0, y2=1)
+    steel = 'stroke="#3a4148" stroke-width="0.4" stroke-linejoin="round"'
+    blade = "M11.6,12.6 H30 C32.6,12.6 34.8,13 36.6,13.8 C33,18.4 27.4,20.6 21,20.6 H11.6 Z"
+    edge = "M11.8,20.6 H21 C27.4,20.6 33,18.4 36.6,13.8"
+    knife = path(blade, f'fill="url(#b)" {steel}')
+    knife += path("M12,18.8 H21 C26.6,18.8 31.4,17 34.8,14.2", 'fill="none" stroke="#6a737c" stroke-width="0.4"')  # the grind line
+    knife += path(edge, 'fill="none" stroke="#ffffff" stroke-width="1.1" stroke-linecap="round" opacity="0.9"')
+    knife += shine("M13,13.5 H30", 0.6, 0.7)
+    knife += path("M-3.6,14.6 Q-4.6,16.6 -3.6,18.6 L9.6,19.2 V14 Z", f'fill="url(#h)" stroke="#24140a" stroke-width="0.45" stroke-linejoin="round"')
+    knife += rrect(9.4, 12.8, 2.6, 7.6, 0.8, f'fill="url(#b)" {steel}')  # bolster
+    knife += "".join(circle(x, 16.6, 0.85, f'fill="{BRASS_LIGHT}" stroke="{BRASS_DEEP}" stroke-width="0.3"') for x in (-1.2, 2.6, 6.4))
+    knife += shine("M-3,15.2 L9,14.8", 0.5, 0.45)
+    return svg(S, S, group("rotate(-42 16 16) translate(16 16) scale(0.98) translate(-16 -16)", knife), defs)
+
+
+def candy():
+    """A boiled-sweet lollipop: a glossy disc swirled in cherry red and cream on a wooden stick."""
+    cx, cy, r = 12.4, 12.4, 10
+    defs = across("w", ASH)
+    defs += radial("c", [(0, "#fff8ea"), (0.7, "#f2e2c4"), (1, "#d8c29a")], cx=0.4, cy=0.35, r=0.7)
+    defs += radial("g", [(0, "#ffffff", 0), (0.6, "#000000", 0), (1, "#3a0a10", 0.45)], cx=0.38, cy=0.34, r=0.72)
+    body = path(f"M{fmt(cx + 1)},{fmt(cy + 1)} L28.6,28.6", 'stroke="#6a4420" stroke-width="3.2" stroke-linecap="round"')
+    body += path(f"M{fmt(cx + 1)},{fmt(cy + 1)} L28.6,28.6", 'stroke="url(#w)" stroke-width="2.4" stroke-linecap="round"')
+    body += circle(cx, cy, r, 'fill="url(#c)"')
+    spiral = []
+    for k in range(0, 121):  # an even spiral out from the middle, 2.5 turns to the rim
+        t = k / 120
+        a = t * 2.5 * 2 * math.pi
+        spiral.append(polar(cx, cy, 0.4 + t * (r - 1.7), math.degrees(a) - 120))
+    d = "M" + " L".join(f"{fmt(x)},{fmt(y)}" for x, y in spiral)
+    body += path(d, 'fill="none" stroke="#b8283a" stroke-width="2.1" stroke-linecap="round" stroke-linejoin="round"')
+    body += circle(cx, cy, r, 'fill="url(#g)" stroke="#7a2a2a" stroke-width="0.5"')  # the disc's round shade
+    body += ellipse(cx - 4, cy - 4.6, 3.4, 1.6, 'fill="#ffffff" opacity="0.7" transform="rotate(-40 8.6 8)"')
+    body += circle(cx + 5.4, cy + 3.6, 0.8, 'fill="#ffffff" opacity="0.5"')
+    return svg(S, S, body, defs)
+
+
 def cauldron():
     """A black iron cauldron on three legs, a bubbling green brew inside."""
     defs = radial("p", [(0, "#6a6f78"), (0.6, "#2c2f35"), (1, "#111215")], cx=0.35, cy=0.35, r=0.8)
@@ -1287,6 +1389,39 @@ def oilcan():
     body += ellipse(11, 22, 5, 3, 'fill="#f2d27a" opacity="0.9"')
     body += path("M5,18 V27", 'stroke="#ffb0a0" stroke-width="0.9" opacity="0.6"')
     return svg(S, S, body, defs)
+
+
+def axe():
+    """A woodman's axe: a grey steel head with a bright bevelled bit on a long ash haft."""
+    defs = across("w", ASH) + lit("s", ("#c9d0d6", "#858e97", "#454c53"), mid_at=0.5)
+    defs += linear("e", [(0, "#ffffff"), (1, "#c3cad0")], x2=1, y2=0)
+    steel = 'stroke="#2e3338" stroke-width="0.45" stroke-linejoin="round"'
+    haft = "M14.4,8 C14.2,17 14.8,27 14,32.8 Q14,35.2 16.4,35.2 Q18.8,35 18.3,32.4 C17.7,27 17.9,17 17.9,8 Z"
+    axe = path(haft, 'fill="url(#w)" stroke="#6a4420" stroke-width="0.45"')
+    axe += path("M15.6,10 C15.4,18 15.8,27 15.2,32.6", 'fill="none" stroke="#ffffff" stroke-width="0.5" opacity="0.5"')
+    head = "M13.6,3 H19.8 Q21.4,3 21.4,4.6 V8.8 Q21.4,10.4 19.8,10.4 H13.6 C11.4,10.4 8.8,12 5.8,15.4 C3.6,11.4 3.4,4.6 5,0.4 C8,2.4 11,3 13.6,3 Z"
+    axe += path(head, f'fill="url(#s)" {steel}')
+    axe += path("M5,0.4 C3.4,4.6 3.6,11.4 5.8,15.4 L7.8,13.6 C6.4,10.4 6.4,5.4 7.2,2 Z", f'fill="url(#e)" {steel}')  # the ground bevel
+    axe += path("M14.6,3.4 V10", 'stroke="#2e3338" stroke-width="0.4" opacity="0.6"')  # the eye's cheek
+    axe += shine("M8.6,3.2 C10.8,3.7 12.6,3.8 19.8,3.8", 0.6, 0.65)
+    return svg(S, S, group("translate(18.2 16.8) rotate(-40) scale(0.92) translate(-14.4 -18.4)", axe), defs)
+
+
+def saw():
+    """A carpenter's hand saw: a tapered steel blade with its teeth, a closed walnut handle held
+    on by brass screws."""
+    defs = lit("b", ("#f2f4f6", "#b4bcc4", "#6e7780"), x2=0.3, y2=1, mid_at=0.5) + lit("h", OAK, mid_at=0.4)
+    steel = 'stroke="#3a4148" stroke-width="0.4" stroke-linejoin="round"'
+    roots = [(-5 + k * 1.8, 17.4 + k * 0.16) for k in range(15)]  # the toothed edge deepens to the heel
+    teeth = " ".join(f"L{fmt(x + 0.9)},{fmt(y + 1.3)} L{fmt(x)},{fmt(y)}" for x, y in reversed(roots))
+    saw = path(f"M-5.4,12.4 L24,10.6 L24,21.2 {teeth} Z", f'fill="url(#b)" {steel}')
+    saw += shine("M-4.6,13 L23,11.3", 0.6, 0.7)
+    grip = ("M22,8.6 C26,7.4 31,8 34.4,10.4 C35.4,11.2 35,12.6 33.8,12.8 L33,19 C35,21 35.6,23.6 34.4,25 "
+            "C30.6,25.6 26,24.6 22.4,22.6 Z M26,12.6 C28.4,12 30.2,12.4 31,13.4 L30.4,19.6 C29.2,20.6 27.2,20.4 25.8,19.4 Z")
+    saw += path(grip, 'fill="url(#h)" fill-rule="evenodd" stroke="#24140a" stroke-width="0.5" stroke-linejoin="round"')
+    saw += shine("M23,9.6 C26.4,8.7 30,9 33.2,10.8", 0.6, 0.5)
+    saw += "".join(circle(x, y, 0.95, f'fill="{BRASS_LIGHT}" stroke="{BRASS_DEEP}" stroke-width="0.3"') for x, y in ((24, 12.2), (24.4, 16.2), (24, 20.2)))
+    return svg(S, S, group("rotate(38 16 16) translate(16 16) scale(0.84) translate(-14.6 -16.4)", saw), defs)
 
 
 # --- cushions, busts and easels ------------------------------------------------------------
@@ -1447,6 +1582,10 @@ DRAWINGS = {
     "fruitbowl": fruitbowl,
     "iron": iron,
     "oilcan": oilcan,
+    "knife": knife,
+    "candy": candy,
+    "axe": axe,
+    "saw": saw,
     "pillow": pillow,
     "statue": statue,
     "lion": lion,
