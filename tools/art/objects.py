@@ -146,6 +146,41 @@ def ruby():
     return svg(S, S, body, defs)
 
 
+# Gilt tones (light, mid, dark) of a bevelled facet, from turned away from the light to facing it.
+GILT_FACETS = [
+    ("#a8741e", "#85561a", "#5a380a"),
+    (GILT[1], "#b07a22", GILT[2]),
+    ("#f3cf6e", GILT[1], "#a8741e"),
+    ("#fffbe0", GILT[0], "#e8b84a"),
+]
+
+
+def star():
+    """A gilt star ornament: five points, each bevelled to a ridge, lit on its upper-left
+    facets, a ruby set in a gilt boss at the heart."""
+    cx, cy, outer, inner = 16, 17.3, 15.2, 7.4
+    tips = [polar(cx, cy, outer, -90 + 72 * k) for k in range(5)]
+    notches = [polar(cx, cy, inner, -54 + 72 * k) for k in range(5)]
+    outline = " ".join(f"{fmt(x)},{fmt(y)}" for pair in zip(tips, notches) for x, y in pair)
+    defs = lit("g", GILT) + ball("r", ("#ffb0a8", "#b8202a", "#4e0a08"))
+    body = f'<polygon points="{outline}" fill="{BRASS_DEEP}" stroke="#4a300c" stroke-width="1" stroke-linejoin="round"/>\n'
+    for k, tip in enumerate(tips):
+        for side, notch in enumerate((notches[k - 1], notches[k])):
+            # the facet leans out across its edge: how far that faces the upper-left light
+            mx, my = (tip[0] + notch[0]) / 2 - cx, (tip[1] + notch[1]) / 2 - cy
+            facing = (-0.6 * mx - 0.8 * my) / math.hypot(mx, my)
+            light, mid, dark = GILT_FACETS[min(3, int((facing + 1) * 2))]
+            fid = f"f{k}{side}"
+            defs += linear(fid, [(0, light), (0.5, mid), (1, dark)], x2=1, y2=1)
+            pts = f"{fmt(cx)},{fmt(cy)} {fmt(tip[0])},{fmt(tip[1])} {fmt(notch[0])},{fmt(notch[1])}"
+            body += f'<polygon points="{pts}" fill="url(#{fid})" stroke="#7a4e0e" stroke-width="0.3" stroke-linejoin="round"/>\n'
+    body += circle(cx, cy, 3.1, f'fill="url(#g)" stroke="{BRASS_DEEP}" stroke-width="0.5"')
+    body += circle(cx, cy, 2.1, 'fill="url(#r)"')
+    body += circle(cx - 0.7, cy - 0.8, 0.6, 'fill="#ffffff" opacity="0.8"')
+    body += shine(f"M{fmt(cx)},{fmt(tips[0][1] + 1.5)} V{fmt(cy - 3.6)}", 0.5, 0.7)
+    return svg(S, S, body, defs)
+
+
 def pocket_watch():
     """A gold pocket watch on its chain: white enamel dial, hands at ten past ten."""
     defs = lit("g", BRASS3) + radial("d", [(0, "#fffdf5"), (0.8, "#efe6cf"), (1, "#c8b88f")], cx=0.4, cy=0.35)
@@ -346,17 +381,19 @@ def gun():
 
 
 def bullet():
-    """A brass cartridge with its round-nosed lead bullet, standing on the slant."""
-    defs = linear("c", [(0, "#7a4a14"), (0.4, "#f0c060"), (1, "#8a5a1a")], x2=1, y2=0)
-    defs += linear("l", [(0, "#5a5f66"), (0.4, "#c9ced4"), (1, "#4a4f55")], x2=1, y2=0)
-    body = group(
-        "rotate(30 16 16)",
-        path("M11.5,12 Q11.5,2 16,1 Q20.5,2 20.5,12Z", 'fill="url(#l)"')
-        + rrect(11, 12, 10, 16, 0, 'fill="url(#c)"')
-        + rrect(10.3, 27, 11.4, 3, 0.6, 'fill="#9a6a24"')
-        + rrect(11, 13, 10, 1, 0, 'fill="#6d4210" opacity="0.6"'),
-    )
-    return svg(S, S, body, defs)
+    """A brass cartridge on the slant: a dull lead bullet with a rounded nose crimped into
+    the case mouth, the case with its extractor groove, rim and flat base."""
+    defs = across("c", ("#ffd470", "#c08020", "#5a3408")) + across("l", ("#c3c6c8", "#8a8f94", "#45494e"))
+    defs += across("r", ("#f6dc96", "#a87a32", "#4a300c"))
+    edge = 'stroke="#3e2a0c" stroke-width="0.45" stroke-linejoin="round"'
+    body = path("M11.8,12 C11.8,5.4 13.4,2 16,2 C18.6,2 20.2,5.4 20.2,12 Z", 'fill="url(#l)" stroke="#33373b" stroke-width="0.45"')
+    body += path("M10.8,11.4 Q16,12.8 21.2,11.4 V25.6 Q16,27 10.8,25.6 Z", f'fill="url(#c)" {edge}')  # case
+    body += path("M10.8,12.6 Q16,14 21.2,12.6", 'fill="none" stroke="#5c3f14" stroke-width="0.7"')  # crimp
+    body += path("M11.4,25.8 Q16,27.1 20.6,25.8 V26.9 Q16,28.2 11.4,26.9 Z", 'fill="#4a300c"')  # extractor groove
+    body += path("M10,26.8 Q16,28.3 22,26.8 V28.8 Q16,30.6 10,28.8 Z", f'fill="url(#r)" {edge}')  # rim and base
+    body += shine("M13.4,14.4 V24.6", 0.8, 0.55)
+    body += shine("M13.4,9.8 C13.4,6.6 14.2,4.2 15.8,3.4", 0.5, 0.35)
+    return svg(S, S, group("rotate(30 16 16)", body), defs)
 
 
 # --- hooks, sticks and bats -----------------------------------------------------------
@@ -467,15 +504,21 @@ def hanger():
 
 
 def toothbrush():
-    """A bone-handled toothbrush lying on the slant, its tufts of white bristles standing up."""
-    defs = across("h", BONE)
-    handle = "M3,24 L20,12.6 C21.6,11.5 23.4,11.5 25.4,10.4 L27.6,12.6 C25.8,13.8 24.4,15 22.6,15.6 L4.6,26.4 C3.6,27 2.4,25 3,24 Z"
-    body = path(handle, 'fill="url(#h)" stroke="#8a7a5a" stroke-width="0.45" stroke-linejoin="round"')
-    for k in range(5):  # bristle tufts along the head, rising away from the handle
-        x, y = 19.8 + k * 1.6, 12.4 - k * 0.9
-        body += path(f"M{fmt(x)},{fmt(y)} l-2.4,-4.2 l1.6,-0.6 l2.2,3.8 Z", 'fill="#ffffff" stroke="#a8b4bc" stroke-width="0.35"')
-    body += path("M4.4,24.2 L19.8,13.6", 'fill="none" stroke="#ffffff" stroke-width="0.6" opacity="0.7"')
-    return svg(S, S, group("translate(16 16) rotate(-34) scale(1 1.5) rotate(34) translate(-16 -16)", body), defs)
+    """A horn-handled toothbrush on the slant: a dark handle with a clear edge, so it shows on
+    pale wood, and a dense head of white bristle tufts standing up from it."""
+    horn = ("#c89058", "#4e2a12", "#1e0f06")
+    defs = linear("h", [(0, horn[0]), (0.35, horn[1]), (1, horn[2])])
+    defs += linear("b", [(0, "#ffffff"), (0.7, "#eef0ee"), (1, "#b9c0c4")])
+    # drawn lying along x, then turned onto the slant
+    handle = ("M1.4,19.6 C1.4,17.4 2.6,16.6 4.6,16.6 L17,17.4 C19,17.5 20,17.8 21.4,17.8 H29.4 "
+              "C30.6,17.8 31,18.6 31,19.8 C31,21 30.6,21.8 29.4,21.8 H21.4 "
+              "C20,21.8 19,21.8 17,21.8 L4.6,22.6 C2.6,22.6 1.4,21.8 1.4,19.6 Z")
+    body = path(handle, 'fill="url(#h)" stroke="#3a2210" stroke-width="0.6" stroke-linejoin="round"')
+    body += shine("M3.4,17.9 L16.8,18.5 M22,18.7 H29.4", 0.8, 0.7)
+    for k in range(7):  # tufts packed side by side along the head
+        body += rrect(21.6 + k * 1.18, 11, 1.14, 7.2, 0.5, 'fill="url(#b)" stroke="#8f9aa2" stroke-width="0.3"')
+    body += path("M21.6,11.4 H29.8", 'stroke="#ffffff" stroke-width="0.5" opacity="0.8"')
+    return svg(S, S, group("rotate(-36 16 17)", body), defs)
 
 
 def paintbrush():
@@ -1012,14 +1055,58 @@ def bottle():
     return svg(S, S, body, defs)
 
 
+def quill(base, tip, width, vane_fill):
+    """A feather quill from its bare barrel at base to the tip: the vane wide on one side of
+    the central shaft, barbs running out from it, a split in the vane low down."""
+    (x0, y0), (x1, y1) = base, tip
+    dx, dy = x1 - x0, y1 - y0
+    ln = math.hypot(dx, dy)
+    nx, ny = dy / ln, -dx / ln  # across the shaft, towards the vane's wide side
+
+    def p(t, side):  # t of the way along the shaft, side units across it
+        return f"{fmt(x0 + dx * t + nx * side)},{fmt(y0 + dy * t + ny * side)}"
+
+    w = width
+    vane = (f"M{p(0.22, 0)} C{p(0.3, w * 0.9)} {p(0.55, w * 1.05)} {p(0.75, w * 0.85)} "
+            f"C{p(0.9, w * 0.6)} {p(0.97, w * 0.25)} {p(1, 0)} "
+            f"C{p(0.95, -w * 0.3)} {p(0.8, -w * 0.45)} {p(0.6, -w * 0.45)} "
+            f"C{p(0.45, -w * 0.45)} {p(0.3, -w * 0.3)} {p(0.22, 0)} Z")
+    out = path(vane, f'fill="{vane_fill}" stroke="#8a7c62" stroke-width="0.4" stroke-linejoin="round"')
+    barbs = ""
+    for k in range(7):  # barbs slant towards the tip, on both sides of the shaft
+        t = 0.3 + k * 0.095
+        barbs += f"M{p(t, 0.2)} L{p(t + 0.06, w * (0.8 - 0.05 * k))} M{p(t, -0.2)} L{p(t + 0.05, -w * 0.38)} "
+    out += path(barbs, 'stroke="#a89a7e" stroke-width="0.35" stroke-linecap="round"')
+    out += path(f"M{p(0.5, w * 0.2)} L{p(0.55, w * 1.05)}", f'stroke="{WALNUT}" stroke-width="0.5"')  # the split
+    out += path(f"M{p(0, 0)} L{p(0.98, 0)}", 'stroke="#efe3c4" stroke-width="0.8" stroke-linecap="round"')  # shaft
+    out += path(f"M{p(0, 0)} L{p(0.22, 0)}", 'stroke="#c9b48a" stroke-width="1.1" stroke-linecap="round"')  # barrel
+    return out
+
+
 def inkpot():
-    """A dark blue glass inkwell with a brass collar, a white quill standing in it."""
-    defs = linear("g", [(0, "#15203c"), (0.35, "#4a5f96"), (1, "#0e1426")], x2=1, y2=0)
-    body = path("M20,1 Q27,4 25,12 Q22,8 18.5,12.5Z", 'fill="#f3efe4" stroke="#c9bfa6" stroke-width="0.5"')
-    body += path("M18.5,12.5 L14,22", 'stroke="#3a3a3a" stroke-width="1"')
-    body += path("M6,18 Q6,15 9,15 H23 Q26,15 26,18 V27 Q26,30 23,30 H9 Q6,30 6,27Z", 'fill="url(#g)"')
-    body += rrect(11, 12, 10, 3.5, 1, 'fill="#b8882e"')
-    body += path("M8,18 V27", 'stroke="#a8b8e4" stroke-width="0.9" opacity="0.6"')
+    """A square cut-glass inkwell, the ink dark behind its panels over a thick clear base, its
+    brass hinged lid thrown back, a feather quill standing in the ink."""
+    defs = lit("v", ("#ffffff", "#efe8d6", "#b8ab8e"))
+    defs += linear("f", [(0, "#4a62a0"), (0.35, "#22315e"), (1, "#0a1024")], x2=1, y2=1)
+    defs += linear("s", [(0, "#1e2b50"), (1, "#070b18")], x2=1, y2=0)
+    defs += linear("t", [(0, "#eef4fc"), (1, "#8fa2c4")], x2=1, y2=1)
+    defs += linear("g", [(0, "#c8d6ee"), (1, "#6a7ea6")], x2=1, y2=0)
+    defs += lit("b", BRASS3) + across("n", BRASS3)
+    glass = 'stroke="#0a0f1e" stroke-width="0.45" stroke-linejoin="round"'
+    body = path("M5,18 L8.6,14.4 H27 L23.4,18 Z", f'fill="url(#t)" {glass}')  # top
+    body += path("M23.4,18 L27,14.4 V26.6 L23.4,30.2 Z", f'fill="url(#s)" {glass}')  # side
+    body += path("M5,18 H23.4 V30.2 H5 Z", f'fill="url(#f)" {glass}')  # front: the ink behind the glass
+    body += path("M5.2,27 H23.2 V30 H5.2 Z", 'fill="url(#g)" opacity="0.9"')  # the thick clear base
+    body += path("M23.6,27 L26.8,23.6 V26.5 L23.6,29.9 Z", 'fill="#4e6290" opacity="0.9"')
+    for x in (5.2, 11.3, 17.4):  # three cut panels, each catching the light on its left
+        body += path(f"M{fmt(x)},18.2 h1.4 v8.6 h-1.4 Z", 'fill="#8ea6d8" opacity="0.45"')
+        body += path(f"M{fmt(x + 6)},18.2 v8.6", 'stroke="#050810" stroke-width="0.5" opacity="0.8"')
+    body += path("M5.6,18.6 V29.6 M5.6,18.6 H22.8 M9,17.6 L11.2,15", 'stroke="#ffffff" stroke-width="0.6" opacity="0.7"')
+    body += ellipse(15.8, 16.2, 3.6, 1.3, 'fill="url(#n)" stroke="#3e2a0c" stroke-width="0.4"')  # collar
+    body += ellipse(15.8, 15.9, 2.5, 0.8, 'fill="#0c1020"')  # the ink in the neck
+    body += ellipse(10.6, 12.4, 3.6, 2, 'fill="url(#b)" stroke="#3e2a0c" stroke-width="0.4" transform="rotate(-60 10.6 12.4)"')  # lid
+    body += rrect(11.6, 14.6, 2.6, 1.3, 0.5, 'fill="#8a6424" stroke="#3e2a0c" stroke-width="0.3"')  # hinge
+    body += quill((16.4, 15.8), (30, 1), 4.2, "url(#v)")
     return svg(S, S, body, defs)
 
 
@@ -1363,19 +1450,23 @@ def fruitbowl():
 
 
 def iron():
-    """A cast-iron flat iron: a pointed nose, a flat sole, a curved handle on two posts, lit along its top."""
-    defs = lit("i", ("#8e959e", "#3c4047", "#141619"), mid_at=0.4)
-    defs += linear("h", [(0, "#9aa1a9"), (0.4, "#4a4f56"), (1, "#16181b")], x2=0, y2=1)
+    """A cast-iron flat iron: a long sole tapering to a pointed toe like a boat's bow, the
+    body sloping up to its rounded heel, an arched handle over it, lit along its top."""
+    defs = lit("i", ("#9aa1aa", "#40454c", "#141619"), mid_at=0.4)
+    defs += linear("h", [(0, "#a4abb3"), (0.45, "#4a4f56"), (1, "#16181b")], x2=1, y2=1)
+    defs += linear("p", [(0, "#e8ecf0"), (1, "#8a929a")], x2=1, y2=0)
     metal = 'stroke="#08090a" stroke-width="0.5" stroke-linejoin="round"'
-    posts = "M13.2,16.4 C13.4,14.4 13.8,12.6 14.6,11 M26.2,15.6 C26.2,14 26,12.4 25.4,11"
-    body = path(posts, 'fill="none" stroke="#08090a" stroke-width="3"') + path(posts, 'fill="none" stroke="url(#h)" stroke-width="2"')
-    body += path("M11.4,10.8 C11.4,8.2 13,7.4 15.4,7.4 H24.4 C26.8,7.4 28.4,8.2 28.4,10.8 C28.4,11.8 27.8,12.2 27,11.8 "
-                 "C25,10.8 22.6,10.4 19.9,10.4 C17.2,10.4 14.8,10.8 12.8,11.8 C12,12.2 11.4,11.8 11.4,10.8 Z", f'fill="url(#h)" {metal}')  # grip
-    body += path("M1.4,26.6 C3.6,21.6 8,17.4 14,16 L27,15.2 C29.2,15.1 30.4,16.4 30.4,18.4 L30.4,26.6 Z", f'fill="url(#i)" {metal}')
-    body += path("M1,26.4 H30.8 V28 Q30.8,28.6 30.2,28.6 H2 Q1,28.6 1,27.6 Z", 'fill="#b8bec6" stroke="#2a2d31" stroke-width="0.4"')  # sole
-    body += path("M2.2,27.1 H30.2", 'stroke="#ffffff" stroke-width="0.5" opacity="0.7"')
-    body += shine("M3.4,25.2 C5.8,21.2 9.6,18 14.2,17 L27,16.2", 0.7, 0.65)
-    body += shine("M12.6,9.6 C13.2,8.6 14.2,8.4 15.6,8.4 H23", 0.6, 0.55)
+    arch = "M9.4,19.4 C10.2,12.4 13.2,8 18.2,8 H22.6 C26.2,8 27.8,10.6 27.8,15.4"
+    body = path(arch, 'fill="none" stroke="#08090a" stroke-width="4.2" stroke-linecap="round"')
+    body += path(arch, 'fill="none" stroke="url(#h)" stroke-width="3.2" stroke-linecap="round"')
+    body += shine("M11,15.4 C12,11.4 14.4,9.2 18.2,9.1 H22.4", 0.6, 0.6)
+    body += path("M1,26.4 C5,22.6 10.2,18.2 16.6,16.2 C21.6,14.6 26.4,14.2 28.9,14.9 C30.9,15.5 31.3,18 31.1,21 "
+                 "L30.8,26.4 Z", f'fill="url(#i)" {metal}')  # the body, from its toe up to the heel
+    body += path("M4.6,24 C9.2,20.8 14.2,18.6 19.6,17.6 C23.4,16.9 26.8,17 29.4,18",
+                 'fill="none" stroke="#7c848c" stroke-width="1.1" stroke-linecap="round" opacity="0.8"')  # the top's ridge
+    body += path("M0.4,27 L1,26.2 H30.8 Q31.4,26.2 31.4,26.8 V28.2 Q31.4,28.8 30.8,28.8 H8 Z",
+                 'fill="url(#p)" stroke="#2a2d31" stroke-width="0.4" stroke-linejoin="round"')  # the sole plate
+    body += shine("M2.6,25.2 C7,21.6 11.8,18.6 17.4,16.9 C22,15.6 26,15.3 28.6,15.8", 0.6, 0.7)
     return svg(S, S, body, defs)
 
 
@@ -1510,6 +1601,7 @@ def easel():
 DRAWINGS = {
     "necklace": necklace,
     "ruby": ruby,
+    "star": star,
     "pocketwatch": pocket_watch,
     "eyeglasses": eyeglasses,
     "locket": locket,
