@@ -1385,7 +1385,7 @@ def knife():
     knife += rrect(9.4, 12.8, 2.6, 7.6, 0.8, f'fill="url(#b)" {steel}')  # bolster
     knife += "".join(circle(x, 16.6, 0.85, f'fill="{BRASS_LIGHT}" stroke="{BRASS_DEEP}" stroke-width="0.3"') for x in (-1.2, 2.6, 6.4))
     knife += shine("M-3,15.2 L9,14.8", 0.5, 0.45)
-    return svg(S, S, group("rotate(-42 16 16) translate(16 16) scale(0.98) translate(-16 -16)", knife), defs)
+    return svg(S, S, group("rotate(42 16 16) translate(16 16) scale(0.96) translate(-16 -16)", knife), defs)
 
 
 def candy():
@@ -1394,8 +1394,8 @@ def candy():
     defs = across("w", ASH)
     defs += radial("c", [(0, "#fff8ea"), (0.7, "#f2e2c4"), (1, "#d8c29a")], cx=0.4, cy=0.35, r=0.7)
     defs += radial("g", [(0, "#ffffff", 0), (0.6, "#000000", 0), (1, "#3a0a10", 0.45)], cx=0.38, cy=0.34, r=0.72)
-    body = path(f"M{fmt(cx + 1)},{fmt(cy + 1)} L28.6,28.6", 'stroke="#6a4420" stroke-width="3.2" stroke-linecap="round"')
-    body += path(f"M{fmt(cx + 1)},{fmt(cy + 1)} L28.6,28.6", 'stroke="url(#w)" stroke-width="2.4" stroke-linecap="round"')
+    body = path(f"M{fmt(cx + 1)},{fmt(cy + 1)} L29.8,29.8", 'stroke="#6a4420" stroke-width="3.2" stroke-linecap="round"')
+    body += path(f"M{fmt(cx + 1)},{fmt(cy + 1)} L29.8,29.8", 'stroke="url(#w)" stroke-width="2.4" stroke-linecap="round"')
     body += circle(cx, cy, r, 'fill="url(#c)"')
     spiral = []
     for k in range(0, 121):  # an even spiral out from the middle, 2.5 turns to the rim
