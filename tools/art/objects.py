@@ -677,16 +677,43 @@ def tablefan():
 
 
 def lighter():
-    """A silver pocket lighter, its flame burning above the pierced chimney."""
-    defs = linear("c", [(0, "#7a7f88"), (0.4, "#eef1f4"), (1, "#6a6f78")], x2=1, y2=0)
-    defs += radial("f", [(0, "#fff6b0"), (0.5, "#ffb02a"), (1, "#e8501a")], cx=0.5, cy=0.7, r=0.6)
-    body = path("M16,2 Q21,7 18.5,11 Q16,12.5 14,11 Q11.5,8 16,2Z", 'fill="url(#f)"')
-    body += rrect(10, 10.5, 12, 6, 1, 'fill="url(#c)"')
-    for x in (13, 16, 19):  # the chimney's air holes
-        body += circle(x, 13.5, 0.8, 'fill="#4a4f56"')
-    body += rrect(9, 16, 14, 14.5, 2, 'fill="url(#c)"')
-    body += path("M9.5,19 H22.5", 'stroke="#5a5f66" stroke-width="0.7"')
-    return svg(S, S, body, defs)
+    """A silver trench lighter, its hinged lid flipped open at the side: the darker steel
+    chimney round the wick, the knurled striking wheel over its flint, a small flame."""
+    # Silver, not brass: the lighter lies in warm lamplight, where brass would melt into the floor.
+    nickel = ("#ffffff", "#c4cad0", "#5e666e")
+    defs = lit("c", nickel, mid_at=0.5) + across("l", nickel) + across("s", ("#dfe3e7", "#8a939c", "#363c42"))
+    defs += linear("i", [(0, "#2a2e33"), (1, "#6a7178")], x2=1, y2=0)
+    defs += radial("f", [(0, "#fff8c8"), (0.45, "#ffc040"), (1, "#e05818")], cx=0.5, cy=0.75, r=0.6)
+    rim = 'stroke="#3a4047" stroke-width="0.5" stroke-linejoin="round"'
+    steel = 'stroke="#3a4046" stroke-width="0.4" stroke-linejoin="round"'
+    lid = group(
+        "rotate(10 20.6 15.6)",
+        rrect(20.6, 3.8, 6.2, 12, 1.4, f'fill="url(#l)" {rim}')
+        + rrect(21.4, 4.6, 4.2, 10.8, 0.9, 'fill="url(#i)"'),  # its hollow inside, turned to us
+    )
+    wheel_x, wheel_y = 18.6, 11.6
+    teeth = ""
+    for a in range(0, 360, 30):
+        (x0, y0), (x1, y1) = polar(wheel_x, wheel_y, 1.3, a), polar(wheel_x, wheel_y, 2, a)
+        teeth += f"M{fmt(x0)},{fmt(y0)} L{fmt(x1)},{fmt(y1)} "
+    body = path("M13,3.4 Q16.2,6.8 14.9,9.2 Q13,10.6 11.1,9.2 Q9.8,6.8 13,3.4 Z", 'fill="url(#f)"')
+    body += path("M13,6 Q14.2,7.8 13.6,9 Q13,9.4 12.4,9 Q11.8,7.8 13,6 Z", 'fill="#fffbe0" opacity="0.9"')
+    body += lid
+    body += rrect(16.6, 10, 3.8, 6, 0.5, f'fill="url(#s)" {steel}')  # the wheel's cheek plate
+    body += rrect(17.9, 13, 1.4, 3, 0.3, 'fill="#2e3236"')  # the flint's tube under the wheel
+    body += rrect(8.4, 9.4, 8.6, 6.6, 0.6, f'fill="url(#s)" {steel}')  # the chimney
+    for x in (10.2, 12.6, 15):  # its air holes
+        for y in (12, 14.2):
+            body += circle(x, y, 0.5, 'fill="#2a2e33"')
+    body += rrect(11.8, 9, 2.4, 1.2, 0.4, 'fill="#5a3a1e"')  # the wick's end
+    body += circle(wheel_x, wheel_y, 2, 'fill="#8a9199" stroke="#2a2e33" stroke-width="0.4"')
+    body += path(teeth, 'stroke="#2a2e33" stroke-width="0.4"')
+    body += circle(wheel_x, wheel_y, 0.7, 'fill="#d8dde2" stroke="#2a2e33" stroke-width="0.3"')
+    body += rrect(7.4, 15.6, 13.4, 15, 1.6, f'fill="url(#c)" {rim}')  # the case
+    body += circle(20.6, 15.9, 0.9, f'fill="url(#l)" {rim}')  # the lid's hinge
+    body += path("M7.8,17.4 H20.4", 'stroke="#3a4047" stroke-width="0.4" opacity="0.7"')
+    body += shine("M8.6,28.6 V18.6", 0.8, 0.55) + shine("M9,10.3 H16.2", 0.5, 0.6)
+    return svg(S, S, group("translate(-1.6 0)", body), defs)
 
 
 # --- music ------------------------------------------------------------------------------
@@ -717,22 +744,67 @@ def sitar():
     return svg(S, S, body, defs)
 
 
+def mirrored_outline(top, right):
+    """A closed outline symmetric about x 16: from `top` down its right side along the cubic
+    segments `right` (each two control points and an end), then up the left side as its mirror."""
+    def flip(p):
+        return (32 - p[0], p[1])
+
+    d = f"M{fmt(top[0])},{fmt(top[1])}"
+    for c1, c2, end in right:
+        d += f" C{fmt(c1[0])},{fmt(c1[1])} {fmt(c2[0])},{fmt(c2[1])} {fmt(end[0])},{fmt(end[1])}"
+    starts = [top] + [seg[2] for seg in right[:-1]]
+    for (c1, c2, _), start in zip(reversed(right), reversed(starts)):
+        a, b, e = flip(c2), flip(c1), flip(start)
+        d += f" C{fmt(a[0])},{fmt(a[1])} {fmt(b[0])},{fmt(b[1])} {fmt(e[0])},{fmt(e[1])}"
+    return d + " Z"
+
+
 def guitar():
-    """An acoustic parlour guitar: spruce top, round sound hole, dark rosewood neck."""
-    defs = ball("t", ("#fbe4b0", "#e0b26a", "#9a6a30"), 0.35, 0.3) + across("n", ("#7a4a2a", "#4a2412", "#1e0c04"))
-    body = group(
-        "rotate(30 16 16)",
-        rrect(14.6, 1, 2.8, 17, 0.8, 'fill="url(#n)"')
-        + path("M13.8,0.4 H18.2 L17.6,4 H14.4 Z", 'fill="#2a140a"')
-        + "".join(circle(x, y, 0.6, 'fill="#e3c47c"') for x in (13.6, 18.4) for y in (1.2, 2.6))
-        + path("M16,13 C9,13 8.4,18 10.6,20.4 C7,22.6 7.6,30.6 16,30.6 C24.4,30.6 25,22.6 21.4,20.4 C23.6,18 23,13 16,13 Z",
-               'fill="url(#t)" stroke="#4a2412" stroke-width="0.8"')
-        + circle(16, 20.4, 2.4, 'fill="#2a140a" stroke="#8a5a2a" stroke-width="0.6"')
-        + rrect(13.6, 25.6, 4.8, 1.2, 0.4, 'fill="#3b2417"')
-        + path("M15.3,2 V26 M16.7,2 V26", 'stroke="#e8e8e8" stroke-width="0.25"')
-        + shine("M10.6,17.8 C10,15.6 11.8,14 14,13.8", 0.7, 0.6),
+    """A parlour guitar on the slant: a waisted spruce body shaded to a dark edge, a long
+    rosewood fingerboard fretted up to a slotted head with its tuning pegs."""
+    # Drawn upright, head at the top, then turned so the head points to the upper right:
+    # the room's light, from the upper left, falls on the drawing's left side. The neck meets
+    # the body at the twelfth fret, as on the old parlour guitars.
+    defs = radial("t", [(0, "#fce6b0"), (0.45, "#e2ac5c"), (0.8, "#a8642a"), (1, "#5a2a0c")], cx=0.36, cy=0.52, r=0.68)
+    defs += across("n", ("#a8683a", "#6a3a1a", "#2e1408")) + across("f", ("#6a4230", "#3a2014", "#140804"))
+    defs += across("h", ("#8a5230", "#4e2812", "#1e0c04"))
+    dark = 'stroke="#2a1206" stroke-width="0.45" stroke-linejoin="round"'
+    body_outline = mirrored_outline((16, 16), [
+        ((18.9, 16), (20.7, 17.6), (20.6, 19.9)),  # the upper bout
+        ((20.5, 21.7), (19.3, 22.3), (19.3, 23.6)),  # in to the waist
+        ((19.3, 24.9), (22.3, 25.9), (22.3, 28.8)),  # out to the wide lower bout
+        ((22.3, 31.6), (19.5, 33.2), (16, 33.2)),  # round to the tail
+    ])
+    nut, join = 1.2, 16.6
+    fret_ys = (nut + 2 * (join - nut) * (1 - 2 ** (-n / 12)) for n in range(1, 13))
+    frets = " ".join(f"M14.7,{fmt(y)} H17.3" for y in fret_ys)
+    pegs = "".join(
+        path(f"M{fmt(x0)},{fmt(y)} H{fmt(x1)}", f'stroke="{BRASS}" stroke-width="0.5"')
+        + ellipse(x1, y, 0.75, 0.55, 'fill="#f3e4c0" stroke="#6a4a22" stroke-width="0.25"')
+        for y in (-2.7, -1.2, 0.3) for x0, x1 in ((14.6, 12.9), (17.4, 19.1)))
+    slots = "".join(rrect(x, -3.5, 0.75, 4.2, 0.35, 'fill="#120602"') for x in (14.85, 16.4))
+    strings = " ".join(f"M{fmt(15.1 + i * 0.36)},1.2 L{fmt(15 + i * 0.4)},29.6" for i in range(6))
+    upright = (
+        pegs
+        + path("M14.2,-4.2 Q16,-4.8 17.8,-4.2 L17.6,1.4 H14.4 Z", f'fill="url(#h)" {dark}')  # the head
+        + slots
+        + path("M14.7,1.2 L14.4,17.4 H17.6 L17.3,1.2 Z", f'fill="url(#n)" {dark}')  # the neck
+        + path(body_outline, 'fill="url(#t)" stroke="#2a1206" stroke-width="0.6"')
+        + path(body_outline, 'fill="none" stroke="#f3dfb4" stroke-width="0.3" opacity="0.55" '
+               'transform="translate(16 24.6) scale(0.93) translate(-16 -24.6)"')  # the binding
+        + circle(16, 22.6, 2.5, 'fill="none" stroke="#3a1a08" stroke-width="0.5" opacity="0.8"')  # the rosette
+        + circle(16, 22.6, 1.9, 'fill="#160804"')
+        + path("M14.8,1.2 L14.6,20.4 Q16,20.8 17.4,20.4 L17.2,1.2 Z", 'fill="url(#f)" stroke="#120602" stroke-width="0.3"')
+        + rrect(14.5, 0.9, 3, 0.6, 0.2, 'fill="#f3e4c0"')  # the nut
+        + path(frets, 'stroke="#d8d2c4" stroke-width="0.28"')
+        + rrect(13.4, 28.8, 5.2, 1.3, 0.5, 'fill="#2a1206"')  # the bridge and its saddle
+        + path("M14.6,29.2 H17.4", 'stroke="#f3e4c0" stroke-width="0.35"')
+        + path(strings, 'stroke="#f4efe4" stroke-width="0.14" opacity="0.85"')
+        + shine("M11.6,26.4 C10,27.6 10,30.2 11.6,31.4", 0.7, 0.5)
+        + shine("M12.6,19.8 C12.4,18.2 13.2,17 14.2,16.6", 0.6, 0.55)
     )
-    return svg(S, S, body, defs)
+    return svg(S, S, group("translate(16.4 15.8) rotate(37) scale(0.9) translate(-16 -14.5)", upright), defs)
 
 
 def gramophone():
@@ -1121,14 +1193,54 @@ def smokepipe():
     return svg(S, S, body, defs)
 
 
+def scalloped_oval(cx, cy, rx, ry, lobes, depth):
+    """An oval whose edge swells into `lobes` small rounded scallops, `depth` deep."""
+    points = []
+    for i in range(lobes * 4):
+        t = 2 * math.pi * i / (lobes * 4)
+        swell = depth * abs(math.cos(lobes * t / 2))
+        points.append((cx + (rx + swell) * math.cos(t), cy + (ry + swell) * math.sin(t)))
+    return smooth_closed(points)
+
+
 def handmirror():
-    """A brass hand mirror held on the slant, its pale blue glass catching the light."""
-    defs = lit("f", GILT, mid_at=0.5) + lit("g", ("#e9f6ff", "#9ec4d8", "#5d8aa2"), mid_at=0.5)
-    body = path("M13.5,19 L7,29.5", 'stroke="url(#f)" stroke-width="3.4" stroke-linecap="round"')
-    body += ellipse(19, 11, 9, 9.5, 'transform="rotate(30 19 11)" fill="url(#f)"')
-    body += ellipse(19, 11, 7, 7.5, 'transform="rotate(30 19 11)" fill="url(#g)"')
-    body += shine("M15,8 Q17,5 21,5", 1.2, 0.9)
-    return svg(S, S, body, defs)
+    """A lady's hand mirror in repoussé silver on the slant: an oval of silvered glass in a
+    broad scalloped frame, its edge showing where the back turns away, a thick handle."""
+    # Drawn upright, handle down, then turned so the handle points to the lower left: the
+    # room's light, from the upper left, falls on the drawing's left side. The glass is grey
+    # and the rim silver, so it never reads as the brass-rimmed clear reading glass.
+    silver = ("#ffffff", "#bfc5cb", "#5a6169")
+    defs = lit("s", silver, x2=1, y2=0.35, mid_at=0.5) + across("h", silver)
+    defs += linear("d", [(0, "#9aa1a8"), (1, "#3a4047")], x2=1, y2=0)
+    defs += lit("g", ("#fdfdfb", "#e2e4e3", "#aab0b3"), x2=1, y2=0.6, mid_at=0.55)
+    edge = 'stroke="#3a4047" stroke-width="0.45" stroke-linejoin="round"'
+    handle = "M13.9,20 C13.9,24 13.1,28.6 12.7,32.4 Q15.6,34 18.5,32.4 C18.1,28.6 17.3,24 17.3,20 Z"
+    frame = scalloped_oval(15.6, 11, 7.5, 9.7, 12, 0.5)
+    back = scalloped_oval(17, 11.3, 7.5, 9.7, 12, 0.5)  # the frame's edge, where the back turns away
+    beads = "".join(
+        circle(15.6 + 6.3 * math.cos(math.radians(a)), 11 + 8.3 * math.sin(math.radians(a)), 0.42,
+               'fill="#eef1f3" stroke="#5a6169" stroke-width="0.15"') for a in range(0, 360, 20))
+
+    def glass_band(near, far, opacity):
+        """A soft reflection across the glass, between two lines rising to the right."""
+        (a, b), (c, e) = (line_in_ellipse(15.6, 11, 5.2, 7.2, 15.6 + d, 11 + d, 1, -1.3) for d in (near, far))
+        return path(f"M{fmt(a[0])},{fmt(a[1])} L{fmt(b[0])},{fmt(b[1])} L{fmt(e[0])},{fmt(e[1])} L{fmt(c[0])},{fmt(c[1])} Z",
+                    f'fill="#ffffff" opacity="{fmt(opacity)}"')
+
+    mirror = (
+        path(handle, f'fill="url(#h)" {edge}')
+        + rrect(12.2, 31.6, 6.8, 2.6, 1.3, f'fill="url(#h)" {edge}')  # the knop at its end
+        + path("M13.7,24.6 Q15.6,25.4 17.5,24.6 M13.3,28.4 Q15.6,29.2 17.9,28.4", 'fill="none" stroke="#5a6169" stroke-width="0.5"')
+        + path(back, f'fill="url(#d)" {edge}')
+        + path(frame, f'fill="url(#s)" {edge}')
+        + rrect(13.4, 19.4, 4.4, 2.4, 1, f'fill="url(#h)" {edge}')  # the collar where handle meets frame
+        + path("M13.6,2.2 Q15.6,0.2 17.6,2.2 Q15.6,3.4 13.6,2.2 Z", f'fill="url(#h)" {edge}')  # a shell at the crest
+        + beads
+        + ellipse(15.6, 11, 5.4, 7.4, 'fill="url(#g)" stroke="#6a7178" stroke-width="0.4"')
+        + glass_band(-3.2, -1.6, 0.7) + glass_band(0.6, 1.3, 0.45)
+        + shine("M9,8 C9.6,4.4 12,2 15,1.6", 0.7, 0.8)
+    )
+    return svg(S, S, group("translate(16.4 16.2) rotate(32) scale(0.93) translate(-16 -17)", mirror), defs)
 
 
 def magnifying():
@@ -1217,17 +1329,106 @@ def flat_cap():
     return svg(S, S, body, defs)
 
 
+def view_from(yaw, pitch, scale, x0, y0):
+    """Pictures a model seen turned by `yaw` and from `pitch` above: its points (X forward,
+    Y up, Z toward us) to picture coordinates, without perspective so that circles stay
+    ellipses and the small shapes keep their proportions."""
+    cy, sy = math.cos(math.radians(yaw)), math.sin(math.radians(yaw))
+    cp, sp = math.cos(math.radians(pitch)), math.sin(math.radians(pitch))
+
+    def at(x, y, z):
+        near = x * sy + z * cy
+        return x0 + scale * (x * cy - z * sy), y0 + scale * (near * sp - y * cp)
+    return at
+
+
+def face(at, corners, attrs):
+    points = [at(*c) for c in corners]
+    return path("M" + " L".join(f"{fmt(x)},{fmt(y)}" for x, y in points) + " Z", attrs)
+
+
+def cuboid(at, lo, hi, fills, attrs):
+    """A block from corner `lo` to `hi`: the three faces we see, (side, top, front) filled."""
+    (x0, y0, z0), (x1, y1, z1) = lo, hi
+    side, top, front = fills
+    return (face(at, [(x0, y0, z1), (x1, y0, z1), (x1, y1, z1), (x0, y1, z1)], f'fill="{side}" {attrs}')
+            + face(at, [(x0, y1, z1), (x1, y1, z1), (x1, y1, z0), (x0, y1, z0)], f'fill="{top}" {attrs}')
+            + face(at, [(x1, y0, z1), (x1, y0, z0), (x1, y1, z0), (x1, y1, z1)], f'fill="{front}" {attrs}'))
+
+
+def disc(at, centre, r, attrs):
+    """A disc of radius r facing forward (along X). It is a unit circle drawn through a
+    matrix, so a stroke on it is scaled by about r times the view's scale."""
+    cx, cy = at(*centre)
+    zx, zy = at(centre[0], centre[1], centre[2] + r)
+    yx, yy = at(centre[0], centre[1] + r, centre[2])
+    matrix = f"matrix({fmt(zx - cx)} {fmt(zy - cy)} {fmt(yx - cx)} {fmt(yy - cy)} {fmt(cx)} {fmt(cy)})"
+    return ellipse(0, 0, 1, 1, f'transform="{matrix}" {attrs}')
+
+
+def barrel_side(at, centre, r, length):
+    """The side of a cylinder running forward from `centre`: the band between the outer
+    tangent points of its two rims."""
+    back, front = centre, (centre[0] + length, centre[1], centre[2])
+    (bx, by), (fx, fy) = at(*back), at(*front)
+    nx, ny = by - fy, fx - bx  # across the barrel as pictured
+    ends = []
+    for x, y, z in (back, front):
+        c = at(x, y, z)
+        u = [a - b for a, b in zip(at(x, y, z + r), c)]
+        v = [a - b for a, b in zip(at(x, y + r, z), c)]
+        t = math.atan2(nx * v[0] + ny * v[1], nx * u[0] + ny * u[1])
+        ends.append([(c[0] + s * (u[0] * math.cos(t) + v[0] * math.sin(t)),
+                      c[1] + s * (u[1] * math.cos(t) + v[1] * math.sin(t))) for s in (1, -1)])
+    (b1, b2), (f1, f2) = ends
+    return "M" + " L".join(f"{fmt(x)},{fmt(y)}" for x, y in (b1, f1, f2, b2)) + " Z"
+
+
 def box_camera():
-    """A plate camera: a mahogany box, a brass lens, bellows folded behind it."""
-    defs = lit("w", ("#c07a4a", "#7a3a1e", "#3a180a")) + ball("l", ("#8ab0c8", "#2a3a4a", "#06080c"), 0.35, 0.3) + across("g", BRASS3)
-    body = rrect(3, 8, 18, 19, 1.4, 'fill="url(#w)" stroke="#2a0e04" stroke-width="0.6"')
-    body += path("M21,11 L24,13 L24,22 L21,24 Z M24,13 L25.4,14 L25.4,21 L24,22", 'fill="#2a2018" stroke="#0e0806" stroke-width="0.4"')
-    body += rrect(25, 12.6, 4.4, 9.8, 0.8, 'fill="url(#g)" stroke="#5c3f14" stroke-width="0.4"')
-    body += circle(27.2, 17.5, 2.6, 'fill="url(#l)" stroke="#5c3f14" stroke-width="0.5"')
-    body += rrect(8, 5, 7, 3.4, 0.6, 'fill="url(#g)" stroke="#5c3f14" stroke-width="0.4"')
-    body += rrect(5.4, 11, 13, 13, 0.8, 'fill="none" stroke="#e3c47c" stroke-width="0.6" opacity="0.8"')
-    body += shine("M4,25 V9.6 Q4,9 5,9 H19", 0.7, 0.5)
+    """A wooden plate camera seen three-quarter: a mahogany back with brass corners and a
+    small viewfinder on top, leather bellows in folds out to the front standard, a brass lens
+    barrel with its glass face."""
+    at = view_from(30, 20, 1.36, 8.4, 22.4)
+    defs = lit("wt", ("#e0a070", "#a45a30", "#6a3216")) + lit("ws", ("#b86a3e", "#7a3a1e", "#44200e"))
+    defs += lit("wf", ("#8a4a28", "#5a2a14", "#2e1408"))
+    defs += lit("b", BRASS3, mid_at=0.5) + across("bb", BRASS3)
+    defs += radial("g", [(0, "#a8c4d8"), (0.3, "#3a5270"), (0.75, "#141c2a"), (1, "#06080e")], cx=0.38, cy=0.32, r=0.75)
+    wood = 'stroke="#2a0e04" stroke-width="0.45" stroke-linejoin="round"'
+    mahogany = ("url(#ws)", "url(#wt)", "url(#wf)")
+    body = cuboid(at, (0, -1.1, -5.4), (13.4, 0, 5.4), mahogany, wood)  # the baseboard
+    body += cuboid(at, (0, 0, -5.6), (3.4, 11.2, 5.6), mahogany, wood)  # the back that holds the plate
+    for y in (0.7, 10.5):  # brass corner plates
+        body += face(at, [(0, y - 0.5, 5.6), (1.4, y - 0.5, 5.6), (1.4, y + 0.5, 5.6), (0, y + 0.5, 5.6)], 'fill="url(#b)"')
+    (ax, ay), (bx, by), (cx, cy) = at(0, 1.4, 5.6), at(0, 11.2, 5.6), at(3.4, 11.2, 5.6)
+    body += shine(f"M{fmt(ax)},{fmt(ay)} L{fmt(bx)},{fmt(by)} L{fmt(cx)},{fmt(cy)}", 0.5, 0.45)
+    body += cuboid(at, (0.8, 11.2, 1.6), (3, 13.4, 4.6), ("#2a1a12", "#5a4030", "#1a100a"),
+                   'stroke="#0a0604" stroke-width="0.35" stroke-linejoin="round"')  # the viewfinder
+    body += disc(at, (3, 12.3, 3.1), 0.8, 'fill="url(#g)"')
+    body += bellows(at, 3.4, 11, 5.6)
+    body += cuboid(at, (11, 1.2, -4.4), (12, 10, 4.4), mahogany, wood)  # the front standard
+    body += path(barrel_side(at, (12, 5.6, 0), 2.7, 3.6), f'fill="url(#bb)" stroke="{BRASS_DEEP}" stroke-width="0.35"')
+    body += disc(at, (15.6, 5.6, 0), 2.7, f'fill="url(#b)" stroke="{BRASS_DEEP}" stroke-width="0.12"')
+    body += disc(at, (15.6, 5.6, 0), 2, 'fill="url(#g)"')  # the glass
+    gx, gy = at(15.6, 6.5, 0.8)
+    body += circle(gx, gy, 0.55, 'fill="#ffffff" opacity="0.85"')
     return svg(S, S, body, defs)
+
+
+def bellows(at, x0, x1, y_mid, folds=7):
+    """A camera's leather bellows from x0 to x1, narrowing forward, each fold standing out a
+    little past the next so the folds catch the light in turn."""
+    def section(k):
+        s = 5.1 - 1.5 * k / folds + (0.35 if k % 2 == 0 else -0.1)
+        return x0 + (x1 - x0) * k / folds, s
+
+    leather = 'stroke="#0a0604" stroke-width="0.3" stroke-linejoin="round"'
+    out = ""
+    for k in range(folds):
+        (xa, sa), (xb, sb) = section(k), section(k + 1)
+        side, top = ("#4a2a22", "#7a4a3a") if k % 2 == 0 else ("#2a1612", "#4a2a22")
+        out += face(at, [(xa, y_mid - sa, sa), (xb, y_mid - sb, sb), (xb, y_mid + sb, sb), (xa, y_mid + sa, sa)], f'fill="{side}" {leather}')
+        out += face(at, [(xa, y_mid + sa, sa), (xb, y_mid + sb, sb), (xb, y_mid + sb, -sb), (xa, y_mid + sa, -sa)], f'fill="{top}" {leather}')
+    return out
 
 
 def toyplane():
