@@ -1330,15 +1330,16 @@ def flat_cap():
 
 
 def view_from(yaw, pitch, scale, x0, y0):
-    """Pictures a model seen turned by `yaw` and from `pitch` above: its points (X forward,
-    Y up, Z toward us) to picture coordinates, without perspective so that circles stay
-    ellipses and the small shapes keep their proportions."""
+    """Pictures a model facing to our left, seen turned by `yaw` and from `pitch` above: its
+    points (X forward, Y up, Z toward us) to picture coordinates, without perspective so that
+    circles stay ellipses and the small shapes keep their proportions. Forward faces then
+    look to the lower left, toward the light."""
     cy, sy = math.cos(math.radians(yaw)), math.sin(math.radians(yaw))
     cp, sp = math.cos(math.radians(pitch)), math.sin(math.radians(pitch))
 
     def at(x, y, z):
         near = x * sy + z * cy
-        return x0 + scale * (x * cy - z * sy), y0 + scale * (near * sp - y * cp)
+        return x0 - scale * (x * cy - z * sy), y0 + scale * (near * sp - y * cp)
     return at
 
 
@@ -1385,31 +1386,31 @@ def barrel_side(at, centre, r, length):
 
 
 def box_camera():
-    """A wooden plate camera seen three-quarter: a mahogany back with brass corners and a
-    small viewfinder on top, leather bellows in folds out to the front standard, a brass lens
-    barrel with its glass face."""
-    at = view_from(30, 20, 1.36, 8.4, 22.4)
+    """A wooden plate camera seen three-quarter, its lens to the left: a mahogany back with
+    brass corners and a small viewfinder on top, leather bellows in folds out to the front
+    standard, a brass lens barrel with its glass face."""
+    at = view_from(30, 20, 1.36, 23.6, 22.4)
     defs = lit("wt", ("#e0a070", "#a45a30", "#6a3216")) + lit("ws", ("#b86a3e", "#7a3a1e", "#44200e"))
     defs += lit("wf", ("#8a4a28", "#5a2a14", "#2e1408"))
     defs += lit("b", BRASS3, mid_at=0.5) + across("bb", BRASS3)
     defs += radial("g", [(0, "#a8c4d8"), (0.3, "#3a5270"), (0.75, "#141c2a"), (1, "#06080e")], cx=0.38, cy=0.32, r=0.75)
     wood = 'stroke="#2a0e04" stroke-width="0.45" stroke-linejoin="round"'
-    mahogany = ("url(#ws)", "url(#wt)", "url(#wf)")
+    mahogany = ("url(#wf)", "url(#wt)", "url(#ws)")  # the side turned from the light, the front to it
     body = cuboid(at, (0, -1.1, -5.4), (13.4, 0, 5.4), mahogany, wood)  # the baseboard
     body += cuboid(at, (0, 0, -5.6), (3.4, 11.2, 5.6), mahogany, wood)  # the back that holds the plate
     for y in (0.7, 10.5):  # brass corner plates
         body += face(at, [(0, y - 0.5, 5.6), (1.4, y - 0.5, 5.6), (1.4, y + 0.5, 5.6), (0, y + 0.5, 5.6)], 'fill="url(#b)"')
-    (ax, ay), (bx, by), (cx, cy) = at(0, 1.4, 5.6), at(0, 11.2, 5.6), at(3.4, 11.2, 5.6)
-    body += shine(f"M{fmt(ax)},{fmt(ay)} L{fmt(bx)},{fmt(by)} L{fmt(cx)},{fmt(cy)}", 0.5, 0.45)
     body += cuboid(at, (0.8, 11.2, 1.6), (3, 13.4, 4.6), ("#2a1a12", "#5a4030", "#1a100a"),
                    'stroke="#0a0604" stroke-width="0.35" stroke-linejoin="round"')  # the viewfinder
     body += disc(at, (3, 12.3, 3.1), 0.8, 'fill="url(#g)"')
     body += bellows(at, 3.4, 11, 5.6)
     body += cuboid(at, (11, 1.2, -4.4), (12, 10, 4.4), mahogany, wood)  # the front standard
+    (ax, ay), (bx, by), (cx, cy) = at(12, 1.6, -4.4), at(12, 10, -4.4), at(12, 10, 4)
+    body += shine(f"M{fmt(ax)},{fmt(ay)} L{fmt(bx)},{fmt(by)} L{fmt(cx)},{fmt(cy)}", 0.5, 0.45)
     body += path(barrel_side(at, (12, 5.6, 0), 2.7, 3.6), f'fill="url(#bb)" stroke="{BRASS_DEEP}" stroke-width="0.35"')
     body += disc(at, (15.6, 5.6, 0), 2.7, f'fill="url(#b)" stroke="{BRASS_DEEP}" stroke-width="0.12"')
     body += disc(at, (15.6, 5.6, 0), 2, 'fill="url(#g)"')  # the glass
-    gx, gy = at(15.6, 6.5, 0.8)
+    gx, gy = at(15.6, 6.5, -0.8)
     body += circle(gx, gy, 0.55, 'fill="#ffffff" opacity="0.85"')
     return svg(S, S, body, defs)
 
