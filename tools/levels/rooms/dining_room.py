@@ -48,9 +48,9 @@ def sunlit_windows(room):
     for x, y, w, h in WINDOWS:  # a deep mahogany sill under each window
         room.back(rect(x - 18, y + h + 4, w + 36, 12, MAHOGANY, 'rx="2"'), rect(x - 18, y + h + 4, w + 36, 2, MAHOGANY_LIGHT),
                   rect(x - 14, y + h + 16, w + 28, 5, "#000", 'opacity="0.3"'))
-    # a bullet has starred the left window's lower pane
-    room.back('<path d="M196 318 l6 -9 M196 318 l9 3 M196 318 l-4 10 M196 318 l-9 -5 M196 318 l2 -11 M196 318 l-8 6" '
-              'stroke="#ffffff" stroke-width="1.2" opacity="0.9"/><circle cx="196" cy="318" r="2" fill="#3a4a5a"/>')
+    # a bullet has starred the right window's lower pane, and lies spent on the sill below
+    room.back('<path d="M890 316 l6 -9 M890 316 l9 3 M890 316 l-4 10 M890 316 l-9 -5 M890 316 l2 -11 M890 316 l-8 6" '
+              'stroke="#ffffff" stroke-width="1.2" opacity="0.9"/><circle cx="890" cy="316" r="2" fill="#3a4a5a"/>')
 
 
 def still_life(room):
@@ -123,7 +123,7 @@ def table(room):
                    f'<path d="M148 418 H876 V472 {hem} L148 472 Z" fill="{drop}"/>',
                    '<path d="M148 418 H876" stroke="#ffffff" stroke-width="2"/>',
                    "".join(f'<path d="M{x} 420 V470" stroke="#b8ae98" stroke-width="1.5" opacity="0.6"/>' for x in range(190, 860, 56)),
-                   rect(166, 470, 14, 34, MAHOGANY_DARK), rect(844, 470, 14, 34, MAHOGANY_DARK),
+                   turned_leg(173), turned_leg(849),
                    # A runner down the middle, and places laid.
                    '<path d="M470 374 H554 L570 418 H454 Z" fill="#d8b060" fill-opacity="0.35"/>',
                    "".join(f'<ellipse cx="{x}" cy="{y}" rx="20" ry="5" fill="#ffffff" stroke="#c8c0b0" stroke-width="1"/>'
@@ -133,7 +133,15 @@ def table(room):
                            f'<path d="M{x - 31} {y - 4} l1 -4 M{x - 29} {y - 4} v-4 M{x - 27} {y - 4} l-1 -4" stroke="#c8c8d0" stroke-width="0.9"/>'
                            f'<path d="M{x + 27} {y + 8} L{x + 29} {y - 7}" stroke="#e8e8ee" stroke-width="2.6" stroke-linecap="round"/>'
                            f'<path d="M{x + 28} {y + 8} L{x + 27} {y + 2}" stroke="#6a4a2a" stroke-width="2.6"/>'
-                           for x, y in ((300, 396), (420, 398), (604, 398), (724, 396))))
+                           for x, y in ((300, 396), (420, 398), (604, 398))))
+
+
+def turned_leg(x):
+    """A turned mahogany table leg showing below the cloth: a bulb, a taper and a small foot."""
+    return (f'<path d="M{x - 8} 470 H{x + 8} Q{x + 11} 480 {x + 6} 488 L{x + 4} 500 Q{x + 7} 503 {x + 6} 506 H{x - 6} '
+            f'Q{x - 7} 503 {x - 4} 500 L{x - 6} 488 Q{x - 11} 480 {x - 8} 470 Z" fill="{MAHOGANY}"/>'
+            f'<path d="M{x - 5} 474 Q{x - 7} 481 {x - 3} 488 L{x - 2} 499" stroke="{MAHOGANY_LIGHT}" stroke-width="1.6" fill="none" opacity="0.7"/>'
+            f'<path d="M{x - 6} 488 H{x + 6}" stroke="{MAHOGANY_DARK}" stroke-width="1.4"/>')
 
 
 def sun_on_cloth(room):
@@ -159,7 +167,7 @@ def coffee_pot(room):
     """The silver coffee pot at the head of the table (a foreground piece)."""
     return ('<path d="M352 402 Q344 396 346 378 Q348 360 356 352 H376 Q384 360 386 378 Q388 396 380 402 Z" fill="url(#din_silver)"/>'
             '<path d="M356 352 Q366 342 376 352 Z" fill="#a8a8b0"/><circle cx="366" cy="344" r="3" fill="#e8e8ec"/>'
-            '<path d="M346 366 Q332 362 332 350" stroke="#c8c8d0" stroke-width="3" fill="none"/>'
+            '<path d="M348 384 Q338 380 336 366 Q334 356 328 350 L332 347 Q340 354 342 364 Q344 372 348 372 Z" fill="url(#din_silver)"/>'
             '<path d="M386 362 Q398 366 394 388 Q392 394 384 392" stroke="#1a0e08" stroke-width="3" fill="none"/>'
             '<path d="M352 368 Q354 356 362 354" stroke="#fff" stroke-width="2" fill="none" stroke-opacity="0.7"/>')
 
@@ -214,7 +222,7 @@ def decor(room):
     # Plates on a rail between the windows and the still life.
     room.back(rect(250, 262, 140, 5, "#e8dcc4"), rect(634, 262, 140, 5, "#e8dcc4"),
               "".join(f'<circle cx="{x}" cy="246" r="15" fill="#f4f0e8" stroke="#3a5a9a" stroke-width="3"/>'
-                      f'<circle cx="{x}" cy="246" r="7" fill="none" stroke="#3a5a9a" stroke-width="1.5"/>' for x in (272, 320, 368, 656, 704, 752)))
+                      f'<circle cx="{x}" cy="246" r="7" fill="none" stroke="#3a5a9a" stroke-width="1.5"/>' for x in (264, 306, 348, 678, 720, 762)))  # clear of the sconces' candles
     # The long-case clock in the right corner.
     wood = room.grad("din_mahogany", [(0, MAHOGANY_LIGHT), (0.15, MAHOGANY), (1, MAHOGANY_DARK)])
     room.furniture(kit.floor_shadow(972, 446, 40, 4, 0.4),
@@ -237,6 +245,15 @@ def sideboard_things(room):
                    '<path d="M366 400 H380 M373 400 V384" stroke="url(#kit_brass)" stroke-width="2.5"/>')
 
 
+def portrait_face(x, y):
+    """Eyes, brows, nose and a closed mouth on a small portrait's face."""
+    return (f'<ellipse cx="{x - 4}" cy="{y - 1}" rx="1.6" ry="1.2" fill="#2a1a10"/><ellipse cx="{x + 4}" cy="{y - 1}" rx="1.6" ry="1.2" fill="#2a1a10"/>'
+            f'<path d="M{x - 6.5} {y - 4} q2.5 -1.5 5 0 M{x + 1.5} {y - 4} q2.5 -1.5 5 0" stroke="#4a2a14" stroke-width="0.9" fill="none"/>'
+            f'<path d="M{x} {y} l-1.2 4 h2" stroke="#9a6a50" stroke-width="0.9" fill="none"/>'
+            f'<path d="M{x - 3} {y + 7} q3 1.6 6 0" stroke="#8a3a2e" stroke-width="1.2" fill="none"/>'
+            f'<ellipse cx="{x - 6}" cy="{y + 4}" rx="2" ry="1.2" fill="#d88a78" opacity="0.5"/><ellipse cx="{x + 6}" cy="{y + 4}" rx="2" ry="1.2" fill="#d88a78" opacity="0.5"/>')
+
+
 def wall_things(room):
     """A pair of unlit sconces and two small portraits over the plate rails."""
     out = []
@@ -244,7 +261,7 @@ def wall_things(room):
         out.append(kit.picture_frame(x - 26, 150, 52, 66, "url(#din_gilt)", "#2a2418",
                                      f'<ellipse cx="{x}" cy="178" rx="11" ry="14" fill="#c8a888"/>'
                                      f'<path d="M{x - 18} 210 Q{x} 188 {x + 18} 210 Z" fill="#2a2a3a"/>'
-                                     f'<path d="M{x - 11} 172 Q{x} 158 {x + 11} 172" fill="#4a2a14"/>'))
+                                     f'<path d="M{x - 11} 172 Q{x} 158 {x + 11} 172" fill="#4a2a14"/>' + portrait_face(x, 178)))
     for x in (380, 644):
         out.append(f'<path d="M{x} 286 v-22 M{x - 10} 264 H{x + 10}" stroke="url(#kit_brass)" stroke-width="3"/>'
                    + rect(x - 13, 250, 6, 14, "#f4ecd8", 'rx="1"') + rect(x + 7, 250, 6, 14, "#f4ecd8", 'rx="1"')
