@@ -252,8 +252,11 @@ def niche():
             + rect(322, 280, 146, 9, "#7a6e58", 'rx="2"') + rect(322, 289, 146, 4, "#000", 'fill-opacity="0.4"')
             + cobweb(332, 196, 30, 0, 90, 0.45)
             # the watch's small box for his valuables, its lid standing open
-            + rect(374, 262, 30, 18, "#6a4424", 'rx="1.5"') + path("M374 262 L380 248 H410 L404 262 Z", "#4a2e18")
-            + rect(374, 262, 30, 3, "#a87a48") + rect(386, 268, 6, 6, "#b08a3a", 'rx="1"'))
+            + path("M370 250 L378 228 H424 L416 250 Z", "#4a2e18") + path("M374 248 L380 232 H420", "none",
+                                                                          'stroke="#7a5430" stroke-width="1.4"')
+            + rect(370, 250, 46, 30, "#6a4424", 'rx="2"') + rect(370, 250, 46, 4, "#a87a48")
+            + rect(370, 262, 46, 3, "#3a2414") + rect(388, 256, 10, 10, "#b08a3a", 'rx="1.5"')
+            + ellipse(393, 261, 1.6, 2.2, "#2a1a0c"))
 
 
 def wall_things(room):
@@ -275,7 +278,7 @@ def wall_things(room):
                + rect(800, 262, 214, 8, "#8a7e66") + rect(800, 270, 214, 12, "#4a4234")
                + rect(800, 282, 214, 4, "#000", 'fill-opacity="0.4"'))
     # the speaking wire, stapled along the rock from the crate into the tunnel
-    out.append(path("M870 336 Q880 300 860 296 Q820 290 800 240 Q790 190 770 170", "none",
+    out.append(path("M884 330 Q884 300 860 296 Q820 290 800 240 Q790 190 770 170", "none",
                     f'stroke="{IRON}" stroke-width="1.6"'))
     out.append(cobweb(1024, 104, 70, 90, 90, 0.5) + cobweb(0, 140, 60, 270, 90, 0.45))
     # the spider's own web, strung from the doorway's lintel across the rock
@@ -313,9 +316,18 @@ def bat():
 
 def supper():
     """A tin plate set down on the floor: a crust of bread left on it."""
-    return (ellipse(250, 496, 30, 8, "#000", 'fill-opacity="0.35"') + ellipse(248, 492, 30, 8, "#7a7468")
-            + ellipse(248, 491, 22, 5.5, "#5e5a50") + path("M252 490 q4 -9 14 -6 q4 3 -2 8 Z", "#a8743c")
-            + path("M254 488 q5 -6 11 -4", "none", 'stroke="#d8a868" stroke-width="1.2"'))
+    return (ellipse(248, 500, 48, 11, "#000", 'fill-opacity="0.35"') + ellipse(246, 496, 48, 11, "#7a7468")
+            + ellipse(246, 495, 38, 8, "#5e5a50")
+            + path("M252 498 Q250 476 274 474 Q298 476 296 498 Z", "#a8743c")
+            + path("M258 484 l6 -6 M270 480 l6 -5 M282 482 l6 -5", "none", 'stroke="#6a4420" stroke-width="1.6"')
+            + path("M256 482 Q262 474 276 474", "none", 'stroke="#e0b070" stroke-width="1.6"')
+            + path("M252 498 q-3 -8 2 -14 q4 6 2 14 Z", "#e8d0a0"))
+
+
+def creel_back():
+    """The inside of the creel set down at the tunnel's mouth, its far rim behind what sits in it."""
+    return (ellipse(610, 428, 30, 7, "#2a1a0c") + ellipse(610, 430, 24, 4, "#8a7040", 'fill-opacity="0.6"')
+            + path("M580 428 A30 7 0 0 1 640 428", "none", 'stroke="#6a4a24" stroke-width="4"'))
 
 
 def crate(room):
@@ -373,7 +385,7 @@ def light(room):
 def passage():
     room = kit.Room(20)
     room.back(walls(room), doorway(room), tunnel(room), niche(), wall_things(room), floor(room))
-    room.furniture(steps(room), rack_leaf(room), crate(room), bat(), supper(), light(room))
+    room.furniture(steps(room), rack_leaf(room), crate(room), bat(), supper(), creel_back(), light(room))
     room.piece("lantern", 48, 66, kit.lantern(room, 24, 64, height=60))
     room.piece("sack", 70, 54, sack())
     room.piece("chest", 92, 54, sea_chest())
@@ -382,7 +394,7 @@ def passage():
     room.piece("nail", 8, 8, nail(4, 4))
     room.piece("shard", 28, 18, ice_shard())
     room.piece("jar", 30, 36, jar(room))
-    room.piece("creel", 60, 40, creel())
+    room.piece("creel", 64, 44, creel())
     room.piece("rope", 36, 58, rope())
     room.write()
 
@@ -416,11 +428,16 @@ def jar(room):
 
 
 def creel():
-    """A wicker fish creel set down at the tunnel's mouth."""
-    weave = "".join(f'<path d="M4 {y} H56" stroke="#5a4020" stroke-width="1.2"/>' for y in (12, 20, 28))
-    return ('<path d="M2 8 H58 L54 40 H6 Z" fill="#9a7a44"/>' + weave
-            + "".join(f'<path d="M{x} 8 L{x - 1} 40" stroke="#6a4a24" stroke-width="1"/>' for x in range(8, 56, 6))
-            + '<rect x="0" y="4" width="60" height="6" rx="2" fill="#7a5a30"/>')
+    """A wicker fish creel set down at the tunnel's mouth, seen a little from above: its near
+    rim and side in front of what sits in it."""
+    body = "M2 10 A30 7 0 0 0 62 10 L57 44 H7 Z"
+    weave = "".join(f'<path d="M{fmt(4 + k)} {y} Q32 {y + 6} {fmt(60 - k)} {y}" stroke="#5a4020" stroke-width="1.2" '
+                    f'fill="none"/>' for k, y in ((1, 24), (2, 31), (3, 38)))
+    staves = "".join(f'<path d="M{x} {fmt(10 + 7 * math.sqrt(max(0, 1 - ((x - 32) / 30) ** 2)))} L{fmt(32 + (x - 32) * 0.84)} 44" '
+                     f'stroke="#6a4a24" stroke-width="1"/>' for x in range(8, 60, 6))
+    return (path(body, "#9a7a44") + weave + staves
+            + '<path d="M2 10 A30 7 0 0 0 62 10" stroke="#7a5a30" stroke-width="5" fill="none"/>'
+            + '<path d="M6 13 A28 6 0 0 0 30 17" stroke="#d8b070" stroke-width="1.4" fill="none" stroke-opacity="0.6"/>')
 
 
 def rope():
