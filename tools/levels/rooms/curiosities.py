@@ -55,13 +55,14 @@ def floor(room):
 def gasolier(room):
     """Three gas globes on brass arms, hung over the specimen table: the room's one light."""
     room.back(kit.glow(room, 600, 260, 420, 300, GASLIGHT, 0.3, "cur_glow"),
+              kit.glow(room, 600, 300, 200, 150, "#f8e8a0", 0.3, "cur_wall_pool"),  # the warm pool on the wall behind the table
               kit.glow(room, 600, 60, 240, 100, GASLIGHT, 0.28, "cur_ceiling_glow"))  # the gas lights the ceiling above it
     globe = room.rgrad("cur_gas", [(0, "#ffffff"), (0.5, "#f6f4c8"), (1, "#c8c890", 0.85)])
     out = [rect(598, 0, 4, 62, "url(#kit_brass)"),
            '<path d="M560 72 Q600 56 640 72" stroke="url(#kit_brass)" stroke-width="4" fill="none"/>',
            '<circle cx="600" cy="64" r="6" fill="url(#kit_brass)"/>']
     for x, y in ((560, 80), (600, 86), (640, 80)):
-        out.append(f'<circle cx="{x}" cy="{y}" r="26" fill="{GASLIGHT}" fill-opacity="0.18"/>')
+        out.append(kit.glow(room, x, y, 34, 34, GASLIGHT, 0.55, "cur_gas_halo"))
         out.append(f'<ellipse cx="{x}" cy="{y}" rx="10" ry="12" fill="{globe}"/>')
         out.append(rect(x - 5, y + 9, 10, 4, "url(#kit_brass)"))
     room.furniture("".join(out))
@@ -266,7 +267,14 @@ def specimen_table(room):
                    '<path d="M480 470 H712" stroke="#2a1a10" stroke-width="6"/>',
                    # The crown's velvet cushion, its tassels.
                    '<path d="M572 410 Q570 396 586 394 H618 Q634 396 632 410 Z" fill="#7a1a24"/>',
-                   '<circle cx="572" cy="410" r="3" fill="#d8a848"/><circle cx="632" cy="410" r="3" fill="#d8a848"/>')
+                   '<circle cx="572" cy="410" r="3" fill="#d8a848"/><circle cx="632" cy="410" r="3" fill="#d8a848"/>',
+                   # A linen runner laid across the table end, its fold over the edge: the whip lies on it.
+                   '<path d="M644 404 L708 404 L712 412 L640 412 Z" fill="#d8ccb0"/>',
+                   '<path d="M640 412 H712 V436 L690 446 L676 438 L660 446 L640 436 Z" fill="#c8b898"/>',
+                   '<path d="M640 412 H712" stroke="#f0e6cc" stroke-width="1.5"/>',
+                   '<path d="M644 430 H708" stroke="#a8402a" stroke-width="2" stroke-opacity="0.7"/>',
+                   # The gas falls on the table top: a warm sheen across the wood.
+                   kit.glow(room, 600, 414, 190, 22, GASLIGHT, 0.45, "cur_tablepool"))
 
 
 def bell_jar_glass(room):
@@ -313,13 +321,22 @@ def feather_vase(room):
             '<path d="M916 238 Q922 242 928 238" stroke="#2a4a8a" stroke-width="1.5" fill="none"/>')
 
 
+def ring_box_lid(room):
+    """The open ring case's lid, stood up behind the ring, lined in red velvet."""
+    room.furniture(kit.floor_shadow(228, 270, 28, 3, 0.5),
+                   '<rect x="205" y="206" width="46" height="42" rx="5" fill="#1a1e3a"/>',
+                   '<rect x="209" y="210" width="38" height="36" rx="3" fill="#6a1620"/>',
+                   '<path d="M212 214 Q228 208 244 214" stroke="#9a3a40" stroke-width="2" fill="none"/>',
+                   '<rect x="205" y="244" width="46" height="3" fill="url(#kit_brass)"/>')
+
+
 def ring_box(room):
-    """A velvet display cushion on a little ebony plinth, the ring set in its fold (a foreground piece)."""
-    return ('<path d="M250 256 Q250 244 262 246 Q272 250 282 246 Q294 244 294 256 Z" fill="#2a3a7a"/>'
-            '<path d="M256 250 Q272 256 288 250" stroke="#4a5aa0" stroke-width="2" fill="none"/>'
-            f'<rect x="246" y="256" width="52" height="14" rx="2" fill="{EBONY_LIGHT}"/>'
-            '<rect x="246" y="256" width="52" height="2.5" fill="url(#kit_brass)"/>'
-            '<rect x="262" y="261" width="20" height="5" fill="#e8dcc0"/>')
+    """The ring case's front: its velvet pad, the ring stood in the slit (a foreground piece)."""
+    return ('<path d="M206 252 Q206 244 214 245 Q228 249 242 245 Q250 244 250 252 Z" fill="#7a1a26"/>'
+            '<path d="M212 249 Q228 254 244 249" stroke="#3a0a10" stroke-width="1.6" fill="none"/>'
+            '<rect x="203" y="251" width="50" height="19" rx="3" fill="#1a1e3a"/>'
+            '<rect x="203" y="251" width="50" height="2.5" fill="url(#kit_brass)"/>'
+            '<rect x="226" y="258" width="5" height="6" rx="1" fill="url(#kit_brass)"/>')
 
 
 def decor(room):
@@ -373,8 +390,7 @@ def more_curiosities(room):
     # folios stacked under the table, a pair of canopic jars by the stele, an elephant's-foot stand of canes
     room.furniture(rect(560, 488, 56, 8, "#4a2418") + rect(564, 480, 50, 8, "#22382a") + rect(558, 472, 54, 8, "#2c3050")
                    + rect(558, 472, 54, 2, "#d8a848", 'fill-opacity="0.5"'),
-                   "".join(f'<path d="M{x - 9} 456 Q{x - 11} 436 {x - 6} 428 H{x + 6} Q{x + 11} 436 {x + 9} 456 Z" fill="#c8b890"/>'
-                           f'<ellipse cx="{x}" cy="424" rx="7" ry="6" fill="{c}"/>' for x, c in ((748, "#8a6a3a"), (764, "#3a5a7a"))),
+                   canopic_jars(),
                    '<path d="M252 456 V424 Q268 418 284 424 V456 Z" fill="#6a5a4a"/>'
                    + "".join(f'<path d="M{252 + i * 6} 456 V{426 - (i % 2)}" stroke="#4a3a2a" stroke-width="1"/>' for i in range(6))
                    + '<path d="M258 424 L254 360 M266 422 L270 356 M276 424 L284 364" stroke="#5a3a20" stroke-width="3.5" stroke-linecap="round"/>'
@@ -384,6 +400,24 @@ def more_curiosities(room):
                + "".join(f'<path d="M{x} {fmt(478 + abs(x - 398) * 0.3)} V504" stroke="#5a4a3a" stroke-width="1.4"/>' for x in range(380, 428, 7))
                + '<path d="M430 498 L446 502 L432 506 Z M370 502 q-10 -2 -14 4" fill="#7a6a5a" stroke="#6a5a4a" stroke-width="2"/>'
                + '<circle cx="438" cy="500" r="1.5" fill="#1a1410"/>')
+
+
+def canopic_jars():
+    """Two alabaster canopic jars by the stele, their stoppers carved as a jackal's and a man's head."""
+    out = []
+    for x, head in ((746, "jackal"), (766, "man")):
+        out.append(f'<path d="M{x - 8} 456 Q{x - 11} 440 {x - 7} 432 H{x + 7} Q{x + 11} 440 {x + 8} 456 Z" fill="#d8ccb0"/>'
+                   f'<path d="M{x - 9} 442 H{x + 9} M{x - 9} 450 H{x + 9}" stroke="#3a5a7a" stroke-width="1.5"/>'
+                   f'<path d="M{x - 2} 436 v4 M{x + 2} 436 v3" stroke="#6a4a2a" stroke-width="1"/>')
+        if head == "jackal":  # a black jackal: long muzzle, tall pointed ears
+            out.append(f'<path d="M{x - 6} 432 Q{x - 7} 424 {x - 4} 420 L{x - 5} 410 L{x - 1} 418 H{x + 1} L{x + 3} 410 L{x + 4} 420 '
+                       f'Q{x + 6} 424 {x + 10} 426 L{x + 9} 430 Q{x + 6} 432 {x + 6} 432 Z" fill="#2a2420"/>'
+                       f'<circle cx="{x + 2}" cy="423" r="1" fill="#e8c060"/>')
+        else:  # a man's head in a striped headcloth
+            out.append(f'<path d="M{x - 7} 432 Q{x - 8} 418 {x} 416 Q{x + 8} 418 {x + 7} 432 Z" fill="#2a4a7a"/>'
+                       f'<ellipse cx="{x}" cy="424" rx="4.5" ry="6" fill="#c89058"/>'
+                       f'<path d="M{x - 2} 423 h1.5 M{x + 1} 423 h1.5" stroke="#1a1410" stroke-width="1"/>')
+    return "".join(out)
 
 
 def floor_vase(room):
@@ -436,6 +470,7 @@ def main():
     mummy_case(room)
     pedestal(room)
     specimen_table(room)
+    ring_box_lid(room)
     basket_mouth(room)
     bell_jar_glass(room)
     gaslight_on_floor(room)
@@ -454,7 +489,7 @@ def main():
     room.piece("jar", 38, 60, f'<g transform="translate(-516 -354)">{specimen_jar(room)}</g>')
     room.piece("basket", 74, 56, f'<g transform="translate(-843 -456)">{snake_basket(room)}</g>')
     room.piece("vase", 32, 48, f'<g transform="translate(-906 -224)">{feather_vase(room)}</g>')
-    room.piece("ringbox", 56, 30, f'<g transform="translate(-244 -242)">{ring_box(room)}</g>')
+    room.piece("ringbox", 56, 30, f'<g transform="translate(-200 -242)">{ring_box(room)}</g>')
     room.piece("trunk", 154, 84, f'<g transform="translate(-22 -430)">{trunk(room)}</g>')
     room.write()
 
