@@ -27,7 +27,7 @@ def night_window(room):
     x, y, w, h = 894, 100, 104, 190
     view = (f'<circle cx="{x+30}" cy="{y+40}" r="1.2" fill="#e8ecff"/><circle cx="{x+80}" cy="{y+70}" r="1" fill="#e8ecff"/>'
             f'<path d="M{x} {y+h-30} Q{x+50} {y+h-60} {x+w} {y+h-40} V{y+h} H{x} Z" fill="#0a1020"/>'
-            f'<ellipse cx="{x+56}" cy="{y+h-30}" rx="52" ry="40" fill="#e8c070" opacity="0.22"/>'
+            f'<circle cx="{x+90}" cy="{y+64}" r="12" fill="#e8c070" opacity="0.25"/>'
             f'<path d="M{x+90} {y+h} V{y+70}" stroke="#1a1a22" stroke-width="3"/>'
             f'<path d="M{x+84} {y+70} h12 l-2 -12 h-8 Z" fill="#ffe0a0"/>'
             f'<rect x="{x}" y="{y+h-14}" width="{w}" height="14" fill="#3a3a44"/>')
@@ -62,12 +62,14 @@ def study_door(room):
 
 
 def wall_props(room):
-    """The hooks the kite hangs from, the barometer."""
+    """The hook the kite hangs from; his late wife's silhouette on its cord below the sconce."""
+    gilt = room.grad("t_brass", [(0, "#6e430d"), (0.4, "#f2cf6e"), (1, "#6e430d")], x2=1, y2=0)
     return (study_door(room)
             + kit.brass_hook(631, 128, 10)
-            # The barometer beside the window.
-            + '<rect x="846" y="120" width="20" height="140" rx="10" fill="#5e3b25"/><circle cx="856" cy="150" r="14" fill="#e8dcc0" stroke="#b08a3e" stroke-width="3"/>'
-            + '<path d="M856 150 L864 142" stroke="#2a1a10" stroke-width="1.5"/>')
+            + '<path d="M393 188 L404 166 L415 188" stroke="#5c3f14" stroke-width="1.2" fill="none"/><circle cx="404" cy="166" r="2" fill="#b08a3e"/>'
+            + f'<ellipse cx="404" cy="208" rx="14" ry="20" fill="{gilt}"/><ellipse cx="404" cy="208" rx="10.5" ry="16" fill="#ecdfc2"/>'
+            + '<path d="M402 222 Q396 214 400 208 Q397 204 399 200 Q400 193 406 193 Q410 195 409 200 L411 203 L409 205 Q411 210 408 212 '
+              'Q412 216 412 222 Z" fill="#1a0c06"/>')
 
 
 def desk(room):
@@ -261,6 +263,14 @@ def basket(room):
                       '<rect x="16" y="22" width="8" height="8" rx="1" fill="#d8a848"/><circle cx="20" cy="26" r="1.3" fill="#2a1a10"/>')
 
 
+def drawer_front(room):
+    """The front board of the cash drawer flung on the rug, standing up in front of what spilled."""
+    wood = room.grad("t_drawer", [(0, "#5e3b25"), (1, "#2a1408")])
+    return room.piece("drawer_front", 104, 34, f'<path d="M6 18 L100 4 L101 18 L8 32 Z" fill="{wood}"/>'
+                      '<path d="M6 18 L100 4" stroke="#8a5a34" stroke-width="1.5"/>'
+                      '<circle cx="52" cy="19" r="2.6" fill="#d8a848"/>')
+
+
 def main():
     room = kit.Room(17)
     room_picture(room)
@@ -270,6 +280,7 @@ def main():
     basket(room)
     footstool(room)
     scarf(room)
+    drawer_front(room)
     room.write()
 
 
