@@ -46,13 +46,18 @@ def walls(room):
 
 def west_window(room):
     x, y, w, h = 58, 118, 132, 214
-    view = (f'<ellipse cx="{x + 50}" cy="{y + h - 70}" rx="70" ry="26" fill="#ffd890" fill-opacity="0.55"/>'
-            + path(f"M{x} {y + h - 62} q14 -12 26 -4 q10 -16 24 -6 q16 -10 30 2 q18 -8 30 0 q12 -6 22 2 V{y + h - 44} H{x} Z", "#3a2a38")
-            + rect(x, y + h - 44, w, 44, "#c89a8a")
+    sunset = room.grad("bed_sunset", [(0, "#c87a6a"), (0.45, "#f4b070"), (0.8, "#ffd890"), (1, "#fff0c0")])
+    # The sun going down behind the hills, low and bright enough to lay its shaft across the bed.
+    view = (rect(x, y, w, h, sunset)
+            + kit.glow(room, x + 60, y + h - 76, 90, 70, "#fff4d0", 0.9, id_="bed_sun")
+            + f'<circle cx="{x + 60}" cy="{y + h - 74}" r="15" fill="#fff8e0"/>'
+            + f'<ellipse cx="{x + 50}" cy="{y + h - 70}" rx="70" ry="26" fill="#ffd890" fill-opacity="0.55"/>'
+            + path(f"M{x} {y + h - 62} q14 -12 26 -4 q10 -16 24 -6 q16 -10 30 2 q18 -8 30 0 q12 -6 22 2 V{y + h - 44} H{x} Z", "#6a4a48")
+            + rect(x, y + h - 44, w, 44, "#d8a88a")
             + path(f"M{x + 10} {y + h - 34} h50 M{x + 30} {y + h - 22} h70 M{x + 14} {y + h - 10} h40", "none",
                    'stroke="#ffe8c0" stroke-width="2" stroke-opacity="0.7"')
             + path(f"M{x + w - 30} {y + h - 44} l-18 0 l14 -14 l-10 0 l12 -14 l-8 0 l10 -16 l10 16 l-8 0 l12 14 l-10 0 l14 14 Z",
-                   "#2a1e2a"))
+                   "#4a3438"))
     out = [kit.glow(room, x + w / 2, y + h / 2, 260, 230, SUN, 0.45, id_="bed_window_glow"),
            kit.window(room, x, y, w, h, sky="dusk", frame="#e8dcc4", sill="#d8ccb0", cols=2, rows=3, view=view),
            kit.curtains(room, x, y, w, h, [(0, ROSE_DARK), (0.3, ROSE), (0.6, ROSE_DARK), (1, "#8a3444")],
@@ -173,11 +178,12 @@ def dressing_table(room):
     # A silver-backed brush, a comb and a powder bowl on the runner.
     out.append(rect(884, 324, 28, 7, "#b8b8c0", 'rx="3"') + rect(860, 326, 24, 3, "#8a8a92"))
     out.append(path("M956 330 h22 v-3 h-22 Z", "#6a4a2a") + "".join(rect(958 + i * 3, 322, 1.4, 6, "#6a4a2a") for i in range(7)))
-    # A jewel box with its lid up, and a pin cushion.
-    out.append(rect(918, 312, 30, 18, "#3a2a5a", 'rx="2"') + path("M918 312 L924 296 H954 L948 312 Z", "#4a3a6a")
-               + rect(920, 314, 26, 4, "#e3c47c"))
-    out.append(f'<ellipse cx="830" cy="326" rx="10" ry="6" fill="#8a3444"/>'
-               + "".join(f'<circle cx="{x}" cy="{y}" r="1.4" fill="#e8e8e8"/>' for x, y in ((826, 321), (832, 320), (836, 324))))
+    # A fat pin cushion on a brass foot, pins stuck in its crown.
+    out.append(rect(920, 322, 42, 9, "#b08a3e", 'rx="2"') + rect(920, 322, 42, 2, "#e3c47c")
+               + ellipse(941, 319, 22, 9, "#8a3444") + ellipse(936, 315, 12, 4, "#b85a68", 'fill-opacity="0.7"')
+               + "".join(path(f"M{x} {y} l{dx} -7", "none", 'stroke="#e8e8e8" stroke-width="0.9"')
+                         + f'<circle cx="{x + dx}" cy="{y - 7}" r="1.4" fill="{c}"/>'
+                         for x, y, dx, c in ((926, 316, -3, "#e8e8e8"), (956, 315, 3, "#3a5a8a"), (948, 312, 1, "#e3c47c"))))
     # The stool tucked under it.
     out.append(path("M840 404 Q880 396 920 404 V414 H840 Z", "#8a3444") + rect(846, 414, 6, 18, MAHOGANY)
                + rect(908, 414, 6, 18, MAHOGANY))
@@ -199,7 +205,9 @@ def wall_things(room):
            # a copper warming pan hung on the wall beyond the bed
            path("M764 188 L768 250", "none", 'stroke="#4a2a18" stroke-width="5" stroke-linecap="round"')
            + '<ellipse cx="770" cy="268" rx="20" ry="17" fill="#a8582a"/><ellipse cx="766" cy="264" rx="11" ry="8" fill="#e89a5a" fill-opacity="0.6"/>'
-           + '<circle cx="764" cy="186" r="2.4" fill="#1a1008"/>',
+           # its leather loop over a brass peg in the wall
+           + path("M760 192 Q756 178 764 176 Q772 178 768 192", "none", 'stroke="#3a1e10" stroke-width="2"')
+           + '<circle cx="764" cy="178" r="4.5" fill="#b08a3e"/><circle cx="763" cy="177" r="2" fill="#f0d088"/>',
            # a sampler worked by the lady as a girl
            kit.picture_frame(176, 80, 40, 30, "#b08a3e", "#e8dcc0",
                              '<path d="M184 96 h24 M184 102 h18" stroke="#8a3444" stroke-width="2"/>')]
