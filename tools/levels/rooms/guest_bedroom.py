@@ -47,8 +47,12 @@ def bed(room):
             + "".join(f'<path d="M{x} 366 L{x + (x - 380) * 0.14} 456" stroke="#f0d0c8" stroke-width="1.5" opacity="0.5"/>' for x in range(260, 520, 40))
             + '<path d="M300 358 q60 20 130 4 q30 -6 60 10" stroke="#6a2a34" stroke-width="2" fill="none" opacity="0.6"/>'
             + rect(212, 456, 336, 10, MAHOGANY_DARK)
-            # The sleeping mask's elastic looped over the right post's neck, the mask hanging from it.
-            + '<path d="M506 232 Q508 212 525 209 Q542 212 544 232" stroke="#2a2040" stroke-width="2.2" fill="none"/>')
+            # The sleeping mask hangs by its elastic from the right post's neck: pulled taut from
+            # behind the post, one strand wrapped round the front just under the knob.
+            + '<path d="M507 233 L519 212 M531 212 L543 233" stroke="#2a2040" stroke-width="2.2" fill="none" stroke-linecap="round"/>'
+            + '<path d="M517.5 210 Q525 215 532.5 210" stroke="#3a2e58" stroke-width="2.6" fill="none"/>'
+            + '<path d="M519 209.4 Q525 213 531 209.4" stroke="#8d7bc4" stroke-width="0.8" fill="none" opacity="0.7"/>'
+            + '<path d="M518 214 Q525 218 532 214" stroke="#1a0a06" stroke-width="1.4" fill="none" opacity="0.4"/>')
 
 
 def wash_stand(room):
@@ -124,12 +128,18 @@ def extras(room):
     # from the second peg.
     out.append(rect(188, 150, 56, 8, MAHOGANY) + f'<path d="M196 158 l6 10 M236 158 l-6 10" stroke="{MAHOGANY_DARK}" stroke-width="3"/>'
                + '<path d="M206 162 q-16 10 -14 60 l10 70 h30 l6 -70 q2 -50 -14 -60 Z" fill="#2a2a34"/>'
-               + rect(162, 180, 20, 5, MAHOGANY, 'rx="2"') + rect(168, 184, 5, 6, MAHOGANY_DARK))
+               + rect(158, 172, 28, 12, MAHOGANY, 'rx="2"') + rect(158, 182, 28, 2, MAHOGANY_DARK)
+               + '<circle cx="162" cy="178" r="1.6" fill="#b08a3e"/><circle cx="182" cy="178" r="1.6" fill="#b08a3e"/>'
+               + rect(168, 180, 6, 9, MAHOGANY_DARK, 'rx="2"') + '<circle cx="171" cy="189" r="3.2" fill="#8a4a30"/>')
     # The spider's thread from the cornice.
     out.append('<path d="M470 54 V100" stroke="#f4eede" stroke-width="0.8" opacity="0.8"/>')
     # On the chest: a hairbrush, a photograph in a frame.
     out.append(rect(660, 326, 16, 10, "#6a3a1e", 'rx="3"') + rect(676, 330, 14, 3, "#6a3a1e")
-               + rect(690, 314, 18, 22, "#b08a3e") + rect(693, 317, 12, 16, "#8a8070"))
+)
+    # The open jewel box's lid, leaning back, its velvet lining showing behind the ring.
+    out.append('<path d="M668 328 L672 306 H712 L716 328 Z" fill="#4a1c12"/>'
+               '<path d="M671 326 L674 309 H710 L713 326 Z" fill="#7a2a36"/>'
+               '<path d="M674 312 H710" stroke="#a84a56" stroke-width="1" opacity="0.6"/>')
     # At the wash-stand: a slop pail, a razor strop on its hook, a shaving glass.
     out.append('<path d="M190 440 l-4 -32 h32 l-4 32 Z" fill="#c8ccd0"/><path d="M188 410 q16 -14 30 0" stroke="#8a8a8a" stroke-width="2" fill="none"/>'
                + rect(24, 296, 6, 42, "#5a3a1e") + '<circle cx="27" cy="294" r="2.5" fill="#b08a3e"/>'
@@ -176,9 +186,14 @@ def jug(room):
 
 
 def eiderdown(room):
-    quilt = room.grad("gb_quilt2", [(0, "#d88a8a"), (1, "#9a4a54")])
-    return (f'<path d="M0 30 Q30 4 70 12 Q100 0 120 20 Q110 40 80 44 Q40 52 0 44 Z" fill="{quilt}"/>'
-            '<path d="M20 30 Q60 16 100 22" stroke="#f0d0c8" stroke-width="1.5" fill="none" opacity="0.6"/>')
+    """The eiderdown's corner thrown back across the bed: a soft fold, its channels stitched."""
+    quilt = room.grad("gb_quilt2", [(0, "#e09a98"), (0.55, "#b8646c"), (1, "#8a3a44")])
+    fold = "M0 20 Q2 10 16 10 Q60 14 110 8 Q122 8 122 20 L118 40 Q100 46 60 44 Q24 44 4 42 Z"
+    stitches = "".join(f'<path d="M{x} {11 + abs(x - 60) * 0.02} Q{x + 3} 28 {x} 43" stroke="#f0d0c8" stroke-width="1.2" fill="none" opacity="0.55"/>'
+                       for x in (24, 44, 64, 84, 104))
+    return (f'<path d="{fold}" fill="{quilt}"/>' + stitches
+            + '<path d="M6 13 Q60 17 116 11" stroke="#fbe4dc" stroke-width="2" fill="none" opacity="0.7"/>'
+            + '<path d="M6 41 Q60 46 116 39" stroke="#5a1e28" stroke-width="2" fill="none" opacity="0.5"/>')
 
 
 def vase(room):
@@ -232,10 +247,11 @@ def chamberstick(room):
 
 
 def trinket_box(room):
-    """A little walnut trinket box on the chest, its brass clasp catching the dawn."""
+    """The open walnut jewel box on the chest, the ring standing in its velvet slot."""
     wood = room.grad("gb_box", [(0, MAHOGANY_DARK), (0.6, MAHOGANY), (1, MAHOGANY_LIGHT)], x2=1, y2=0)
-    return (rect(0, 4, 34, 12, wood, 'rx="1.5"') + rect(0, 1, 34, 5, MAHOGANY_LIGHT, 'rx="1.5"')
-            + '<path d="M3 8 H31" stroke="#2e100a" stroke-width="0.8"/>' + rect(15, 6, 4, 5, "#e8c060", 'rx="1"'))
+    return (rect(0, 0, 48, 4, "#5a1a24", 'rx="1"') + rect(0, 3, 48, 13, wood, 'rx="1.5"')
+            + rect(0, 2.5, 48, 1.6, MAHOGANY_LIGHT) + '<path d="M3 12 H45" stroke="#2e100a" stroke-width="0.8"/>'
+            + rect(22, 4, 4, 5, "#e8c060", 'rx="1"'))
 
 
 def main():
@@ -251,7 +267,7 @@ def main():
     room.piece("geranium", 30, 36, geranium(room))
     room.piece("ottoman", 96, 48, ottoman(room))
     room.piece("chamberstick", 36, 46, chamberstick(room))
-    room.piece("trinket_box", 34, 16, trinket_box(room))
+    room.piece("trinket_box", 48, 16, trinket_box(room))
     # Faded shapes fade by fill or stroke, not as layers of their own: the same look, drawn faster.
     room.flatten_opacity()
     room.write()
