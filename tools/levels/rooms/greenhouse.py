@@ -40,9 +40,9 @@ def pot(cx, base, w, h, fill=TERRACOTTA):
 
 
 def nail(x, y):
-    """A wrought nail in the bench's backboard, lit from above."""
-    return (ellipse(x + 1, y + 1.5, 3, 3, "#1e140a", 'opacity="0.5"') + ellipse(x, y, 3, 3, "#3a3430")
-            + ellipse(x - 0.8, y - 0.9, 1.2, 1.1, "#a8a8a0"))
+    """A wrought nail driven into the bench's backboard, its head catching the light."""
+    return (ellipse(x + 1.5, y + 2, 4, 3.5, "#1e140a", 'opacity="0.55"') + ellipse(x, y, 3.6, 3.6, "#5a544c")
+            + ellipse(x - 1, y - 1.1, 1.6, 1.4, "#d8d8cc"))
 
 
 def potted(cx, base, kind, seed):
@@ -192,26 +192,34 @@ def potting_bench(room):
             path("M780 264 l12 40 M800 264 l-12 40", "none", 'stroke="#5a5e58" stroke-width="3"') + ellipse(790, 298, 5, 5, "#5a5e58"),
             ellipse(850, 290, 16, 14, "none", 'stroke="#d8c080" stroke-width="5"'),
             path("M950 262 l6 44", "none", 'stroke="#b89868" stroke-width="5" stroke-linecap="round"'),
-            nail(908, 268)]  # the key hangs on it by its bow
+            nail(908, 263)]  # the key hangs on it by its bow
     # on the top: a seed tray of seedlings, a ball of twine, labels
     out += [rect(900, 326, 70, 14, "#8a6a44") + "".join(leaf(x, 326, 8, -90, LEAF_LIGHT) for x in range(906, 968, 7)),
             ellipse(880, 334, 8, 7, "#d8c080"),
             "".join(rect(990 + i * 5, 322, 3, 18, "#f0ece0") for i in range(3))]
     # beneath: a slatted bin of potting compost, spare pots
-    out += [rect(696, 404, 108, 48, "#7a5a38"), rect(700, 396, 100, 12, "#4a3420", 'rx="3"'),
-            path("M702 398 Q730 388 752 396 Q776 388 798 398", "#3a2a1a"),
-            "".join(rect(696, y, 108, 3, "#5a4026") for y in (418, 432, 446)),
-            rect(696, 404, 6, 48, "#5a4026"), rect(798, 404, 6, 48, "#5a4026"),
-            path("M740 398 l4 -16 l6 16", "#c0a070"),  # a scoop left in the compost
-            pot(940, 452, 34, 26, "#a85a34"), pot(980, 452, 26, 20)]
+    out += [compost_bin(room), pot(940, 452, 34, 26, "#a85a34"), pot(980, 452, 26, 20)]
+    return "".join(out)
+
+
+def compost_bin(room):
+    """An open slatted bin of potting compost under the bench, heaped, a trowel thrust in."""
+    slats = room.grad("g_bin", [(0, "#a8825a"), (1, "#6a4c2e")])
+    out = [path("M700 404 Q716 380 740 384 Q760 372 780 382 Q796 386 800 404 Z", "#3a2616"),  # the heap
+           "".join(ellipse(x, y, 2, 1.5, "#5a3e26") for x, y in ((716, 396), (734, 390), (758, 384), (776, 392), (748, 398)))]
+    # the trowel: a steel blade in the heap, its turned handle up
+    out += [path("M752 392 L746 372 Q752 366 758 372 Z", "#9aa09a"), rect(750, 352, 5, 20, "#b07a48", 'rx="2"')]
+    out += [rect(696, 404, 108, 48, slats), rect(696, 402, 108, 5, "#c8a070", 'rx="1.5"'),
+            "".join(path(f"M696 {y} H804", "none", 'stroke="#4a3420" stroke-width="1.5"') for y in (418, 432, 446)),
+            rect(696, 404, 7, 48, "#5a4026"), rect(797, 404, 7, 48, "#5a4026")]
     return "".join(out)
 
 
 def canna(room):
     """A banana-leaved canna in a big pot on the bench's far end: the ladybird's leaf."""
-    return (pot(960, 340, 44, 36, "#b86038")
-            + "".join(leaf(960, 300, ln, a, c) for ln, a, c in ((90, -120, LEAF_DARK), (100, -95, LEAF), (84, -70, "#3a7a34"),
-                                                                 (70, -145, LEAF), (70, -40, LEAF_DARK)))
+    return (pot(962, 340, 58, 44, "#b86038")
+            + "".join(leaf(962, 296, ln, a, c) for ln, a, c in ((96, -120, LEAF_DARK), (110, -95, LEAF), (92, -70, "#3a7a34"),
+                                                                 (80, -145, LEAF), (78, -40, LEAF_DARK)))
             + ellipse(950, 200, 6, 8, "#e8582a") + ellipse(962, 194, 6, 8, "#f07a30"))
 
 
@@ -279,12 +287,12 @@ def canes(room):
 def web():
     """A spider's web strung in the corner of a pane."""
     cx, cy = 352, 150
-    spokes = "".join(path(f"M{cx} {cy} L{fmt(kit.polar(cx, cy, 58, a)[0])} {fmt(kit.polar(cx, cy, 58, a)[1])}", "none",
+    spokes = "".join(path(f"M{cx} {cy} L{fmt(kit.polar(cx, cy, 74, a)[0])} {fmt(kit.polar(cx, cy, 74, a)[1])}", "none",
                           'stroke="#ffffff" stroke-width="1.2" opacity="0.85"') for a in (95, 115, 135, 155, 175))
     rings = "".join(path(f"M{fmt(kit.polar(cx, cy, r, 95)[0])} {fmt(kit.polar(cx, cy, r, 95)[1])} "
                          f"Q{fmt(kit.polar(cx, cy, r * 0.8, 135)[0])} {fmt(kit.polar(cx, cy, r * 0.8, 135)[1])} "
                          f"{fmt(kit.polar(cx, cy, r, 175)[0])} {fmt(kit.polar(cx, cy, r, 175)[1])}", "none",
-                         'stroke="#ffffff" stroke-width="1" opacity="0.8"') for r in (14, 26, 38, 50))
+                         'stroke="#ffffff" stroke-width="1" opacity="0.8"') for r in (12, 24, 36, 48, 60, 70))
     return spokes + rings
 
 
@@ -301,9 +309,12 @@ def boot_prints():
 def floor_props(room):
     """On the tiles: a coiled hose, a trug of cuttings, fallen leaves, a hand barrow."""
     rng = random.Random(3)
-    out = [ellipse(860, 478, 30, 9, "none", 'stroke="#3a5a3a" stroke-width="4"'),
-           ellipse(860, 476, 22, 6, "none", 'stroke="#3a5a3a" stroke-width="4"'),
-           path("M888 478 Q910 490 930 486", "none", 'stroke="#3a5a3a" stroke-width="4"'),
+    hose = 'stroke="#5a9a58" stroke-width="5"'
+    shine = 'stroke="#b8e0a8" stroke-width="1.2" opacity="0.7"'
+    out = [ellipse(860, 480, 32, 10, "none", hose), ellipse(860, 477, 24, 7, "none", hose), ellipse(860, 474, 16, 4.5, "none", hose),
+           ellipse(860, 478, 32, 10, "none", shine), ellipse(860, 475, 24, 7, "none", shine),
+           path("M890 482 Q912 494 934 488", "none", hose),
+           rect(932, 484, 12, 7, "#c8a040", 'rx="2"') + rect(942, 485, 4, 5, "#8a6a24"),  # its brass rose
            trug(room)]
     out += [leaf(rng.randint(300, 980), rng.randint(440, 506), 8, rng.randint(0, 360), rng.choice(("#8a9a3a", "#b88a3a", "#6a8a3a")))
             for _ in range(14)]
