@@ -249,7 +249,7 @@ def hooks_and_clutter():
     # The nail the cellar key hangs from.
     out.append('<circle cx="458" cy="296" r="2.2" fill="#1a1a1a"/>')
     # Corks and a bung on the flags.
-    out += [f'<ellipse cx="{x}" cy="{y}" rx="5" ry="3" fill="#b08a5a"/>' for x, y in ((540, 492), (556, 498), (690, 470))]
+    out += [f'<ellipse cx="{x}" cy="{y}" rx="5" ry="3" fill="#b08a5a"/>' for x, y in ((600, 468), (616, 476), (690, 470))]
     # A broom in the corner by the casks.
     out.append('<path d="M790 180 L800 420" stroke="#7a5a38" stroke-width="4"/><path d="M788 412 L812 412 L820 452 L784 452 Z" fill="#a08a50"/>')
     # Cobwebs in the vault's corners and across the window.
@@ -288,6 +288,7 @@ def cellar():
     room.piece("ladder", 76, 330, ladder())
     room.piece("apron", 32, 96, apron())
     room.piece("crock", 32, 46, crock(16, 46, 40))
+    room.piece("mortar", 48, 16, mortar())
     room.write()
     write_object("room_18_pail", pail())
 
@@ -300,7 +301,7 @@ def light(room):
     shadows = (kit.cast_shadow(room, 322, 418, 468, 90, 18, 0.45)    # the tasting cask
                + kit.cast_shadow(room, 232, 312, 490, 60, 10, 0.4)   # the demijohn and crocks
                + kit.cast_shadow(room, 640, 790, 486, 70, 14, 0.45)  # the pulled rack
-               + kit.cast_shadow(room, 464, 496, 462, 30, 8, 0.4))   # the fallen brick's place
+               + kit.cast_shadow(room, 512, 550, 494, 24, 6, 0.4))   # the fallen brick
     # The dawn through the grating lands on the flags before the cask: a pale barred patch.
     shaft = kit.beam(room, (300, 172), (424, 172), (540, 470), (360, 470), LIGHT, 0.12)
     patch = ('<path d="M362 470 L536 470 L568 518 L368 518 Z" fill="#c8d8f0" opacity="0.12"/>'
@@ -333,6 +334,18 @@ def straw():
     for _ in range(40):
         x, y = rng.uniform(10, 100), rng.uniform(12, 34)
         out.append(f'<path d="M{fmt(x)} {fmt(y)} l{fmt(rng.uniform(-12, 12))} {fmt(rng.uniform(-6, 4))}" stroke="#e0c878" stroke-width="1.2"/>')
+    return "".join(out)
+
+
+def mortar():
+    """Lumps of old mortar and a broken half-brick that came away with the loose brick."""
+    rng = random.Random(8)
+    out = []
+    for _ in range(7):
+        x, y, r = rng.uniform(4, 44), rng.uniform(9, 13), rng.uniform(2.5, 4.5)
+        out.append(poly([(x - r, y + 2), (x - r * 0.6, y - r * 0.7), (x + r * 0.5, y - r), (x + r, y + 1), (x, y + 3)],
+                        rng.choice(("#8a8276", "#a09888", "#6e675e"))))
+    out.append(poly([(26, 15), (27, 6), (40, 5), (44, 14)], "#8a4630") + poly([(27, 6), (40, 5), (41, 8), (28, 9)], "#b0654a"))
     return "".join(out)
 
 
