@@ -64,8 +64,7 @@ def sill_things(room):
 
 
 def sun_on_floor(room):
-    return (kit.beam(room, (74, 326), (200, 326), (560, 617), (200, 617), SUN, 0.34)
-            + kit.beam(room, (200, 110), (206, 316), (470, 330), (460, 210), SUN, 0.14))
+    return kit.beam(room, (74, 326), (200, 326), (560, 617), (200, 617), SUN, 0.34)
 
 
 def medicine_cupboard(room):
@@ -127,7 +126,8 @@ def dressing_table(room):
             + '<circle cx="600" cy="313" r="1.5" fill="#2a4a8a"/><circle cx="607" cy="312" r="1.5" fill="#e3c47c"/><circle cx="614" cy="314" r="1.5" fill="#2a6a3a"/>'
             + rect(584, 322, 14, 9, gilt, 'rx="2"') + rect(586, 318, 10, 5, "#a04a5a", 'rx="2"')
             + f'<ellipse cx="494" cy="330" rx="11" ry="4" fill="{gilt}"/><path d="M504 331 L530 334" stroke="#c8962e" stroke-width="3.5" stroke-linecap="round"/>'
-            + '<ellipse cx="540" cy="342" rx="22" ry="4.5" fill="#3a2a4a"/><ellipse cx="540" cy="341" rx="18" ry="3" fill="#5a4a6a"/>')
+            # a white china tray at the front of the top, where the toothbrush lies
+            + '<ellipse cx="548" cy="339" rx="30" ry="4.6" fill="#c8c0b4"/><ellipse cx="548" cy="338" rx="27" ry="3.4" fill="#fbf8f2"/>')
 
 
 def washstand(room):
@@ -371,7 +371,7 @@ def stand_front(room):
 
 
 def inkwell(room):
-    """A cut-glass inkwell on the chest, the pen stood in it."""
+    """A cut-glass inkwell on the chest, the pen laid on the letter behind it."""
     return room.piece("inkwell", 26, 20, '<path d="M3 6 H23 L22 19 H4 Z" fill="#2a3450"/>'
                       '<path d="M6 8 L8 18 M12 8 V18 M18 8 L17 18" stroke="#8aa0c8" stroke-width="1.2" stroke-opacity="0.7"/>'
                       '<rect x="2" y="3" width="22" height="4" rx="1.5" fill="#c8a050"/><rect x="2" y="18" width="22" height="2" rx="1" fill="#8a6a2a"/>')
