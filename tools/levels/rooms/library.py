@@ -83,6 +83,7 @@ def open_window(room):
               f'<path d="M{x - 40} {fmt(ty - 40)} Q{x - 12} {fmt(ty - 8)} {x - 6} {fmt(ty)} M{x - 38} {fmt(ty + 44)} Q{x - 12} {fmt(ty + 10)} {x - 6} {fmt(ty)}" '
               'stroke="#3a2a1a" stroke-width="1.2" fill="none" opacity="0.5"/>',
               f'<path d="M{x - 32} {fmt(ty)} Q{x - 14} {fmt(ty + 7)} {x - 2} {fmt(ty - 4)}" stroke="#c8a060" stroke-width="3.5" fill="none"/>')
+    room.back(right_drape(room))
 
 
 def case(room, x0, y0, x1, y1, seed):
@@ -263,18 +264,20 @@ def book_stack(room):
             + rect(692, 374, 40, 10, "#2c3050", 'rx="1"') + rect(732, 376, 2, 8, "#ece2c8"))
 
 
-def curtain_hem(room):
-    """The right drape slipped from its tie-back and falling loose to the window seat, its
-    hem stirred by the draught from the open casement (a foreground piece)."""
+def right_drape(room):
+    """The right drape below its tie-back: gathered at the cord, then falling in loose folds
+    behind the window seat, its hem stirred by the draught from the open casement."""
     fill = room.grad("lib_hem", [(0, "#3a2a1a"), (0.25, "#9a8a5e"), (0.5, "#5e4e30"), (0.75, "#8a7a52"), (1, "#3a2a1a")],
                      x2=1, y2=0)
-    return (f'<path d="M616 206 H662 V392 Q640 398 620 392 Q604 396 592 390 Q598 350 606 300 Q610 250 616 206 Z" fill="{fill}"/>'
-            '<path d="M628 208 Q622 300 606 390 M644 208 Q640 300 632 394 M654 208 V392" stroke="#2a1e10" stroke-width="1.5" '
-            'fill="none" stroke-opacity="0.45"/>'
-            '<path d="M592 390 Q604 396 620 392 Q640 398 662 392" stroke="#c8a060" stroke-width="2.5" fill="none"/>'
-            # The loose tie-back cord hanging from its hook.
-            '<path d="M662 214 Q650 236 656 262" stroke="#c8a060" stroke-width="3" fill="none"/>'
-            '<path d="M652 262 H660 L662 276 H650 Z" fill="#c8a060"/>')
+    return (f'<path d="M618 206 Q630 214 650 206 Q654 250 664 300 Q672 350 668 392 Q656 398 644 392 Q632 400 620 393 '
+            'Q608 398 598 392 Q600 340 610 290 Q618 246 618 206 Z" fill="' + fill + '"/>'
+            '<path d="M626 214 Q618 300 606 390 M636 214 Q634 300 632 394 M646 212 Q652 300 656 392" stroke="#2a1e10" '
+            'stroke-width="1.5" fill="none" stroke-opacity="0.45"/>'
+            '<path d="M598 392 Q608 398 620 393 Q632 400 644 392 Q656 398 668 392" stroke="#c8a060" stroke-width="2.5" fill="none"/>'
+            # The tie-back cord wrapped round the gathered cloth, its tassel hanging from the knot.
+            '<path d="M612 208 Q634 220 656 206" stroke="#c8a060" stroke-width="3.5" fill="none"/>'
+            '<path d="M650 212 Q652 226 650 236" stroke="#c8a060" stroke-width="2" fill="none"/>'
+            '<path d="M646 236 H654 L656 250 H644 Z" fill="#c8a060"/>')
 
 
 def desk_chair(room):
@@ -314,7 +317,11 @@ def decor(room):
     room.furniture(rect(318, 206, 40, 8, marble), rect(324, 214, 28, 120, marble), rect(316, 330, 44, 10, marble),
                    f'<path d="M322 206 Q320 184 338 180 Q356 184 354 206 Z" fill="{marble}"/>',
                    f'<ellipse cx="338" cy="166" rx="12" ry="15" fill="{marble}"/>',
-                   '<path d="M330 160 Q338 150 348 160" stroke="#8a867a" stroke-width="2" fill="none"/>')
+                   # Curled hair, brows, the nose turned to the window, the mouth.
+                   '<path d="M326 164 Q324 148 338 150 Q352 148 350 162 Q346 154 338 155 Q330 155 326 164 Z" fill="#b8b4a8"/>',
+                   '<path d="M331 163 Q334 161 337 163 M340 163 Q343 161 346 163" stroke="#8a867a" stroke-width="1.3" fill="none"/>',
+                   '<path d="M339 164 L342 172 L338 173" stroke="#8a867a" stroke-width="1.2" fill="none"/>',
+                   '<path d="M334 177 Q338 179 342 177" stroke="#8a867a" stroke-width="1.2" fill="none"/>')
     # A plaster roundel of a poet's profile over the window, unframed.
     plaster = room.rgrad("lib_plaster", [(0, "#f0ebe0"), (1, "#b0aa98")], cx=0.4, cy=0.35)
     room.back(f'<circle cx="506" cy="57" r="15" fill="{plaster}"/>',
@@ -322,12 +329,16 @@ def decor(room):
               '<path d="M502 68 Q499 61 503 57 Q500 51 506 47 Q513 47 513 54 L516 58 L512 59 Q513 65 509 68 Z" '
               'fill="#d8d2c2" stroke="#9a9482" stroke-width="0.8"/>')
     # The stuffed bat's walnut stand on the left case's top shelf, and its shadow on the calf spines.
-    room.back('<ellipse cx="174" cy="122" rx="20" ry="13" fill="#000" fill-opacity="0.3"/>',
-              rect(148, 136, 36, 10, "#4e2e16", 'rx="1"'), rect(148, 136, 36, 2, OAK_LIGHT, 'fill-opacity="0.7"'),
+    room.back(rect(148, 136, 36, 10, "#4e2e16", 'rx="1"'), rect(148, 136, 36, 2, OAK_LIGHT, 'fill-opacity="0.7"'),
               rect(164, 128, 4, 8, "url(#kit_brass)"))
-    # Busts and urns along the case tops, a clock on the left case.
-    room.back('<path d="M700 80 Q700 60 714 58 Q728 60 728 80 Z" fill="#8a7a5a"/>',
-              '<path d="M980 80 Q976 60 990 54 Q1004 60 1000 80 Z" fill="#6a5a3a"/>')
+    # A small plaster bust and a bronze urn along the right case's top.
+    room.back(f'<path d="M702 80 Q702 70 714 68 Q726 70 726 80 Z" fill="{marble}"/>', rect(708, 64, 12, 6, marble),
+              f'<ellipse cx="714" cy="56" rx="7" ry="9" fill="{marble}"/>',
+              '<path d="M707 52 Q714 44 721 52" stroke="#8a867a" stroke-width="1.5" fill="none"/>',
+              '<path d="M720 56 l3 3 l-3 1" stroke="#8a867a" stroke-width="1" fill="none"/>',
+              '<path d="M982 80 L984 76 H996 L998 80 Z M986 76 Q976 66 984 56 H996 Q1004 66 994 76 Z" fill="#6a5a3a"/>',
+              rect(982, 52, 16, 4, "#8a7a5a", 'rx="1"'),
+              '<path d="M984 60 Q976 58 980 66 M996 60 Q1004 58 1000 66" stroke="#6a5a3a" stroke-width="2" fill="none"/>')
     # Library steps, a footstool and a stack of folios on the floor.
     room.furniture(rect(470, 476, 56, 26, OAK, 'rx="3"'), rect(476, 468, 44, 10, "#6a2a22", 'rx="3"'),
                    kit.floor_shadow(498, 504, 34, 4, 0.4))
@@ -399,7 +410,6 @@ def main():
     room.piece("ladder", 110, 436, f'<g transform="translate(-894 -78)">{ladder(room)}</g>')
     room.piece("books", 58, 40, f'<g transform="translate(-690 -372)">{book_stack(room)}</g>')
     room.piece("bowl", 62, 40, f'<g transform="translate(-638 -370)">{bowl_front(room)}</g>')
-    room.piece("hem", 74, 196, f'<g transform="translate(-590 -202)">{curtain_hem(room)}</g>')
     room.piece("lamp", 76, 70, f'<g transform="translate(-826 -344)">{reading_lamp(room)}</g>')
     room.piece("basket", 38, 44, f'<g transform="translate(-608 -468)">{basket(room)}</g>')
     room.piece("chair", 112, 100, f'<g transform="translate(-712 -412)">{desk_chair(room)}</g>')
