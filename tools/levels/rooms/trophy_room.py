@@ -106,8 +106,8 @@ def trophy_case(room):
     for cx, sy in ((852, 196),):
         out.append(f'<path d="M{cx - 22} {sy} Q{cx - 24} {sy - 8} {cx - 16} {sy - 9} H{cx + 16} Q{cx + 24} {sy - 8} {cx + 22} {sy} Z" fill="#5a1424"/>'
                    f'<path d="M{cx - 16} {sy - 8} H{cx + 16}" stroke="#c88a9a" stroke-width="1" opacity="0.5"/>')
-    for cx, sy in CASES:
-        out.append(case_lid(cx, sy))
+    for cx, sy, w, leather, velvet, _ in CASES:
+        out.append(case_lid(cx, sy, w, leather, velvet))
     out.append(kit.raised_panel(796, 360, 90, 86, "#4a2212", "#140a04", "#c08a5a"))
     out.append(kit.raised_panel(894, 360, 90, 86, "#4a2212", "#140a04", "#c08a5a"))
     out.append('<path d="M890 124 V350" stroke="#3a1a0e" stroke-width="5"/>')
@@ -117,32 +117,35 @@ def trophy_case(room):
     room.furniture("".join(out))
 
 
-CASES = ((912, 272), (912, 348))  # the ring's and the coin's cases: centre, shelf
+# The ring's and the coin's open cases: centre, shelf, width, leather, velvet. The ring's is a
+# broad jeweller's case in plum morocco, the coin's a narrow green one, so the two never pair up.
+CASES = ((912, 272, 54, "#1e1226", "#6a1a2e", "#2a1a32"), (912, 348, 42, "#142a1c", "#2a5a3a", "#1a3424"))
 
 
-def case_lid(cx, sy):
+def case_lid(cx, sy, w, leather, velvet):
     """An open presentation case's raised lid and velvet inside, behind what it holds."""
-    return (rect(cx - 20, sy - 40, 40, 26, "#1e1226", 'rx="3"') + rect(cx - 17, sy - 37, 34, 22, "#6a1a2e", 'rx="2"')
-            + rect(cx - 17, sy - 37, 34, 2, "#c88a9a", 'fill-opacity="0.5"')
-            + rect(cx - 20, sy - 16, 40, 4, "#4a1424"))
+    h = 26 if w < 50 else 34
+    return (rect(cx - w / 2, sy - 14 - h, w, h, leather, 'rx="3"') + rect(cx - w / 2 + 3, sy - 11 - h, w - 6, h - 4, velvet, 'rx="2"')
+            + rect(cx - w / 2 + 3, sy - 11 - h, w - 6, 2, "#e8c8b0", 'fill-opacity="0.4"')
+            + rect(cx - w / 2, sy - 16, w, 4, velvet, 'fill-opacity="0.7"'))
 
 
-def case_front(cx, sy):
+def case_front(cx, sy, w, front):
     """The front of an open presentation case, before the thing set in its slot (a foreground piece)."""
-    return (rect(cx - 20, sy - 14, 40, 14, "#2a1a32", 'rx="2"') + rect(cx - 20, sy - 14, 40, 2, "url(#kit_brass)")
+    return (rect(cx - w / 2, sy - 14, w, 14, front, 'rx="2"') + rect(cx - w / 2, sy - 14, w, 2, "url(#kit_brass)")
             + rect(cx - 3, sy - 10, 6, 4, "url(#kit_brass)", 'rx="1"'))
 
 
 def necklace_board(room):
     """A small oak board over the mantel with two brass pegs the pearls hang from."""
-    room.back(rect(536, 58, 64, 60, OAK_DARK, 'rx="4"'), rect(539, 61, 58, 54, OAK, 'rx="3"'),
-              '<path d="M540 62 H596" stroke="#b07a44" stroke-width="1.5"/>')
+    room.back(rect(584, 58, 62, 62, OAK_DARK, 'rx="4"'), rect(587, 61, 56, 56, OAK, 'rx="3"'),
+              '<path d="M588 62 H642" stroke="#b07a44" stroke-width="1.5"/>')
 
 
 def necklace_pegs(room):
     """The two brass pegs, over the necklace's ends (a foreground piece)."""
-    return ('<circle cx="553" cy="72" r="3.6" fill="url(#kit_brass)" stroke="#3a200e" stroke-width="0.8"/>'
-            '<circle cx="585" cy="72" r="3.6" fill="url(#kit_brass)" stroke="#3a200e" stroke-width="0.8"/>')
+    return ('<circle cx="599" cy="72" r="3.6" fill="url(#kit_brass)" stroke="#3a200e" stroke-width="0.8"/>'
+            '<circle cx="631" cy="72" r="3.6" fill="url(#kit_brass)" stroke="#3a200e" stroke-width="0.8"/>')
 
 
 def wall_arms(room):
@@ -154,7 +157,7 @@ def wall_arms(room):
                       for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1), (0.7, 0.7), (-0.7, 0.7), (0.7, -0.7), (-0.7, -0.7))),
               '<circle cx="289" cy="315" r="6" fill="url(#kit_brass)"/>')
     # An oak board for the arms right of the hearth, and the horn's hook by the window.
-    room.back('<circle cx="718" cy="346" r="2.5" fill="#1a0e08"/><path d="M718 346 L704 360 M718 346 L732 360" stroke="#8a7a5a" stroke-width="1"/>',
+    room.back('<circle cx="718" cy="346" r="2.5" fill="#1a0e08"/><path d="M718 346 L706 364 M718 346 L730 364" stroke="#8a7a5a" stroke-width="1.2"/>',
               # the boomerang's oak board over the mantel, the two brass pegs it rests on
               rect(410, 168, 60, 58, OAK_DARK, 'rx="4"') + rect(413, 171, 54, 52, OAK, 'rx="3"'),
               '<path d="M414 172 H466" stroke="#b07a44" stroke-width="1.5"/>',
@@ -266,7 +269,11 @@ def decor(room):
                    '<path d="M94 410 L96 398 L102 406 Z" fill="#7a3414"/>',
                    '<path d="M108 424 Q116 424 118 422 Q112 430 100 430 Z" fill="#f4ece0"/>',
                    '<circle cx="118" cy="422" r="1.8" fill="#1a0e08"/><circle cx="101" cy="417" r="1.6" fill="#1a0e08"/>',
-                   '<path d="M60 466 v-6 M84 466 v-6" stroke="#3a1a0a" stroke-width="3"/>')
+                   # its forepaws set on the plinth, and the shade it sits in
+                   '<ellipse cx="70" cy="467" rx="22" ry="2.5" fill="#1a0a04" fill-opacity="0.45"/>'
+                   '<path d="M74 466 V454 M84 466 V452" stroke="#c8642a" stroke-width="5"/>'
+                   '<ellipse cx="75" cy="464" rx="4.5" ry="2.6" fill="#f4ece0"/><ellipse cx="85" cy="464" rx="4.5" ry="2.6" fill="#f4ece0"/>'
+                   '<path d="M73 465 v1.5 M76 465 v1.5 M83 465 v1.5 M86 465 v1.5" stroke="#8a5a3a" stroke-width="0.7"/>')
     # A pot of geranium leaves on the sill; the hunting horn lies at its right-hand end.
     room.back('<path d="M66 384 H86 L84 396 H68 Z" fill="#a8502a"/>',
               "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{c}"/>' for x, y, r, c in (
@@ -395,9 +402,9 @@ def main():
     room.piece("decanter", 40, 64, f'<g transform="translate(-236 -348)">{decanter(room)}</g>')
     room.piece("bowl", 52, 26, f'<g transform="translate(-594 -230)">{fruit_bowl(room)}</g>')
     room.piece("irons", 44, 96, f'<g transform="translate(-642 -412)">{fire_irons(room)}</g>')
-    for name, (cx, sy) in zip(("ringcase", "coincase"), CASES):
-        room.piece(name, 40, 14, f'<g transform="translate({20 - cx} {14 - sy})">{case_front(cx, sy)}</g>')
-    room.piece("pegs", 40, 12, f'<g transform="translate(-549 -66)">{necklace_pegs(room)}</g>')
+    for name, (cx, sy, w, _, _, front) in zip(("ringcase", "coincase"), CASES):
+        room.piece(name, w, 14, f'<g transform="translate({fmt(w / 2 - cx)} {14 - sy})">{case_front(cx, sy, w, front)}</g>')
+    room.piece("pegs", 40, 12, f'<g transform="translate(-595 -66)">{necklace_pegs(room)}</g>')
     room.piece("cup", 52, 40, f'<g transform="translate(-878 -158)">{loving_cup(room)}</g>')
     room.write()
 
