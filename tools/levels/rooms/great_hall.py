@@ -68,7 +68,6 @@ def hearth(room):
     out.append(f'<path d="M426 440 V306 H598 V440 Z" fill="{room.grad("gh_flue", [(0, "#0c0806"), (1, "#2a221c")])}"/>')
     out.append('<path d="M440 440 Q476 424 512 426 Q552 424 584 440 Z" fill="#6a645c"/>')  # the ash bed
     out.append(fire_basket(room))
-    out.append(kit.glow(room, 512, 412, 70, 24, "#e0501e", 0.22, "gh_embers"))  # the embers' last red
     for ax in (440, 584):  # fire dogs
         out.append(f'<path d="M{ax-6} 440 V404 Q{ax} 394 {ax+6} 404 V440 M{ax-12} 440 H{ax+12}" stroke="#1e1e22" stroke-width="5" fill="none"/>')
         out.append(f'<circle cx="{ax}" cy="398" r="6" fill="#b08a3e"/>')
@@ -182,8 +181,8 @@ def unlit_candle(cx, base_y, height=18, holder="#1e1e22"):
 
 
 def fire_basket(room):
-    """Last night's fire burnt down in its iron basket: split logs with pale cut ends, a few
-    embers still red among them."""
+    """Last night's fire burnt out in its iron basket: split logs with pale cut ends, grey ash
+    among them."""
     bark = room.grad("gh_bark", [(0, "#6a4628"), (1, "#2e1c10")])
     out = ['<path d="M462 408 H562 L556 432 H468 Z" fill="#1e1e22"/>',
            "".join(f'<path d="M{x} 408 V432" stroke="#3a3a40" stroke-width="2.5"/>' for x in range(472, 556, 12)),
@@ -194,7 +193,7 @@ def fire_basket(room):
         out.append(f'<ellipse cx="{cx + w / 2 - 4}" cy="{cy}" rx="6" ry="8" fill="#c89a60"/>'
                    f'<ellipse cx="{cx + w / 2 - 4}" cy="{cy}" rx="3" ry="4.5" fill="none" stroke="#8a5a30" stroke-width="1"/>'
                    f'<path d="M{cx - w / 2 + 6} {cy - 3} H{cx + w / 2 - 12}" stroke="#1a100a" stroke-width="1.5" opacity="0.6"/>')
-    out += [f'<ellipse cx="{x}" cy="{y}" rx="5" ry="2.5" fill="#e0501e" opacity="0.85"/>'
+    out += [f'<ellipse cx="{x}" cy="{y}" rx="5" ry="2.5" fill="#8a8478" opacity="0.85"/>'  # white ash, long cold
             for x, y in ((498, 410), (522, 412), (544, 409), (510, 394))]
     return "".join(out)
 
@@ -242,7 +241,9 @@ def hall_extras(room):
     """The hall's smaller things: pewter chargers and a holly garland on the mantel, the fire
     irons, a sheepskin before the hearth, the sword belt on the bench, a stool, the hound's bowl."""
     pewter = room.grad("gh_pewter", [(0, "#5a5e62"), (0.4, "#c8ccd0"), (1, "#6a6e72")], x2=1, y2=0)
-    out = [f'<ellipse cx="{x}" cy="244" rx="18" ry="22" fill="{pewter}"/><ellipse cx="{x}" cy="244" rx="10" ry="13" fill="#000" opacity="0.15"/>'
+    out = [f'<circle cx="{x}" cy="250" r="14" fill="{pewter}"/><circle cx="{x}" cy="250" r="9" fill="#000" opacity="0.15"/>'
+           f'<circle cx="{x}" cy="250" r="13" fill="none" stroke="#e8ecf0" stroke-width="1" opacity="0.5"/>'
+           f'<path d="M{x - 8} 266 L{x} 258 L{x + 8} 266" stroke="#1e1e22" stroke-width="2" fill="none"/>'
            for x in (378, 648)]
     # Holly along the mantel's edge, for the winter.
     out.append("".join(f'<path d="M{x} 268 q6 -8 12 0 q-6 8 -12 0 Z" fill="#2a5a2a"/>' for x in range(362, 660, 18))
@@ -254,8 +255,9 @@ def hall_extras(room):
     out.append('<path d="M440 452 q-10 8 0 16 q40 10 80 6 q40 6 70 -4 q10 -8 0 -16 q-70 -8 -150 -2 Z" fill="#e8e0cc"/>'
                '<path d="M452 460 q30 4 60 0 q30 4 60 -2" stroke="#c8bca4" stroke-width="2" fill="none"/>')
     # The sword belt left coiled on the bench, its buckle at the end.
-    out.append('<path d="M726 436 q30 -6 60 0 q20 4 40 -2" stroke="#4a2a14" stroke-width="5" fill="none"/>'
-               '<path d="M774 434 l8 0 l-2 8 h-8 Z" fill="#2a1a10"/>')
+    out.append('<path d="M708 434 q30 -6 70 0 q24 4 48 -2" stroke="#9a6434" stroke-width="6" fill="none"/>'
+               '<path d="M708 434 q30 -6 70 0 q24 4 48 -2" stroke="#d8a868" stroke-width="0.8" stroke-dasharray="3 3" fill="none"/>'
+               + "".join(f'<circle cx="{x}" cy="{y}" r="1.4" fill="#2a1a10"/>' for x, y in ((748, 431), (760, 432), (772, 433))))
     # The bell pull by the tapestry, gauntlets left on the bench, the fire bucket of sand.
     out.append('<path d="M682 80 V290" stroke="#6b1a22" stroke-width="4"/><path d="M677 290 h10 l-2 16 h-6 Z" fill="#d8a848"/>'
                '<path d="M668 436 q4 -10 14 -8 l4 8 Z M686 436 q4 -10 14 -8 l4 8 Z" fill="#5a626a"/>'
@@ -299,11 +301,6 @@ def floor_lattice(room):
     room.define("gh_lattice_clip", f'<clipPath id="gh_lattice_clip"><polygon points="{pts}"/></clipPath>')
     lines = "".join(f'<path d="M{x} 360 l160 257 M{x} 360 l-40 257"/>' for x in range(40, 720, 26))
     return f'<g stroke="#2a2e3a" stroke-width="1.6" opacity="0.14" clip-path="url(#gh_lattice_clip)">{lines}</g>'
-
-
-def nail_pair(xs, y):
-    """Two iron nails the locket's chain hangs from (a foreground piece)."""
-    return "".join(f'<circle cx="{x}" cy="{y}" r="3.2" fill="#2a2a2e"/><circle cx="{x - 0.8}" cy="{y - 0.8}" r="1.1" fill="#8a8a90"/>' for x in xs)
 
 
 # --- foreground pieces ------------------------------------------------------------
@@ -382,7 +379,6 @@ def main():
     room.piece("flagon", 44, 60, flagon(room))
     room.piece("cloak", 76, 80, cloak(room))
     room.piece("hound", 150, 58, hound(room))
-    room.piece("nails", 36, 10, f'<g transform="translate(-596 -218)">{nail_pair((601, 627), 223)}</g>')
     # Faded shapes fade by fill or stroke, not as layers of their own: the same look, drawn faster.
     room.flatten_opacity()
     room.write()
