@@ -94,8 +94,15 @@ def piano(room):
     """The grand piano in profile: keyboard to the left, lid propped open, three legs."""
     ebony = room.grad("m_ebony", EBONY)
     lid = room.grad("m_lid", [(0, "#3a3440"), (0.6, "#1a1620"), (1, "#0a0a0e")], x2=1, y2=1)
-    keys = ("".join(f'<path d="M{584 + i * 4} 332 V344" stroke="#8a8070" stroke-width="0.6"/>' for i in range(1, 14))
-            + "".join(rect(586.5 + i * 4, 332, 2.4, 7, "#1a1410") for i in range(0, 13) if i % 7 not in (2, 6)))
+    # The keyboard runs along the case's front, between its two cheeks, over the key slip.
+    left, right, top, white_w = 606, 778, 342, 5
+    whites = int((right - left) / white_w)
+    keys = (rect(left, top, right - left, 16, "#f4ecd8")
+            + "".join(f'<path d="M{left + i * white_w} {top} V{top + 16}" stroke="#8a8070" stroke-width="0.6"/>'
+                      for i in range(1, whites))
+            + "".join(rect(left + i * white_w + 3.3, top, 3.2, 9.5, "#1a1410")
+                      for i in range(whites - 1) if i % 7 not in (2, 6))
+            + rect(left, top, right - left, 2, "#6a5a48", 'opacity="0.6"'))
     return (kit.floor_shadow(740, 444, 170, 9, 0.45)
             # The lid, propped on its stick.
             + f'<path d="M640 326 L884 326 Q904 290 868 196 Q790 238 700 300 Z" fill="{lid}"/>'
@@ -105,7 +112,9 @@ def piano(room):
             + f'<path d="M596 328 H880 Q912 330 912 352 Q912 372 880 374 H596 Z" fill="{ebony}"/>'
             + '<path d="M596 330 H880" stroke="#8a8090" stroke-width="1.6" opacity="0.8"/>'
             # The keyboard and the music desk.
-            + rect(584, 332, 56, 12, "#f4ecd8") + keys + rect(584, 344, 56, 4, "#0a0a0e")
+            + keys + rect(left - 2, top + 16, right - left + 4, 5, "#0a0a0e")
+            + rect(left - 7, top - 4, 7, 25, "#1e1a22", 'rx="1.5"') + rect(right, top - 4, 7, 25, "#1e1a22", 'rx="1.5"')
+            + rect(left - 7, top - 4, 7, 1.5, "#8a8090") + rect(right, top - 4, 7, 1.5, "#8a8090")
             + f'<path d="M606 326 L618 284 H662 L650 326 Z" fill="{ebony}"/>'
             + '<path d="M620 288 H660" stroke="#5a5060" stroke-width="1.5"/>'
             # Legs and the pedal lyre.
@@ -145,7 +154,10 @@ def door(room):
             + kit.raised_panel(928, 120, 68, 130, "#d0c4a4", dark="#8a7a58", light="#f4ecd8")
             + kit.raised_panel(928, 262, 68, 140, "#d0c4a4", dark="#8a7a58", light="#f4ecd8") + gilt
             + '<circle cx="992" cy="266" r="4" fill="#b08a3e"/>'
-            + '<circle cx="960" cy="84" r="2" fill="#1a1a1a"/>')
+            + '<circle cx="960" cy="84" r="2" fill="#1a1a1a"/>'
+            # two brass pegs over the door's left, where the old boar spear rests
+            + "".join(f'<path d="M{x} 84 v6" stroke="#6e430d" stroke-width="3"/><circle cx="{x}" cy="91" r="3" fill="#d8a848"/>'
+                      for x in (846, 878)))
 
 
 def stick_stand(room):
@@ -223,10 +235,10 @@ def wall_props(room):
         + '<path d="M490 368 H502 Q498 378 500 384 Q506 392 500 400 V410 H492 V400 Q486 392 492 384 Q494 378 490 368 Z" fill="#6a4024"/>'
         + '<path d="M499 370 Q497 380 500 386 Q504 392 500 400 V410" stroke="#c89a60" stroke-width="1.4" fill="none"/>'
         + '<path d="M496 408 Q484 414 472 424 M496 408 Q508 414 520 424 M496 408 V424" stroke="#6a4024" stroke-width="4" fill="none" stroke-linecap="round"/>'
-        + '<path d="M520 360 Q508 338 516 316 H534 Q542 338 530 360 Z" fill="#4a6a8a"/><path d="M518 320 H532" stroke="#c8d8e8" stroke-width="1.5"/>'
-        + '<path d="M517 354 Q512 338 518 324" stroke="#c8d8e8" stroke-width="1.2" fill="none" stroke-opacity="0.6"/>'
-        + "".join(f'<path d="M525 318 Q{525 + dx * 0.5} {286 + dy} {525 + dx} {276 + dy}" stroke="#3e5e2a" stroke-width="1.6" fill="none"/>'
-                  f'<path d="M{525 + dx} {276 + dy} l-5 -8 l5 3 l5 -3 Z" fill="#f4ecd8"/>' for dx, dy in ((-10, 6), (0, -4), (9, 4), (4, 14)))
+        + '<path d="M521 360 Q504 332 515 296 H535 Q546 332 529 360 Z" fill="#4a6a8a"/><path d="M516 301 H534" stroke="#c8d8e8" stroke-width="1.5"/>'
+        + '<path d="M517 352 Q509 330 517 306" stroke="#c8d8e8" stroke-width="1.2" fill="none" stroke-opacity="0.6"/>'
+        + "".join(f'<path d="M525 298 Q{525 + dx * 0.5} {262 + dy} {525 + dx} {250 + dy}" stroke="#3e5e2a" stroke-width="1.8" fill="none"/>'
+                  f'<path d="M{525 + dx} {250 + dy} l-7 -11 l7 4 l7 -4 Z" fill="#f4ecd8"/>' for dx, dy in ((-12, 8), (0, -4), (11, 4), (5, 16)))
         + kit.floor_shadow(496, 424, 30, 3)
         # A chandelier, unlit, hanging from the ceiling rose.
         + '<path d="M620 0 V88" stroke="#5c3f14" stroke-width="2"/>'
