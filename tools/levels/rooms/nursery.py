@@ -140,10 +140,7 @@ def alphabet_chart():
 
 
 def floor_toys():
-    """A spinning top fallen on its side and three skittles knocked down."""
-    top = (path("M592 462 L624 450 Q630 462 620 470 Q604 474 592 462 Z", "#c8503a")
-           + path("M598 464 L622 454 M604 468 L624 460", "none", 'stroke="#f0d060" stroke-width="2"')
-           + path("M624 456 l10 -4", "none", 'stroke="#6a4a2a" stroke-width="3" stroke-linecap="round"'))
+    """Three skittles knocked down, a hoop and its stick, shoes kicked off."""
     skittle = ("M{x} 500 q-7 0 -6 -10 q1 -6 3 -10 q-2 -4 0 -8 q3 -3 6 0 q2 4 0 8 q2 4 3 10 q1 10 -6 10 Z")
     pins = "".join(path(skittle.format(x=x), "#f0ece0", f'transform="rotate({r} {x} 496)"')
                    + rect(x - 4, 484, 8, 2.4, RED, f'transform="rotate({r} {x} 496)"')
@@ -151,7 +148,7 @@ def floor_toys():
     # a hoop and its stick, leant against the toy chest
     hoop = ('<ellipse cx="206" cy="452" rx="22" ry="30" fill="none" stroke="#b08850" stroke-width="3.5"/>'
             + path("M220 428 L240 494", "none", 'stroke="#6a4a2a" stroke-width="3" stroke-linecap="round"'))
-    return top + pins + hoop + shoes() + pull_string()
+    return pins + hoop + shoes() + pull_string()
 
 
 def shoes():
@@ -199,14 +196,27 @@ def fireplace(room):
 def mantel_props(room):
     """A nursery clock stopped at a quarter past three, a row of china animals, a framed
     print of a child with a hoop, a pink lustre jug."""
-    out = [path("M600 226 V200 Q600 188 612 188 Q624 188 624 200 V226 Z", "#8a5a3a"),
+    out = [kit.picture_frame(570, 110, 84, 100, "#c8b070", "#f0e4cc", child_with_hoop()),
+           path("M600 226 V200 Q600 188 612 188 Q624 188 624 200 V226 Z", "#8a5a3a"),
            ellipse(612, 204, 8, 8, "#f4ecd8"), path("M612 204 V198 M612 204 h5", "none", 'stroke="#2a1a10" stroke-width="1.3"'),
            ellipse(524, 220, 5, 6, "#f0ece0") + ellipse(528, 214, 3, 3, "#f0ece0"),
-           ellipse(690, 220, 6, 6, "#d8c8a0") + path("M684 220 l-4 -6", "none", 'stroke="#d8c8a0" stroke-width="2"'),
-           kit.picture_frame(570, 110, 84, 100, "#c8b070", "#f0e4cc",
-                             ellipse(612, 150, 12, 14, "#e8c0a0") + path("M596 198 Q612 160 628 198 Z", "#d88aa0")
-                             + ellipse(632, 182, 12, 12, "none", 'stroke="#8a6a40" stroke-width="2"'))]
+           ellipse(690, 220, 6, 6, "#d8c8a0") + path("M684 220 l-4 -6", "none", 'stroke="#d8c8a0" stroke-width="2"')]
     return "".join(out)
+
+
+def child_with_hoop():
+    """The print over the mantel: a girl in a pink frock and pinafore, bowling her hoop."""
+    return (path("M604 150 Q600 128 612 126 Q626 128 622 150 Q620 140 612 140 Q604 140 604 150 Z", "#8a5a30")  # her hair
+            + ellipse(613, 142, 8, 9, "#f0cdb0")
+            + ellipse(610, 141, 1, 1.2, "#3a2a20") + ellipse(616, 141, 1, 1.2, "#3a2a20")
+            + path("M610 146 q3 2 6 0", "none", 'stroke="#b85a50" stroke-width="1"')
+            + path("M598 186 Q604 156 613 152 Q622 156 628 186 Z", "#d88aa0")
+            + path("M606 186 Q608 164 613 160 Q618 164 620 186 Z", "#f4ecdc")  # the pinafore
+            + path("M602 162 L592 176 M624 162 L634 172", "none", 'stroke="#f0cdb0" stroke-width="3" stroke-linecap="round"')
+            + rect(606, 186, 3, 10, "#f0cdb0") + rect(617, 186, 3, 10, "#f0cdb0")
+            + ellipse(640, 184, 11, 11, "none", 'stroke="#8a6a40" stroke-width="2"')
+            + path("M634 172 L642 184", "none", 'stroke="#6a4a2a" stroke-width="1.5"')
+            + path("M578 198 H646", "none", 'stroke="#9ab080" stroke-width="4"'))
 
 
 def toy_shelves(room):
@@ -313,6 +323,14 @@ def rocking_horse(room):
             + path("M80 40 Q96 50 112 40 V70 H80 Z", RED))
 
 
+def cot_rail(room):
+    """The near rail of the cot and the tops of its bars, in front of what sits on the mattress."""
+    edge = 'stroke="#6a6a70" stroke-width="1.2"'
+    paint = "#b4b4b8"  # the white paint in the room's evening blue
+    return (rect(2, 2, 210, 6, paint, edge)
+            + "".join(rect(x - 36, 8, 3, 42, paint, 'stroke="#6a6a70" stroke-width="0.6"') for x in range(52, 242, 14)))
+
+
 def dust_sheet(room):
     """The end of the dust sheet, slipped off the mattress and hanging soft over the cot's
     foot rail: a fold thrown over the rail, loose swags below it."""
@@ -374,6 +392,7 @@ def room_picture():
     room.front(toy_chest(room), floor_toys(), light(room), dust_motes())
     room.piece("guard", 172, 128, fireguard(room))
     room.piece("horse", 200, 180, rocking_horse(room))
+    room.piece("rail", 216, 50, cot_rail(room))
     room.piece("sheet", 96, 130, dust_sheet(room))
     room.piece("blocks", 52, 86, blocks(room))
     room.piece("chair", 60, 96, little_chair(room))
