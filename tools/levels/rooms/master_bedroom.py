@@ -240,7 +240,8 @@ def bud_vase():
 def trunk_and_boxes():
     """A travelling trunk and a hatbox stood before the dressing table."""
     out = [kit.floor_shadow(940, 504, 84, 6, 0.55),
-           rect(872, 440, 140, 62, "#4a2e1c", 'rx="4"'), rect(872, 440, 140, 6, "#7a5234", 'rx="3"'),
+           rect(872, 440, 140, 62, "#4a2e1c", 'rx="4"'), rect(872, 440, 140, 6, "#a87a4e", 'rx="3"'),
+           rect(872, 440, 140, 1.6, "#e8b878", 'opacity="0.7"'),  # its lid catching the candle
            rect(872, 466, 140, 4, "#2a1a10"), rect(900, 440, 8, 62, "#b08a3e"), rect(976, 440, 8, 62, "#b08a3e"),
            rect(934, 458, 16, 12, "#b08a3e", 'rx="2"')]
     out.append(kit.floor_shadow(806, 500, 36, 4, 0.5) + rect(774, 466, 64, 34, "#d8c8b0", 'rx="4"')
