@@ -54,6 +54,8 @@ def range_(room):
         out.append(f'<path d="M{cx} 252 v10" stroke="#2a2a2a" stroke-width="2"/><rect x="{cx-2}" y="260" width="4" height="16" fill="{copper}"/>'
                    f'<circle cx="{cx}" cy="{276 + r}" r="{r}" fill="{copper}"/>')
     out.append('<path d="M372 252 v6" stroke="#2a2a2a" stroke-width="2"/>')  # the hook the oven gloves hang from
+    # The cauldron stands on the hot plate: its two lugs rise from the rim for the bail.
+    out.append('<path d="M264 255.5 V262 M284 255.5 V262" stroke="#2a2a2e" stroke-width="1.8" stroke-linecap="round"/>')
     # Crocks and a clock on the mantel shelf.
     out += [f'<path d="M{x} 226 v-{h} q{w/2} -6 {w} 0 v{h} Z" fill="{c}"/>' for x, h, w, c in ((210, 22, 20, "#c8b890"), (484, 18, 22, "#6a7a8a"), (512, 26, 18, "#a86a3a"))]
     out.append('<rect x="352" y="190" width="36" height="36" rx="4" fill="#4a3020"/><circle cx="370" cy="206" r="12" fill="#f0e8d0"/>'
@@ -251,15 +253,22 @@ def sack(room):
 
 
 def chair(room):
+    """A ladder-back chair pushed back from the table, seen from behind: its rush seat
+    beyond the slats, the front legs under it."""
     wood = room.grad("kt_chair", [(0, "#a87a48"), (1, "#4a3420")], x2=1, y2=0)
-    return (f'<rect x="4" y="0" width="10" height="140" rx="3" fill="{wood}"/><rect x="82" y="0" width="10" height="140" rx="3" fill="{wood}"/>'
-            + "".join(f'<rect x="14" y="{y}" width="68" height="8" rx="2" fill="{wood}"/>' for y in (6, 30, 54))
-            + f'<rect x="0" y="76" width="96" height="12" rx="3" fill="{wood}"/>')
+    rush = room.grad("kt_rush", [(0, "#8a7a48"), (1, "#c8b070")])
+    weave = "".join(f'<path d="M{x} 80 L{48 + (x - 48) * 0.78} 64" stroke="#6a5a30" stroke-width="1" opacity="0.7"/>' for x in range(12, 90, 8))
+    return (rect(20, 84, 7, 44, "#4a3420", 'rx="2"') + rect(69, 84, 7, 44, "#4a3420", 'rx="2"')
+            + rect(22, 110, 52, 4, "#5a4028")
+            + f'<path d="M2 80 L12 62 H84 L94 80 Z" fill="{rush}"/>' + weave
+            + f'<rect x="4" y="0" width="10" height="140" rx="3" fill="{wood}"/><rect x="82" y="0" width="10" height="140" rx="3" fill="{wood}"/>'
+            + "".join(f'<rect x="14" y="{y}" width="68" height="8" rx="2" fill="{wood}"/>' for y in (6, 30, 50))
+            + f'<rect x="0" y="78" width="96" height="10" rx="3" fill="{wood}"/>')
 
 
 def basket(room):
     return ('<path d="M4 30 H76 L68 70 H12 Z" fill="#8a6a3a"/>' + "".join(f'<path d="M6 {y} H74" stroke="#4a3418" stroke-width="1.5"/>' for y in range(36, 70, 6))
-            + '<path d="M14 30 Q40 -8 66 30" stroke="#6a4a24" stroke-width="4" fill="none"/>'
+            + '<path d="M10 30 Q40 -28 70 30" stroke="#6a4a24" stroke-width="4" fill="none"/>'
             # Kindling for the morning fire, split sticks at either end, a gap in the middle.
             + "".join(f'<path d="M{x} 32 l{d} -16" stroke="#6a4a2a" stroke-width="5" stroke-linecap="round"/>' for x, d in ((12, 10), (20, 8), (60, 6), (68, -4))))
 
