@@ -311,7 +311,14 @@ def bat():
                    f"Q{x - 10} {y + 12} {x} {y + 5} Z", "#2a201c")
             + path(f"M{x - 2} {y + 8} Q{x - 7} {y + 16} {x - 4} {y + 25}", "none",
                    'stroke="#5a4638" stroke-width="1.2"')
-            + path(f"M{x - 4} {y + 27} l-2 6 l4 -3 l4 3 l-2 -6 Z", "#3a2c24"))
+            + path(f"M{x - 4} {y + 27} l-2 6 l4 -3 l4 3 l-2 -6 Z", "#3a2c24")
+            # the wings' finger bones ridged over its body, a rim of the lantern's light, its ears
+            + path(f"M{x + 3} {y + 8} Q{x + 8} {y + 16} {x + 5} {y + 24} M{x} {y + 7} V{y + 26}", "none",
+                   'stroke="#6a5444" stroke-width="1"')
+            + path(f"M{x - 7} {y + 14} Q{x - 9} {y + 22} {x - 5} {y + 27}", "none",
+                   'stroke="#b08a60" stroke-width="1.4" stroke-opacity="0.8"')
+            + path(f"M{x - 5} {y + 31} l-3 7 l4 -3 Z M{x + 3} {y + 31} l3 7 l-4 -3 Z", "#3a2c24")
+            + ellipse(x - 2, y + 30, 1, 1, "#d8b070"))
 
 
 def supper():
@@ -355,8 +362,19 @@ def floor(room):
     out.append(prints([(292, 470, 1.25), (346, 488, 1.2), (400, 452, 1.15), (520, 470, 1.1), (566, 446, 1.05),
                        (604, 458, 1.0), (628, 434, 0.95)], 0.55))
     # The puddle by the tunnel, frozen in the night air.
-    out.append(ellipse(704, 478, 64, 18, "#5a7a90")
-               + ellipse(696, 474, 40, 8, "#a8c8d8", 'fill-opacity="0.55"')
+    # Ice lets the dust show through it; frost whitens its ragged edge and the lantern glints on it.
+    rim = [(704 + 64 * k * math.cos(a), 478 + 18 * k * math.sin(a))
+           for a, k in ((math.radians(d), k) for d, k in ((0, 1), (30, 0.86), (60, 1.05), (95, 0.9), (130, 1.08),
+                                                           (165, 0.92), (200, 1.04), (235, 0.8), (270, 1.0),
+                                                           (305, 0.88), (335, 1.06)))]
+    d = "M" + " ".join(f"{'Q' if i % 2 else 'T' if i else ''}{fmt(x)} {fmt(y)}" for i, (x, y) in enumerate(rim[:1])) + "".join(
+        f" Q{fmt(ax)} {fmt(ay)} {fmt((ax + bx) / 2)} {fmt((ay + by) / 2)}"
+        for (ax, ay), (bx, by) in zip(rim, rim[1:] + rim[:1])) + " Z"
+    out.append(path(d, "#8aa8b8", 'fill-opacity="0.62"')
+               + path(d, "none", 'stroke="#eef6f8" stroke-width="2.6" stroke-opacity="0.7"')
+               + ellipse(690, 474, 34, 6, "#d8eaf0", 'fill-opacity="0.35"')
+               + path("M664 482 Q690 471 722 470", "none", 'stroke="#ffd8a0" stroke-width="2.2" stroke-opacity="0.5" '
+                      'stroke-linecap="round"')
                + path("M650 480 L676 474 L690 486 M676 474 L700 468 L734 472 M700 468 L708 488 M734 472 L752 482",
                       "none", 'stroke="#e8f4ff" stroke-width="1" stroke-opacity="0.6"'))
     # broken ice heaved up at the puddle's edges
