@@ -141,11 +141,12 @@ def furniture(room):
     out.append(kit.floor_shadow(500, 446, 90, 7, 0.45))
     # Drawn at the size of a child's horse, scaled up about its rockers to a big nursery one.
     out.append('<g transform="translate(500 446) scale(1.3) translate(-500 -446)">')
-    out.append('<path d="M430 438 Q500 456 570 438" stroke="#6a3a1e" stroke-width="7" fill="none"/>')
+    out.append('<path d="M424 430 Q500 462 576 430 Q582 428 580 436 Q500 480 420 436 Q420 428 424 430 Z" fill="#6a3a1e"/>'
+               '<path d="M426 432 Q500 462 574 432" stroke="#a06a3a" stroke-width="1.5" fill="none"/>')
     legs = ((468, 388, 448, 436), (478, 388, 462, 438), (522, 388, 538, 438), (532, 388, 552, 436))
-    out.append("".join(f'<path d="M{x0} {y0} L{x1} {y1 - 4}" stroke="{horse}" stroke-width="7" stroke-linecap="round"/>'
-                       f'<path d="M{x1 - 4} {y1 - 5} h8" stroke="#2a1a10" stroke-width="4"/>' for x0, y0, x1, y1 in legs))
-    out.append(f'<path d="M448 436 L470 414 M552 436 L530 414" stroke="#6a3a1e" stroke-width="3"/>'
+    out.append("".join(f'<path d="M{x0} {y0} L{x1} {y1 + 2}" stroke="{horse}" stroke-width="7" stroke-linecap="round"/>'
+                       f'<path d="M{x1 - 4} {y1} h8" stroke="#2a1a10" stroke-width="3"/>' for x0, y0, x1, y1 in legs))
+    out.append(f'<path d="M450 440 L470 414 M550 440 L530 414" stroke="#6a3a1e" stroke-width="3"/>'
                # Body, arched neck and a long head with its muzzle dipped, ears pricked.
                f'<path d="M456 392 Q450 360 480 356 H526 L540 326 Q546 312 560 309 L563 298 L569 308 Q584 314 590 332 '
                f'Q594 344 586 347 Q574 347 566 339 Q558 346 552 362 Q548 392 530 394 Z" fill="{horse}"/>'
@@ -170,10 +171,10 @@ def furniture(room):
     out.append(kit.floor_shadow(920, 482, 90, 8, 0.45))
     out.append(draped(room, "M846 480 L852 236 Q900 214 960 222 Q994 228 1000 250 L1010 488 Q960 496 920 486 Q880 494 846 480 Z",
                       ["M880 230 Q874 360 886 486", "M950 224 Q960 360 946 490"]))
-    out.append('<path d="M712 100 V130" stroke="#2a2a2e" stroke-width="2"/>'
-               '<path d="M690 170 Q690 130 712 128 Q734 130 734 170 Z" fill="none" stroke="#c8a050" stroke-width="2"/>'
-               + "".join(f'<path d="M{x} 170 V{fmt(136 + abs(x - 712) * 0.6)}" stroke="#c8a050" stroke-width="1.2"/>' for x in range(694, 734, 7))
-               + rect(686, 168, 52, 5, "#c8a050", 'rx="2"'))
+    out.append('<path d="M778 96 V130" stroke="#2a2a2e" stroke-width="2"/><circle cx="778" cy="96" r="2" fill="#1a1a1a"/>'
+               '<path d="M756 170 Q756 130 778 128 Q800 130 800 170 Z" fill="none" stroke="#c8a050" stroke-width="2"/>'
+               + "".join(f'<path d="M{x} 170 V{fmt(136 + abs(x - 778) * 0.6)}" stroke="#c8a050" stroke-width="1.2"/>' for x in range(760, 800, 7))
+               + rect(752, 168, 52, 5, "#c8a050", 'rx="2"'))
     # The kite hangs by its string from a nail in the right rafter; an easel and a crooked
     # portrait against the gable; dried lavender and a coil of rope from the purlins.
     out.append('<circle cx="936" cy="120" r="2.5" fill="#1a1a1a"/><path d="M936 120 L931 174" stroke="#e8e0d0" stroke-width="1"/>')
@@ -196,7 +197,8 @@ def furniture(room):
     out.append('<ellipse cx="776" cy="496" rx="20" ry="5" fill="#e8eef4"/>' + rect(756, 486, 40, 10, "#d8dee4") + '<path d="M776 486 V501" stroke="#8a6a3a" stroke-width="1.5"/>')
     out.append(kit.floor_shadow(848, 493, 44, 6, 0.5))  # the pink hatbox stands on the boards
     out.append('<ellipse cx="452" cy="247" rx="9" ry="2.5" fill="#c8c0b0"/>' + rect(449, 236, 6, 10, "#f0e8d8") + rect(451.5, 232, 1, 4, "#1a1a1a"))
-    out.append('<ellipse cx="252" cy="128" rx="16" ry="7" fill="#6a5030"/><path d="M238 126 q14 8 28 0" stroke="#a08050" stroke-width="2" fill="none"/>')
+    out.append('<circle cx="252" cy="104" r="2" fill="#1a1a1a"/><path d="M246 124 L252 104 L258 124" stroke="#8a2a2a" stroke-width="1.5" fill="none"/>'
+               '<ellipse cx="252" cy="128" rx="16" ry="7" fill="#6a5030"/><path d="M238 126 q14 8 28 0" stroke="#a08050" stroke-width="2" fill="none"/>')
     out.append('<path d="M726 200 l4 -8 h16 l4 8 Z" fill="#8a3a2a"/><path d="M738 192 V178 l8 10 Z" fill="#e8e0d0"/>')
     out.append('<path d="M710 336 v-14 q6 -4 12 0 v14 Z" fill="#e8e0d0"/><path d="M722 326 q6 2 2 8" stroke="#e8e0d0" stroke-width="2" fill="none"/>')
     # A fringed lampshade on the trunk's end, a butterfly net against the crates.
