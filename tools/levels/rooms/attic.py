@@ -193,8 +193,15 @@ def furniture(room):
     out.append(rect(868, 202, 56, 22, "#5a3a2a", 'rx="3"') + rect(892, 198, 10, 5, "#2a1a10") + rect(930, 212, 44, 12, "#6a7a5a", 'rx="3"'))
     out.append('<path d="M834 400 L826 300" stroke="#8a6a3a" stroke-width="3"/>' + rect(816, 290, 22, 10, "#6a3a2a", 'rx="3"', )
                + '<circle cx="842" cy="410" r="5" fill="#3a5a8a"/>')
-    out.append(rect(560, 490, 56, 12, "#c8b890", 'rx="5"') + '<ellipse cx="616" cy="496" rx="3" ry="6" fill="#a89870"/>')
-    out.append('<ellipse cx="776" cy="496" rx="20" ry="5" fill="#e8eef4"/>' + rect(756, 486, 40, 10, "#d8dee4") + '<path d="M776 486 V501" stroke="#8a6a3a" stroke-width="1.5"/>')
+    # The roll of wallpaper, its sprigged pattern and its curled end; the plates, rims showing.
+    out.append(rect(560, 490, 56, 12, "#c8b890", 'rx="5"')
+               + "".join(f'<path d="M{x} 492 q3 4 0 8" stroke="#7a8a5a" stroke-width="1.6" fill="none"/><circle cx="{x + 3}" cy="496" r="1.3" fill="#a04a4a"/>'
+                         for x in range(566, 612, 9))
+               + '<ellipse cx="616" cy="496" rx="4" ry="6" fill="#e0d4b0"/><path d="M616 496 m-1 0 a1.5 2.5 0 1 1 2 1 a3 4 0 1 1 -3 -3" stroke="#8a7a5a" stroke-width="0.8" fill="none"/>')
+    out.append('<ellipse cx="776" cy="497" rx="21" ry="5" fill="#c8ced4"/>'
+               + "".join(f'<ellipse cx="776" cy="{y}" rx="20" ry="5" fill="#e8eef4" stroke="#8a98a8" stroke-width="0.8"/>' for y in (494, 490, 486))
+               + '<ellipse cx="776" cy="486" rx="12" ry="2.6" fill="none" stroke="#5a7aa8" stroke-width="1"/>'
+               + '<path d="M776 481 V501" stroke="#8a6a3a" stroke-width="1.5"/>')
     out.append(kit.floor_shadow(848, 493, 44, 6, 0.5))  # the pink hatbox stands on the boards
     out.append('<ellipse cx="452" cy="247" rx="9" ry="2.5" fill="#c8c0b0"/>' + rect(449, 236, 6, 10, "#f0e8d8") + rect(451.5, 232, 1, 4, "#1a1a1a"))
     out.append('<circle cx="252" cy="104" r="2" fill="#1a1a1a"/><path d="M246 124 L252 104 L258 124" stroke="#8a2a2a" stroke-width="1.5" fill="none"/>'
