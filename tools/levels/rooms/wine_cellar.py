@@ -65,7 +65,8 @@ def doorway(room):
     out = [kit.brick_arch(566, 250, 64, 64, 16, "#6a3424", MORTAR, count=11),
            f'<path d="M502 {FLOOR_Y} V250 A64 64 0 0 1 630 250 V{FLOOR_Y} Z" fill="{dark}"/>']
     for i, sy in enumerate((404, 372, 344, 320)):
-        out.append(rect(506 + i * 6, sy, 120 - i * 12, 4, "#2a2c30", f'opacity="{fmt(0.7 - i * 0.15)}"'))
+        out.append(rect(506 + i * 6, sy, 120 - i * 12, 4, "#4a4e58", f'opacity="{fmt(0.8 - i * 0.15)}"')
+                   + rect(506 + i * 6, sy + 4, 120 - i * 12, 2, "#000", 'opacity="0.5"'))
     # A cold draught breathes out of it.
     out.append(kit.glow(room, 566, 420, 60, 20, "#6a7a90", 0.25, id_="cellar_draught"))
     return "".join(out)
