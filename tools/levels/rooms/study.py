@@ -126,7 +126,6 @@ def chair(room):
             + f'<path d="M906 430 V330 Q906 300 932 300 H990 Q1016 300 1016 330 V430 Z" fill="{leather}"/>'
             + rect(900, 378, 124, 40, "#4a1a0c", 'rx="10"')
             + rect(904, 378, 116, 4, "#7a3a22", 'rx="2"')  # the seat cushion's lit front edge
-            + '<ellipse cx="962" cy="382" rx="20" ry="3" fill="#1a0804" opacity="0.6"/>'  # under the notebook left on the seat
             + "".join(f'<circle cx="{x}" cy="{y}" r="1.8" fill="#2a0e06"/>' for x in (930, 960, 990) for y in (320, 345)))
 
 
