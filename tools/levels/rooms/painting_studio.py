@@ -79,9 +79,22 @@ def still_life_table(room):
             + f'<path d="M232 352 H468 L478 426 Q450 432 440 420 Q420 432 400 422 Q370 434 350 422 Q320 434 300 422 Q270 432 250 422 Q232 430 222 426 Z" fill="{cloth}"/>'
             + '<path d="M232 352 H468" stroke="#8a9ab8" stroke-width="3"/>'
             + '<path d="M300 356 Q306 390 300 420 M400 356 Q394 392 400 420" stroke="#1e2438" stroke-width="2" fill="none" opacity="0.5"/>'
-            # The white plate and a napkin.
-            + '<ellipse cx="330" cy="352" rx="34" ry="6" fill="#f4f2ec"/>'
+            # A goldfish bowl on a white saucer, and a napkin.
+            + '<ellipse cx="338" cy="352" rx="30" ry="5" fill="#f4f2ec"/>'
+            + fish_bowl(338, 326)
             + '<path d="M436 352 L462 346 L470 354 L448 358 Z" fill="#ecdfc2"/>')
+
+
+def fish_bowl(cx, cy):
+    """A round glass bowl of water seen from the front: the water, its surface, the rim and a shine."""
+    return (f'<path d="M{cx - 22} {cy - 24} Q{cx - 36} {cy - 8} {cx - 32} {cy + 10} Q{cx - 26} {cy + 27} {cx} {cy + 27} '
+            f'Q{cx + 26} {cy + 27} {cx + 32} {cy + 10} Q{cx + 36} {cy - 8} {cx + 22} {cy - 24} Z" fill="#c8dce8" fill-opacity="0.45" '
+            f'stroke="#e8f0f4" stroke-width="1.6" stroke-opacity="0.8"/>'
+            f'<path d="M{cx - 33} {cy - 14} Q{cx - 36} {cy + 4} {cx - 32} {cy + 10} Q{cx - 26} {cy + 27} {cx} {cy + 27} '
+            f'Q{cx + 26} {cy + 27} {cx + 32} {cy + 10} Q{cx + 36} {cy + 4} {cx + 33} {cy - 14} Z" fill="#7aa8c0" fill-opacity="0.45"/>'
+            f'<ellipse cx="{cx}" cy="{cy - 14}" rx="33" ry="3.5" fill="#a8ccdc" fill-opacity="0.7" stroke="#e8f4f8" stroke-width="1"/>'
+            f'<ellipse cx="{cx}" cy="{cy - 24}" rx="22" ry="3" fill="none" stroke="#f0f6f8" stroke-width="1.8"/>'
+            f'<path d="M{cx - 10} {cy + 24} q4 -3 8 0 q4 -3 8 0" stroke="#a89070" stroke-width="3" fill="none"/>')
 
 
 def easel(room):
@@ -97,7 +110,8 @@ def easel(room):
     legs = ('<path d="M596 436 L682 118 M784 436 L698 118" stroke="#7a5430" stroke-width="7" stroke-linecap="round"/>'
             '<path d="M690 110 V150" stroke="#8a6038" stroke-width="9"/>' + rect(676, 140, 28, 10, "#6a4424", 'rx="2"')
             + '<path d="M606 400 H774" stroke="#6a4424" stroke-width="4"/>')
-    return (kit.floor_shadow(690, 432, 80, 6) + legs + chest
+    # the easel straddles the low chest: its legs and cross bar pass in front of the drawers
+    return (kit.floor_shadow(690, 432, 80, 6) + chest + legs
             + '<path d="M620 330 L628 150 M760 330 L752 150" stroke="#5a3a1e" stroke-width="3" stroke-opacity="0.6"/>'
             + rect(614, 150, 152, 180, canvas)
             + '<rect x="626" y="162" width="128" height="156" fill="#6a7a6a" opacity="0.35"/>'
@@ -111,9 +125,29 @@ def easel(room):
             + '<path d="M690 214 L688 223 H692" stroke="#b88a70" stroke-width="1" fill="none"/>'
             + '<path d="M684 230 Q690 234 696 230" stroke="#a84a4a" stroke-width="2" fill="none"/>'
             + '<path d="M682 240 H698 L700 254 H680 Z" fill="#e0b898"/>'  # her neck
-            + '<path d="M676 300 Q690 290 706 298 Q700 308 688 306 Q678 306 676 300 Z" fill="#e8c0a0"/>'  # her hands folded
-            + '<path d="M684 298 Q690 294 698 298" stroke="#b88a70" stroke-width="1" fill="none"/>'
-            + rect(606, 330, 168, 8, wood))
+            # her hands folded at her waist, the right over the left, below lace cuffs
+            + '<path d="M664 304 Q670 296 680 298 L684 306 Q674 310 664 304 Z" fill="#f0e6d8"/><path d="M716 304 Q710 296 700 298 L696 306 Q706 310 716 304 Z" fill="#f0e6d8"/>'
+            + '<path d="M680 300 Q690 296 700 301 Q698 307 690 307 Q682 307 680 300 Z" fill="#d8a888"/>'
+            + '<path d="M684 298 Q694 292 704 298 Q702 304 694 304 Q686 304 684 298 Z" fill="#e8c0a0"/>'
+            + '<path d="M690 296 v6 M694 295 v7 M698 296 v6" stroke="#b88a70" stroke-width="0.8"/>'
+            + rect(606, 330, 168, 8, wood)
+            + jewel_casket(748, 330) + strongbox(636, 330))
+
+
+def jewel_casket(cx, base_y):
+    """A small open jewel casket, red velvet inside, its lid thrown back."""
+    return (f'<path d="M{cx - 20} {base_y - 26} L{cx - 17} {base_y - 42} H{cx + 17} L{cx + 20} {base_y - 26} Z" fill="#7a4a1e"/>'
+            f'<path d="M{cx - 16} {base_y - 27} L{cx - 14} {base_y - 39} H{cx + 14} L{cx + 16} {base_y - 27} Z" fill="#a8283a"/>'
+            + rect(cx - 21, base_y - 20, 42, 20, "#8a5a2a", 'rx="2"') + rect(cx - 21, base_y - 20, 42, 4, "#c8a050")
+            + f'<ellipse cx="{cx}" cy="{base_y - 21}" rx="17" ry="3" fill="#6a1424"/>'
+            + f'<circle cx="{cx}" cy="{base_y - 9}" r="2" fill="#e3c47c"/>')
+
+
+def strongbox(cx, base_y):
+    """A little iron-bound document box with its keyhole, the key left out before it."""
+    return (rect(cx - 22, base_y - 24, 44, 24, "#4a4038", 'rx="2"') + rect(cx - 23, base_y - 27, 46, 6, "#5a5048", 'rx="2"')
+            + f'<path d="M{cx - 13} {base_y - 27} V{base_y} M{cx + 13} {base_y - 27} V{base_y}" stroke="#8a8070" stroke-width="2"/>'
+            + f'<circle cx="{cx}" cy="{base_y - 10}" r="2" fill="#1a1410"/><path d="M{cx} {base_y - 10} v5" stroke="#1a1410" stroke-width="1.5"/>')
 
 
 def taboret(room):
@@ -131,7 +165,6 @@ def model_chair(room):
             + '<path d="M940 384 V250 Q944 236 960 236 H990 Q1006 236 1008 250 V384" fill="none" stroke="#4a2a14" stroke-width="8"/>'
             + rect(932, 320, 84, 14, "#5a3a1a", 'rx="3"')
             + '<ellipse cx="976" cy="329" rx="28" ry="2.5" fill="#2a1606" opacity="0.5"/>'  # the palette knife laid on the seat
-            + '<ellipse cx="972" cy="322" rx="30" ry="3" fill="#1a0a02" opacity="0.45"/>'  # the dagger's shadow on the seat
             + '<path d="M944 252 Q976 240 1004 252 L1010 320 Q978 310 942 322 Z" fill="#8a2a3a" opacity="0.85"/>'
             + '<path d="M950 330 Q948 360 954 382 M1006 330 Q1010 360 1004 382" stroke="#4a2a14" stroke-width="6" fill="none"/>')
 
