@@ -133,7 +133,7 @@ def table_props():
         path("M712 388 V352 Q712 344 722 344 H754 Q764 344 764 352 V388 Z", "#e2dcd2"),  # the salt crock
         rect(710, 346, 56, 4, "#b8b0a4", 'rx="2"'),
         ellipse(590, 387, 16, 3, "#e8e0d0", 'stroke="#8a7a60" stroke-width="1"'),  # a saucer
-        ellipse(552, 389, 19, 3.5, "#f0ece2", 'stroke="#6a8ab8" stroke-width="1.2"'),  # the dish the tooth was kept in
+        ellipse(552, 390, 18, 2.5, "#000", 'opacity="0.25"'),  # under the bowl the tooth was kept in
         ring_box(786, 390),
         "".join(ellipse(x, 389, 2, 1, "#c8a878", 'opacity="0.8"') for x in (408, 416, 428, 436)),
     ]
@@ -337,10 +337,19 @@ def linen(room):
     return "".join(out)
 
 
+def pin_bowl(room):
+    """A little china bowl of odds and ends on the table, the tooth kept in it."""
+    china = room.grad("s_china", [(0, "#fbf8f0"), (0.6, "#e4ddd0"), (1, "#b8b0a0")], x2=1, y2=0)
+    return (path("M2 4 H40 Q38 15 21 16 Q4 15 2 4 Z", china)
+            + ellipse(21, 4, 19, 3, "#f4f0e6", 'stroke="#3a5a8a" stroke-width="1.4"')
+            + path("M6 9 Q21 13 36 9", "none", 'stroke="#3a5a8a" stroke-width="1.2" opacity="0.8"'))
+
+
 def blacking_box(room):
     """The boot boy's box of brushes and blacking, in front of the boot rack."""
     wood = room.grad("s_box", [(0, "#8a6438"), (1, "#4a3018")])
-    return (rect(4, 14, 72, 30, wood, 'rx="2"') + rect(4, 14, 72, 3, "#c8a070")
+    return (path("M4 15 L12 7 H76 L76 15 Z", "#a88250") + path("M12 7 H76", "none", 'stroke="#d8b880" stroke-width="1"')
+            + rect(4, 14, 72, 30, wood, 'rx="2"') + rect(4, 14, 72, 3, "#c8a070")
             + path("M40 14 V2 M30 2 H50", "none", 'stroke="#4a3018" stroke-width="4"')
             + rect(10, 6, 18, 8, "#2a1a10", 'rx="2"') + rect(52, 6, 18, 8, "#3a2414", 'rx="2"')
             + "".join(path(f"M{x} 6 v-4", "none", 'stroke="#1a1a1a" stroke-width="1"') for x in range(12, 28, 3)))
@@ -362,11 +371,10 @@ def fender(room):
 
 
 def corner_things(room):
-    """A besom and a dustpan left by the door, a copper warming pan on the wall."""
+    """A besom left by the door, a copper warming pan on the wall."""
     return (path("M150 404 L178 250", "none", 'stroke="#8a6438" stroke-width="4" stroke-linecap="round"')
             + path("M140 404 Q146 380 160 374 L172 378 Q170 392 164 406 Z", "#a8844a")
             + "".join(path(f"M{150 + i * 3} 404 L{160 + i * 2} 378", "none", 'stroke="#6a5030" stroke-width="1"') for i in range(5))
-            + path("M338 408 h30 l6 -12 h-42 Z", "#3a3432") + rect(370, 398, 18, 3, "#2a2624")
             + ellipse(784, 332, 22, 22, "url(#s_copper)") + ellipse(784, 332, 16, 16, "#000", 'opacity="0.2"')
             + path("M784 310 L786 230", "none", 'stroke="#6a4428" stroke-width="4"'))
 
@@ -408,6 +416,7 @@ def room_picture():
     room.piece("box", 80, 46, blacking_box(room))
     room.piece("logs", 80, 60, log_basket(room))
     room.piece("linen", 68, 34, linen(room))
+    room.piece("bowl", 42, 17, pin_bowl(room))
     return room
 
 
