@@ -103,17 +103,23 @@ def cast_shadows():
 
 
 def burnt_letter(x, y):
-    """A letter lying in the grate, its writing still legible at one end, the other half
-    gone to black ash with a glowing edge, a thread of smoke rising."""
-    return (path(f"M{x} {y} L{x+6} {y-16} L{x+50} {y-14} L{x+46} {y+2} Z", "#f2e6c8", 'stroke="#a8967a" stroke-width="0.6"')
-            + path(f"M{x+8} {y-11} H{x+26} M{x+7} {y-7} H{x+30} M{x+6} {y-3} H{x+22}", "none",
+    """A letter lying in the grate, its writing still legible at one end, the rest burnt
+    back to a ragged glowing edge and grey curls of ash, a wisp of smoke rising."""
+    edge = f"M{x+28} {y-15} l-3 4 l4 3 l-4 3 l3 4 l-3 2"
+    return (path(f"M{x} {y} L{x+6} {y-16} L{x+28} {y-15} l-3 4 l4 3 l-4 3 l3 4 l-3 2 Z", "#f2e6c8", 'stroke="#a8967a" stroke-width="0.6"')
+            + path(f"M{x+8} {y-11} H{x+22} M{x+7} {y-7} H{x+24} M{x+6} {y-3} H{x+20}", "none",
                    'stroke="#2a2a5a" stroke-width="0.9" opacity="0.7"')
-            + path(f"M{x+26} {y-15} Q{x+34} {y-8} {x+28} {y+1} L{x+46} {y+2} L{x+50} {y-14} Z", "#1e1816")
-            + path(f"M{x+26} {y-15} Q{x+34} {y-8} {x+28} {y+1}", "none", 'stroke="#ff9a30" stroke-width="2"')
-            + path(f"M{x+27} {y-15} Q{x+33} {y-8} {x+29} {y+1}", "none", 'stroke="#ffe080" stroke-width="0.8"')
-            + path(f"M{x+40} {y-16} Q{x+34} {y-30} {x+42} {y-42} Q{x+50} {y-54} {x+44} {y-66}", "none",
-                   'stroke="#d8d4cc" stroke-width="2.5" opacity="0.35"')
-            + "".join(ellipse(x + 36 + dx, y - 4 + dy, 2, 1.2, "#4a4440") for dx, dy in ((4, -3), (9, 2), (-2, 4))))
+            + path(edge, "none", 'stroke="#7a3a10" stroke-width="3.2" stroke-linejoin="round"')
+            + path(edge, "none", 'stroke="#ff9a30" stroke-width="1.6" stroke-linejoin="round"')
+            # the burnt half, curled into grey ash flakes lying on the embers
+            + "".join(path(f"M{x+a} {y+b} q4 -7 9 -3 q2 4 -3 6 q-4 1 -6 -3", "#5a5450", 'stroke="#8a847c" stroke-width="0.6"')
+                      for a, b in ((30, -6), (38, -2), (34, 1)))
+            + path(f"M{x+40} {y-12} q3 -4 7 -1", "none", 'stroke="#ffb050" stroke-width="1" opacity="0.8"')
+            # the smoke: a soft wisp widening as it rises
+            + path(f"M{x+38} {y-8} Q{x+32} {y-24} {x+40} {y-36} Q{x+48} {y-50} {x+40} {y-66}", "none",
+                   'stroke="#d8d4cc" stroke-width="2" opacity="0.3" stroke-linecap="round"')
+            + path(f"M{x+40} {y-20} Q{x+46} {y-34} {x+38} {y-46} Q{x+32} {y-58} {x+42} {y-74}", "none",
+                   'stroke="#e0dcd4" stroke-width="5" opacity="0.12" stroke-linecap="round"'))
 
 
 def fireplace(room):
@@ -147,7 +153,6 @@ def fireplace(room):
         rect(416, 392, 108, 10, "#2a2628", 'rx="2"'),
         "".join(rect(x, 364, 3, 30, "#3a3638") for x in range(424, 520, 12)),
         rect(418, 362, 104, 4, "#4a4648"),
-        path("M478 392 q6 -8 14 -4 q6 4 12 -2", "none", 'stroke="#6a6060" stroke-width="2" opacity="0.7"'),
         rect(x0 - 4, 404, x1 - x0 + 8, 14, "#d8ccb8"), rect(x0 - 4, 404, x1 - x0 + 8, 2, "#ffffff", 'opacity="0.7"'),
         # brass fender and fire irons
         path(f"M{x0+20} 430 V420 H{x1-20} V430", "none", 'stroke="#c8a050" stroke-width="4"'),
@@ -351,13 +356,19 @@ def wine_table():
 
 
 def settee_arm(room):
-    """The settee's scrolled arm, the piece nearest the tea table."""
+    """The settee's rolled arm, the piece nearest the tea table: a padded roll a little
+    wider than the upright under it, its front gathered in pleats to a button."""
     chintz = room.grad("m_arm", [(0, "#f0c0c4"), (0.55, "#d8949c"), (1, "#8a4650")], x2=1, y2=0)
-    return (path("M8 30 Q0 12 18 6 Q40 0 46 20 Q48 34 40 36 L42 96 H6 Z", chintz)
-            + ellipse(30, 20, 12, 11, "#e8aab0") + ellipse(30, 20, 7, 6, "#b86a74") + ellipse(30, 20, 3, 2.5, "#8a4650")
-            + path("M8 30 Q4 60 6 96", "none", f'stroke="{GOLD}" stroke-width="1.6" stroke-dasharray="2 4"')
-            + path("M40 36 L42 96", "none", 'stroke="#6a3038" stroke-width="2" opacity="0.6"')
-            + rect(4, 92, 40, 6, "#6a3038", 'rx="2"'))
+    pleats = "".join(path(f"M26 {34} L{26 + 13 * dx} {34 + 11 * dy}", "none", 'stroke="#a8606a" stroke-width="1" opacity="0.7"')
+                     for dx, dy in ((1, 0), (0.7, 0.7), (0, 1), (-0.7, 0.7), (-1, 0), (-0.7, -0.7), (0, -1), (0.7, -0.7)))
+    return (path("M8 40 H44 L42 96 H8 Z", chintz)
+            + path("M2 34 Q2 20 16 20 H38 Q50 20 50 34 Q50 46 38 46 H16 Q2 46 2 34 Z", chintz)
+            + ellipse(26, 34, 14, 11, "#e8aab0") + pleats + ellipse(26, 34, 3, 2.5, "#8a4650")
+            + path("M12 21 H40", "none", 'stroke="#fbe0e2" stroke-width="2" opacity="0.7"')
+            + path("M8 47 H44", "none", 'stroke="#6a3038" stroke-width="2.5" opacity="0.5"')
+            + path("M10 50 V92", "none", f'stroke="{GOLD}" stroke-width="1.6" stroke-dasharray="2 4"')
+            + path("M42 48 L41 96", "none", 'stroke="#6a3038" stroke-width="2" opacity="0.6"')
+            + rect(4, 92, 42, 6, "#6a3038", 'rx="2"'))
 
 
 def floor(room):
@@ -383,18 +394,19 @@ def side_pieces(room):
         path("M768 466 L773 432 H797 L802 466 Z", "#b08a58"),
         "".join(path(f"M{x} 434 l1 30", "none", 'stroke="#7a5a34" stroke-width="1"') for x in range(776, 798, 5)),
         ellipse(780, 430, 7, 5, "#f4ecd8"), ellipse(791, 428, 6, 4, "#efe4c8"),
-        # a hyacinth forced in its tall glass on the sill, and the saucer the acorns sit in
+        # a hyacinth forced in its tall glass on the sill
         path("M200 364 h16 l-3 -10 q-4 -8 -1 -16 q4 -4 2 -8 h-12 q-2 4 2 8 q3 8 -1 16 Z", "#d8e4f0",
              'stroke="#6a8ab8" stroke-width="1" opacity="0.85"'),
         ellipse(208, 328, 7, 6, "#c8a878"),
         path("M208 324 V300 M205 326 q-8 -14 -6 -30 M211 326 q8 -14 7 -28", "none", 'stroke="#5a8a4a" stroke-width="2.5"'),
         "".join(ellipse(208 + dx, 296 - dy, 4, 3.5, "#8a6ad0") for dx, dy in
                 ((0, 0), (-3, 6), (3, 6), (-3, 12), (3, 12), (0, 18), (-2, 24), (2, 24), (0, 29))),
-        ellipse(122, 361, 20, 3.5, "#f8f6f0", 'stroke="#6a8ab8" stroke-width="1.2"'),
         # the open sewing box the wools fell from
         kit.floor_shadow(740, 508, 34, 3, 0.3),
         rect(712, 480, 56, 24, "#7a4a2a", 'rx="2"') + path("M712 480 l8 -18 h56 l-8 18 Z", "#a06a40")
         + rect(716, 484, 48, 3, "#c8707a", 'opacity="0.7"'),
+        # the ebonised stand of the glass dome on the bureau's top, a nest kept under it
+        rect(656, 102, 52, 8, "#2a1c14", 'rx="2"') + rect(656, 102, 52, 2, "#6a5040"),
         # a vase of honesty on the bureau's top
         path("M756 110 l-3 -16 h10 l-3 16 Z", "#e8e0d0"),
         "".join(ellipse(758 + dx, 88 + dy, 4, 4, "#e8e4f0", 'opacity="0.85"') for dx, dy in ((-4, -4), (3, -9), (5, 0), (-1, -12))),
@@ -402,7 +414,8 @@ def side_pieces(room):
         kit.picture_frame(268, 86, 40, 34, "#7a4a2a", "#f0e6cc",
                           "".join(rect(274 + i * 6, 96, 3, 3, c) for i, c in enumerate(("#c8707a", "#5e7a52", "#3a5a9a", "#c8707a", "#5e7a52")))
                           + path("M276 110 h24", "none", 'stroke="#5e7a52" stroke-width="1.5"')),
-        ellipse(1010, 160, 12, 15, "#1a1a1a") + ellipse(1010, 160, 15, 18, "none", f'stroke="{GOLD}" stroke-width="3"'),
+        ellipse(1013, 160, 8, 11, "#f0e6cc") + ellipse(1013, 160, 9.5, 12.5, "none", f'stroke="{GOLD}" stroke-width="2.5"')
+        + path("M1016 169 q-8 0 -8 -3 l2 -3 l-2 -1 l1 -2 l-1 -2 q0 -7 7 -7 q4 0 4 4 Z", "#1a1a1a"),
         # the brass picture rail hooks and chains
         path("M289 54 V86 M559 54 V86", "none", 'stroke="#a08850" stroke-width="1"'),
         # the footstool before the hearth
@@ -456,6 +469,15 @@ def tea_vase(room):
             + path("M12 38 H32 L29 62 H15 Z", "#d8ecf0", 'opacity="0.75" stroke="#a8c0c8" stroke-width="1"'))
 
 
+def glass_dome(room):
+    """The glass dome over the nest: clear glass, seen by its rim, its edge and a highlight
+    at its side, where it passes clear of what it covers."""
+    return ('<path d="M3 50 V22 Q3 2 26 2 Q49 2 49 22 V50" fill="#e8f0f4" opacity="0.12"/>'
+            '<path d="M3 50 V22 Q3 2 26 2 Q49 2 49 22 V50" fill="none" stroke="#f4f8fa" stroke-width="1.4" opacity="0.7"/>'
+            '<path d="M5.5 44 V22 Q5.5 8 16 5" fill="none" stroke="#ffffff" stroke-width="2.2" opacity="0.55" stroke-linecap="round"/>'
+            '<path d="M1 50 H51" stroke="#c8a050" stroke-width="2.5"/>')
+
+
 def spaniel(room):
     """Clara's spaniel asleep on the rug in the sun, chestnut and white (a foreground piece)."""
     coat = room.rgrad("m_spaniel", [(0, "#fbf4e8"), (1, "#d8c8b0")], cx=0.4, cy=0.3)
@@ -473,7 +495,8 @@ def spaniel(room):
 def room_picture():
     room = kit.Room(10)
     room.back(walls(room), floor(room), east_window(room), side_pieces(room), sunlight(room), cast_shadows())
-    room.furniture(fireplace(room), mantel_props(room), bureau(room), china_cabinet(room), birdcage(room))
+    room.furniture(fireplace(room), mantel_props(room), bureau(room), china_cabinet(room), birdcage(room),
+                   f'<g transform="translate(656 52)">{glass_dome(room)}</g>')
     room.front(floor_shadows(room), tea_table(room), wine_table(), settee(room), far_shade(room),
                kit.shade(room, "#1e2418", 0.5, cx=0.15, cy=0.35))
     room.piece("cage", 80, 148, cage_bars(room))
