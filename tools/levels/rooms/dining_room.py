@@ -196,6 +196,14 @@ def fruit_bowl(room):
             '<path d="M696 380 Q704 392 716 394" stroke="#fff" stroke-width="2" fill="none" stroke-opacity="0.6"/>')
 
 
+def sauce_boat(room):
+    """A silver sauce boat on the sideboard, in front of the cup's foot (a foreground piece)."""
+    return ('<path d="M548 306 Q560 312 576 306 L584 300 Q582 314 570 316 H556 Q546 314 548 306 Z" fill="url(#din_silver)"/>'
+            '<path d="M552 316 H572 L570 319 H554 Z" fill="#8a8a92"/>'
+            '<path d="M549 309 Q538 307 541 298 Q545 294 551 303" stroke="#7a7a84" stroke-width="2.6" fill="none" stroke-linecap="round"/>'
+            '<path d="M552 309 Q562 312 572 309" stroke="#ffffff" stroke-width="1.2" fill="none" stroke-opacity="0.7"/>')
+
+
 def palm(room):
     """A potted palm in the corner by the left window (a foreground piece)."""
     fronds = []
@@ -354,6 +362,7 @@ def main():
     room.piece("paper", 82, 38, f'<g transform="translate(-518 -384)">{newspaper(room)}</g>')
     room.piece("bowl", 60, 36, f'<g transform="translate(-688 -374)">{fruit_bowl(room)}</g>')
     room.piece("nest", 56, 26, f'<g transform="translate(-486 -292)">{hen_nest(room)}</g>')
+    room.piece("sauceboat", 48, 24, f'<g transform="translate(-540 -296)">{sauce_boat(room)}</g>')
     room.piece("palm", 112, 182, f'<g transform="translate(-4 -332)">{palm(room)}</g>')
     room.write()
 
