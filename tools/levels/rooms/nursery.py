@@ -332,17 +332,18 @@ def cot_rail(room):
 
 
 def dust_sheet(room):
-    """The end of the dust sheet, slipped off the mattress and hanging soft over the cot's
-    foot rail: a fold thrown over the rail, loose swags below it."""
+    """The end of the dust sheet, slipped off the mattress: thrown over the cot's near rail
+    and falling past the foot post in loose folds to the floor."""
     folds = room.grad("n_folds", [(0, "#b8b4a8"), (0.18, "#f2eee4"), (0.34, "#c4c0b4"), (0.52, "#f0ece2"), (0.7, "#bcb8ac"),
                                   (0.86, "#eeeae0"), (1, "#a8a498")], y2=0)
-    hem = ("M4 18 Q2 60 8 104 Q14 122 24 114 Q32 126 44 118 Q52 128 62 120 Q72 126 80 114 Q92 118 94 100 Q96 60 90 18 Z")
-    return (path(hem, folds)
-            + path("M0 20 Q4 2 30 6 Q50 -2 70 6 Q92 2 96 22 Q80 30 62 24 Q44 32 28 24 Q12 30 0 20 Z", "#f4f0e6")
-            + path("M0 20 Q12 30 28 24 Q44 32 62 24 Q80 30 96 22", "none", 'stroke="#9a968a" stroke-width="1.6" opacity="0.8"')
-            + path("M20 30 Q16 70 24 112 M46 32 Q50 74 44 118 M72 30 Q68 70 80 112", "none",
+    edge = ("M0 8 Q24 2 48 5 Q60 6 66 20 Q80 56 90 100 Q92 116 80 112 Q70 126 58 114 Q46 128 34 116 "
+            "Q22 126 12 114 Q4 120 2 106 Q-2 60 0 8 Z")
+    return (path(edge, folds)
+            + path("M0 8 Q24 2 48 5 Q60 6 66 20 Q48 18 30 20 Q12 22 0 16 Z", "#f4f0e6")  # the fold over the rail
+            + path("M0 16 Q12 22 30 20 Q48 18 66 20", "none", 'stroke="#9a968a" stroke-width="1.4" opacity="0.8"')
+            + path("M14 24 Q10 70 16 112 M36 22 Q40 70 36 116 M56 22 Q62 64 70 110 M66 24 Q80 60 84 100", "none",
                    'stroke="#8a8678" stroke-width="1.4" opacity="0.45"')
-            + path(hem, "none", 'stroke="#8a8678" stroke-width="1" opacity="0.5"'))
+            + path(edge, "none", 'stroke="#8a8678" stroke-width="1" opacity="0.5"'))
 
 
 def blocks(room):
