@@ -186,6 +186,11 @@ def lamp_dark(room):
     return rect(0, 0, 1024, 617.2, fill)
 
 
+def firelight(room):
+    """The banked fire's own warmth on the hearth and the chimney breast, out of the lamp's reach."""
+    return kit.glow(room, 895, 392, 130, 70, "#ff7a30", 0.28, id_="s_hearthglow")
+
+
 def lamp(room):
     """The paraffin lamp over the table, the hall's one light."""
     shade_ = room.grad("s_shade", [(0, "#f8ecc8"), (1, "#c8b080")], x2=1, y2=0)
@@ -407,7 +412,7 @@ def room_picture():
     room.grad("s_copper", [(0, "#6a2a10"), (0.45, "#e8904a"), (1, "#5a2008")], x2=1, y2=1)
     room.furniture(corner_things(room), fender(room))
     room.back(lamp_on_floor(room))
-    room.front(hearth_things(room), front_bench(room), carver_chair(room), lamp_dark(room))
+    room.front(hearth_things(room), front_bench(room), carver_chair(room), lamp_dark(room), firelight(room))
     room.piece("basket", 146, 100, laundry_basket(room))
     room.piece("chair", 80, 134, kitchen_chair(room))
     room.piece("coat", 64, 140, greatcoat(room))
