@@ -47,8 +47,8 @@ def garden_view(x, y, w, h):
             + "".join(ellipse(x + w * f, y + h * 0.5, w * 0.14, h * 0.16, "#6a8058", 'opacity="0.85"')
                       for f in (0.12, 0.4, 0.78))
             + rect(x, y + h * 0.64, w, h * 0.05, "#4e6a44", 'opacity="0.8"')
-            + ellipse(x + w * 0.7, y + h * 0.3, 22, 22, "#fff6d8", 'opacity="0.95"')
-            + ellipse(x + w * 0.7, y + h * 0.3, 48, 48, "#fff0c0", 'opacity="0.35"'))
+            + ellipse(x + w * 0.7, y + h * 0.375, 20, 20, "#fff6d8", 'opacity="0.95"')
+            + ellipse(x + w * 0.7, y + h * 0.375, 48, 48, "#fff0c0", 'opacity="0.35"'))
 
 
 def east_window(room):
