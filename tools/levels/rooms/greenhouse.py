@@ -245,7 +245,7 @@ def light(room):
     bars += "".join(path(f"M0 {y} H1024", "none", 'stroke="#1e1008" stroke-width="4" opacity="0.13"') for y in (446, 488))
     return (kit.glow(room, 512, 60, 560, 260, "#ffffff", 0.35, id_="g_noon")
             + rect(0, 414, 1024, 204, "#fff8d8", 'opacity="0.12"') + bars
-            + kit.beam(room, (150, 0), (330, 0), (380, 512), (200, 512), "#fffff0", 0.24)
+            + kit.beam(room, (80, 0), (250, 0), (440, 512), (260, 512), "#fffff0", 0.24)
             + kit.side_dark(room, 640, 1024, "#0e2010", 0.3)
             + kit.shade(room, "#0e2010", 0.45, cx=0.3, cy=0.1))
 
