@@ -266,7 +266,7 @@ def footprints_in_dust():
     """Fresh footprints through the dust, from the door side to the fireguard and back:
     the visitors who should not have been here."""
     trail = [(1000 - i / 7 * 420, 440 + 50 * (1 - abs(2 * i / 7 - 1)), 1) for i in range(8)]
-    return kit.footprints(trail, "#4a3a2c", 0.45, tilt=4, heel=13, side=5, toe_ry=3.4)
+    return kit.footprints(trail, "#4a3a2c", 0.3, tilt=4, heel=13, side=5, toe_ry=3.4)
 
 
 def floor(room):
