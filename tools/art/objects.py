@@ -451,39 +451,51 @@ def baseballbat():
 
 
 def cane():
-    """A gentleman's walking cane: a crook handle of dark malacca, a silver collar, a ferrule."""
-    defs = linear("w", [(0, "#2a140a"), (0.45, "#7a4626"), (1, "#241008")], x2=1, y2=0)
-    body = path("M13.4,30.4 L13.4,9 Q13.4,2.2 19.6,2.2 Q25.8,2.2 25.8,8.6 V11.4", 'fill="none" stroke="#1a0a04" stroke-width="5.2" stroke-linecap="round"')
-    body += path("M13.4,30.4 L13.4,9 Q13.4,2.2 19.6,2.2 Q25.8,2.2 25.8,8.6 V11.4", 'fill="none" stroke="url(#w)" stroke-width="4.2" stroke-linecap="round"')
-    body += path("M12.6,9 Q12.8,3.6 19.4,3.2", 'fill="none" stroke="#c08a5e" stroke-width="0.8" opacity="0.8"')
-    body += rrect(10.9, 13.4, 5, 2.8, 0.7, 'fill="url(#s)" stroke="#4a535b" stroke-width="0.35"')
-    body += rrect(11.4, 28.4, 4, 3.2, 0.7, 'fill="url(#s)" stroke="#4a535b" stroke-width="0.35"')
-    return svg(S, S, body, defs + lit("s", STEEL))
+    """A gentleman's walking cane laid corner to corner: a crook handle of polished ebony, a long
+    slim shaft, a silver collar, a metal ferrule at the tip. Black, so it stands off the brown
+    wood it is left against."""
+    defs = linear("w", [(0, "#0c0806"), (0.4, "#4a3e38"), (1, "#060404")], x2=1, y2=0) + lit("s", STEEL)
+    shaft = "M12.4,36.4 L12.4,3 Q12.4,-1.8 16.6,-1.8 Q20.8,-1.8 20.8,2.6 V5.2"
+    body = path(shaft, 'fill="none" stroke="#1a0a04" stroke-width="3.6" stroke-linecap="round"')
+    body += path(shaft, 'fill="none" stroke="url(#w)" stroke-width="2.8" stroke-linecap="round"')
+    body += path("M11.8,3 Q12,-1 16.4,-1.1", 'fill="none" stroke="#d8d0c8" stroke-width="0.6" opacity="0.8"')
+    body += rrect(10.6, 5.6, 3.6, 2.2, 0.6, 'fill="url(#s)" stroke="#4a535b" stroke-width="0.35"')
+    body += rrect(10.8, 33.2, 3.2, 3.4, 0.8, 'fill="url(#s)" stroke="#4a535b" stroke-width="0.35"')
+    return svg(S, S, group("rotate(45 16 16) translate(1.6 0)", body), defs)
 
 
 def spear():
-    """A boar spear: a broad steel leaf-blade on an ash shaft, a red binding at the socket."""
+    """A boar spear laid corner to corner: a long thin ash shaft, a slim steel leaf blade, a red
+    binding at the socket."""
     defs = lit("s", STEEL) + across("w", ASH)
     body = group(
         "rotate(45 16 16)",
-        rrect(14.4, 11, 3.2, 20.6, 1.4, 'fill="url(#w)" stroke="#6a4420" stroke-width="0.4"')
-        + path("M16,-2 C19.6,3 20,8 17.6,12.4 H14.4 C12,8 12.4,3 16,-2 Z", 'fill="url(#s)" stroke="#3a4148" stroke-width="0.45"')
-        + path("M16,-0.6 V11.6", 'stroke="#ffffff" stroke-width="0.5" opacity="0.7"')
-        + rrect(13.9, 12, 4.2, 3.2, 0.6, f'fill="{OXBLOOD}" stroke="#2e0a0e" stroke-width="0.35"'),
+        rrect(14.7, 8, 2.6, 28.2, 1.2, 'fill="url(#w)" stroke="#6a4420" stroke-width="0.4"')
+        + path("M16,-5.4 C18.6,-1.2 18.8,3.8 17.2,8.4 H14.8 C13.2,3.8 13.4,-1.2 16,-5.4 Z", 'fill="url(#s)" stroke="#3a4148" stroke-width="0.4"')
+        + path("M16,-4 V7.6", 'stroke="#ffffff" stroke-width="0.45" opacity="0.7"')
+        + rrect(14.3, 8, 3.4, 2.6, 0.6, f'fill="{OXBLOOD}" stroke="#2e0a0e" stroke-width="0.35"')
+        + rrect(14.5, 34.4, 3, 2.2, 0.6, 'fill="url(#s)" stroke="#3a4148" stroke-width="0.35"'),
     )
     return svg(S, S, body, defs)
 
 
 def whip():
-    """A riding whip: a braided leather lash coiled above a bound handle."""
+    """A riding whip laid down: its braided lash coiled flat, ring on ring, round the brass-bound handle."""
     defs = linear("l", [(0, "#3e1c08"), (0.5, "#8a4a1e"), (1, "#3e1c08")], x2=1, y2=0)
-    lash = "M10,26 Q18,24 24,18 Q30,11 25,6 Q20,2 14,6 Q9,10 14,14 Q18,16 21,12"
-    body = path(lash, 'fill="none" stroke="#2e1406" stroke-width="3" stroke-linecap="round"')
-    body += path(lash, 'fill="none" stroke="#8a4a1e" stroke-width="2" stroke-linecap="round" stroke-dasharray="1.2 0.5"')
-    body += path("M21,12 Q22.4,9.6 20.4,8.4", 'stroke="#6a3414" stroke-width="1" fill="none"')
-    body += path("M2.5,30 L10.4,24.8", 'stroke="#1e0c04" stroke-width="5.2" stroke-linecap="round"')
-    body += path("M2.5,30 L10.4,24.8", 'stroke="url(#l)" stroke-width="4.4" stroke-linecap="round"')
-    body += path("M3.8,27.8 L5.4,29.8 M6.4,26.2 L8,28.2 M8.8,24.6 L10.2,26.4", 'stroke="#c8922e" stroke-width="0.9"')
+    ring = []
+    for k in range(0, 181):  # a flat spiral, 2.6 turns out from beside the handle
+        t = k / 180
+        ring.append((16 + (5.6 + t * 8.4) * math.cos(t * 2.6 * 2 * math.pi + 0.8),
+                     17 + (4.6 + t * 7.6) * math.sin(t * 2.6 * 2 * math.pi + 0.8)))
+    lash = "M" + " L".join(f"{fmt(x)},{fmt(y)}" for x, y in ring)
+    body = path(lash, 'fill="none" stroke="#2e1406" stroke-width="2.4" stroke-linecap="round" stroke-linejoin="round"')
+    body += path(lash, 'fill="none" stroke="#9a5a26" stroke-width="1.5" stroke-linecap="round" stroke-dasharray="1 0.5"')
+    handle = f"M5.4,26.4 L{fmt(ring[0][0])},{fmt(ring[0][1])}"
+    body += path(handle, 'stroke="#1e0c04" stroke-width="4.4" stroke-linecap="round"')
+    body += path(handle, 'stroke="url(#l)" stroke-width="3.6" stroke-linecap="round"')
+    body += path("M7.6,23.6 L9.4,25.4 M10,21.4 L11.8,23.2 M12.4,19.2 L14.2,21", 'stroke="#c8922e" stroke-width="0.9"')  # the brass bindings
+    body += circle(5.2, 26.6, 2.1, f'fill="{BRASS}" stroke="{BRASS_DEEP}" stroke-width="0.4"')  # the knob
+    body += circle(4.6, 26, 0.7, 'fill="#ffffff" opacity="0.6"')
     return svg(S, S, body, defs)
 
 
@@ -879,6 +891,32 @@ def chicken():
     body += circle(12.6, 6.2, 0.9, 'fill="#120804"') + circle(12.35, 5.95, 0.3, 'fill="#ffffff"')
     body += path("M13.6,15.6 C16.6,13 21.6,13.4 24,16.6 C21,16.2 18,17.4 15.6,19.4 Z", 'fill="#7a3614" opacity="0.8"')  # wing
     body += shine("M7.2,19 C6.8,15.6 8.6,12.6 10.8,11.4", 0.7, 0.6)
+    return svg(S, S, body, defs)
+
+
+def bee():
+    """A honeybee seen from above as a naturalist pins one: wings spread, a furred thorax, the
+    abdomen banded amber and black."""
+    defs = ball("h", ("#8a6a40", "#3e2a14", "#140a04")) + ball("t", ("#f0c070", "#b07a2c", "#4a2a0c"))
+    defs += ball("a", ("#f6c65a", "#d08a22", "#6a3a0a"), 0.35, 0.25)
+    defs += linear("w", [(0, "#ffffff", 0.85), (1, "#c8d4d8", 0.55)], x2=1, y2=1)
+    wing = 'fill="url(#w)" stroke="#5e4a30" stroke-width="0.4"'
+    body = ""
+    for side in (-1, 1):  # fore and hind wings, spread out from the thorax
+        body += ellipse(16 + side * 8.4, 9.4, 8.2, 3.6, f'{wing} transform="rotate({-22 * side} {16 + side * 8.4} 9.4)"')
+        body += ellipse(16 + side * 6.6, 15.4, 5.8, 2.6, f'{wing} transform="rotate({14 * side} {16 + side * 6.6} 15.4)"')
+        body += path(f"M{fmt(16 + side * 2)},11.6 L{fmt(16 + side * 12)},7.4 M{fmt(16 + side * 2)},13.6 L{fmt(16 + side * 10.4)},16.4",
+                     'stroke="#6a5a40" stroke-width="0.35" opacity="0.7"')  # the veins
+        for y0, dx, dy in ((13, 4.6, -1.4), (15, 5, 1.6), (16.6, 4.4, 4.4)):  # legs
+            body += path(f"M{fmt(16 + side * 2.4)},{fmt(y0)} l{fmt(side * dx)},{fmt(dy)}", 'stroke="#2a1a0c" stroke-width="0.6" stroke-linecap="round"')
+        body += path(f"M{fmt(16 + side * 0.8)},5.4 Q{fmt(16 + side * 2)},2.6 {fmt(16 + side * 3.6)},1.8", 'fill="none" stroke="#2a1a0c" stroke-width="0.55" stroke-linecap="round"')
+    body += ellipse(16, 22.4, 4.4, 7.6, 'fill="url(#a)" stroke="#3a1e06" stroke-width="0.45"')
+    for y, half in ((18.6, 4), (21.8, 4.3), (25, 3.8), (27.8, 2.6)):  # the dark bands
+        body += path(f"M{fmt(16 - half)},{fmt(y)} Q16,{fmt(y + 1.2)} {fmt(16 + half)},{fmt(y)} L{fmt(16 + half * 0.9)},{fmt(y + 1.4)} Q16,{fmt(y + 2.6)} {fmt(16 - half * 0.9)},{fmt(y + 1.4)} Z",
+                     'fill="#2e1808"')
+    body += ellipse(16, 12.8, 3.8, 3.6, 'fill="url(#t)" stroke="#3a1e06" stroke-width="0.45"')
+    body += ellipse(16, 7.4, 2.6, 2.2, 'fill="url(#h)" stroke="#140a04" stroke-width="0.4"')
+    body += ellipse(14.4, 11.8, 1.2, 0.8, 'fill="#ffffff" opacity="0.4"')
     return svg(S, S, body, defs)
 
 
@@ -1469,6 +1507,27 @@ def nail_holes(points, r):
     return "".join(circle(x, y, r, 'fill="#3a3f44"') for x, y in points)
 
 
+BRICK_RED = ("#f08a5a", "#c0502c", "#6a2410")
+
+
+def brick():
+    """One red-orange brick seen three-quarter: the frog sunk in its top, a corner chipped off."""
+    defs = lit("f", BRICK_RED) + linear("t", [(0, "#f6a47a"), (1, "#d0643a")], x2=1, y2=1)
+    defs += linear("s", [(0, "#a0401e"), (1, "#5a1c0a")], x2=0, y2=1)
+    edge = 'stroke="#3e1406" stroke-width="0.5" stroke-linejoin="round"'
+    # the long face, its top-left corner chipped away
+    body = path("M1,19.4 L4.6,16 L22,16 L22,30 L1,30 Z", f'fill="url(#f)" {edge}')
+    body += path("M22,16 L31,4 L31,18 L22,30 Z", f'fill="url(#s)" {edge}')  # the short end, in shade
+    body += path("M4.6,16 L22,16 L31,4 L13.6,4 L9.4,9.6 Z", f'fill="url(#t)" {edge}')  # the top bed
+    body += path("M1,19.4 L4.6,16 L9.4,9.6 L6.4,12.2 L3.4,13.4 Z", f'fill="#e89a74" {edge}')  # the broken face
+    body += path("M9.8,13.6 L19.4,13.6 L24.6,6.6 L15,6.6 Z", 'fill="#7a2c12" stroke="#4a1806" stroke-width="0.45"')  # the frog
+    body += path("M10.8,13 L15.4,7.2 L23.4,7.2", 'fill="none" stroke="#4a1806" stroke-width="0.9" opacity="0.7"')  # its shaded walls
+    body += shine("M5.2,16.6 L21.4,16.6", 0.6, 0.5)
+    for x, y in ((6, 22), (12.6, 25.4), (17.4, 20.6), (26, 14), (9, 27.4)):  # pits in the fired clay
+        body += circle(x, y, 0.45, 'fill="#7a2c12" opacity="0.7"')
+    return svg(S, S, body, defs)
+
+
 def horseshoe():
     """An iron horseshoe standing on its heels, the nail holes along both branches."""
     defs = lit("i", IRON)
@@ -1609,6 +1668,27 @@ def candy():
     body += circle(cx, cy, r, 'fill="url(#g)" stroke="#7a2a2a" stroke-width="0.5"')  # the disc's round shade
     body += ellipse(cx - 4, cy - 4.6, 3.4, 1.6, 'fill="#ffffff" opacity="0.7" transform="rotate(-40 8.6 8)"')
     body += circle(cx + 5.4, cy + 3.6, 0.8, 'fill="#ffffff" opacity="0.5"')
+    return svg(S, S, body, defs)
+
+
+def toffee():
+    """Slab toffee broken into glossy amber shards on a square of greaseproof paper."""
+    defs = linear("p", [(0, "#fbf4e2"), (0.6, "#eadcbc"), (1, "#c9b48a")], x2=1, y2=1)
+    defs += lit("t", ("#f0b860", "#a8601c", "#4a2206"))
+    body = path("M3.4,9.6 L22,2.6 L29.4,21.4 L10.6,29.4 Z", 'fill="url(#p)" stroke="#a89066" stroke-width="0.45" stroke-linejoin="round"')
+    body += path("M22,2.6 L20.6,5.8 L25.6,4.6 Z", 'fill="#d8c69e" stroke="#a89066" stroke-width="0.3"')  # a turned-up corner
+    shards = [  # (outline, its lit edge): a slab snapped into jagged pieces, a little apart
+        ("M5.6,12.4 L11.8,8.6 L16.6,9.8 L14.2,13.2 L15.6,16.8 L8.4,19.6 Z", "M6.6,12.2 L11.8,9.2 L15.6,10.2"),
+        ("M17.8,8 L22.4,5.2 L26,10.4 L23.4,14.6 L17.2,13.6 L15.8,11.8 Z", "M18.4,8.2 L22.2,6"),
+        ("M9.6,21.2 L16.4,17.6 L19.4,21 L18.6,25.8 L12.8,27.4 Z", "M10.6,21 L16.2,18.2"),
+        ("M18.4,15.8 L24.4,15.6 L27,19.6 L22.2,24.2 L20.4,20.2 Z", "M19.2,16.2 L24,16.1"),
+    ]
+    for outline, edge in shards:
+        body += path(outline, 'fill="url(#t)" stroke="#3a1a04" stroke-width="0.5" stroke-linejoin="round"')
+        body += shine(edge, 0.7, 0.8)
+    for x, y in ((10.4, 12.6), (21, 9), (14, 21.6), (22.6, 18.4)):  # the glossy glints
+        body += ellipse(x, y, 1.3, 0.6, f'fill="#fff0c8" opacity="0.75" transform="rotate(-30 {fmt(x)} {fmt(y)})"')
+    body += path("M15.4,24.4 L16.6,23.6 L16.2,25 Z M20.6,13.8 L21.8,13.6 L21,14.8 Z", 'fill="#a8601c"')  # crumbs
     return svg(S, S, body, defs)
 
 
@@ -1842,6 +1922,7 @@ DRAWINGS = {
     "egg": egg,
     "robin": robin,
     "chicken": chicken,
+    "bee": bee,
     "cat": black_cat,
     "leaf": leaf,
     "pineapple": pineapple,
@@ -1864,6 +1945,7 @@ DRAWINGS = {
     "camera": box_camera,
     "toyplane": toyplane,
     "bucket": bucket,
+    "brick": brick,
     "horseshoe": horseshoe,
     "horseshoes": horseshoes,
     "snowglobe": snowglobe,
@@ -1878,6 +1960,7 @@ DRAWINGS = {
     "oilcan": oilcan,
     "knife": knife,
     "candy": candy,
+    "toffee": toffee,
     "axe": axe,
     "saw": saw,
     "pillow": pillow,
