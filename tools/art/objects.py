@@ -489,7 +489,7 @@ def whip():
                      17 + (4.6 + t * 7.6) * math.sin(t * 2.6 * 2 * math.pi + 0.8)))
     lash = "M" + " L".join(f"{fmt(x)},{fmt(y)}" for x, y in ring)
     body = path(lash, 'fill="none" stroke="#2e1406" stroke-width="2.4" stroke-linecap="round" stroke-linejoin="round"')
-    body += path(lash, 'fill="none" stroke="#9a5a26" stroke-width="1.5" stroke-linecap="round" stroke-dasharray="1 0.5"')
+    body += path(lash, 'fill="none" stroke="#b87434" stroke-width="1.5" stroke-linecap="round" stroke-dasharray="1 0.5"')
     handle = f"M5.4,26.4 L{fmt(ring[0][0])},{fmt(ring[0][1])}"
     body += path(handle, 'stroke="#1e0c04" stroke-width="4.4" stroke-linecap="round"')
     body += path(handle, 'stroke="url(#l)" stroke-width="3.6" stroke-linecap="round"')
@@ -898,7 +898,7 @@ def bee():
     """A honeybee seen from above as a naturalist pins one: wings spread, a furred thorax, the
     abdomen banded amber and black."""
     defs = ball("h", ("#8a6a40", "#3e2a14", "#140a04")) + ball("t", ("#f0c070", "#b07a2c", "#4a2a0c"))
-    defs += ball("a", ("#f6c65a", "#d08a22", "#6a3a0a"), 0.35, 0.25)
+    defs += ball("a", ("#ffdc70", "#e6a030", "#7a460c"), 0.35, 0.25)
     defs += linear("w", [(0, "#ffffff", 0.85), (1, "#c8d4d8", 0.55)], x2=1, y2=1)
     wing = 'fill="url(#w)" stroke="#5e4a30" stroke-width="0.4"'
     body = ""
@@ -1674,21 +1674,26 @@ def candy():
 def toffee():
     """Slab toffee broken into glossy amber shards on a square of greaseproof paper."""
     defs = linear("p", [(0, "#fbf4e2"), (0.6, "#eadcbc"), (1, "#c9b48a")], x2=1, y2=1)
-    defs += lit("t", ("#f0b860", "#a8601c", "#4a2206"))
+    defs += lit("t", ("#f8cc78", "#c07820", "#5a2a06"))
     body = path("M3.4,9.6 L22,2.6 L29.4,21.4 L10.6,29.4 Z", 'fill="url(#p)" stroke="#a89066" stroke-width="0.45" stroke-linejoin="round"')
     body += path("M22,2.6 L20.6,5.8 L25.6,4.6 Z", 'fill="#d8c69e" stroke="#a89066" stroke-width="0.3"')  # a turned-up corner
-    shards = [  # (outline, its lit edge): a slab snapped into jagged pieces, a little apart
-        ("M5.6,12.4 L11.8,8.6 L16.6,9.8 L14.2,13.2 L15.6,16.8 L8.4,19.6 Z", "M6.6,12.2 L11.8,9.2 L15.6,10.2"),
-        ("M17.8,8 L22.4,5.2 L26,10.4 L23.4,14.6 L17.2,13.6 L15.8,11.8 Z", "M18.4,8.2 L22.2,6"),
-        ("M9.6,21.2 L16.4,17.6 L19.4,21 L18.6,25.8 L12.8,27.4 Z", "M10.6,21 L16.2,18.2"),
-        ("M18.4,15.8 L24.4,15.6 L27,19.6 L22.2,24.2 L20.4,20.2 Z", "M19.2,16.2 L24,16.1"),
+    shards = [  # a slab snapped along jagged cracks, one splinter fallen away
+        [(5.6, 12.8), (13.6, 9.2), (14.6, 14.2), (11.4, 15.4), (9, 18.6)],
+        [(14.4, 8.8), (20.4, 6.2), (23, 11.4), (18.4, 12.2), (16.6, 13.4)],
+        [(9.8, 19.4), (11.8, 16.2), (15.4, 14.8), (18.2, 18.4), (14.6, 21.2), (13.6, 25.2)],
+        [(16.4, 14.2), (19, 12.8), (23.4, 12.2), (26.4, 18.2), (19.2, 17.8)],
+        [(20.4, 20.8), (25.6, 20.6), (22.2, 25.6)],
     ]
-    for outline, edge in shards:
-        body += path(outline, 'fill="url(#t)" stroke="#3a1a04" stroke-width="0.5" stroke-linejoin="round"')
-        body += shine(edge, 0.7, 0.8)
-    for x, y in ((10.4, 12.6), (21, 9), (14, 21.6), (22.6, 18.4)):  # the glossy glints
-        body += ellipse(x, y, 1.3, 0.6, f'fill="#fff0c8" opacity="0.75" transform="rotate(-30 {fmt(x)} {fmt(y)})"')
-    body += path("M15.4,24.4 L16.6,23.6 L16.2,25 Z M20.6,13.8 L21.8,13.6 L21,14.8 Z", 'fill="#a8601c"')  # crumbs
+    pieces = ""
+    for points in shards:
+        outline = "M" + " L".join(f"{fmt(x)},{fmt(y)}" for x, y in points) + " Z"
+        edge = "M" + " L".join(f"{fmt(x + 0.5)},{fmt(y + 0.5)}" for x, y in points[:2])
+        pieces += path(outline, 'fill="url(#t)" stroke="#3a1a04" stroke-width="0.5" stroke-linejoin="round"')
+        pieces += shine(edge, 0.7, 0.85)  # the glassy top catching the light along its broken edge
+    for x, y in ((10, 13.2), (18.8, 9), (13.2, 19.2), (21.4, 15.2)):  # the glossy glints
+        pieces += ellipse(x, y, 1.2, 0.55, f'fill="#fff0c8" opacity="0.75" transform="rotate(-25 {fmt(x)} {fmt(y)})"')
+    pieces += path("M8.6,21.6 L9.8,21 L9.4,22.4 Z M25.4,14.6 L26.4,14.8 L25.6,15.8 Z", 'fill="#a8601c"')  # crumbs
+    body += group("translate(16.4 16) scale(1.16) translate(-16 -16)", pieces)
     return svg(S, S, body, defs)
 
 
