@@ -62,6 +62,12 @@ def write(rel_path, text):
         f.write(text)
 
 
+def write_objects(drawings):
+    """Writes each hidden object's picture, objects/NAME.svg, from its drawing function."""
+    for name, draw in drawings.items():
+        write(f"objects/{name}.svg", draw())
+
+
 # --- gradients and filters ----------------------------------------------------------
 
 

@@ -704,10 +704,5 @@ DRAWINGS = {
 }
 
 
-def main():
-    for name, draw in DRAWINGS.items():
-        write(f"objects/{name}.svg", draw())
-
-
 if __name__ == "__main__":
-    main()
+    write_objects(DRAWINGS)
