@@ -47,8 +47,8 @@ def bookcase(room):
 
 
 def study_door(room):
-    """The door in from the hall: its letter plate on the lock rail (the post drops straight in
-    here), the knob and keyhole, two coat hooks on the top rail, letters fallen on the boards."""
+    """The door in from the hall: the knob and keyhole, two coat hooks on the top rail, letters
+    fallen on the boards below the letter plate."""
     leaf = room.grad("t_door", [(0, "#5e3b25"), (1, "#3a1e0e")], x2=1, y2=0)
     brass = room.grad("t_brass", [(0, "#6e430d"), (0.4, "#f2cf6e"), (1, "#6e430d")], x2=1, y2=0)
     letters = "".join(f'<rect x="{x}" y="{y}" width="24" height="12" fill="#ecdfc2" transform="rotate({r} {x + 12} {y + 6})"/>'
@@ -150,7 +150,7 @@ def clutter(room):
              '<path d="M552 206 L562 230 M544 208 L538 230 M502 208 L492 230 M510 209 L516 230" stroke="#6a3418" stroke-width="4" stroke-linecap="round"/>'
              '<path d="M487 192 Q474 200 472 218" stroke="#2a140a" stroke-width="4" fill="none" stroke-linecap="round"/>')
     papers = "".join(f'<rect x="{x}" y="{y}" width="30" height="22" fill="#ecdfc2" opacity="0.9" transform="rotate({r} {x + 15} {y + 11})"/>'
-                     for x, y, r in ((610, 470, -18), (640, 486, 12), (760, 470, 26), (800, 492, -8)))
+                     for x, y, r in ((596, 472, -18), (610, 490, 12), (754, 494, 26)))
     return (kit.picture_frame(430, 130, 180, 110, gilt, "#8aa0b0", horse)
             + "".join(f'<path d="M{x} 150 v-14 M{x-8} 150 h16" stroke="#b08a3e" stroke-width="3"/>' + rect(x - 2, 124, 4, 12, "#f4ecd8")
                       for x in (404, 684))
@@ -161,10 +161,30 @@ def clutter(room):
             + '<path d="M452 342 L474 336" stroke="#c8c8d0" stroke-width="2.5" stroke-linecap="round"/>'  # a paper knife
             + rect(598, 336, 10, 8, "#8a1a1a", 'rx="2"') + rect(612, 339, 22, 4, "#b02a2a", 'rx="1"')  # seal and wax
             + papers
+            + spilled_drawer(room)
+            + letter_sheet()
+            + waste_paper())
+
+
+def spilled_drawer(room):
+    """The safe's cash drawer, pulled out whole and dropped on the rug; notes and coin spilled in it."""
+    return ('<g transform="translate(690 454) scale(1.35) translate(-690 -454)">'
             + kit.cast_shadow(room, 640, 740, 472, 40, 6, 0.45)
             + '<path d="M640 444 L732 432 L740 462 L648 476 Z" fill="#3a1e0e"/><path d="M646 446 L730 436" stroke="#8a5a34" stroke-width="2"/>'
             + '<path d="M656 446 L700 438 L706 452 L662 458 Z" fill="#ecdfc2"/><path d="M690 446 L726 440 L728 450 L694 456 Z" fill="#d8c8a0"/>'
-            + '<circle cx="688" cy="466" r="2.4" fill="#d8a848"/>')
+            + '<circle cx="688" cy="466" r="2.4" fill="#d8a848"/>' + '</g>')
+
+
+def letter_sheet():
+    """A letter flung on the rug, the revolver dropped across it."""
+    return ('<path d="M764 456 L842 448 L850 512 L768 518 Z" fill="#f2e8d0"/>'
+            + "".join(f'<path d="M782 {y} L828 {y - 4}" stroke="#8a7a60" stroke-width="1" opacity="0.7"/>' for y in (466, 476, 486, 496, 506)))
+
+
+def waste_paper():
+    """Crumpled drafts thrown at the waste-paper pail by the chair, two of them short."""
+    return "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#e0d4b8"/><path d="M{x - r + 2} {y} Q{x} {y - 3} {x + r - 2} {y + 1}" '
+                   f'stroke="#a89878" stroke-width="0.8" fill="none"/>' for x, y, r in ((862, 478, 6), (922, 482, 5)))
 
 
 def cast_shadows(room):
