@@ -229,18 +229,36 @@ def locket():
 
 
 def goldbar():
-    """A gold ingot seen from the front and above: a bright top face, the stamp on its front."""
-    defs = lit("t", ("#fff3b0", "#f5c842", "#d99a1e"), mid_at=0.5)
-    defs += linear("f", [(0, "#e8a823"), (1, "#a8650e")])
-    defs += linear("s", [(0, "#c57f12"), (1, "#8a4e08")], x2=1, y2=0)
-    body = path("M6,14 L11,9 H27 L30,14Z", 'fill="url(#t)"')
-    body += path("M2,22 L6,14 H30 L27,22Z", 'fill="url(#f)"')
-    body += path("M2,22 L6,14 L6.5,14 L3.2,22Z", 'fill="#fff1a8" opacity="0.6"')
-    body += path("M30,14 L27,22 L27,25 L30.5,16.5Z", 'fill="url(#s)"')
-    body += path("M2,22 H27 V25 H2Z", 'fill="#8f5208"')
-    body += path("M12,11 H25", 'stroke="#fffbe0" stroke-width="1" stroke-linecap="round" opacity="0.8"')
-    body += path("M10,18 H22", 'stroke="#ffe38a" stroke-width="1.2" stroke-linecap="round" opacity="0.7"')
-    body += path("M11,20 H19", 'stroke="#b87412" stroke-width="0.8" stroke-linecap="round"')
+    """A cast gold ingot seen from the front and above: a bar narrowing to its top, every face
+    bevelled, the assayer's stamp sunk in the top, bright gilt on the faces that meet the light."""
+
+    def at(x, z, h):  # the bar's length x, depth z and height h, drawn with the depth going up-right
+        return f"{fmt(2.2 + x + 0.45 * z)},{fmt(25.6 - h - 1.05 * z)}"
+
+    def face(*corners):
+        return "M" + " L".join(at(*c) for c in corners) + " Z"
+
+    low, top, h = (0, 23.4, 0, 11), (2.6, 20.8, 2.4, 8.6), 5.6  # (x0, x1, z0, z1) of the foot and the top
+    defs = linear("t", [(0, "#fff8d8"), (0.35, "#f2d27a"), (1, "#c4902e")], x2=1, y2=1)
+    defs += linear("f", [(0, "#f0c864"), (0.3, "#b88424"), (0.75, "#7e5414"), (1, "#a8782a")])
+    defs += linear("e", [(0, "#9c6a1c"), (1, "#4e320a")], x2=0.4, y2=1)
+    edge = 'stroke="#4a300c" stroke-width="0.6" stroke-linejoin="round"'
+    body = path(face((low[0], low[2], 0), (low[1], low[2], 0), (top[1], top[2], h), (top[0], top[2], h)), f'fill="url(#f)" {edge}')
+    body += path(face((low[1], low[2], 0), (low[1], low[3], 0), (top[1], top[3], h), (top[1], top[2], h)), f'fill="url(#e)" {edge}')
+    body += path(face((top[0], top[2], h), (top[1], top[2], h), (top[1], top[3], h), (top[0], top[3], h)), f'fill="url(#t)" {edge}')
+    # the stamp, sunk: its far and left walls in shadow, its near wall catching the light
+    stamp = ((6.6, 4, h), (16.4, 4, h), (16.4, 7, h), (6.6, 7, h))
+    body += path(face(*stamp), 'fill="#d9ac4c" stroke="#8a5e18" stroke-width="0.5" stroke-linejoin="round"')
+    body += path("M" + at(6.9, 4.15, h) + " L" + at(16.1, 4.15, h), 'stroke="#fff6d0" stroke-width="0.45" opacity="0.9"')
+    body += ellipse(*(float(v) for v in at(8.6, 5.5, h).split(",")), 0.9, 0.9, 'fill="none" stroke="#7a5012" stroke-width="0.45"')
+    for k in range(3):  # the stamped figures of its fineness
+        x = 10.8 + k * 1.7
+        body += path("M" + at(x, 4.8, h) + " L" + at(x, 6.2, h), 'stroke="#7a5012" stroke-width="0.5" stroke-linecap="round"')
+    # bevels catching the light: the top's near and left edges, the front's left edge
+    body += shine("M" + at(top[0] + 0.4, top[2] + 0.2, h) + " L" + at(top[1] - 0.6, top[2] + 0.2, h), 0.7, 0.9)
+    body += shine("M" + at(top[0] + 0.3, top[3] - 0.4, h) + " L" + at(top[0] + 0.3, top[2] + 0.5, h), 0.6, 0.8)
+    body += shine("M" + at(0.8, 0.3, 0.5) + " L" + at(2.5, 2.2, 5.1), 0.6, 0.6)
+    body += path(face((top[0] + 1, top[3] - 0.6, h), (top[0] + 5.5, top[3] - 0.6, h), (top[0] + 2.5, top[2] + 0.8, h), (top[0] + 1, top[2] + 0.8, h)), 'fill="#ffffff" opacity="0.35"')
     return svg(S, S, body, defs)
 
 
@@ -436,18 +454,23 @@ def stick():
 
 
 def baseballbat():
-    """An old turned ash bat, honey-stained: a long barrel, a thin handle with its knob."""
-    defs = across("w", HONEY)
-    shape = "M14.6,27 L13.2,10 C12.8,4.6 14.4,1.5 16,1.5 C17.6,1.5 19.2,4.6 18.8,10 L17.4,27 Z"
-    body = group(
-        "rotate(38 16 16) translate(16 0) scale(1.2 1) translate(-16 0)",
-        path(shape, 'fill="url(#w)" stroke="#6a4420" stroke-width="0.45"')
-        + ellipse(16, 28.4, 2.6, 1.2, 'fill="url(#w)" stroke="#6a4420" stroke-width="0.45"')
-        + path("M14.2,4.6 C14.6,3 15.2,2.4 16,2.3", 'fill="none" stroke="#ffffff" stroke-width="0.7" opacity="0.7"')
-        + path("M15,16 L15.3,21 M16.8,16 L16.6,21", 'stroke="#3b2417" stroke-width="0.7" opacity="0.75"')
-        + path("M13.6,7 C14.6,6.4 17.4,6.4 18.4,7", 'fill="none" stroke="#8a5a2a" stroke-width="0.4" opacity="0.6"'),
-    )
-    return svg(S, S, body, defs)
+    """A turned ash bat laid corner to corner: a long slim handle bound in black cloth tape with
+    its knob at the foot, widening to a round-ended barrel, pale wood with its grain."""
+    defs = across("w", ("#fbeccb", "#dcbc86", "#946a38"))
+    defs += across("k", ("#6a5a52", "#2e2624", "#0e0a0a"))
+    profile = [(-2.4, 1.2), (-1.9, 2.2), (-0.8, 2.7), (4, 2.75), (10, 2.45), (15, 1.8), (19, 1.2), (23, 0.95), (31.6, 0.92)]
+    right = [(16 + w, y) for y, w in profile]
+    outline = smooth_closed(right + [(32 - x, y) for x, y in right[::-1]], 1 / 8)
+    edge = 'stroke="#5a3a1c" stroke-width="0.5" stroke-linejoin="round"'
+    bat = path(outline, f'fill="url(#w)" {edge}')
+    bat += path("M14.6,3 C14.7,8 15.2,13 15.9,18 M17.1,1.6 C17.2,6 17.1,11 16.6,16 M15.6,-0.6 C15.5,4 15.9,9 16.2,12",
+                'fill="none" stroke="#9c7444" stroke-width="0.3" opacity="0.65"')  # the grain
+    bat += shine("M14.2,0 C13.8,4 14,9 14.8,14", 0.7, 0.7)
+    bat += rrect(15, 22.6, 2, 9.2, 0.3, 'fill="url(#k)"')  # the taped grip
+    bat += path(" ".join(f"M15,{fmt(23.4 + 1.15 * k)} L17,{fmt(22.6 + 1.15 * k)}" for k in range(8)),
+                'stroke="#8a7e74" stroke-width="0.3" opacity="0.7"')
+    bat += ellipse(16, 32.6, 2.1, 1.15, f'fill="url(#w)" {edge}')  # the knob
+    return svg(S, S, group("rotate(45 16 16)", bat), defs)
 
 
 def cane():
@@ -594,16 +617,26 @@ def pillar_box():
 
 
 def headphone():
-    """Early headphones: a sprung steel band, two bakelite earpieces in brass rims, a cloth cord."""
-    defs = lit("m", STEEL) + ball("e", ("#6a5a50", "#2a2220", "#0a0808")) + lit("g", BRASS3)
-    body = path("M6,17 C5,6 27,6 26,17", 'fill="none" stroke="#3a3f44" stroke-width="3.4" stroke-linecap="round"')
-    body += path("M6,17 C5,6 27,6 26,17", 'fill="none" stroke="url(#m)" stroke-width="2" stroke-linecap="round"')
-    body += path("M7,21 C8,27 13,26 15,30", 'fill="none" stroke="#6b1a22" stroke-width="1" stroke-dasharray="1 0.5"')
+    """A wireless headset of the twenties: two round black earpieces with screwed caps, hung in
+    steel forks from a thin double steel band, a braided cloth cord running down from both."""
+    defs = lit("m", STEEL) + ball("e", ("#7a6e68", "#2c2624", "#0c0a0a"), 0.32, 0.28)
+    defs += radial("c", [(0, "#5a524e"), (0.6, "#242020"), (1, "#141010")], cx=0.35, cy=0.3)
+    steel = 'fill="none" stroke="url(#m)" stroke-linecap="round"'
+    cord = "M6.4,26 C6.6,29.4 11.4,28.6 16,29.4 M25.6,26 C25.4,29.4 20.6,28.6 16,29.4 M16,29.4 C16.6,30.4 17.8,30.8 19.4,31.4"
+    body = path(cord, 'fill="none" stroke="#4a3020" stroke-width="1.3" stroke-linecap="round"')
+    body += path(cord, 'fill="none" stroke="#a88a5e" stroke-width="0.7" stroke-dasharray="0.7 0.7"')  # the braid
+    body += path("M5.4,15 C4.6,2.4 27.4,2.4 26.6,15", 'fill="none" stroke="#3a3f44" stroke-width="2.4" stroke-linecap="round"')
+    body += path("M5.4,15 C4.6,2.4 27.4,2.4 26.6,15", f'{steel} stroke-width="0.8" transform="translate(-0.35 -0.35)"')
+    body += path("M5.4,15 C4.6,2.4 27.4,2.4 26.6,15", f'{steel} stroke-width="0.6" transform="translate(0.45 0.45)" opacity="0.8"')
     for cx in (6.4, 25.6):
-        body += circle(cx, 20, 5, 'fill="url(#g)" stroke="#5c3f14" stroke-width="0.5"')
-        body += circle(cx, 20, 3.6, 'fill="url(#e)"')
-        body += circle(cx, 20, 1, 'fill="#000000" opacity="0.5"')
-    body += shine("M7,12 C8,9 11,7.4 14,7", 0.7, 0.7)
+        body += path(f"M{fmt(cx - 4.6)},20.6 V15.6 Q{fmt(cx - 4.6)},14.2 {fmt(cx)},14.2 Q{fmt(cx + 4.6)},14.2 {fmt(cx + 4.6)},15.6 V20.6",
+                     'fill="none" stroke="#4f565c" stroke-width="1.1" stroke-linejoin="round"')  # the fork
+        body += path(f"M{fmt(cx - 4.9)},20.4 V15.8 Q{fmt(cx - 4.9)},14.6 {fmt(cx - 2)},14.4", f'{steel} stroke-width="0.4"')
+        body += circle(cx, 20.6, 5.6, 'fill="url(#e)" stroke="#1a1210" stroke-width="0.5"')
+        body += circle(cx, 20.6, 3.6, 'fill="url(#c)" stroke="#4a403c" stroke-width="0.5"')  # the screwed cap
+        body += circle(cx, 20.6, 0.9, 'fill="#050404"')
+        body += path(f"M{fmt(cx - 4.2)},19 A4.6,4.6 0 0 1 {fmt(cx - 1.6)},16.1", 'fill="none" stroke="#ffffff" stroke-width="0.6" stroke-linecap="round" opacity="0.5"')
+        body += circle(cx - 4.6, 20.6, 0.6, 'fill="url(#m)"') + circle(cx + 4.6, 20.6, 0.6, 'fill="url(#m)"')
     return svg(S, S, body, defs)
 
 
