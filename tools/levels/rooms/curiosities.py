@@ -105,9 +105,10 @@ def cabinet(room, x0, y0, x1, y1):
     out.append(kit.raised_panel(x0 + 6, y0 + 298, (x1 - x0) / 2 - 12, y1 - y0 - 306, EBONY_LIGHT, "#0a0604", EBONY_EDGE))
     out.append(kit.raised_panel(mid + 6, y0 + 298, (x1 - x0) / 2 - 12, y1 - y0 - 306, EBONY_LIGHT, "#0a0604", EBONY_EDGE))
     # Specimens behind the glass: a stuffed bird, a geode, labelled boxes.
-    out.append('<path d="M44 180 Q36 140 58 126 Q78 118 86 134 L100 138 L86 144 Q96 160 84 180 Z" fill="#7a6a4a"/>'
+    out.append('<g transform="translate(68 180) scale(1.3) translate(-68 -180)">'
+               '<path d="M44 180 Q36 140 58 126 Q78 118 86 134 L100 138 L86 144 Q96 160 84 180 Z" fill="#7a6a4a"/>'
                '<path d="M50 170 Q54 146 70 140" stroke="#a89a70" stroke-width="3" fill="none"/><circle cx="76" cy="132" r="2.5" fill="#1a1410"/>'
-               + rect(40, 174, 52, 6, EBONY_LIGHT))
+               '</g>' + rect(36, 174, 62, 6, EBONY_LIGHT))
     out.append(rect(100, 174, 38, 6, "#6a5040") + rect(100, 174, 38, 1.5, EBONY_EDGE) + rect(106, 176, 26, 3, "#e8dcc0"))  # the molar's block and label
     out.append('<path d="M132 270 Q130 240 154 238 Q178 240 176 270 Z" fill="#6a6460"/>'
                '<path d="M138 270 Q138 248 154 246 Q170 248 170 270 Z" fill="#4a2a5a"/>'
@@ -144,7 +145,7 @@ def shelves_right(room, x0, y0, x1, y1):
                        f'<rect x="{x + 3}" y="{s - h + 8}" width="12" height="7" fill="#e8dcc0" fill-opacity="0.8"/>'
                        f'<rect x="{x + 2}" y="{s - h + 2}" width="3" height="{h - 6}" fill="#fff" fill-opacity="0.25"/>')
     # Old books lying flat and a row of fossils.
-    out.append(rect(900, 252, 40, 8, "#5a2418") + rect(904, 244, 34, 8, "#243a2c") + rect(900, 262, 42, 8, "#2c3050"))
+    out.append(rect(892, 262, 46, 8, "#5a2418") + rect(892, 262, 46, 1.5, "#d8a848", 'fill-opacity="0.5"'))
     room.furniture("".join(out))
 
 
@@ -177,7 +178,12 @@ def stele(room):
     room.back(rect(688, 374, 78, 84, plinth), rect(684, 370, 86, 8, "#5a4838"), rect(684, 370, 86, 2, "#8a7058"),
               rect(694, 236, 66, 136, stone, 'rx="4"'),
               "".join(f'<path d="M{704 + i * 16} 320 v-16 q4 -6 8 0 v16" stroke="#26241f" stroke-width="2" fill="none"/>' for i in range(3)),
-              glyphs(702, 342, 4, 2, 13, "#22201c", seed=5))
+              '<path d="M696 328 H758 M696 336 H758" stroke="#26241f" stroke-width="1.2"/>',
+              glyphs(700, 350, 5, 2, 11.5, "#22201c", seed=5),
+              glyphs(698, 264, 1, 4, 12, "#22201c", seed=7), glyphs(748, 264, 1, 4, 12, "#22201c", seed=8),
+              # a seated scribe and the sun disc over him, cut at the foot of the stone
+              '<path d="M712 368 q2 -10 8 -10 q4 0 4 -5 a3 3 0 1 1 4 0 v8 h10 v7 Z" fill="#2a2824"/>'
+              '<circle cx="744" cy="352" r="3" fill="none" stroke="#26241f" stroke-width="1.4"/>')
 
 
 def insect_case(room):
@@ -314,11 +320,12 @@ def basket_mouth(room):
     room.furniture('<ellipse cx="880" cy="462" rx="34" ry="6" fill="#a8804a"/><ellipse cx="880" cy="462" rx="30" ry="4.5" fill="#1e1208"/>')
 
 
-def feather_vase(room):
-    """A slim Chinese vase on the right shelves (a foreground piece)."""
-    return ('<path d="M920 270 Q906 262 910 246 Q914 236 916 226 H928 Q930 236 934 246 Q938 262 924 270 Z" fill="#e8e4dc"/>'
-            '<path d="M913 250 Q922 256 931 250" stroke="#2a4a8a" stroke-width="3" fill="none"/>'
-            '<path d="M916 238 Q922 242 928 238" stroke="#2a4a8a" stroke-width="1.5" fill="none"/>')
+def inkwell(room):
+    """A squat glass inkwell with a brass collar, the quill stood in it (a foreground piece)."""
+    glass = room.grad("cur_ink", [(0, "#3a4a5a"), (0.4, "#1a2430"), (1, "#0a1016")], x2=1, y2=0)
+    return (f'<path d="M899 262 Q897 250 906 248 H918 Q927 250 925 262 Z" fill="{glass}"/>'
+            '<rect x="905" y="244" width="14" height="5" rx="1.5" fill="url(#kit_brass)"/>'
+            '<path d="M902 259 Q901 252 906 251" stroke="#fff" stroke-width="1.4" fill="none" stroke-opacity="0.4"/>')
 
 
 def ring_box_lid(room):
@@ -341,15 +348,20 @@ def ring_box(room):
 
 def decor(room):
     """A collector's wall: a carved mask, crossed spears, a narwhal tusk, an armillary sphere."""
+    ivory = room.grad("cur_tusk", [(0, "#fffaf0"), (0.5, "#e0d6b8"), (1, "#9a8e70")])
     room.back('<path d="M454 110 Q470 100 486 110 L484 150 Q470 162 456 150 Z" fill="#6a3a1a"/>',
               '<path d="M462 126 h6 M474 126 h6" stroke="#e8d070" stroke-width="2.5"/>',
               '<path d="M464 142 Q470 146 476 142" stroke="#e8d070" stroke-width="2" fill="none"/>',
               '<path d="M444 230 L500 170 M444 170 L500 230" stroke="#6a4a2a" stroke-width="4"/>',
               '<path d="M500 170 l-4 -10 l10 4 Z M444 170 l4 -10 l-10 4 Z" fill="#a8a8a0"/>',
               # The narwhal tusk along the right shelves' cornice.
-              '<path d="M800 60 L990 70 L800 82 Q792 71 800 60 Z" fill="#e8e0c8"/>',
-              "".join(f'<path d="M{x} {fmt(61 + (x - 800) * 0.05)} l7 {fmt(20 - (x - 800) * 0.1)}" stroke="#a8a088" stroke-width="1.4"/>' for x in range(806, 980, 10)),
-              rect(816, 78, 6, 10, "#3a2a20") + rect(936, 74, 6, 12, "#3a2a20"))
+              f'<path d="M804 63 Q900 66 992 71 Q900 72 804 75 Q796 69 804 63 Z" fill="{ivory}"/>',
+              "".join(f'<path d="M{x} {fmt(63.4 + (x - 804) * 0.04)} q4 {fmt(6 - (x - 804) * 0.028)} 9 {fmt(11.6 - (x - 804) * 0.058)}" '
+                      f'stroke="#8a7e60" stroke-width="1.2" fill="none"/>' for x in range(808, 980, 9)),
+              '<ellipse cx="804" cy="69" rx="3" ry="6" fill="#c8bc9a"/>',
+              # two iron brackets under it, screwed to the cornice
+              "".join(f'<path d="M{x} 84 V{y} q0 -4 4 -4 h4" stroke="#2a1e16" stroke-width="3" fill="none"/>'
+                      f'<circle cx="{x}" cy="86" r="2.4" fill="#4a3a2a"/>' for x, y in ((826, 74), (942, 78))))
     # An armillary sphere on a stand by the cabinet, and a stuffed heron beyond the table.
     room.furniture(kit.floor_shadow(330, 506, 26, 4, 0.5),
                    '<path d="M330 506 V470 M316 506 H344" stroke="url(#kit_brass)" stroke-width="4"/>',
@@ -396,10 +408,14 @@ def more_curiosities(room):
                    + '<path d="M258 424 L254 360 M266 422 L270 356 M276 424 L284 364" stroke="#5a3a20" stroke-width="3.5" stroke-linecap="round"/>'
                    + '<path d="M254 360 q-6 -4 -2 -10 M270 356 q6 -6 10 0" stroke="#c8a060" stroke-width="3.5" fill="none" stroke-linecap="round"/>')
     room.front(kit.floor_shadow(400, 506, 32, 4, 0.5),
-               '<path d="M370 504 Q368 480 396 476 Q424 476 430 500 Z" fill="#8a7a6a"/>'
-               + "".join(f'<path d="M{x} {fmt(478 + abs(x - 398) * 0.3)} V504" stroke="#5a4a3a" stroke-width="1.4"/>' for x in range(380, 428, 7))
-               + '<path d="M430 498 L446 502 L432 506 Z M370 502 q-10 -2 -14 4" fill="#7a6a5a" stroke="#6a5a4a" stroke-width="2"/>'
-               + '<circle cx="438" cy="500" r="1.5" fill="#1a1410"/>')
+               '<path d="M372 500 q-14 0 -22 6 q10 -1 22 -2 Z" fill="#7a6a5a"/>'  # the tapering tail
+               + '<path d="M380 500 v7 M390 502 v6 M414 502 v6 M422 500 v7" stroke="#5a4a3a" stroke-width="4" stroke-linecap="round"/>'
+               + '<path d="M370 502 Q368 478 398 474 Q426 476 430 500 Z" fill="#9a8a72"/>'
+               + "".join(f'<path d="M{x} {fmt(477 + abs(x - 398) * 0.22)} Q{x + 1} 490 {x} 502" stroke="#5a4a3a" stroke-width="1.6" fill="none"/>'
+                         for x in range(384, 418, 5))
+               + '<path d="M372 496 Q398 490 428 496" stroke="#c8b898" stroke-width="1.2" fill="none" stroke-opacity="0.7"/>'
+               + '<path d="M428 488 Q440 486 446 494 L458 500 Q446 504 430 502 Z" fill="#8a7a62"/>'  # head and long snout
+               + '<path d="M430 488 l2 -9 l5 8 Z" fill="#7a6a52"/><circle cx="441" cy="493" r="1.6" fill="#1a1410"/>')
 
 
 def canopic_jars():
@@ -450,8 +466,10 @@ def telescope(room):
 
 
 def light(room):
-    room.front(kit.side_dark(room, 440, 0, "#0a0408", 0.45), kit.side_dark(room, 760, 1024, "#0a0408", 0.45),
-               kit.shade(room, "#0a0408", 0.7, cx=0.58, cy=0.3))
+    room.front(kit.side_dark(room, 470, 0, "#0a0408", 0.62), kit.side_dark(room, 730, 1024, "#0a0408", 0.62),
+               kit.shade(room, "#0a0408", 0.85, cx=0.58, cy=0.3),
+               kit.beam(room, (566, 92), (634, 92), (760, 470), (440, 470), GASLIGHT, 0.1),
+               kit.glow(room, 600, 440, 230, 120, GASLIGHT, 0.16, "cur_pool_front"))
 
 
 def main():
@@ -488,7 +506,7 @@ def main():
     room.piece("dome", 90, 16, f'<g transform="translate(-557 -400)">{bell_jar(room)}</g>')
     room.piece("jar", 38, 60, f'<g transform="translate(-516 -354)">{specimen_jar(room)}</g>')
     room.piece("basket", 74, 56, f'<g transform="translate(-843 -456)">{snake_basket(room)}</g>')
-    room.piece("vase", 32, 48, f'<g transform="translate(-906 -224)">{feather_vase(room)}</g>')
+    room.piece("inkwell", 30, 20, f'<g transform="translate(-897 -243)">{inkwell(room)}</g>')
     room.piece("ringbox", 56, 30, f'<g transform="translate(-200 -242)">{ring_box(room)}</g>')
     room.piece("trunk", 154, 84, f'<g transform="translate(-22 -430)">{trunk(room)}</g>')
     room.write()
