@@ -95,6 +95,13 @@ def leaf_shape(x, y, angle, length, width, fill):
             + path(f"M{fmt(x)},{fmt(y)} L{fmt(rib[0])},{fmt(rib[1])}", 'stroke="#d4e09a" stroke-width="0.45" opacity="0.8"'))
 
 
+def span(id_, stops, x1, y1, x2, y2):
+    """A gradient fixed in the picture's own units, so one light runs across several pieces."""
+    s = "".join(f'<stop offset="{fmt(o)}" stop-color="{c}"/>' for o, c in stops)
+    return (f'<linearGradient id="{id_}" gradientUnits="userSpaceOnUse" x1="{fmt(x1)}" y1="{fmt(y1)}" '
+            f'x2="{fmt(x2)}" y2="{fmt(y2)}">{s}</linearGradient>\n')
+
+
 # --- jewels and valuables -----------------------------------------------------------
 
 
@@ -1383,6 +1390,97 @@ def eyemask():
     return svg(S, S, body, defs)
 
 
+KID = ("#f1dcc0", "#c9a27a", "#6e4c30")
+
+
+def glove():
+    """A lady's kid glove laid flat, fingers up: soft fawn leather, the stitched points on its
+    back, a flared cuff closed by three pearl buttons."""
+    light, mid, dark = KID
+    line = "#4a2e1a"
+    defs = across("f", KID) + span("p", [(0, light), (0.5, mid), (1, dark)], 8, 9, 25, 27)
+    defs += span("c", [(0, "#e4c9a6"), (0.55, "#b58d64"), (1, "#5e3e24")], 8, 21, 25, 32)
+    defs += ball("b", ("#ffffff", "#ece4d4", "#9a8e78"))
+    fingers = []
+    for x, y, length, tilt in [(10.6, 13.8, 7, -14), (13.6, 12.4, 9.4, -5), (16.8, 12.2, 10.2, 3), (19.9, 12.9, 9.2, 11)]:
+        r = 1.55
+        d = f"M{fmt(x - r)},{fmt(y)} V{fmt(y - length + r)} A{r},{r} 0 0 1 {fmt(x + r)},{fmt(y - length + r)} V{fmt(y)} Z"
+        fingers.append((d, f"rotate({tilt} {fmt(x)} {fmt(y + 2)})"))
+    thumb = "M20.8,17.2 C22.8,15.2 24.8,13.2 26.2,12 C27.6,11 29,12.2 28.2,13.8 C27,16.2 24.6,19.6 22,22.2 Z"
+    palm = "M9,13.4 C11.8,12.2 18.6,11.6 22,12.6 C22.7,15.8 22.9,19.6 22.2,22.8 L10.2,23 C9.1,19.8 8.8,16.4 9,13.4 Z"
+    cuff = "M10.2,22.6 L22.2,22.4 C23,25.4 24.2,28 25.4,30.2 C19.4,31.1 12.8,31.1 6.8,30.2 C8.2,28 9.4,25.4 10.2,22.6 Z"
+    outline = f'fill="{line}" stroke="{line}" stroke-width="1" stroke-linejoin="round"'
+    body = "".join(group(t, path(d, outline)) for d, t in fingers)
+    body += path(thumb, outline) + path(palm, outline) + path(cuff, outline)
+    for d, t in fingers:  # a fine seam between the fingers, hidden where they join the palm
+        body += group(t, path(d, f'fill="url(#f)" stroke="{line}" stroke-width="0.3" stroke-opacity="0.7"'))
+    body += path(thumb, 'fill="url(#p)"') + path(palm, 'fill="url(#p)"')
+    body += path("M20.9,17.6 Q21.6,19.6 22,22", f'fill="none" stroke="{line}" stroke-width="0.35" opacity="0.6"')
+    body += path(cuff, 'fill="url(#c)"')
+    stitch = 'fill="none" stroke="#7a5634" stroke-width="0.4" stroke-linecap="round" opacity="0.75"'
+    body += path("M12.8,14.4 Q13,17.2 13.3,19.8 M16,14.2 Q16.1,17 16.2,19.8 M19.1,14.6 Q19,17.2 18.8,19.8", stitch)
+    body += path("M10.3,22.8 Q16.2,23.7 22.1,22.6", f'fill="none" stroke="{line}" stroke-width="0.5" opacity="0.7"')
+    body += path("M16.2,23.4 Q16.4,27 16.7,30.7", f'fill="none" stroke="{line}" stroke-width="0.5" opacity="0.8"')
+    for y in (24.8, 26.9, 29):
+        body += circle(17.6, y, 0.9, 'fill="url(#b)" stroke="#6e6048" stroke-width="0.25"')
+    body += shine("M9.8,14.6 Q9.6,18.4 10.8,21.8", 0.7, 0.45)
+    body += shine("M8.9,6.6 L9.6,11", 0.5, 0.4)
+    return svg(S, S, body, defs)
+
+
+def elixir():
+    """An apothecary's phial: a stoppered glass bottle of amber tincture, a written paper
+    label on its front, its cork capped in paper tied round the neck with string."""
+    defs = linear("t", [(0, "#8a4a14"), (0.22, "#d8922e"), (0.55, "#8e4a10"), (1, "#3a1604")], x2=1, y2=0)
+    defs += linear("g", [(0, "#ffffff", 0.35), (0.3, "#ffffff", 0.08), (1, "#d8e0e4", 0.25)], x2=1, y2=0)
+    defs += lit("l", (PAPER, "#e2d2ae", PAPER_SHADE)) + lit("c", ("#f4ead2", "#d8c49a", "#8a6e44"))
+    line = 'stroke="#2e1a0c" stroke-width="0.5" stroke-linejoin="round"'
+    bottle = "M14,8.6 H18 V11.6 C18,12.8 23.8,12.6 23.8,15.6 V28.2 Q23.8,30.6 21.4,30.6 H10.6 Q8.2,30.6 8.2,28.2 V15.6 C8.2,12.6 14,12.8 14,11.6 Z"
+    body = path(bottle, f'fill="#e8eef0" fill-opacity="0.55" {line}')
+    tincture = "M8.7,15.2 Q16,16.3 23.3,15.2 V28.1 Q23.3,30.1 21.3,30.1 H10.7 Q8.7,30.1 8.7,28.1 Z"
+    body += path(tincture, 'fill="url(#t)"')
+    body += path("M8.7,15.2 Q16,16.3 23.3,15.2", 'fill="none" stroke="#f0c070" stroke-width="0.4" opacity="0.8"')
+    body += path(bottle, 'fill="url(#g)"')
+    body += rrect(10.4, 18.2, 11.2, 7.6, 0.4, f'fill="url(#l)" stroke="{PAPER_EDGE}" stroke-width="0.35"')
+    body += path("M12.4,20.4 H19.6 M13.2,22.2 H18.8 M14,23.8 H18", f'stroke="{INK}" stroke-width="0.45" opacity="0.55"')
+    cap = "M13.6,4.6 Q13.6,2.4 16,2.4 Q18.4,2.4 18.4,4.6 L19.8,9.6 L18.8,9.2 L17.8,9.8 L16.8,9.2 L15.6,9.8 L14.6,9.2 L13.4,9.8 L12.2,9.4 Z"
+    body += path(cap, 'fill="url(#c)" stroke="#6a5230" stroke-width="0.4" stroke-linejoin="round"')
+    body += path("M13.2,7.4 Q16,8.2 18.9,7.4", 'fill="none" stroke="#7a3a1e" stroke-width="0.7"')  # the string
+    body += path("M18.6,7.4 Q20.6,8.2 21,10.4 M18.6,7.4 Q20.2,6.4 21.6,7.6", 'fill="none" stroke="#7a3a1e" stroke-width="0.5" stroke-linecap="round"')
+    body += shine("M9.8,16.4 V27.8", 0.9, 0.5) + shine("M14.6,9 V11.4", 0.5, 0.5)
+    return svg(S, S, body, defs)
+
+
+MOROCCO = ("#6e9a6a", "#36603e", "#142a1a")
+
+
+def book():
+    """A leather-bound book standing three-quarter: a green morocco cover with a tooled gilt
+    border, the rounded spine with raised bands and a gilt title, the page edges on top."""
+    light, mid, dark = MOROCCO
+    defs = linear("s", [(0, mid), (0.3, light), (0.65, mid), (1, dark)], x2=1, y2=0)
+    defs += lit("c", ("#4e7a52", "#2e5436", "#102416"), mid_at=0.5)
+    defs += linear("p", [(0, "#fbf3dc"), (1, "#d8c8a0")], x2=1, y2=0) + lit("g", GILT)
+    line = 'stroke="#0e1e12" stroke-width="0.5" stroke-linejoin="round"'
+    body = path("M4.6,4.2 L21.6,1.2 L27.4,2.6 L10.4,5.8 Z", f'fill="url(#p)" {line}')  # the page block
+    body += path(" ".join(f"M{fmt(6.4 + k * 0.2)},{fmt(4.2 + k * 0.32)} L{fmt(22 + k * 1.1)},{fmt(1.5 + k * 0.28)}" for k in range(1, 5)),
+                 'stroke="#a8946a" stroke-width="0.25"')
+    body += path("M10.4,5.8 L27.4,2.6 L27.4,27.6 L10.4,31 Z", f'fill="url(#c)" {line}')  # the front board
+    body += path("M12.2,7.6 L25.6,5 L25.6,26 L12.2,28.8 Z", 'fill="none" stroke="url(#g)" stroke-width="0.6"')
+    body += path("M13.4,9 L24.4,6.9 L24.4,24.9 L13.4,27.2 Z", 'fill="none" stroke="url(#g)" stroke-width="0.35" opacity="0.8"')
+    body += path("M16.4,15.6 L21.4,14.6 L21.4,17.6 L16.4,18.6 Z", 'fill="none" stroke="url(#g)" stroke-width="0.4"')  # a small tooled lozenge
+    spine = "M4.6,4.2 L10.4,5.8 L10.4,31 L4.6,29 Q3.8,16.6 4.6,4.2 Z"
+    body += path(spine, f'fill="url(#s)" {line}')
+    for y in (8.4, 13, 22.4, 26.6):  # the raised bands over the cords of the sewing
+        body += path(f"M4.3,{fmt(y)} L10.4,{fmt(y + 1.6)}", 'stroke="#0e1e12" stroke-width="1.3"')
+        body += path(f"M4.4,{fmt(y - 0.35)} L10.2,{fmt(y + 1.2)}", f'stroke="{GILT[1]}" stroke-width="0.4"')
+    body += path("M4.9,15.2 L10,16.6 L10,21.2 L4.9,19.8 Z", f'fill="#6a1a20" stroke="#2e0a0e" stroke-width="0.3"')  # the title label
+    body += path("M5.6,16.8 L9.4,17.8 M5.6,18.4 L9.4,19.4", 'stroke="url(#g)" stroke-width="0.5"')
+    body += shine("M6,6 Q5.2,16.6 5.9,27.4", 0.6, 0.35)
+    body += shine("M11.4,7.4 L11.4,29.4", 0.5, 0.3)
+    return svg(S, S, body, defs)
+
+
 # --- toys and outdoor things ----------------------------------------------------------------
 
 
@@ -1835,6 +1933,26 @@ def saw():
     return svg(S, S, group("rotate(38 16 16) translate(16 16) scale(0.84) translate(-14.6 -16.4)", saw), defs)
 
 
+STRAW = ("#f0d48a", "#c49a48", "#6a4818")
+
+
+def broom():
+    """A housemaid's besom laid on the slant: a long turned ash handle, the bundle of straw
+    bound to it with two cord bands, flaring to a ragged foot."""
+    defs = across("h", HONEY) + across("s", STRAW) + across("k", ("#b08058", "#7a4a26", "#3e2412"))
+    line = 'stroke="#4a3010" stroke-width="0.5" stroke-linejoin="round"'
+    body = rrect(14.6, 0.6, 2.8, 20, 1.4, f'fill="url(#h)" {line}')
+    head = "M13.6,18.4 L18.4,18.4 C19.4,22 21.6,26 23.2,30.4 L21.4,31 L19.6,30.3 L17.8,31.2 L16,30.4 L14.2,31.2 L12.4,30.3 L10.6,31 L8.8,30.4 C10.4,26 12.6,22 13.6,18.4 Z"
+    body += path(head, f'fill="url(#s)" {line}')
+    straws = " ".join(f"M{fmt(16 + k * 0.55)},{fmt(21.6)} L{fmt(16 + k * 1.55)},{fmt(30.2)}" for k in range(-4, 5))
+    body += path(straws, 'stroke="#7a5420" stroke-width="0.35" opacity="0.7" stroke-linecap="round"')
+    for y in (18.6, 21.2):  # the cord bands round the neck of the bundle
+        body += rrect(13.2, y, 5.6, 1.5, 0.6, f'fill="url(#k)" stroke="#2e1a0a" stroke-width="0.35"')
+    body += shine("M15.5,2 V17.6", 0.5, 0.55)
+    body += shine("M13.6,23 Q12.6,26 11.4,29", 0.6, 0.4)
+    return svg(S, S, group("translate(1 -0.8) rotate(38 16 16)", body), defs)
+
+
 # --- cushions, busts and easels ------------------------------------------------------------
 
 
@@ -2005,6 +2123,10 @@ DRAWINGS = {
     "statue": statue,
     "lion": lion,
     "easel": easel,
+    "glove": glove,
+    "elixir": elixir,
+    "book": book,
+    "broom": broom,
 }
 
 
