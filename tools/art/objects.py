@@ -648,44 +648,62 @@ def headphone():
 
 
 def fries():
-    """Fried chips in a twist of newspaper."""
-    defs = lit("p", ("#f4ecd8", "#d8ccb0", "#8a7e66"), x2=1, y2=0.3)
-    defs += linear("c", [(0, "#ffe9a0"), (0.5, "#e8b44a"), (1, "#a8701e")], x2=1, y2=0)
-    body = ""
-    chips = [(10.6, 3.4, -14), (13.4, 1.6, -5), (16.4, 2.6, 4), (19.4, 1.4, 10), (22, 4, 18), (15, 5, -2), (18.6, 5.4, 8)]
+    """Chips in a twist of newspaper: a cone of printed paper twisted shut at its foot, thick
+    golden chips crowded out of its mouth, browned at their ends."""
+    # the paper cone: its mouth's near rim, down to the twisted foot
+    cone = "M5.4,12.6 C5.6,15.6 10.6,16 16,15.8 C21.4,15.6 26.4,15.6 26.6,12.6 L16.8,28.6 L15.2,28.2 Z"
+    defs = lit("p", ("#f6f0e0", "#ddd3bc", "#948870"), x2=1, y2=0.3)
+    defs += across("c", ("#fbe6a4", "#e2b156", "#9c6a22"))
+    defs += f'<clipPath id="k"><path d="{cone}"/></clipPath>\n'
+    edge = 'stroke="#5e5444" stroke-width="0.5" stroke-linejoin="round"'
+    body = ellipse(16, 12.6, 10.6, 2.8, f'fill="#b3a78c" {edge}')  # the cone's far side, inside
+    chips = [(10.2, 5, -22), (13, 3, -10), (16.4, 2, 2), (19.6, 3.2, 12), (22.4, 5.4, 24),
+             (11.8, 7, -16), (15, 5.6, -4), (18.2, 5.2, 7), (21, 7.6, 18)]
     for x, y, rot in chips:
-        body += rrect(x - 1.2, y, 2.4, 14, 0.6, f'fill="url(#c)" stroke="#8a5a18" stroke-width="0.35" transform="rotate({rot} {fmt(x)} {fmt(y + 14)})"')
-    body += path("M6,12 L26,12 L17.4,31 L14.6,31 Z", 'fill="url(#p)" stroke="#6a6050" stroke-width="0.5" stroke-linejoin="round"')
-    body += path("M9,15 H22 M10.4,18 H20.4 M11.8,21 H18.8 M13.2,24 H17.4", 'stroke="#5a5448" stroke-width="0.6" stroke-dasharray="1.6 0.5" opacity="0.6"')
-    body += path("M6,12 L26,12 L24.6,15 C19,13.6 13,13.6 7.4,15 Z", 'fill="#e9e0c8" stroke="#6a6050" stroke-width="0.4"')
+        chip = rrect(x - 1.35, y, 2.7, 12, 0.5, f'fill="url(#c)" stroke="#7a4e16" stroke-width="0.4"')
+        chip += rrect(x - 1.35, y, 2.7, 1.3, 0.5, 'fill="#b07a2e" opacity="0.75"')  # the browned end
+        body += group(f"rotate({rot} {fmt(x)} {fmt(y + 12)})", chip)
+    body += path(cone, f'fill="url(#p)" {edge}')
+    print_ = "".join(f"M{fmt(8.6 + k * 1.2)},{fmt(y)} h{fmt(w)} " for k, (y, w) in enumerate(
+        [(19.8, 3.6), (21.5, 3.2), (23.2, 2.6), (24.9, 2)]))
+    print_ += "".join(f"M{fmt(13.2 + k * 0.3)},{fmt(y)} h{fmt(w)} " for k, (y, w) in enumerate(
+        [(19.8, 5.4), (21.5, 4.8), (23.2, 4), (24.9, 3), (26.6, 1.8)]))
+    body += f'<g clip-path="url(#k)">\n'
+    body += rrect(8.4, 16.6, 10.6, 1.7, 0.2, 'fill="#3e3428" opacity="0.75"')  # the headline
+    body += path(print_, 'stroke="#5e5444" stroke-width="0.6" opacity="0.55"')
+    body += path("M24.6,13.6 C23.4,19 20.4,24.4 16.8,28.4 L26,12 Z", 'fill="#7a6e58" opacity="0.35"')  # the shaded fold
+    body += "</g>\n"
+    body += path("M24.6,13.6 C23.4,19 20.4,24.4 16.8,28.4", 'fill="none" stroke="#5e5444" stroke-width="0.5"')  # the rolled edge
+    body += path("M15.4,27.6 L16.2,31.4 L17.6,28.2 Z", f'fill="#c8bca2" {edge}')  # the twist
+    body += path("M15.8,28.6 L17,29 M16,29.8 L16.8,30", 'stroke="#5e5444" stroke-width="0.35"')
+    body += shine("M6.4,13.8 C8,17 10.6,21.8 14.2,26.4", 0.6, 0.65)
     return svg(S, S, body, defs)
 
 
 def takeoutbox():
-    """A folded paper food pail: white card tapering to its foot, the top's flaps tucked shut in
-    a peaked, up-curled roof, a red pagoda printed on its front, a thin wire handle arched high."""
-    defs = lit("p", ("#ffffff", "#efebe3", "#b9b1a2"), x2=1, y2=0.2)
-    defs += linear("q", [(0, "#d9d3c6"), (1, "#a29886")], x2=1, y2=0)
-    defs += lit("f", ("#ffffff", "#e8e2d6", "#b3aa98"), x2=1, y2=0.4)
-    edge = 'stroke="#7e7566" stroke-width="0.5" stroke-linejoin="round"'
-    wire = 'fill="none" stroke="#5a5e62" stroke-width="0.8" stroke-linecap="round"'
-    body = path("M7.4,15.6 C7.4,-2.6 24.6,-2.6 24.6,15.6", wire)
-    body += path("M5.6,14 H16 L15.6,30 H9.4 Z", f'fill="url(#p)" {edge}')  # the lit face
-    body += path("M16,14 H26.4 L22.6,30 H15.6 Z", f'fill="url(#q)" {edge}')  # the face in shade
-    roof = "M5.6,14 L2.8,9.6 C7.4,10.6 12,8.6 16,6.6 C20,8.6 24.6,10.6 29.2,9.6 L26.4,14 Z"
-    body += path(roof, f'fill="url(#f)" {edge}')
-    body += path("M2.8,9.6 L16,15.4 L29.2,9.6", f'fill="none" {edge}')  # the front flaps' folds
-    body += path("M14.4,8.4 L16,4.8 L17.6,8.4 Z", f'fill="#f6f2ea" {edge}')  # the tab tucked at the ridge
-    body += path("M16,6.6 V15.4", 'stroke="#9c9382" stroke-width="0.4"')
-    pagoda = ""
-    for k, (y, half) in enumerate(((19.4, 2.4), (22.2, 3.1), (25.2, 3.8))):  # three up-curled roofs, smallest on top
-        pagoda += f"M{fmt(16 - half)},{fmt(y)} Q16,{fmt(y - 2.2)} {fmt(16 + half)},{fmt(y)} Q16,{fmt(y - 0.9)} {fmt(16 - half)},{fmt(y)} Z "
-        if k < 2:
-            pagoda += f"M{fmt(15.1 - k * 0.3)},{fmt(y - 0.4)} h{fmt(1.8 + k * 0.6)} v2.4 h{fmt(-1.8 - k * 0.6)} Z "
-    pagoda += "M13,25 h6 v2.4 h-6 Z M15.2,16.2 V18.2"
-    body += path(pagoda, f'fill="{INK_RED}" stroke="{INK_RED}" stroke-width="0.3" stroke-linejoin="round" opacity="0.9"')
-    body += circle(7.4, 15.6, 0.7, 'fill="#5a5e62"') + circle(24.6, 15.6, 0.7, 'fill="#5a5e62"')
-    body += shine("M6.6,16 L10,29", 0.6, 0.6)
+    """A tin tiffin carrier: three round tinned-steel pans stacked under a lid, each rolled at its
+    rim, held by two side rods that rise to a carrying handle over the top."""
+    defs = across("t", ("#f6f8f8", "#b4bcc0", "#555e64"))
+    defs += across("r", ("#ffffff", "#cdd3d6", "#6a7378"))
+    defs += lit("l", ("#ffffff", "#c8ced2", "#7a8388"), x2=0.6, y2=1)
+    defs += across("h", BRASS3)
+    edge = 'stroke="#3e464c" stroke-width="0.5" stroke-linejoin="round"'
+    x0, x1 = 8.6, 23.4
+    body = ""
+    for top in (11.6, 17.6, 23.6):  # each pan: a plain band, its foot rounded in the view from above
+        body += path(f"M{x0},{fmt(top)} H{x1} V{fmt(top + 5.6)} A7.4,1.6 0 0 1 {x0},{fmt(top + 5.6)} Z", f'fill="url(#t)" {edge}')
+        body += rrect(x0 - 0.6, top - 0.5, x1 - x0 + 1.2, 1.4, 0.7, f'fill="url(#r)" {edge}')  # its rolled rim
+    body += ellipse(16, 10.9, 7.4, 1.8, f'fill="url(#l)" {edge}')  # the lid
+    body += ellipse(16, 10.4, 2.2, 0.8, f'fill="url(#r)" {edge}')
+    rods = 'fill="url(#r)" stroke="#3e464c" stroke-width="0.4"'
+    for x in (x0 - 1.6, x1 + 0.4):
+        body += rrect(x, 5, 1.2, 24.2, 0.5, rods)
+        for y in (12.8, 18.8, 24.8):  # the lugs holding each pan
+            body += rrect(x - 0.3, y, 1.8, 1.4, 0.3, rods)
+    body += rrect(x0 - 2, 4.7, x1 - x0 + 4, 1.8, 0.9, 'fill="url(#l)" stroke="#3e464c" stroke-width="0.5"')  # the bar over the top
+    body += path("M11.6,5.4 C11.6,0.6 20.4,0.6 20.4,5.4", 'fill="none" stroke="#5c3f14" stroke-width="2.4" stroke-linecap="round"')
+    body += path("M11.6,5.4 C11.6,0.6 20.4,0.6 20.4,5.4", 'fill="none" stroke="url(#h)" stroke-width="1.4" stroke-linecap="round"')  # the brass grip
+    body += shine(f"M{fmt(x0 + 2.6)},13.4 V16.4 M{fmt(x0 + 2.6)},19.4 V22.4 M{fmt(x0 + 2.6)},25.4 V28.4", 0.7, 0.7)
     return svg(S, S, body, defs)
 
 
