@@ -105,12 +105,12 @@ def cast_shadows():
 def burnt_letter(x, y):
     """A letter lying in the grate, its writing still legible at one end, the rest burnt
     back to a ragged glowing edge and grey curls of ash, a wisp of smoke rising."""
-    edge = f"M{x+28} {y-15} l-3 4 l4 3 l-4 3 l3 4 l-3 2"
-    return (path(f"M{x} {y} L{x+6} {y-16} L{x+28} {y-15} l-3 4 l4 3 l-4 3 l3 4 l-3 2 Z", "#f2e6c8", 'stroke="#a8967a" stroke-width="0.6"')
+    edge = f"M{x+28} {y-15} q-3 4 0 7 q3 4 -1 8"
+    return (path(f"M{x} {y} L{x+6} {y-16} L{x+28} {y-15} q-3 4 0 7 q3 4 -1 8 Z", "#f2e6c8", 'stroke="#a8967a" stroke-width="0.6"')
             + path(f"M{x+8} {y-11} H{x+22} M{x+7} {y-7} H{x+24} M{x+6} {y-3} H{x+20}", "none",
                    'stroke="#2a2a5a" stroke-width="0.9" opacity="0.7"')
             + path(edge, "none", 'stroke="#7a3a10" stroke-width="3.2" stroke-linejoin="round"')
-            + path(edge, "none", 'stroke="#ff9a30" stroke-width="1.6" stroke-linejoin="round"')
+            + path(edge, "none", 'stroke="#e07a28" stroke-width="1" opacity="0.7" stroke-linejoin="round"')
             # the burnt half, curled into grey ash flakes lying on the embers
             + "".join(path(f"M{x+a} {y+b} q4 -7 9 -3 q2 4 -3 6 q-4 1 -6 -3", "#5a5450", 'stroke="#8a847c" stroke-width="0.6"')
                       for a, b in ((30, -6), (38, -2), (34, 1)))
@@ -184,7 +184,7 @@ def mantel_props(room):
     out = []
     out.append(mantel_dog(548, -1))
     out.append(path("M520 240 l-4 -22 h12 l-4 22 Z", "#5a8aa0"))  # spill vase
-    out.append(ellipse(408, 239, 14, 3.5, "#c8a050") + path("M421 238 q7 -2 7 -8", "none", 'stroke="#c8a050" stroke-width="2.5"'))  # chamberstick
+    out.append(ellipse(408, 239, 14, 3.5, "#c8a050") + ellipse(424, 236, 3.5, 3, "none", 'stroke="#c8a050" stroke-width="1.8"'))  # chamberstick and its finger ring
     out.append(path("M516 218 l2 -12 M520 218 l1 -14 M524 218 l-1 -11", "none", 'stroke="#e8d8b0" stroke-width="1.5"'))
     out.append(rect(432, 214, 22, 26, "#f6f0e2", 'transform="rotate(-8 443 227)"'))  # an invitation card
     out.append(path("M436 222 h14 M436 227 h10", "none", 'stroke="#8a7a60" stroke-width="0.8" transform="rotate(-8 443 227)"'))
@@ -237,11 +237,14 @@ def bureau(room):
         rect(612, 288, 54, 4, "#1e3a2a"),
         rect(676, 280, 30, 8, "#f8f2e2", 'transform="rotate(-4 690 284)"'),
         path("M682 282 h18 M682 285 h12", "none", 'stroke="#3a3050" stroke-width="0.8"'),
-        rect(716, 284, 32, 5, "#c8a050", 'rx="1"'), rect(716, 284, 32, 1.2, "#f0d890"),
-        path("M720 284 l1 -8 h8 l1 8 Z M734 284 l1 -8 h8 l1 8 Z", "#d8e4ec", 'stroke="#8aa0b0" stroke-width="0.6"'),
-        rect(721, 273, 8, 3, "#a8a8b0", 'rx="1"'), rect(735, 273, 8, 3, "#a8a8b0", 'rx="1"'),
-        path("M739 274 L760 246 Q752 262 741 275 Z", "#f8f4ea", 'stroke="#b8ae98" stroke-width="0.5"'),
-        path("M739 274 L758 249", "none", 'stroke="#8a7a60" stroke-width="0.6"'),
+        # a silver standish, two cut-glass wells with hinged lids and a quill
+        rect(722, 282, 46, 7, "#c8a050", 'rx="2"'), rect(722, 282, 46, 1.6, "#f0d890"),
+        path("M726 282 l1.5 -15 h13 l1.5 15 Z M748 282 l1.5 -15 h13 l1.5 15 Z", "#d8e4ec", 'stroke="#6a8090" stroke-width="0.8"'),
+        path("M730 276 h10 M752 276 h10", "none", 'stroke="#ffffff" stroke-width="1" opacity="0.7"'),
+        rect(727, 262, 14, 5, "#a8a8b0", 'rx="1.5"'), rect(749, 262, 14, 5, "#a8a8b0", 'rx="1.5"'),
+        ellipse(734, 261, 2, 1.5, "#d8d8e0"), ellipse(756, 261, 2, 1.5, "#d8d8e0"),
+        path("M758 264 L780 230 Q772 250 761 265 Z", "#f8f4ea", 'stroke="#b8ae98" stroke-width="0.5"'),
+        path("M758 264 L778 233", "none", 'stroke="#8a7a60" stroke-width="0.6"'),
     ]
     return "".join(out)
 
@@ -252,7 +255,8 @@ def desk_chair(room):
     return (path("M10 6 Q40 -4 70 6 L66 60 H14 Z", seat)
             + path("M10 6 Q40 -4 70 6", "none", f'stroke="{OAK_DARK}" stroke-width="6"')
             + rect(8, 4, 7, 120, OAK_DARK, 'rx="2"') + rect(65, 4, 7, 120, OAK_DARK, 'rx="2"')
-            + rect(10, 60, 60, 10, OAK_DARK)
+            + rect(0, 56, 80, 14, seat, 'rx="4"') + rect(0, 56, 80, 2, "#f6c8cc", 'rx="1"')
+            + rect(2, 68, 76, 5, OAK_DARK, 'rx="1"')
             + "".join(f'<circle cx="{x}" cy="30" r="3" fill="{CREAM}" opacity="0.6"/>' for x in (26, 40, 54)))
 
 
@@ -303,9 +307,10 @@ def birdcage(room):
 def cage_bars(room):
     brass = room.grad("m_brass", [(0, "#7a5010"), (0.45, "#f4d88a"), (1, "#7a5010")], x2=1, y2=0)
     bars = "".join(
-        f'<path d="M{fmt(6 + i * 8)} 148 V{fmt(60 - abs(i - 5) ** 1.7 * 1.6)} Q{fmt(6 + i * 8)} 14 40 4" fill="none" stroke="#c89a3a" stroke-width="1.6"/>'
+        f'<path d="M{fmt(6 + i * 8)} 148 V{fmt(60 - abs(i - 5) ** 1.7 * 1.6)} Q{fmt(6 + i * 8)} 14 40 4" fill="none" stroke="#8a6018" stroke-width="2.4"/>'
+        f'<path d="M{fmt(6 + i * 8)} 148 V{fmt(60 - abs(i - 5) ** 1.7 * 1.6)} Q{fmt(6 + i * 8)} 14 40 4" fill="none" stroke="#f0cc70" stroke-width="1"/>'
         for i in range(11))
-    return (bars + path("M2 62 H78 M2 104 H78", "none", 'stroke="#c89a3a" stroke-width="2.2"')
+    return (bars + path("M2 88 H78 M2 120 H78", "none", 'stroke="#a87a20" stroke-width="3"')
             + rect(0, 140, 80, 8, brass, 'rx="2"'))
 
 
@@ -351,8 +356,10 @@ def settee(room):
 
 def wine_table():
     """The little table at the settee's end, where her coffee stood."""
-    return (kit.floor_shadow(266, 508, 34, 4, 0.35) + ellipse(266, 452, 32, 7, "#7a4a2a") + ellipse(266, 450, 32, 6, "#a06a40")
-            + rect(262, 456, 8, 50, OAK_DARK) + path("M244 510 Q266 494 288 510", "none", f'stroke="{OAK_DARK}" stroke-width="5"'))
+    return (kit.floor_shadow(266, 508, 34, 4, 0.35)
+            + rect(262, 456, 8, 50, OAK_DARK) + rect(258, 456, 16, 8, "#5a3418", 'rx="2"')
+            + ellipse(268, 455, 38, 8, "#5a3418") + ellipse(268, 452, 38, 8, "#7a4a2a")
+            + ellipse(268, 450, 36, 7, "#c08a58") + ellipse(262, 449, 22, 3.5, "#dcae7c", 'opacity="0.6"') + path("M244 510 Q266 494 288 510", "none", f'stroke="{OAK_DARK}" stroke-width="5"'))
 
 
 def settee_arm(room):
@@ -406,16 +413,14 @@ def side_pieces(room):
         rect(712, 480, 56, 24, "#7a4a2a", 'rx="2"') + path("M712 480 l8 -18 h56 l-8 18 Z", "#a06a40")
         + rect(716, 484, 48, 3, "#c8707a", 'opacity="0.7"'),
         # the ebonised stand of the glass dome on the bureau's top, a nest kept under it
-        rect(656, 102, 52, 8, "#2a1c14", 'rx="2"') + rect(656, 102, 52, 2, "#6a5040"),
+        rect(648, 101, 68, 9, "#2a1c14", 'rx="2"') + rect(648, 101, 68, 2, "#6a5040"),
         # a vase of honesty on the bureau's top
         path("M756 110 l-3 -16 h10 l-3 16 Z", "#e8e0d0"),
         "".join(ellipse(758 + dx, 88 + dy, 4, 4, "#e8e4f0", 'opacity="0.85"') for dx, dy in ((-4, -4), (3, -9), (5, 0), (-1, -12))),
-        # a needlework sampler and a silhouette portrait
+        # a needlework sampler
         kit.picture_frame(268, 86, 40, 34, "#7a4a2a", "#f0e6cc",
                           "".join(rect(274 + i * 6, 96, 3, 3, c) for i, c in enumerate(("#c8707a", "#5e7a52", "#3a5a9a", "#c8707a", "#5e7a52")))
                           + path("M276 110 h24", "none", 'stroke="#5e7a52" stroke-width="1.5"')),
-        ellipse(1013, 160, 8, 11, "#f0e6cc") + ellipse(1013, 160, 9.5, 12.5, "none", f'stroke="{GOLD}" stroke-width="2.5"')
-        + path("M1016 169 q-8 0 -8 -3 l2 -3 l-2 -1 l1 -2 l-1 -2 q0 -7 7 -7 q4 0 4 4 Z", "#1a1a1a"),
         # the brass picture rail hooks and chains
         path("M289 54 V86 M559 54 V86", "none", 'stroke="#a08850" stroke-width="1"'),
         # the footstool before the hearth
@@ -439,6 +444,25 @@ def palm(room):
     return (fronds + path("M36 116 H84 L78 156 H42 Z", pot)
             + path("M40 130 Q60 124 80 130 M42 142 Q60 136 78 142", "none", 'stroke="#3a5a9a" stroke-width="2.5"')
             + rect(32, 112, 56, 8, "#f8f6f0", 'rx="2"'))
+
+
+def shawl(room):
+    """Her paisley shawl thrown over the settee's back, its soft fringed corner fallen across
+    the cushion (a foreground piece)."""
+    wool = room.grad("m_shawl", [(0, "#4a8080"), (0.5, "#2e5a5a"), (1, "#1a3a3a")], x2=1, y2=0)
+    body = "M0 12 Q22 0 46 9 Q43 32 46 52 Q40 66 34 84 Q27 78 20 90 Q12 72 6 60 Q2 40 0 12 Z"
+    folds = "".join(path(d, "none", f'stroke="{c}" stroke-width="{w}" opacity="0.55" stroke-linecap="round"')
+                    for d, c, w in (("M14 10 Q12 44 20 86", "#0e2424", 2.5), ("M30 8 Q28 46 34 80", "#0e2424", 2),
+                                    ("M8 14 Q6 40 10 62", "#7ab0ac", 1.5), ("M22 8 Q20 44 26 80", "#7ab0ac", 1.2)))
+    paisley = "".join(path(f"M{x} {y} q3 -4 5 0 q0 4 -5 4 q-2 -2 0 -4 Z", "#e0b850", 'opacity="0.75"')
+                      for x, y in ((6, 24), (24, 20), (36, 30), (14, 40), (30, 52), (16, 64), (38, 64)))
+    hem = "M46 52 Q40 66 34 84 Q27 78 20 90 Q12 72 6 60"
+    fringe = "".join(path(f"M{x} {y} l{dx} 5", "none", 'stroke="#e0b850" stroke-width="0.9" opacity="0.9"')
+                     for x, y, dx in ((44, 57, 1), (41, 64, 1), (38, 72, 0.5), (35, 80, 0), (30, 81, 0), (25, 84, -0.5),
+                                      (20, 88, 0), (16, 80, -1), (12, 73, -1), (8, 65, -1.5)))
+    return (path(body, wool) + folds + paisley
+            + path(hem, "none", 'stroke="#c8707a" stroke-width="2.5" stroke-linejoin="round"') + fringe
+            + path("M0 12 Q22 0 46 9", "none", 'stroke="#8abcb8" stroke-width="2" opacity="0.8" stroke-linecap="round"'))
 
 
 def fire_screen(room):
@@ -496,7 +520,7 @@ def room_picture():
     room = kit.Room(10)
     room.back(walls(room), floor(room), east_window(room), side_pieces(room), sunlight(room), cast_shadows())
     room.furniture(fireplace(room), mantel_props(room), bureau(room), china_cabinet(room), birdcage(room),
-                   f'<g transform="translate(656 52)">{glass_dome(room)}</g>')
+                   f'<g transform="translate(650 39) scale(1.23)">{glass_dome(room)}</g>')
     room.front(floor_shadows(room), tea_table(room), wine_table(), settee(room), far_shade(room),
                kit.shade(room, "#1e2418", 0.5, cx=0.15, cy=0.35))
     room.piece("cage", 80, 148, cage_bars(room))
@@ -506,6 +530,7 @@ def room_picture():
     room.piece("screen", 58, 112, fire_screen(room))
     room.piece("posy", 42, 64, tea_vase(room))
     room.piece("spaniel", 100, 42, spaniel(room))
+    room.piece("shawl", 48, 96, shawl(room))
     room.piece("dog", 26, 40, f'<g transform="translate(-380 -202)">{mantel_dog()}</g>')
     return room
 
