@@ -171,21 +171,21 @@ def furniture(room):
     out.append(kit.floor_shadow(920, 482, 90, 8, 0.45))
     out.append(draped(room, "M846 480 L852 236 Q900 214 960 222 Q994 228 1000 250 L1010 488 Q960 496 920 486 Q880 494 846 480 Z",
                       ["M880 230 Q874 360 886 486", "M950 224 Q960 360 946 490"]))
-    out.append('<path d="M778 96 V130" stroke="#2a2a2e" stroke-width="2"/><circle cx="778" cy="96" r="2" fill="#1a1a1a"/>'
+    out.append('<path d="M778 96 V130" stroke="#2a2a2e" stroke-width="2"/>' + kit.wall_nail(778, 96, 3.4) +
                '<path d="M756 170 Q756 130 778 128 Q800 130 800 170 Z" fill="none" stroke="#c8a050" stroke-width="2"/>'
                + "".join(f'<path d="M{x} 170 V{fmt(136 + abs(x - 778) * 0.6)}" stroke="#c8a050" stroke-width="1.2"/>' for x in range(760, 800, 7))
                + rect(752, 168, 52, 5, "#c8a050", 'rx="2"'))
     # The kite hangs by its string from a nail in the right rafter; an easel and a crooked
     # portrait against the gable; dried lavender and a coil of rope from the purlins.
-    out.append('<circle cx="936" cy="120" r="2.5" fill="#1a1a1a"/><path d="M936 120 L931 174" stroke="#e8e0d0" stroke-width="1"/>')
+    out.append('<path d="M936 78 L931 164" stroke="#e8e0d0" stroke-width="1.2"/>' + kit.wall_nail(936, 78, 3.6))
     out.append('<path d="M776 336 L800 228 L824 336 M800 228 V336" stroke="#7a5a3a" stroke-width="4" fill="none"/>'
                + rect(780, 250, 40, 50, "#d8ccb0") + rect(778, 298, 44, 4, "#7a5a3a"))
     out.append('<g transform="rotate(-8 262 310)">' + kit.picture_frame(236, 282, 52, 60, "#8a6a30", "#3a3028",
                '<ellipse cx="262" cy="306" rx="10" ry="13" fill="#c89a78"/><path d="M252 302 Q254 290 262 291 Q271 290 272 302 Q268 294 262 295 Q256 294 252 302 Z" fill="#3a2414"/>'
                '<circle cx="258" cy="305" r="1.3" fill="#2a1a10"/><circle cx="266" cy="305" r="1.3" fill="#2a1a10"/><path d="M259 313 q3 2 6 0" stroke="#8a3a2a" stroke-width="1.2" fill="none"/><path d="M248 336 q14 -18 28 0 Z" fill="#2a2a34"/>') + "</g>")
-    out.append('<circle cx="360" cy="96" r="2" fill="#1a1a1a"/><path d="M360 96 v20" stroke="#8a7a5a" stroke-width="1.5"/><path d="M355 116 h10" stroke="#c8a050" stroke-width="3"/>'
+    out.append(kit.wall_nail(360, 94, 3.4) + '<path d="M360 97 v19" stroke="#8a7a5a" stroke-width="1.5"/><path d="M355 116 h10" stroke="#c8a050" stroke-width="3"/>'
                + "".join(f'<path d="M360 116 l{dx} 30" stroke="#8a6aa8" stroke-width="3"/>' for dx in (-6, -2, 2, 6)))
-    out.append('<path d="M668 102 v12" stroke="#1a1a1a" stroke-width="2"/>'
+    out.append('<path d="M668 102 v12" stroke="#1a1a1a" stroke-width="2"/>' + kit.wall_nail(668, 100, 3.4)
                + "".join(f'<ellipse cx="668" cy="{126 + i * 3}" rx="{12 - i}" ry="8" fill="none" stroke="#b09a6a" stroke-width="2.5"/>' for i in range(3)))
     # Put away up here: a suitcase and a folded blanket on the wardrobe, a croquet mallet
     # against the knee wall, a roll of wallpaper, a stack of plates tied with string, a candle
@@ -204,8 +204,8 @@ def furniture(room):
                + '<path d="M776 481 V501" stroke="#8a6a3a" stroke-width="1.5"/>')
     out.append(kit.floor_shadow(848, 493, 44, 6, 0.5))  # the pink hatbox stands on the boards
     out.append('<ellipse cx="452" cy="247" rx="9" ry="2.5" fill="#c8c0b0"/>' + rect(449, 236, 6, 10, "#f0e8d8") + rect(451.5, 232, 1, 4, "#1a1a1a"))
-    out.append('<circle cx="252" cy="104" r="2" fill="#1a1a1a"/><path d="M246 124 L252 104 L258 124" stroke="#8a2a2a" stroke-width="1.5" fill="none"/>'
-               '<ellipse cx="252" cy="128" rx="16" ry="7" fill="#6a5030"/><path d="M238 126 q14 8 28 0" stroke="#a08050" stroke-width="2" fill="none"/>')
+    out.append('<path d="M246 124 L252 104 L258 124" stroke="#8a2a2a" stroke-width="1.5" fill="none"/>'
+               '<ellipse cx="252" cy="128" rx="16" ry="7" fill="#6a5030"/><path d="M238 126 q14 8 28 0" stroke="#a08050" stroke-width="2" fill="none"/>' + kit.wall_nail(252, 104, 3.4))
     out.append('<path d="M726 200 l4 -8 h16 l4 8 Z" fill="#8a3a2a"/><path d="M738 192 V178 l8 10 Z" fill="#e8e0d0"/>')
     out.append('<path d="M710 336 v-14 q6 -4 12 0 v14 Z" fill="#e8e0d0"/><path d="M722 326 q6 2 2 8" stroke="#e8e0d0" stroke-width="2" fill="none"/>')
     # A fringed lampshade on the trunk's end, a butterfly net against the crates.
@@ -218,7 +218,7 @@ def furniture(room):
     out.append(rect(346, 428, 40, 16, "#c8bca0") + rect(350, 422, 34, 8, "#d8ccb0") + '<path d="M366 420 V446" stroke="#8a6a3a" stroke-width="1.5"/>')
     # A spider's thread from the left purlin, an old lantern on a nail, a cradle, a tennis racket.
     out.append('<path d="M300 100 V226" stroke="#e8e0d0" stroke-width="0.8" opacity="0.7"/>')
-    out.append('<path d="M398 240 v12" stroke="#1a1a1a" stroke-width="2"/><path d="M388 252 h20 l-3 30 h-14 Z" fill="#3a3a3a"/><rect x="393" y="258" width="10" height="18" fill="#f2d890" opacity="0.5"/>')
+    out.append(kit.wall_nail(398, 238, 3.4) + '<path d="M398 241 v11" stroke="#1a1a1a" stroke-width="2"/><path d="M388 252 h20 l-3 30 h-14 Z" fill="#3a3a3a"/><rect x="393" y="258" width="10" height="18" fill="#f2d890" opacity="0.5"/>')
     # A tin bath by the crates, a broken chair, a shelf of jars, and a washing line under the rafters.
     out.append('<path d="M804 432 Q806 462 830 464 H880 Q900 462 902 432 Z" fill="#7a8288"/><ellipse cx="853" cy="432" rx="50" ry="7" fill="#4a5258"/>')
     out.append('<path d="M396 444 V392 M430 444 V392 M396 392 H430 M392 404 H434" stroke="#5a3a20" stroke-width="4"/><path d="M430 392 L440 340 M412 392 L418 344" stroke="#5a3a20" stroke-width="4"/>')
@@ -240,7 +240,7 @@ def line_y(x):
 
 def washing_line(room):
     """A line strung from the post to the rafter, a towel, a sock and a shawl pegged over it."""
-    out = ['<circle cx="392" cy="128" r="2" fill="#1a1a1a"/><path d="M170 150 Q281 182 392 128" stroke="#c8b898" stroke-width="1.5" fill="none"/>']
+    out = ['<path d="M170 150 Q281 182 392 128" stroke="#c8b898" stroke-width="1.5" fill="none"/>' + kit.wall_nail(392, 128, 3.4)]
     for x, w, h, color in ((196, 34, 50, "#c8b8a0"), (250, 14, 30, "#5a6a8a"), (290, 40, 40, "#8a4a4a")):
         top_l, top_r = line_y(x), line_y(x + w)
         out.append(f'<path d="M{x} {fmt(top_l)} L{x + w} {fmt(top_r)} L{x + w + 2} {fmt(top_r + h)} '

@@ -212,6 +212,12 @@ def brass_hook(x, y, drop=12, metal="#b08a3e"):
             + f'<path d="M{fmt(x)} {fmt(y)} V{fmt(y + drop)} q0 4 4 2" stroke="{metal}" stroke-width="2.4" fill="none" stroke-linecap="round"/>')
 
 
+def wall_nail(x, y, r=3.2, iron="#4a443c", glint="#c8c4b4"):
+    """A nail driven into wood or plaster, big enough to read, its shadow thrown below it."""
+    return (ellipse(x + r * 0.4, y + r * 0.7, r * 1.1, r * 0.8, "#000", 'fill-opacity="0.45"') + ellipse(x, y, r, r, iron)
+            + ellipse(x - r * 0.3, y - r * 0.35, r * 0.45, r * 0.4, glint))
+
+
 # --- floors -----------------------------------------------------------------------
 
 
