@@ -242,7 +242,8 @@ def furniture():
                                  '<path d="M272 152 Q290 128 304 140 Q318 122 332 150 V154 H272 Z" fill="#3a4a2a"/>'
                                  '<rect x="272" y="110" width="60" height="22" fill="#6a5a3a"/>'
                                  '<circle cx="318" cy="120" r="5" fill="#d8b070" opacity="0.8"/>'))
-    # Side table right of the fireplace, for the lamp.
+    # Side table right of the fireplace, for the lamp, which throws its own small pool of light.
+    out.append(kit.glow(room, 676, 300, 80, 66, "#ffe0a0", 0.55, id_="lampglow"))
     out.append('<ellipse cx="676" cy="344" rx="30" ry="7" fill="#5e3620"/>')
     out.append('<ellipse cx="676" cy="342" rx="30" ry="5" fill="#7a4a2a"/>')
     out.append('<rect x="672" y="348" width="8" height="60" fill="#3a1e0e"/>')
@@ -258,8 +259,9 @@ def furniture():
     # Coat stand in the far right corner.
     out.append('<rect x="992" y="122" width="8" height="300" fill="#2a1408"/>')
     out.append('<path d="M978 428 L996 408 L1014 428" stroke="#2a1408" stroke-width="6" fill="none"/>')
-    out.append('<path d="M996 140 Q980 132 976 120 M996 140 Q1012 132 1016 120 M996 174 Q984 172 978 164" stroke="#2a1408" stroke-width="5" fill="none" stroke-linecap="round"/>')
-    out.append('<circle cx="996" cy="118" r="6" fill="#4a2a14"/><circle cx="978" cy="163" r="3.2" fill="#4a2a14"/>')
+    out.append('<path d="M996 140 Q980 132 976 120 M996 140 Q1012 132 1016 120" stroke="#2a1408" stroke-width="5" fill="none" stroke-linecap="round"/>')
+    out.append('<circle cx="996" cy="118" r="6" fill="#4a2a14"/>')
+    out.append(hanger_peg())
     # A gentleman's top hat on the stand's crown, and a shawl over the far hook.
     out.append('<path d="M982 112 H1010 L1008 82 H984 Z" fill="#141014"/><rect x="976" y="110" width="40" height="5" rx="2.5" fill="#1e181c"/>'
                '<rect x="984" y="104" width="24" height="4" fill="#5a1a24"/><path d="M986 84 V108" stroke="#4a4048" stroke-width="1.5"/>'
@@ -286,6 +288,15 @@ def furniture():
     # A nail on the pilaster, for the horseshoe.
     out.append('<circle cx="384" cy="110" r="3" fill="#d8a848"/><circle cx="383" cy="109" r="1" fill="#fff3c9"/>')
     return "".join(out)
+
+
+def hanger_peg():
+    """A turned peg on the coat stand with a brass knob, for the coat hanger's hook."""
+    return ('<path d="M993 171 L971 165" stroke="#000" stroke-opacity="0.35" stroke-width="6" stroke-linecap="round" transform="translate(2 3)"/>'
+            '<path d="M993 171 L971 165" stroke="#5e3a1e" stroke-width="6" stroke-linecap="round"/>'
+            '<path d="M992 169 L971 163.5" stroke="#a8744a" stroke-width="1.6" stroke-linecap="round"/>'
+            '<circle cx="971" cy="166" r="4.6" fill="#000" opacity="0.35"/>'
+            '<circle cx="969" cy="164" r="4.6" fill="url(#brass)"/><circle cx="967.6" cy="162.4" r="1.4" fill="#fff3c9"/>')
 
 
 def sofa():
@@ -403,10 +414,15 @@ def bust():
 
 
 def inkstand():
-    """The desk's brass inkstand with its two wells and a pen."""
+    """The desk's brass inkstand: two cut-glass wells with hinged brass lids, and a pen."""
+    well = ('<path d="M{x} 18 V11 Q{x} 9 {x2} 9 H{x3} Q{x4} 9 {x4} 11 V18 Z" fill="#2a4a5a"/>'
+            '<path d="M{x1} 17 V11" stroke="#a8d0dc" stroke-width="1.2" opacity="0.7"/>'
+            '<rect x="{xl}" y="6" width="12" height="3.5" rx="1.5" fill="url(#brass)"/>'
+            '<circle cx="{xc}" cy="5.5" r="1.6" fill="#f2cf6e"/>')
+    wells = "".join(well.format(x=x, x1=x + 2, x2=x + 2, x3=x + 8, x4=x + 10, xl=x - 1, xc=x + 5) for x in (5, 21))
     return ('<rect x="2" y="18" width="34" height="8" rx="2" fill="url(#brass)"/>'
-            '<rect x="6" y="8" width="10" height="10" rx="2" fill="#1a1410"/><rect x="22" y="8" width="10" height="10" rx="2" fill="#1a1410"/>'
-            '<path d="M18 14 L30 0" stroke="#e8e0cc" stroke-width="2"/>')
+            '<rect x="2" y="18" width="34" height="1.6" rx="0.8" fill="#fff0b0" opacity="0.7"/>'
+            + wells + '<path d="M17 17 L29 1" stroke="#e8e0cc" stroke-width="2"/><path d="M29 1 l2 -1" stroke="#3a2a1a" stroke-width="2"/>')
 
 
 def teapot():
