@@ -132,20 +132,26 @@ def table_props():
         ellipse(446, 388, 15, 4, "url(#s_brass)") + path("M460 387 q8 -2 8 -8", "none", 'stroke="#b08a3e" stroke-width="2.5"'),  # the chamberstick
         path("M712 388 V352 Q712 344 722 344 H754 Q764 344 764 352 V388 Z", "#e2dcd2"),  # the salt crock
         rect(710, 346, 56, 4, "#b8b0a4", 'rx="2"'),
-        ellipse(590, 387, 16, 3, "#e8e0d0", 'stroke="#8a7a60" stroke-width="1"'),  # a saucer
-        ellipse(552, 390, 18, 2.5, "#000", 'opacity="0.25"'),  # under the bowl the tooth was kept in
-        ring_box(786, 390),
+        ellipse(622, 387, 16, 3, "#e8e0d0", 'stroke="#8a7a60" stroke-width="1"'),  # the teacup's saucer
+        ellipse(552, 390, 32, 3, "#000", 'opacity="0.25"'),  # under the basin the tooth was kept in
+        ring_box(782, 390),
         "".join(ellipse(x, 389, 2, 1, "#c8a878", 'opacity="0.8"') for x in (408, 416, 428, 436)),
     ]
     return "".join(out)
 
 
 def ring_box(cx, base):
-    """A little ring box stood open on the table, its lid lined with cream satin."""
-    return (path(f"M{cx-18} {base-14} L{cx-16} {base-34} H{cx+16} L{cx+18} {base-14} Z", "#6a1a24")
-            + path(f"M{cx-14} {base-16} L{cx-12} {base-31} H{cx+12} L{cx+14} {base-16} Z", "#f0e4c8")
-            + rect(cx - 19, base - 14, 38, 14, "#8a2430", 'rx="2"') + rect(cx - 19, base - 14, 38, 2, "#c0505a")
-            + rect(cx - 14, base - 12, 28, 4, "#3a0a12", 'rx="2"'))
+    """The housekeeper's jewel casket stood open on the table, its lid lined with tawny satin."""
+    return (path(f"M{cx-27} {base-18} L{cx-24} {base-44} H{cx+24} L{cx+27} {base-18} Z", "#4a2a16")
+            + path(f"M{cx-23} {base-20} L{cx-21} {base-40} H{cx+21} L{cx+23} {base-20} Z", "#a86a3c")
+            + rect(cx - 27, base - 22, 54, 6, "#86502c", 'rx="2"'))
+
+
+def casket_front(room):
+    """The casket's front and its brass lock plate (a foreground piece), over the ring's foot."""
+    wood = room.grad("s_casket", [(0, "#a2723c"), (1, "#623e1c")])
+    return (rect(0, 0, 56, 18, wood, 'rx="2"') + rect(0, 0, 56, 2.5, "#b08050")
+            + rect(24, 6, 8, 7, "url(#s_brass)", 'rx="1"') + ellipse(28, 9.5, 1, 1.5, "#2a1a10"))
 
 
 def carver_chair(room):
@@ -175,6 +181,7 @@ def hearth_things(room):
 def front_bench(room):
     seat = room.grad("s_bench", [(0, "#c8a470"), (1, "#8a6438")])
     return (kit.floor_shadow(580, 508, 200, 6, 0.4)
+            + path("M396 440 H764 L770 448 H390 Z", "#d8b47e")  # the seat's top, worn pale
             + rect(390, 448, 380, 12, seat, 'rx="2"') + rect(390, 448, 380, 2, "#fff0c8", 'opacity="0.5"')
             + rect(406, 460, 12, 50, "#6a4a2a") + rect(742, 460, 12, 50, "#6a4a2a"))
 
@@ -262,13 +269,13 @@ def kettle_on_crane():
 
 
 def lion_mane(cx, cy):
-    """The carved rays of the oak roundel the gilt lion is set on, dark so he stands out."""
+    """The carved rays of the roundel the gilt lion is set on, gilded with him long ago."""
     locks = "".join(
         path(f"M{fmt(kit.polar(cx, cy, 14, a - 9)[0])} {fmt(kit.polar(cx, cy, 14, a - 9)[1])} "
              f"Q{fmt(kit.polar(cx, cy, 22, a - 8)[0])} {fmt(kit.polar(cx, cy, 22, a - 8)[1])} "
              f"{fmt(kit.polar(cx, cy, 26, a + 4)[0])} {fmt(kit.polar(cx, cy, 26, a + 4)[1])} "
              f"L{fmt(kit.polar(cx, cy, 14, a + 9)[0])} {fmt(kit.polar(cx, cy, 14, a + 9)[1])} Z",
-             "#7a4e1e" if a % 40 else "#5a3614")
+             "#b88a48" if a % 40 else "#a07434")
         for a in range(0, 360, 20))
     return locks
 
@@ -283,7 +290,7 @@ def mantel_props(room):
         out.append(rect(cx - 2, 196, 4, 22, "url(#s_brass)"))
         out.append(rect(cx - 3.5, 176, 7, 20, "#f4ecd8"))
     # the carved lion mask off the old coach house, hung on an oak roundel
-    out.append(ellipse(912, 200, 30, 29, "#3a2414") + ellipse(912, 200, 27, 26, "#5a3a22") + lion_mane(912, 200)
+    out.append(ellipse(912, 200, 30, 29, "#3a2414") + ellipse(912, 200, 27, 26, "#9a6a30") + lion_mane(912, 200)
                + path("M912 168 L892 184 M912 168 L932 184", "none", 'stroke="#2a2624" stroke-width="1"')
                + ellipse(912, 168, 2.5, 2.5, "#2a2624"))
     # the servants' hall clock above, and a row of keys on a board
@@ -343,11 +350,12 @@ def linen(room):
 
 
 def pin_bowl(room):
-    """A little china bowl of odds and ends on the table, the tooth kept in it."""
+    """The wide china wash basin on the table, odds and ends kept in it, the tooth among them."""
     china = room.grad("s_china", [(0, "#fbf8f0"), (0.6, "#e4ddd0"), (1, "#b8b0a0")], x2=1, y2=0)
-    return (path("M2 4 H40 Q38 15 21 16 Q4 15 2 4 Z", china)
-            + ellipse(21, 4, 19, 3, "#f4f0e6", 'stroke="#3a5a8a" stroke-width="1.4"')
-            + path("M6 9 Q21 13 36 9", "none", 'stroke="#3a5a8a" stroke-width="1.2" opacity="0.8"'))
+    return (path("M2 6 H66 Q63 21 34 22 Q5 21 2 6 Z", china)
+            + ellipse(34, 6, 32, 4.5, "#f4f0e6", 'stroke="#3a5a8a" stroke-width="1.6"')
+            + path("M7 12 Q34 18 61 12", "none", 'stroke="#3a5a8a" stroke-width="1.4" opacity="0.8"')
+            + path("M12 15 Q34 20 56 15", "none", 'stroke="#3a5a8a" stroke-width="0.8" opacity="0.5"'))
 
 
 def blacking_box(room):
@@ -421,7 +429,8 @@ def room_picture():
     room.piece("box", 80, 46, blacking_box(room))
     room.piece("logs", 80, 60, log_basket(room))
     room.piece("linen", 68, 34, linen(room))
-    room.piece("bowl", 42, 17, pin_bowl(room))
+    room.piece("bowl", 68, 23, pin_bowl(room))
+    room.piece("casket", 56, 18, casket_front(room))
     return room
 
 
