@@ -894,6 +894,31 @@ def gramophone():
     return svg(S, S, body, defs)
 
 
+def horn():
+    """A brass hunting horn: its tube coiled once round, a small mouthpiece at the lead pipe,
+    the bell flaring out to the right with its dark mouth."""
+    cx, cy, r = 14, 14.4, 9.4
+    defs = span("b", [(0, BRASS_SHINE), (0.3, "#e0b860"), (0.65, "#b08a3e"), (1, BRASS_DEEP)], 4, 4, 28, 28)
+    defs += linear("c", [(0, "#f4dc98"), (0.35, "#c89b48"), (1, "#5c3f14")], x2=0, y2=1)
+    defs += radial("m", [(0, "#1e1206"), (0.7, "#4a300c"), (1, "#8a6a2a")], cx=0.4, cy=0.5, r=0.6)
+    outline, tube = 'stroke="#3e2a0c" stroke-width="3.1"', 'stroke="url(#b)" stroke-width="2.2"'
+    coil = f"M{fmt(cx - 0.4)},{fmt(cy + r)} A{r},{r} 0 1 1 {fmt(cx + r)},{fmt(cy)} A{r},{r} 0 0 1 {fmt(cx + 4)},{fmt(cy + r - 0.6)}"
+    lead = f"M{fmt(cx)},{fmt(cy - r)} C{fmt(cx - 4)},{fmt(cy - r + 1)} {fmt(cx - 6.4)},{fmt(cy - 3)} {fmt(cx - 5.4)},{fmt(cy + 1.6)}"
+    body = ""
+    for d in (coil, lead):
+        body += path(d, f'fill="none" {outline} stroke-linecap="round"') + path(d, f'fill="none" {tube} stroke-linecap="round"')
+    bell = f"M{fmt(cx - 0.6)},{fmt(cy + r - 1.1)} C{fmt(cx + 9)},{fmt(cy + r - 1.4)} {fmt(cx + 13)},{fmt(cy + r - 4.6)} {fmt(cx + 15.4)},{fmt(cy + r - 7)} L{fmt(cx + 15.4)},{fmt(cy + r + 5.4)} C{fmt(cx + 13)},{fmt(cy + r + 3)} {fmt(cx + 9)},{fmt(cy + r + 1.1)} {fmt(cx - 0.6)},{fmt(cy + r + 1.1)} Z"
+    body += path(bell, 'fill="url(#c)" stroke="#3e2a0c" stroke-width="0.5" stroke-linejoin="round"')
+    body += ellipse(cx + 15.4, cy + r - 0.8, 1.5, 6.2, 'fill="url(#m)" stroke="#5c3f14" stroke-width="0.5"')
+    body += path(f"M{fmt(cx + 15.4)},{fmt(cy + r - 7)} A1.5,6.2 0 0 0 {fmt(cx + 15.4)},{fmt(cy + r + 5.4)}", f'fill="none" stroke="{BRASS_SHINE}" stroke-width="0.5"')
+    mx, my = cx - 5.4, cy + 1.8
+    body += path(f"M{fmt(mx - 1.5)},{fmt(my)} h3 l-0.9,2.6 h-1.2 z", 'fill="url(#c)" stroke="#3e2a0c" stroke-width="0.4" stroke-linejoin="round"')  # mouthpiece
+    body += rrect(cx - 1.2, cy - r - 1.6, 2.4, 3.2, 0.6, 'fill="url(#c)" stroke="#3e2a0c" stroke-width="0.35"')  # the ferrule over the joint
+    body += shine(f"M{fmt(cx - r + 0.4)},{fmt(cy + 1)} A{fmt(r - 0.4)},{fmt(r - 0.4)} 0 0 1 {fmt(cx - 2)},{fmt(cy - r + 0.6)}", 0.6, 0.8)
+    body += shine(f"M{fmt(cx + 6)},{fmt(cy + r - 1)} C{fmt(cx + 10)},{fmt(cy + r - 1.6)} {fmt(cx + 12.6)},{fmt(cy + r - 4)} {fmt(cx + 14.4)},{fmt(cy + r - 5.4)}", 0.5, 0.7)
+    return svg(S, S, body, defs)
+
+
 # --- nature -----------------------------------------------------------------------------
 
 
@@ -1137,6 +1162,109 @@ def potato():
     bx, by = at(0, -9.6)
     body += shine(f"M{fmt(ax)},{fmt(ay)} Q{fmt(at(-5, -9.4)[0])},{fmt(at(-5, -9.4)[1])} {fmt(bx)},{fmt(by)}", 0.8, 0.35)
     return svg(S, S, body, defs)
+
+
+def nest():
+    """A bird's nest of woven twigs seen from a little above, three speckled duck-egg eggs
+    lying in its hollow."""
+    import random
+
+    rnd = random.Random(5)
+    defs = lit("n", ("#b08a5a", "#7a5630", "#33210e"), x2=0.7, y2=1)
+    defs += radial("h", [(0, "#2a1a0c"), (0.7, "#4a3018"), (1, "#6a4a28")], cx=0.5, cy=0.65, r=0.6)
+    defs += ball("e", ("#f4fbf6", "#b8d2c8", "#5e7a72"), 0.35, 0.28)
+    bowl = "M2.6,14.4 C2.6,9.6 9,7.6 16,7.6 C23,7.6 29.4,9.6 29.4,14.4 C29.4,22.4 24,29.4 16,29.4 C8,29.4 2.6,22.4 2.6,14.4 Z"
+    body = path(bowl, 'fill="url(#n)" stroke="#2a1a0a" stroke-width="0.55" stroke-linejoin="round"')
+    twigs = ""
+    for k in range(70):  # twigs wound round the bowl, lit on its upper side
+        y = rnd.uniform(14, 28)
+        half = 13.6 * math.sqrt(max(0.05, 1 - ((y - 13) / 16.8) ** 2))
+        x0 = 16 + rnd.uniform(-1.08, 0.6) * half
+        x1 = min(16 + half * 1.06, x0 + rnd.uniform(4, 10))
+        sag = rnd.uniform(0.6, 2)
+        tone = rnd.choice(("#c8a070", "#9a7040", "#5a3a1a", "#d8b482"))
+        twigs += path(f"M{fmt(x0)},{fmt(y)} Q{fmt((x0 + x1) / 2)},{fmt(y + sag)} {fmt(x1)},{fmt(y - rnd.uniform(-0.6, 0.8))}",
+                      f'fill="none" stroke="{tone}" stroke-width="{fmt(rnd.uniform(0.45, 0.8))}" stroke-linecap="round" opacity="0.85"')
+    body += twigs
+    body += ellipse(16, 13, 10.6, 4.6, 'fill="url(#h)" stroke="#8a6640" stroke-width="1.6"')
+    for k in range(40):  # the rim woven round and round, loose ends standing out of it
+        a = rnd.uniform(0, 360)
+        r = rnd.uniform(10.4, 12.8)
+        x, y = 16 + r * math.cos(math.radians(a)), 13 + r * 0.46 * math.sin(math.radians(a))
+        b = a + rnd.uniform(25, 45)
+        x1, y1 = 16 + r * math.cos(math.radians(b)), 13 + r * 0.46 * math.sin(math.radians(b))
+        tone = "#d8b482" if math.sin(math.radians(a)) > 0 else rnd.choice(("#a88058", "#6a4a26"))
+        body += path(f"M{fmt(x)},{fmt(y)} L{fmt(x1)},{fmt(y1)}", f'fill="none" stroke="{tone}" stroke-width="0.6" stroke-linecap="round"')
+    speck = 'fill="#5a3a22" opacity="0.8"'
+    for cx, cy, tilt in ((11.6, 12.6, -20), (20.2, 12.4, 24), (15.8, 14.6, 4)):
+        body += ellipse(cx, cy, 3.2, 2.4, f'fill="url(#e)" stroke="#3e4e48" stroke-width="0.4" transform="rotate({tilt} {cx} {cy})"')
+        for _ in range(5):
+            body += circle(cx + rnd.uniform(-2, 2), cy + rnd.uniform(-1.2, 1.4), rnd.uniform(0.2, 0.38), speck)
+        body += ellipse(cx - 1.1, cy - 0.9, 0.9, 0.5, 'fill="#ffffff" opacity="0.75"')
+    body += shine("M4,15 C4.6,19.6 7,23.4 10,25.6", 0.7, 0.3)
+    return svg(S, S, body, defs)
+
+
+def dove():
+    """A white dove at rest, seen from the side facing left: a plump breast, the folded wing
+    with its grey-tipped flight feathers, a small pink beak and feet."""
+    defs = ball("w", ("#ffffff", "#eceae4", "#8e8a82"), 0.3, 0.25)
+    defs += lit("g", ("#f6f5f0", "#cfccc4", "#7a766e"), mid_at=0.55)
+    line = 'stroke="#5a554c" stroke-width="0.55" stroke-linejoin="round"'
+    outline = [(7, 4.2), (10.6, 5.2), (12, 9.4), (18, 9.6), (25, 11.8), (30.6, 14.8), (30.4, 18.8), (24.6, 19.8),
+               (20.4, 24.8), (12.6, 26), (6.2, 22), (3.8, 15.6), (4.4, 11), (3.8, 7.6)]
+    body = path("M13.6,25 L13,29.2 M12.4,29.2 H15 M17.4,25 L17.8,29.2 M16.8,29.4 H19.2", 'fill="none" stroke="#b86a6a" stroke-width="0.9" stroke-linecap="round"')
+    body += path(smooth_closed(outline), f'fill="url(#w)" {line}')
+    wing = "M10.8,13 C15,10.6 21,11.4 25.6,13.6 L29.6,16.2 C26,17.6 22.4,20 18.6,22 C14.6,22.8 10.8,19.6 10.8,13 Z"
+    body += path(wing, f'fill="url(#g)" {line}')
+    feathers = "M19.4,17.6 L28.4,16.6 M18.4,19.4 L26.6,17.6 M16.6,20.6 L24.4,18.6"
+    body += path(feathers, 'fill="none" stroke="#7a766e" stroke-width="0.45" stroke-linecap="round"')
+    body += path("M14,14.4 Q16.4,15.6 18.4,14.8 M13.4,16.6 Q15.6,17.8 17.8,17", 'fill="none" stroke="#a8a49c" stroke-width="0.4" stroke-linecap="round"')
+    body += path("M4.1,7.6 L1.4,9 L4.3,9.8 Z", 'fill="#c88888" stroke="#6a3a3a" stroke-width="0.35" stroke-linejoin="round"')  # beak
+    body += circle(7, 7.6, 0.95, 'fill="#1a100c"') + circle(6.7, 7.3, 0.3, 'fill="#ffffff"')
+    body += shine("M5,13.4 C4.8,8 7,5.4 10,5.8", 0.7, 0.8) + shine("M13,10.8 C17,10.4 21,11.4 24,12.8", 0.6, 0.6)
+    return svg(S, S, body, defs)
+
+
+FROG = ("#b8cc7a", "#5e8a3a", "#1e3a12")
+
+
+def frog():
+    """A green frog sitting, seen from above and turned on the slant: gold eyes bulging on its
+    head, a spotted back, the front legs planted and the long hind legs folded at its sides."""
+    defs = ball("b", FROG, 0.34, 0.26) + ball("e", ("#fff2a8", "#c8a032", "#5a3e0a"), 0.4, 0.35)
+    dark, limb = "#1a2a0e", "#6e9a44"
+
+    def leg(points, w):  # a limb as a thick rounded stroke over its outline
+        d = "M" + " L".join(f"{fmt(x)},{fmt(y)}" for x, y in points)
+        return (path(d, f'fill="none" stroke="{dark}" stroke-width="{fmt(w + 1)}" stroke-linecap="round" stroke-linejoin="round"')
+                + path(d, f'fill="none" stroke="{limb}" stroke-width="{fmt(w)}" stroke-linecap="round" stroke-linejoin="round"'))
+
+    def toes(x, y, angle, n, length):
+        d = "".join(f"M{fmt(x)},{fmt(y)} L{fmt(polar(x, y, length, angle + (k - (n - 1) / 2) * 26)[0])},"
+                    f"{fmt(polar(x, y, length, angle + (k - (n - 1) / 2) * 26)[1])} " for k in range(n))
+        return (path(d, f'fill="none" stroke="{dark}" stroke-width="1.7" stroke-linecap="round"')
+                + path(d, f'fill="none" stroke="{limb}" stroke-width="0.8" stroke-linecap="round"'))
+
+    body = ""
+    for side in (-1, 1):
+        def m(x):
+            return 16 + side * x
+        body += leg([(m(5), 20), (m(9.8), 14.6), (m(10.2), 23.8), (m(6.6), 26.6)], 3.2)  # hind leg: thigh, knee, shin
+        body += toes(m(6.4), 27, 90 + side * 10, 4, 3.4)
+        body += leg([(m(5.2), 11.4), (m(8.2), 12.6), (m(8.2), 8.6)], 1.9)  # front leg
+        body += toes(m(8.2), 8.2, -90 - side * 24, 4, 2.2)
+    back = "M16,3 C21.2,3 22.8,7.2 22.8,10 C24,14.6 23.4,21.6 16,25.2 C8.6,21.6 8,14.6 9.2,10 C9.2,7.2 10.8,3 16,3 Z"
+    body += path(back, f'fill="url(#b)" stroke="{dark}" stroke-width="0.55" stroke-linejoin="round"')
+    body += path("M13.2,11.4 Q12.6,17 14.4,22 M18.8,11.4 Q19.4,17 17.6,22", 'fill="none" stroke="#c8d88a" stroke-width="0.5" opacity="0.6"')  # the ridges down its back
+    for x, y, r in ((14.4, 14.6, 1.1), (18, 13.6, 0.9), (16.2, 18.2, 1.2), (13.4, 19.8, 0.8), (18.8, 20.2, 0.9)):
+        body += circle(x, y, r, 'fill="#2e4a1a" opacity="0.75"')
+    for x in (12.6, 19.4):
+        body += circle(x, 7.8, 2.2, f'fill="url(#b)" stroke="{dark}" stroke-width="0.5"')
+        body += circle(x, 7.7, 1.5, 'fill="url(#e)"') + ellipse(x, 7.7, 0.5, 1.05, 'fill="#120c04"')
+        body += circle(x - 0.5, 7.2, 0.35, 'fill="#ffffff" opacity="0.9"')
+    body += shine("M11,13 C10.8,8 12.8,4.6 15.4,3.8", 0.7, 0.5)
+    return svg(S, S, group("rotate(-22 16 16) translate(16 14.8) scale(0.98) translate(-16 -16)", body), defs)
 
 
 # --- the table and the dressing table -----------------------------------------------------
@@ -1447,17 +1575,17 @@ def glove():
 
 
 def elixir():
-    """An apothecary's phial: a stoppered glass bottle of amber tincture, a written paper
+    """An apothecary's phial: a stoppered glass bottle of deep blue tincture, a written paper
     label on its front, its cork capped in paper tied round the neck with string."""
-    defs = linear("t", [(0, "#8a4a14"), (0.22, "#d8922e"), (0.55, "#8e4a10"), (1, "#3a1604")], x2=1, y2=0)
+    defs = linear("t", [(0, "#2e3c70"), (0.22, "#6a7cb8"), (0.55, "#2a3668"), (1, "#0e1430")], x2=1, y2=0)
     defs += linear("g", [(0, "#ffffff", 0.35), (0.3, "#ffffff", 0.08), (1, "#d8e0e4", 0.25)], x2=1, y2=0)
     defs += lit("l", (PAPER, "#e2d2ae", PAPER_SHADE)) + lit("c", ("#f4ead2", "#d8c49a", "#8a6e44"))
     line = 'stroke="#2e1a0c" stroke-width="0.5" stroke-linejoin="round"'
     bottle = "M14,8.6 H18 V11.6 C18,12.8 23.8,12.6 23.8,15.6 V28.2 Q23.8,30.6 21.4,30.6 H10.6 Q8.2,30.6 8.2,28.2 V15.6 C8.2,12.6 14,12.8 14,11.6 Z"
-    body = path(bottle, f'fill="#e8eef0" fill-opacity="0.55" {line}')
+    body = path(bottle, f'fill="#dfe6ea" fill-opacity="0.8" {line}')
     tincture = "M8.7,15.2 Q16,16.3 23.3,15.2 V28.1 Q23.3,30.1 21.3,30.1 H10.7 Q8.7,30.1 8.7,28.1 Z"
     body += path(tincture, 'fill="url(#t)"')
-    body += path("M8.7,15.2 Q16,16.3 23.3,15.2", 'fill="none" stroke="#f0c070" stroke-width="0.4" opacity="0.8"')
+    body += path("M8.7,15.2 Q16,16.3 23.3,15.2", 'fill="none" stroke="#a8b8e8" stroke-width="0.4" opacity="0.8"')
     body += path(bottle, 'fill="url(#g)"')
     body += rrect(10.4, 18.2, 11.2, 7.6, 0.4, f'fill="url(#l)" stroke="{PAPER_EDGE}" stroke-width="0.35"')
     body += path("M12.4,20.4 H19.6 M13.2,22.2 H18.8 M14,23.8 H18", f'stroke="{INK}" stroke-width="0.45" opacity="0.55"')
@@ -2145,6 +2273,10 @@ DRAWINGS = {
     "elixir": elixir,
     "book": book,
     "broom": broom,
+    "nest": nest,
+    "horn": horn,
+    "dove": dove,
+    "frog": frog,
 }
 
 
