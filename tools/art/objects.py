@@ -1297,6 +1297,37 @@ def photoframe():
     return svg(S, S, body, defs)
 
 
+def mantel_clock():
+    """A mahogany mantel clock, camel-backed: its case rising in a hump over a white enamel dial
+    in a brass bezel, hands at ten past ten, on a moulded plinth with brass bun feet."""
+    mahogany = ("#bc7e56", "#77401f", "#36170b")
+    defs = lit("c", mahogany, x2=0.8, y2=1) + lit("p", ("#a0552e", "#5e2812", "#2a0e06"), x2=0.2, y2=1)
+    defs += lit("b", BRASS3) + ball("f", BRASS3)
+    defs += radial("d", [(0, "#fffdf5"), (0.75, "#f0e8d2"), (1, "#c8b890")], cx=0.4, cy=0.35)
+    edge = 'stroke="#2a120a" stroke-width="0.6" stroke-linejoin="round"'
+    case = "M3.4,25.6 V21.4 C3.4,17.6 6.4,16.6 8.4,15.8 C8.4,8.2 11,3.4 16,3.4 C21,3.4 23.6,8.2 23.6,15.8 C25.6,16.6 28.6,17.6 28.6,21.4 V25.6 Z"
+    body = ellipse(6, 29.6, 2, 1.4, 'fill="url(#f)" stroke="#3d2a0c" stroke-width="0.4"')
+    body += ellipse(26, 29.6, 2, 1.4, 'fill="url(#f)" stroke="#3d2a0c" stroke-width="0.4"')
+    body += path(case, f'fill="url(#c)" {edge}')
+    body += rrect(2, 25.2, 28, 3.6, 0.8, f'fill="url(#p)" {edge}')  # the plinth
+    body += path("M2.8,26.2 H29.2", f'stroke="{BRASS_LIGHT}" stroke-width="0.5" opacity="0.8"')
+    body += path("M5.4,21.6 C5.6,19.6 7.2,18.6 9.4,18 M10.4,12.4 C11,8.4 12.8,5.6 15.6,5.2",
+                 'fill="none" stroke="#e8a878" stroke-width="0.8" stroke-linecap="round" opacity="0.7"')  # the polish on the lit curves
+    cx, cy = 16, 15.4
+    body += circle(cx, cy, 7.8, f'fill="url(#b)" stroke="{BRASS_DEEP}" stroke-width="0.5"')
+    body += circle(cx, cy, 6.4, 'fill="url(#d)" stroke="#8a6a2a" stroke-width="0.4"')
+    for k in range(12):
+        x0, y0 = polar(cx, cy, 5.2, k * 30)
+        x1, y1 = polar(cx, cy, 6 if k % 3 else 4.6, k * 30)
+        body += path(f"M{fmt(x0)},{fmt(y0)} L{fmt(x1)},{fmt(y1)}", f'stroke="{INK}" stroke-width="{0.8 if k % 3 == 0 else 0.45}"')
+    hx, hy = polar(cx, cy, 3.3, -150)
+    mx, my = polar(cx, cy, 4.8, -30)
+    body += path(f"M{cx},{cy} L{fmt(hx)},{fmt(hy)} M{cx},{cy} L{fmt(mx)},{fmt(my)}", f'stroke="{INK}" stroke-width="0.8" stroke-linecap="round"')
+    body += circle(cx, cy, 0.7, f'fill="{INK}"')
+    body += shine(f"M{fmt(cx - 6.6)},{fmt(cy - 1.6)} A7,7 0 0 1 {fmt(cx - 2)},{fmt(cy - 6.8)}", 0.7, 0.8)
+    return svg(S, S, body, defs)
+
+
 def razor():
     """A cut-throat razor lying open: steel blade, ivory handle, the pivot pin."""
     defs = lit("b", STEEL, x2=0, y2=1) + across("h", BONE)
@@ -1890,6 +1921,32 @@ def lantern():
     return svg(S, S, body, defs)
 
 
+def candle():
+    """A beeswax candle burning in a brass chamberstick: pale honey wax with a run down its side,
+    a bright flame over the black wick, the socket on a round drip pan with its finger ring."""
+    defs = across("w", ("#fbeebe", "#e2c078", "#8e6a2c"))
+    brass = ("#f0d084", "#a87a32", "#4a3010")  # a shade darker than the wax
+    defs += lit("b", brass, x2=0.6, y2=1) + across("s", brass)
+    defs += radial("f", [(0, "#ffffff"), (0.3, "#fff0b0"), (0.7, AMBER), (1, "#c8601a", 0.8)], cx=0.5, cy=0.7, r=0.6)
+    edge = f'stroke="{BRASS_DEEP}" stroke-width="0.5" stroke-linejoin="round"'
+    body = circle(25.6, 26.6, 2.3, f'fill="none" stroke="{BRASS_DEEP}" stroke-width="1.6"')  # the finger ring
+    body += circle(25.6, 26.6, 2.3, 'fill="none" stroke="url(#s)" stroke-width="0.9"')
+    body += ellipse(16, 27.4, 9.6, 2.9, f'fill="url(#b)" {edge}')  # the drip pan
+    body += ellipse(16, 26.9, 7.4, 1.9, 'fill="#8a6426" opacity="0.55"')
+    body += path("M12.6,26.6 C12.6,25.4 13.2,24.2 13.6,23.4 H18.4 C18.8,24.2 19.4,25.4 19.4,26.6 C17.6,27.6 14.4,27.6 12.6,26.6 Z", f'fill="url(#s)" {edge}')
+    body += rrect(13, 22.6, 6, 1.4, 0.6, f'fill="url(#s)" {edge}')  # the socket's lip
+    body += path("M13.3,23 V10 C13.3,9.2 14.8,8.8 16,8.8 C17.2,8.8 18.7,9.2 18.7,10 V23 Z",
+                 'fill="url(#w)" stroke="#6a4414" stroke-width="0.45" stroke-linejoin="round"')
+    body += path("M18.4,10.2 C19.1,11 19,12.6 18.8,14 C18.6,15.4 19.3,16.2 18.9,17 C18.4,17.6 17.9,16.6 18,15 C18.1,13 17.7,11 18.4,10.2 Z",
+                 'fill="#e8bc68" stroke="#7a5018" stroke-width="0.3"')  # a run of wax
+    body += ellipse(16, 9.6, 2.4, 0.6, 'fill="#b88438"')  # the pool round the wick
+    body += path("M16,9.6 V7.6", 'stroke="#1a0f0a" stroke-width="0.6" stroke-linecap="round"')
+    body += path("M16,1.2 C17.6,3.6 18.4,5.4 18.2,6.8 C18,8.2 17,8.8 16,8.8 C15,8.8 14,8.2 13.8,6.8 C13.6,5.4 14.4,3.6 16,1.2 Z",
+                 'fill="url(#f)" stroke="#c8601a" stroke-width="0.3" stroke-opacity="0.6"')
+    body += shine("M14.3,11 V21.4", 0.7, 0.6)
+    return svg(S, S, body, defs)
+
+
 def magiclamp():
     """A gold oil lamp of the old tales: a long spout, a domed lid, a curled handle, a violet
     wisp at the spout."""
@@ -2277,6 +2334,8 @@ DRAWINGS = {
     "horn": horn,
     "dove": dove,
     "frog": frog,
+    "clock": mantel_clock,
+    "candle": candle,
 }
 
 
