@@ -100,12 +100,18 @@ def trophy_case(room):
     rng = random.Random(5)
     for s, xs in ((196, (798, 948)), (272, (798, 952)), (348, (800, 958))):
         for x in xs:
-            h = rng.randint(50, 60)
-            out.append(f'<path d="M{x} {s - h} H{x + 30} Q{x + 30} {s - h + 24} {x + 18} {s - h + 30} V{s - 6} H{x + 24} V{s} H{x + 6} V{s - 6} H{x + 12} V{s - h + 30} Q{x} {s - h + 24} {x} {s - h} Z" fill="url(#tro_silver)"/>')
+            h = rng.randint(64, 70)
+            out.append(f'<path d="M{x - 3} {s - h} H{x + 33} Q{x + 33} {s - h + 28} {x + 19} {s - h + 34} V{s - 7} H{x + 26} V{s} H{x + 4} V{s - 7} H{x + 11} V{s - h + 34} Q{x - 3} {s - h + 28} {x - 3} {s - h} Z" fill="url(#tro_silver)"/>'
+                       f'<path d="M{x - 3} {s - h} H{x + 33}" stroke="#f4f4f8" stroke-width="1.5" opacity="0.6"/>')
     # a velvet cushion for the ruby; the ring and the coin sit in open cases (their fronts are pieces)
     for cx, sy in ((852, 196),):
         out.append(f'<path d="M{cx - 22} {sy} Q{cx - 24} {sy - 8} {cx - 16} {sy - 9} H{cx + 16} Q{cx + 24} {sy - 8} {cx + 22} {sy} Z" fill="#5a1424"/>'
                    f'<path d="M{cx - 16} {sy - 8} H{cx + 16}" stroke="#c88a9a" stroke-width="1" opacity="0.5"/>')
+    # a presentation salver stood on its rim behind the ring's case, to show its scale
+    out.append('<ellipse cx="912" cy="234" rx="34" ry="34" fill="url(#tro_silver)"/>'
+               '<ellipse cx="912" cy="234" rx="34" ry="34" fill="none" stroke="#f0f0f4" stroke-width="2" opacity="0.7"/>'
+               '<ellipse cx="912" cy="234" rx="26" ry="26" fill="none" stroke="#7a7a82" stroke-width="1.6"/>'
+               '<path d="M890 268 L898 262 H926 L934 268 Z" fill="#3a3a40"/>')
     for cx, sy, w, leather, velvet, _ in CASES:
         out.append(case_lid(cx, sy, w, leather, velvet))
     out.append(kit.raised_panel(796, 360, 90, 86, "#4a2212", "#140a04", "#c08a5a"))
@@ -177,9 +183,23 @@ def club_chair(room):
                    "".join(f'<circle cx="{x}" cy="{y}" r="2" fill="#2a0e06"/>' for x in range(790, 920, 24) for y in (376, 396)),
                    rect(770, 440, 160, 34, "#6a2a14", 'rx="6"'),
                    '<path d="M782 444 Q850 436 918 444" stroke="#c87a4a" stroke-width="2" fill="none" stroke-opacity="0.5"/>',
+                   chair_throw(room),
                    rect(774, 474, 10, 28, "#1e0e06"), rect(918, 474, 10, 28, "#1e0e06"),
                    # Its right arm; the left arm stands in front as a piece.
                    f'<path d="M922 430 Q920 410 940 408 Q962 410 962 432 V500 H924 Z" fill="{leather}"/>')
+
+
+def chair_throw(room):
+    """A pale checked wool throw over the chair's back, seat and front, the cat's bed."""
+    wool = room.grad("tro_throw", [(0, "#f8ecd0"), (1, "#d0bc94")])
+    checks = "".join(f'<path d="M{x} 440 Q{x + 2} 462 {x - 2} 490" stroke="#8a3a2a" stroke-width="2" fill="none" opacity="0.55"/>'
+                     for x in range(788, 868, 14))
+    back = (f'<path d="M776 372 Q782 362 800 362 H858 Q864 400 866 440 L780 440 Q776 410 776 372 Z" fill="{wool}"/>'
+            '<path d="M776 372 Q820 366 860 372" stroke="#f4ead0" stroke-width="2" fill="none" opacity="0.6"/>'
+            + "".join(f'<path d="M{x} 364 V440" stroke="#8a3a2a" stroke-width="2" opacity="0.5"/>' for x in range(790, 860, 14))
+            + '<path d="M777 396 H862 M778 420 H864" stroke="#3a4a6a" stroke-width="2" opacity="0.4"/>')
+    return back + (f'<path d="M780 438 Q820 428 870 436 L874 474 Q870 484 864 492 L852 482 L840 494 L826 484 L812 494 L798 484 L784 490 Q780 470 780 438 Z" fill="{wool}"/>'
+            + checks + '<path d="M780 452 Q824 444 872 452 M781 472 Q824 464 873 472" stroke="#3a4a6a" stroke-width="2" fill="none" opacity="0.45"/>')
 
 
 def chair_arm(room):
@@ -203,18 +223,34 @@ def tiger_skin(room):
                    # The tail trailing toward the chair.
                    '<path d="M692 494 Q722 474 758 480" stroke="#c87a24" stroke-width="6" fill="none" stroke-linecap="round"/>',
                    '<path d="M716 484 l2 -6 M736 478 l1 -6" stroke="#2a1408" stroke-width="3"/>',
-                   # The head, mounted with open jaws at the rug's near end, looking up at us.
-                   '<circle cx="264" cy="468" r="9" fill="#a85a18"/><circle cx="300" cy="468" r="9" fill="#a85a18"/>',
-                   '<circle cx="264" cy="469" r="4.5" fill="#3a1a0a"/><circle cx="300" cy="469" r="4.5" fill="#3a1a0a"/>',
-                   '<ellipse cx="282" cy="490" rx="30" ry="25" fill="#dc8c2c"/>',
-                   '<path d="M270 470 q3 7 0 12 M282 467 v12 M294 470 q-3 7 0 12 M254 488 h10 M300 488 h10 M256 496 h8 M300 496 h8" '
-                   'stroke="#2a1408" stroke-width="2.5" fill="none" stroke-linecap="round"/>',
-                   '<ellipse cx="271" cy="500" rx="11" ry="8" fill="#f4ece0"/><ellipse cx="293" cy="500" rx="11" ry="8" fill="#f4ece0"/>',
-                   '<ellipse cx="282" cy="508" rx="8" ry="5" fill="#4a0e08"/>',
-                   '<path d="M277 505 l1.5 5 l1.5 -5 M284 505 l1.5 5 l1.5 -5" fill="#fff"/>',
-                   '<path d="M276 493 H288 L282 499 Z" fill="#3a1a0a"/>',
-                   '<ellipse cx="271" cy="484" rx="4" ry="3" fill="#e8c030"/><ellipse cx="293" cy="484" rx="4" ry="3" fill="#e8c030"/>',
-                   '<ellipse cx="271" cy="484" rx="1.2" ry="2.6" fill="#1a0e06"/><ellipse cx="293" cy="484" rx="1.2" ry="2.6" fill="#1a0e06"/>', '</g>')
+                   tiger_head(room), '</g>')
+
+
+def tiger_head(room):
+    """The skin's mounted head, laid flat at the rug's near end: flattened ears, a white ruff,
+    amber glass eyes and the jaws set open."""
+    face = room.rgrad("tro_tiger_face", [(0, "#f0a848"), (0.7, "#d07a22"), (1, "#9a4e14")], cy=0.45)
+    ruff = room.grad("tro_tiger_ruff", [(0, "#f4ecdc"), (1, "#c8b49a")])
+    stripe = 'stroke="#2a1408" stroke-linecap="round" fill="none"'
+    return ('<path d="M256 474 Q250 462 258 458 Q266 460 268 468 Z M308 474 Q314 462 306 458 Q298 460 296 468 Z" fill="#8a4412"/>'
+            '<path d="M258 470 Q258 464 262 464 M306 470 Q306 464 302 464" stroke="#f0e6d4" stroke-width="2" fill="none"/>'
+            # the white ruff of the cheeks, in tufts, behind the face
+            f'<path d="M252 478 L242 486 L250 490 L240 498 L252 500 L246 508 L262 506 L282 516 L302 506 L318 508 L312 500 '
+            f'L324 498 L314 490 L322 486 L312 478 Z" fill="{ruff}"/>'
+            f'<path d="M282 464 Q304 464 312 480 Q316 496 302 506 Q292 512 282 512 Q272 512 262 506 Q248 496 252 480 Q260 464 282 464 Z" fill="{face}"/>'
+            f'<path d="M282 466 V476 M276 467 Q274 472 276 478 M288 467 Q290 472 288 478 M270 470 Q266 474 268 480 M294 470 Q298 474 296 480" {stripe} stroke-width="2"/>'
+            f'<path d="M254 486 Q260 488 264 494 M256 496 Q262 496 266 500 M310 486 Q304 488 300 494 M308 496 Q302 496 298 500" {stripe} stroke-width="2.2"/>'
+            # amber eyes set aslant under heavy brows
+            '<path d="M264 484 Q270 479 276 484 Q270 488 264 484 Z M288 484 Q294 479 300 484 Q294 488 288 484 Z" fill="#e8b830"/>'
+            '<path d="M263 482 Q270 476 277 481 M287 481 Q294 476 301 482" stroke="#2a1408" stroke-width="1.6" fill="none"/>'
+            '<ellipse cx="270" cy="484" rx="1" ry="2.2" fill="#140a04"/><ellipse cx="294" cy="484" rx="1" ry="2.2" fill="#140a04"/>'
+            # muzzle pads, nose and the open jaws with their fangs
+            '<ellipse cx="275" cy="499" rx="8" ry="5.5" fill="#f4ece0"/><ellipse cx="289" cy="499" rx="8" ry="5.5" fill="#f4ece0"/>'
+            '<path d="M277 491 H287 Q286 496 282 497 Q278 496 277 491 Z" fill="#7a3a2a"/>'
+            '<path d="M274 503 Q282 514 290 503 Q282 506 274 503 Z" fill="#4a0e08"/>'
+            '<path d="M276 503.5 l1.5 5 l1.6 -4.4 M284.8 504.1 l1.6 4.4 l1.5 -5" fill="#f8f4ec"/>'
+            '<path d="M268 498 h-6 M268 501 h-7 M296 498 h6 M296 501 h7" stroke="#f4ece0" stroke-width="0.8" opacity="0.8"/>'
+            '<circle cx="271" cy="498" r="0.7" fill="#5a4a3a"/><circle cx="293" cy="498" r="0.7" fill="#5a4a3a"/>')
 
 
 def side_table(room):
@@ -222,9 +258,9 @@ def side_table(room):
                    f'<ellipse cx="250" cy="412" rx="54" ry="9" fill="{OAK_DARK}"/><ellipse cx="250" cy="409" rx="54" ry="8" fill="#8a5a30"/>',
                    rect(244, 416, 12, 72, OAK_DARK),
                    f'<path d="M214 500 Q250 476 286 500" stroke="{OAK_DARK}" stroke-width="7" fill="none"/>',
-                   # a blue-and-white plate and a folded napkin for the tea someone left
+                   # a rose-lustre plate and a folded napkin for the tea someone left
                    '<path d="M262 404 L276 384 L296 392 L292 408 Z" fill="#f4f0e8"/>',
-                   '<ellipse cx="284" cy="409" rx="22" ry="4.5" fill="#f4f0e8" stroke="#2a4a8a" stroke-width="2"/>')
+                   '<ellipse cx="284" cy="409" rx="22" ry="4.5" fill="#f0c8b8" stroke="#c08878" stroke-width="2"/>')
 
 
 def decanter(room):
@@ -287,7 +323,8 @@ def decor(room):
 
 def sun_shadows(room):
     """What stands in the low sun throws its shadow right, across the boards."""
-    room.back(kit.cast_shadow(room, 40, 120, 506, 70, 10, 0.45), kit.cast_shadow(room, 214, 286, 500, 60, 10, 0.4),
+    room.back(kit.floor_shadow(118, 506, 18, 3, 0.45), kit.floor_shadow(166, 504, 20, 3.5, 0.45),
+              kit.floor_shadow(988, 504, 22, 3.5, 0.5),kit.cast_shadow(room, 40, 120, 506, 70, 10, 0.45), kit.cast_shadow(room, 214, 286, 500, 60, 10, 0.4),
               kit.cast_shadow(room, 396, 644, 462, 120, 14, 0.35), kit.cast_shadow(room, 760, 940, 504, 70, 10, 0.45),
               kit.cast_shadow(room, 780, 1000, 456, 40, 8, 0.4))
 
@@ -374,7 +411,9 @@ def sill_plant(room):
 
 def light(room):
     room.front(kit.side_dark(room, 560, 1024, "#140804", 0.4),
-               kit.shade(room, "#140804", 0.65, cx=0.18, cy=0.5))
+               kit.shade(room, "#140804", 0.65, cx=0.18, cy=0.5),
+               # the last of the low sun, through the window's far pane, lies across the chair's seat
+               kit.glow(room, 826, 430, 96, 64, SUN, 0.42, "tro_chair_sun"))
 
 
 def main():
