@@ -186,7 +186,7 @@ def side_table(room):
                    rect(285, 418, 10, 70, OAK_DARK),
                    f'<path d="M262 502 Q290 480 318 502" stroke="{OAK_DARK}" stroke-width="7" fill="none"/>',
                    # A saucer for the doughnut.
-                   '<ellipse cx="258" cy="410" rx="20" ry="4" fill="#e8e0d0"/><ellipse cx="258" cy="409" rx="13" ry="2.5" fill="#cfc6b2"/>')
+                   '<ellipse cx="278" cy="410" rx="20" ry="4" fill="#e8e0d0"/><ellipse cx="278" cy="409" rx="13" ry="2.5" fill="#cfc6b2"/>')
 
 
 def desk(room):
@@ -274,10 +274,20 @@ def right_drape(room):
             '<path d="M626 214 Q618 300 606 390 M636 214 Q634 300 632 394 M646 212 Q652 300 656 392" stroke="#2a1e10" '
             'stroke-width="1.5" fill="none" stroke-opacity="0.45"/>'
             '<path d="M598 392 Q608 398 620 393 Q632 400 644 392 Q656 398 668 392" stroke="#c8a060" stroke-width="2.5" fill="none"/>'
-            # The tie-back cord wrapped round the gathered cloth, its tassel hanging from the knot.
-            '<path d="M612 208 Q634 220 656 206" stroke="#c8a060" stroke-width="3.5" fill="none"/>'
-            '<path d="M650 212 Q652 226 650 236" stroke="#c8a060" stroke-width="2" fill="none"/>'
-            '<path d="M646 236 H654 L656 250 H644 Z" fill="#c8a060"/>')
+            # The deep fold the cord gathers, shadowed under the tassel.
+            f'<path d="M620 212 Q614 270 610 340 H656 Q654 270 652 212 Z" fill="{room.grad("lib_fold", [(0, "#1e140a", 0.85), (0.5, "#1e140a", 0.6), (1, "#1e140a", 0)])}"/>'
+            # The tie-back cord wrapped round the gathered cloth (its tassel is a foreground piece).
+            '<path d="M612 208 Q634 220 656 206" stroke="#c8a060" stroke-width="3.5" fill="none"/>')
+
+
+def tassel(room):
+    """The right tie-back's cord and heavy tassel, hanging over the drape (a foreground piece)."""
+    gold = room.grad("lib_tassel", [(0, "#8a6428"), (0.45, "#e8c47a"), (1, "#7a5420")], x2=1, y2=0)
+    return ('<path d="M650 212 Q653 226 650 238" stroke="#c8a060" stroke-width="2.4" fill="none"/>'
+            '<circle cx="650" cy="240" r="4" fill="#d8b06a"/>'
+            f'<path d="M645 243 H655 Q657 252 660 262 H640 Q643 252 645 243 Z" fill="{gold}"/>'
+            '<path d="M643 256 V262 M647 255 V262 M651 255 V262 M655 256 V262" stroke="#6a4818" stroke-width="0.9"/>'
+            '<path d="M645 246 H655" stroke="#7a5420" stroke-width="1.2"/>')
 
 
 def desk_chair(room):
@@ -413,6 +423,7 @@ def main():
     room.piece("lamp", 76, 70, f'<g transform="translate(-826 -344)">{reading_lamp(room)}</g>')
     room.piece("basket", 38, 44, f'<g transform="translate(-608 -468)">{basket(room)}</g>')
     room.piece("chair", 112, 100, f'<g transform="translate(-712 -412)">{desk_chair(room)}</g>')
+    room.piece("tassel", 24, 54, f'<g transform="translate(-638 -210)">{tassel(room)}</g>')
     room.piece("folios", 180, 36, f'<g transform="translate(-414 -477)">{dropped_folios(room)}</g>')
     room.write()
 
