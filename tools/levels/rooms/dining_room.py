@@ -86,7 +86,14 @@ def chandelier(room):
 
 def sideboard(room):
     wood = room.grad("din_mahogany", [(0, MAHOGANY_LIGHT), (0.15, MAHOGANY), (1, MAHOGANY_DARK)])
+    # Its raised back board between the sconces, carved along the top.
+    back = room.grad("din_sideboard_back", [(0, MAHOGANY), (1, MAHOGANY_DARK)])
     room.furniture(kit.cast_shadow(room, 376, 648, 442, 90, 10, 0.4),
+                   f'<path d="M396 318 V278 Q396 270 404 270 H470 Q512 254 554 270 H620 Q628 270 628 278 V318 Z" fill="{back}"/>',
+                   '<path d="M398 276 Q398 272 404 272 H470 Q512 256 554 272 H620 Q626 272 626 276" stroke="#e8a878" stroke-width="1.5" fill="none" stroke-opacity="0.6"/>',
+                   # a bevelled glass in the middle of the back, catching the window's light
+                   f'<path d="M474 318 V278 Q512 262 550 278 V318 Z" fill="{room.grad("din_mirror", [(0, "#e8ecec"), (0.5, "#b8c4c8"), (1, "#8a9aa0")], x2=1, y2=1)}" stroke="#c8a060" stroke-width="2"/>',
+                   '<path d="M484 312 L500 280 M494 312 L506 290" stroke="#ffffff" stroke-width="2" stroke-opacity="0.5"/>',
                    rect(372, 318, 280, 12, wood, 'rx="2"'), rect(372, 318, 280, 2, "#e8a878", 'fill-opacity="0.7"'),
                    rect(380, 330, 264, 90, MAHOGANY_DARK),
                    "".join(kit.raised_panel(x, 340, 78, 70, MAHOGANY, "#1e0a04", MAHOGANY_LIGHT) for x in (388, 473, 558)),
@@ -197,7 +204,7 @@ def fruit_bowl(room):
 
 
 def sauce_boat(room):
-    """A silver sauce boat on the sideboard, in front of the cup's foot (a foreground piece)."""
+    """A silver sauce boat on the sideboard."""
     return ('<path d="M548 306 Q560 312 576 306 L584 300 Q582 314 570 316 H556 Q546 314 548 306 Z" fill="url(#din_silver)"/>'
             '<path d="M552 316 H572 L570 319 H554 Z" fill="#8a8a92"/>'
             '<path d="M549 309 Q538 307 541 298 Q545 294 551 303" stroke="#7a7a84" stroke-width="2.6" fill="none" stroke-linecap="round"/>'
@@ -351,7 +358,7 @@ def main():
     wall_things(room)
     sideboard_things(room)
     table_things(room)
-    room.furniture(dinner_gong(room))
+    room.furniture(dinner_gong(room), f'<g transform="translate(-86 0)">{sauce_boat(room)}</g>')
     floor_things(room)
     light(room)
     room.piece("trolley", 140, 104, trolley(room))
@@ -362,7 +369,6 @@ def main():
     room.piece("paper", 82, 38, f'<g transform="translate(-518 -384)">{newspaper(room)}</g>')
     room.piece("bowl", 60, 36, f'<g transform="translate(-688 -374)">{fruit_bowl(room)}</g>')
     room.piece("nest", 56, 26, f'<g transform="translate(-486 -292)">{hen_nest(room)}</g>')
-    room.piece("sauceboat", 48, 24, f'<g transform="translate(-540 -296)">{sauce_boat(room)}</g>')
     room.piece("palm", 112, 182, f'<g transform="translate(-4 -332)">{palm(room)}</g>')
     room.write()
 
