@@ -24,7 +24,7 @@ def walls(room):
 def window(room):
     x, y, w, h = 770, 100, 140, 224
     view = (f'<path d="M{x} {y+h-50} Q{x+40} {y+h-76} {x+80} {y+h-58} T{x+w} {y+h-62} V{y+h} H{x} Z" fill="#6a5a70"/>'
-            f'<circle cx="{x+40}" cy="{y+h-40}" r="16" fill="#fff0d0" opacity="0.9"/>')
+            f'<circle cx="{x+100}" cy="{y+h-74}" r="16" fill="#fff0d0" opacity="0.9"/>')
     chintz = [(0, "#a85a62"), (0.3, "#e0a0a0"), (0.55, "#b86a70"), (0.8, "#e8b0a8"), (1, "#9a4a52")]
     return (kit.window(room, x, y, w, h, sky="dawn", frame="#e8e0d0", sill="#e0d8c4", view=view)
             + kit.curtains(room, x, y, w, h, chintz, tie="#f4e0b0", pole="#b08a3e"))
@@ -86,11 +86,11 @@ def chest_and_desk(room):
     out.append(kit.table(900, 372, 112, "#7a3a24", MAHOGANY_DARK, h=66))
     out.append(kit.floor_shadow(956, 444, 62, 5, 0.4))
     # The bedside table with its tray.
-    out += [kit.floor_shadow(578, 430, 30, 4, 0.4), rect(548, 338, 62, 8, MAHOGANY_LIGHT, 'rx="2"'), rect(552, 346, 54, 40, wood),
-            rect(556, 386, 6, 44, MAHOGANY_DARK), rect(596, 386, 6, 44, MAHOGANY_DARK),
-            '<ellipse cx="579" cy="336" rx="28" ry="4" fill="#c0c4c8"/>', rect(552, 428, 54, 5, MAHOGANY_LIGHT),
-            # A glass of water on the night table.
-            rect(600, 320, 7, 14, "#dce8f0", 'opacity="0.8"')]
+    out += [kit.floor_shadow(575, 430, 36, 4, 0.4), rect(538, 338, 74, 8, MAHOGANY_LIGHT, 'rx="2"'), rect(542, 346, 66, 40, wood),
+            rect(546, 386, 6, 44, MAHOGANY_DARK), rect(598, 386, 6, 44, MAHOGANY_DARK),
+            '<ellipse cx="557" cy="336" rx="18" ry="3.5" fill="#c0c4c8"/>', rect(542, 428, 66, 5, MAHOGANY_LIGHT),
+            # A glass of water on the night table, behind the candle.
+            rect(600, 318, 7, 16, "#dce8f0", 'opacity="0.8"')]
     return "".join(out)
 
 
@@ -121,9 +121,13 @@ def extras(room):
     out.append(rect(556, 446, 96, 40, "#6a3a1e", 'rx="6"') + rect(556, 458, 96, 4, "#3a1a0c")
                + rect(596, 452, 16, 10, "#d8b060", 'rx="2"'))
     # The doctor's writing things: blotter, an inkstand for his quill, a rack of letters.
-    out.append(rect(906, 368, 44, 4, "#2a4a3a") + rect(962, 368, 34, 4, "#b08a3e", 'rx="1"') + rect(970, 359, 12, 10, "#1e1e2a", 'rx="2"')
-               + rect(972, 357, 8, 3, "#b08a3e")
-               + rect(908, 354, 16, 14, "#6a3a1e") + rect(911, 348, 3, 14, "#f0e8d8") + rect(916, 350, 3, 12, "#e8dcc8"))
+    # His black bag stands open at the back of the table, the elixir taken out of it.
+    out.append(rect(906, 368, 44, 4, "#2a4a3a") + rect(962, 368, 34, 4, "#b08a3e", 'rx="1"')
+               + '<path d="M904 371 L908 334 Q930 326 952 334 L956 371 Z" fill="#1e1a1c"/>'
+               + '<path d="M910 336 Q930 329 950 336" stroke="#4a4246" stroke-width="2" fill="none"/>'
+               + '<path d="M918 331 Q930 314 942 331" stroke="#2e2628" stroke-width="3" fill="none"/>'
+               + rect(926, 334, 8, 4, "#b08a3e", 'rx="1"')
+               + rect(890, 354, 14, 14, "#6a3a1e") + rect(893, 348, 3, 14, "#f0e8d8") + rect(898, 350, 3, 12, "#e8dcc8"))
     # The hat shelf and coat pegs on the left wall, with the doctor's coat; the necktie hangs
     # from the second peg.
     out.append(rect(188, 150, 56, 8, MAHOGANY) + f'<path d="M196 158 l6 10 M236 158 l-6 10" stroke="{MAHOGANY_DARK}" stroke-width="3"/>'
@@ -134,12 +138,15 @@ def extras(room):
     # The spider's thread from the cornice.
     out.append('<path d="M470 54 V100" stroke="#f4eede" stroke-width="0.8" opacity="0.8"/>')
     # On the chest: a hairbrush, a photograph in a frame.
-    out.append(rect(660, 326, 16, 10, "#6a3a1e", 'rx="3"') + rect(676, 330, 14, 3, "#6a3a1e")
+    out.append(rect(716, 328, 16, 8, "#6a3a1e", 'rx="3"') + rect(732, 331, 12, 3, "#6a3a1e")
 )
+    # A black japanned tea tray propped against the wall behind the teapot, its gilt rim catching the dawn.
+    out.append('<path d="M614 336 L618 292 Q634 286 650 292 L652 336 Z" fill="#201816"/>'
+               '<path d="M618 334 L621 296 Q634 291 647 296 L649 334" stroke="#b08a3e" stroke-width="1.4" fill="none"/>')
     # The open jewel box's lid, leaning back, its velvet lining showing behind the ring.
-    out.append('<path d="M668 328 L672 306 H712 L716 328 Z" fill="#4a1c12"/>'
-               '<path d="M671 326 L674 309 H710 L713 326 Z" fill="#7a2a36"/>'
-               '<path d="M674 312 H710" stroke="#a84a56" stroke-width="1" opacity="0.6"/>')
+    out.append('<path d="M652 322 L658 288 H710 L716 322 Z" fill="#4a1c12"/>'
+               '<path d="M656 320 L661 292 H707 L712 320 Z" fill="#7a2a36"/>'
+               '<path d="M661 296 H707" stroke="#a84a56" stroke-width="1" opacity="0.6"/>')
     # At the wash-stand: a slop pail, a razor strop on its hook, a shaving glass.
     out.append('<path d="M190 440 l-4 -32 h32 l-4 32 Z" fill="#c8ccd0"/><path d="M188 410 q16 -14 30 0" stroke="#8a8a8a" stroke-width="2" fill="none"/>'
                + rect(24, 296, 6, 42, "#5a3a1e") + '<circle cx="27" cy="294" r="2.5" fill="#b08a3e"/>'
@@ -246,12 +253,21 @@ def chamberstick(room):
             '<path d="M16 6 q1 -3 0 -5" stroke="#2a1a10" stroke-width="1.2" fill="none"/>')
 
 
+def inkpot(room):
+    """The glass inkpot on the inkstand, the quill standing in it."""
+    glass = room.grad("gb_inkpot", [(0, "#3a3a4e"), (0.5, "#1e1e2a"), (1, "#0e0e16")], x2=1, y2=0)
+    return (rect(0, 4, 14, 11, glass, 'rx="2.5"') + rect(2, 1, 10, 4, "#b08a3e", 'rx="1"')
+            + '<path d="M3 7 V12" stroke="#8a8aa8" stroke-width="1" opacity="0.6"/>')
+
+
 def trinket_box(room):
-    """The open walnut jewel box on the chest, the ring standing in its velvet slot."""
+    """The open walnut jewel box on the chest, big enough to hold a necklace or two: the ring
+    stands in its velvet slot, a string of beads spills over its front."""
     wood = room.grad("gb_box", [(0, MAHOGANY_DARK), (0.6, MAHOGANY), (1, MAHOGANY_LIGHT)], x2=1, y2=0)
-    return (rect(0, 0, 48, 4, "#5a1a24", 'rx="1"') + rect(0, 3, 48, 13, wood, 'rx="1.5"')
-            + rect(0, 2.5, 48, 1.6, MAHOGANY_LIGHT) + '<path d="M3 12 H45" stroke="#2e100a" stroke-width="0.8"/>'
-            + rect(22, 4, 4, 5, "#e8c060", 'rx="1"'))
+    beads = "".join(f'<circle cx="{x}" cy="{3 + (x - 40) ** 2 / 90:.1f}" r="1.6" fill="#f0e8e0"/>' for x in range(40, 61, 4))
+    return (rect(0, 0, 64, 6, "#5a1a24", 'rx="1"') + rect(0, 4, 64, 20, wood, 'rx="2"')
+            + rect(0, 3.5, 64, 2, MAHOGANY_LIGHT) + '<path d="M4 13 H60 M4 19 H60" stroke="#2e100a" stroke-width="0.8"/>'
+            + rect(29, 6, 6, 7, "#e8c060", 'rx="1"') + beads)
 
 
 def main():
@@ -267,7 +283,8 @@ def main():
     room.piece("geranium", 30, 36, geranium(room))
     room.piece("ottoman", 96, 48, ottoman(room))
     room.piece("chamberstick", 36, 46, chamberstick(room))
-    room.piece("trinket_box", 48, 16, trinket_box(room))
+    room.piece("trinket_box", 64, 24, trinket_box(room))
+    room.piece("inkpot", 14, 15, inkpot(room))
     # Faded shapes fade by fill or stroke, not as layers of their own: the same look, drawn faster.
     room.flatten_opacity()
     room.write()
