@@ -285,8 +285,9 @@ def furniture():
     out.append('<path d="M786 364 Q778 350 784 340 H796 Q802 350 794 364 Z" fill="#e8e4dc"/><path d="M782 350 H798" stroke="#2a4a8a" stroke-width="2"/>'
                '<path d="M790 340 q-8 -14 -4 -22 M790 340 q6 -12 10 -16" stroke="#3a5a2a" stroke-width="2" fill="none"/>'
                '<circle cx="786" cy="318" r="4" fill="#e8d8b0"/><circle cx="800" cy="324" r="4" fill="#d87a6a"/>')
-    # A nail on the pilaster, for the horseshoe.
-    out.append('<circle cx="384" cy="110" r="3" fill="#d8a848"/><circle cx="383" cy="109" r="1" fill="#fff3c9"/>')
+    # A nail on the pilaster, inside the horseshoe's arch, that the shoe hangs from.
+    out.append('<circle cx="386" cy="127" r="3.8" fill="#000" opacity="0.4"/>'
+               '<circle cx="384" cy="125" r="3.6" fill="#d8a848" stroke="#6e430d" stroke-width="1"/><circle cx="383" cy="124" r="1.2" fill="#fff3c9"/>')
     return "".join(out)
 
 
