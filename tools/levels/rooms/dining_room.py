@@ -330,11 +330,32 @@ def hen_nest(room):
 
 def floor_things(room):
     """A napkin dropped under the table, and a banjo barometer on the wall by the left window."""
-    room.front('<path d="M560 496 Q576 486 600 490 L606 502 Q582 508 562 504 Z" fill="#f4f0e6"/>'
-               '<path d="M566 498 Q584 492 600 496" stroke="#c8c0b0" stroke-width="1.5" fill="none"/>')
+    linen = room.grad("din_linen", [(0, "#fbf8f0"), (1, "#cfc6b4")], x2=1, y2=1)
+    room.front(kit.floor_shadow(584, 506, 30, 3, 0.35),
+               # a linen napkin, half unfolded, one corner turned back to show its hemstitched border
+               f'<path d="M556 502 Q560 490 574 486 L606 488 Q614 496 612 506 Q586 510 556 502 Z" fill="{linen}"/>',
+               '<path d="M574 486 Q572 496 580 506 M592 487 Q596 496 594 507" stroke="#bdb4a0" stroke-width="1.2" fill="none"/>'
+               '<path d="M606 488 Q614 496 612 506 L600 500 Q604 494 606 488 Z" fill="#e0d8c6"/>',
+               '<path d="M559 499 Q584 505 610 503" stroke="#3a5a9a" stroke-width="1.2" fill="none" stroke-dasharray="2 1.5"/>',
+               '<path d="M576 489 Q590 494 604 490" stroke="#ffffff" stroke-width="1" fill="none" stroke-opacity="0.8"/>')
+    room.front(cellarette(room))
     room.back(rect(20, 120, 16, 100, MAHOGANY, 'rx="8"') + '<circle cx="28" cy="196" r="14" fill="url(#din_mahogany)"/>'
               + '<circle cx="28" cy="196" r="10" fill="#f4ecd8"/><path d="M28 196 L33 188" stroke="#2a1a10" stroke-width="1.5"/>'
               + '<circle cx="28" cy="136" r="6" fill="#f4ecd8"/>')
+
+
+def cellarette(room):
+    """A mahogany wine cooler on paw feet by the table's end, bound in brass, lid shut."""
+    wood = room.grad("din_cellarette", [(0, MAHOGANY_LIGHT), (0.3, MAHOGANY), (1, MAHOGANY_DARK)], x2=1, y2=0)
+    return (kit.cast_shadow(room, 752, 836, 510, 40, 4, 0.45)
+            + f'<path d="M756 462 H832 L826 500 H762 Z" fill="{wood}"/>'
+            + f'<path d="M752 454 Q794 444 836 454 V462 H752 Z" fill="{wood}"/>'
+            + '<path d="M752 454 Q794 446 836 454" stroke="#e8a878" stroke-width="1.2" fill="none" stroke-opacity="0.7"/>'
+            + '<path d="M757 470 H831 M760 490 H828" stroke="url(#kit_brass)" stroke-width="3"/>'
+            + '<circle cx="794" cy="448" r="3" fill="url(#kit_brass)"/>'
+            + '<circle cx="766" cy="480" r="5" fill="none" stroke="url(#kit_brass)" stroke-width="2"/>'
+            + '<circle cx="822" cy="480" r="5" fill="none" stroke="url(#kit_brass)" stroke-width="2"/>'
+            + '<path d="M764 500 q-2 8 -6 10 h10 q0 -6 2 -10 Z M824 500 q2 8 6 10 h-10 q0 -6 -2 -10 Z" fill="#2a0e06"/>')
 
 
 def light(room):
