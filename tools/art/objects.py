@@ -960,6 +960,30 @@ def robin():
     return svg(S, S, body, defs)
 
 
+def mouse():
+    """A grey-brown house mouse seen from the side, facing left: a plump body paler at the belly, a
+    big round ear, a bead-black eye, whiskers at the pointed nose, its long bare tail curled below."""
+    fur = ("#e2d6c6", "#a69686", "#4e443c")  # grey-brown, paler than the boards it runs on
+    defs = ball("f", fur, 0.3, 0.25) + radial("e", [(0, "#f2c4b4"), (0.7, "#c88c80"), (1, "#7a4a40")], cx=0.4, cy=0.4)
+    defs += linear("b", [(0, "#e0ccb0", 0), (1, "#e0ccb0", 0.6)])
+    tail = [(25.6, 22.6), (29, 24), (30.2, 27), (28, 29.4), (23, 30.2), (16, 29.6), (9, 30.4), (4.4, 30.6)]
+    body = path(tapered(tail, 1.6, 0.5), 'fill="#b48a78" stroke="#5a3a30" stroke-width="0.35"')
+    outline = [(2.6, 19.6), (5.6, 15.8), (10, 12.2), (15, 9.4), (20.4, 8.8), (25, 11), (27.8, 15.6), (28, 20.8),
+               (25.4, 24.8), (19.4, 26.4), (12, 26), (6.8, 23.6), (3.8, 21.4)]
+    edge = 'stroke="#2e2016" stroke-width="0.5" stroke-linejoin="round"'
+    body += ellipse(9.6, 26, 2, 1, 'fill="#c89888" stroke="#5a3a30" stroke-width="0.35"')  # the feet
+    body += ellipse(20.4, 26.4, 2.4, 1.1, 'fill="#c89888" stroke="#5a3a30" stroke-width="0.35"')
+    body += path(smooth_closed(outline), f'fill="url(#f)" {edge}')
+    body += path("M6,22.6 C10,25.4 18,26.6 25,24.4 C20,23 12,23 6,22.6 Z", 'fill="url(#b)"')  # the paler belly
+    body += shine("M18,10.4 C20.6,9.8 23.2,10.6 25,12.4", 0.7, 0.45)
+    body += circle(13.4, 10.6, 3.9, f'fill="url(#f)" {edge}')  # the ear
+    body += circle(13.6, 10.8, 2.7, 'fill="url(#e)"')
+    body += circle(8.2, 16.4, 1.2, 'fill="#0e0806"') + circle(7.8, 16, 0.4, 'fill="#ffffff" opacity="0.9"')
+    body += circle(3, 19.5, 0.9, 'fill="#c07a70"')  # the nose
+    body += path("M4.6,19.6 L0.8,17.6 M4.6,20 L0.6,20.4 M4.8,20.4 L1.4,22.8", 'stroke="#2e2016" stroke-width="0.3" stroke-linecap="round" opacity="0.8"')
+    return svg(S, S, body, defs)
+
+
 def chicken():
     """A hen sitting on her nest: russet feathers, a red comb and wattle, a yellow beak,
     the straw nest under her."""
@@ -1983,6 +2007,25 @@ def knife():
     return svg(S, S, group("rotate(42 16 16) translate(16 16) scale(0.96) translate(-16 -16)", knife), defs)
 
 
+def spoon():
+    """A silver tablespoon laid corner to corner, its bowl to the upper left: the hollow of the
+    bowl dark at its near rim and bright at its far, a slim neck, a handle widening to a rounded end."""
+    silver = ("#ffffff", "#c9ced3", "#5a6268")
+    defs = lit("o", silver, x2=0.3, y2=1)
+    defs += radial("i", [(0, "#ffffff"), (0.35, "#dfe3e6"), (0.8, "#8a9298"), (1, "#5a6268")], cx=0.55, cy=0.75, r=0.75)
+    defs += linear("h", [(0, "#7a8288"), (0.45, "#f6f8f9"), (0.6, "#c9ced3"), (1, "#5a6268")], x2=1, y2=0)
+    edge = 'stroke="#3e454b" stroke-width="0.5" stroke-linejoin="round"'
+    widths = [(7.6, 1.6), (9.6, 0.75), (13, 0.85), (20, 1.25), (27, 1.8), (31, 2.3), (33.2, 1.9), (34.2, 0)]  # (y, half width)
+    right = [(16 + w, y) for y, w in widths]
+    handle = smooth_closed(right + [(32 - x, y) for x, y in right[::-1][1:-1]], 1 / 7)
+    s = path(handle, f'fill="url(#h)" {edge}')
+    s += ellipse(16, 2.2, 4.9, 7, f'fill="url(#o)" {edge}')  # the bowl's rim
+    s += ellipse(16, 2.4, 4, 6.1, 'fill="url(#i)"')  # its hollow
+    s += ellipse(16.9, 4.6, 1.1, 2.2, 'fill="#ffffff" opacity="0.8"')  # the light caught in the hollow
+    s += shine("M12.3,-0.8 C12.6,-3.2 14,-4.4 15.6,-4.6", 0.6, 0.8)
+    return svg(S, S, group("rotate(-45 16 16) translate(0 1.4)", s), defs)
+
+
 def candy():
     """A boiled-sweet lollipop: a glossy disc swirled in cherry red and cream on a wooden stick."""
     cx, cy, r = 12.4, 12.4, 10
@@ -2336,6 +2379,8 @@ DRAWINGS = {
     "frog": frog,
     "clock": mantel_clock,
     "candle": candle,
+    "spoon": spoon,
+    "mouse": mouse,
 }
 
 
