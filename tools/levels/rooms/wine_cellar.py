@@ -247,8 +247,8 @@ def hooks_and_clutter():
     # The hole where a brick came loose, low by the gap, and its broken mortar on the flags.
     out.append(rect(456, 404, 38, 15, "#0a0604", 'rx="1"') + rect(458, 404, 34, 3, "#000", 'opacity="0.5"'))
     out += [f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * 0.6}" fill="#8a8276"/>' for x, y, r in ((452, 452, 3), (500, 456, 2.5), (512, 448, 2))]
-    # The nail the cellar key hangs from.
-    out.append('<circle cx="458" cy="296" r="2.2" fill="#1a1a1a"/>')
+    # The nail the cellar key hangs from, on a loop of twine through its bow.
+    out.append(kit.wall_nail(463, 287, r=4) + '<path d="M460 288 L460.5 301 M466 288 L465.5 301" stroke="#c8b890" stroke-width="1.3" fill="none"/>')
     # Corks and a bung on the flags.
     out += [f'<ellipse cx="{x}" cy="{y}" rx="5" ry="3" fill="#b08a5a"/>' for x, y in ((600, 468), (616, 476), (690, 470))]
     # A broom in the corner by the casks.
@@ -276,8 +276,7 @@ def crates_back():
 
 def cellar():
     room = kit.Room(18)
-    room.back(vault(room), light_well(room), doorway(room), floor(room),
-              '<circle cx="462" cy="296" r="2.6" fill="#2a2420"/><path d="M462 296 l-2 -1" stroke="#8a8480" stroke-width="1"/>')
+    room.back(vault(room), light_well(room), doorway(room), floor(room))
     room.furniture(rack(32, 132, 5, 8, 38, 38, seed=18, empty={(1, 3), (3, 6), (4, 1)}),
                    hooks_and_clutter(), wall_shelf(), barrel_table(), stillage(room), pulled_rack(),
                    demijohns(), crates_back())
