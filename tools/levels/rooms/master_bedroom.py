@@ -65,6 +65,8 @@ def west_window(room):
     # The window seat and its cushion.
     out.append(rect(30, 346, 190, 40, MAHOGANY) + rect(30, 346, 190, 3, MAHOGANY_LIT))
     out.append(path("M40 346 Q40 332 60 332 H190 Q210 332 210 346 Z", "#c8b890"))
+    # A porcelain pin tray on the seat for the day's small change.
+    out.append(ellipse(150, 341, 24, 6, "#5a7aa8") + ellipse(150, 340, 22, 5, "#f4f0e8"))
     return "".join(out)
 
 
@@ -167,6 +169,8 @@ def dressing_table(room):
            path("M846 196 Q860 176 884 172", "none", 'stroke="#fff" stroke-width="3" opacity="0.5"'),
            # The reflected window, a warm pane in the glass.
            rect(858, 206, 26, 40, "#ffcf90", 'opacity="0.45"'),
+           path("M871 206 V246 M858 226 H884", "none", 'stroke="#e8dcc4" stroke-width="2" opacity="0.5"'),
+           path("M852 200 Q856 226 852 252 L858 252 Q862 226 858 200 Z", "#8a3444", 'opacity="0.45"'),
            # The table, its lace runner and drawers.
            rect(774, 332, 212, 12, MAHOGANY_LIT, 'rx="2"'), rect(780, 344, 200, 48, MAHOGANY),
            path("M796 332 H966 L962 352 Q954 346 946 352 Q938 346 930 352 Q922 346 914 352 Q906 346 898 352 Q890 346 882 352 "
@@ -176,14 +180,8 @@ def dressing_table(room):
            f'<circle cx="830" cy="372" r="2.4" fill="#d8a848"/><circle cx="930" cy="372" r="2.4" fill="#d8a848"/>',
            rect(784, 392, 10, 40, MAHOGANY), rect(966, 392, 10, 40, MAHOGANY)]
     # A silver-backed brush, a comb and a powder bowl on the runner.
-    out.append(rect(884, 324, 28, 7, "#b8b8c0", 'rx="3"') + rect(860, 326, 24, 3, "#8a8a92"))
+    out.append(rect(836, 324, 28, 7, "#b8b8c0", 'rx="3"') + rect(812, 326, 24, 3, "#8a8a92"))
     out.append(path("M956 330 h22 v-3 h-22 Z", "#6a4a2a") + "".join(rect(958 + i * 3, 322, 1.4, 6, "#6a4a2a") for i in range(7)))
-    # A fat pin cushion on a brass foot, pins stuck in its crown.
-    out.append(rect(920, 322, 42, 9, "#b08a3e", 'rx="2"') + rect(920, 322, 42, 2, "#e3c47c")
-               + ellipse(941, 319, 22, 9, "#8a3444") + ellipse(936, 315, 12, 4, "#b85a68", 'fill-opacity="0.7"')
-               + "".join(path(f"M{x} {y} l{dx} -7", "none", 'stroke="#e8e8e8" stroke-width="0.9"')
-                         + f'<circle cx="{x + dx}" cy="{y - 7}" r="1.4" fill="{c}"/>'
-                         for x, y, dx, c in ((926, 316, -3, "#e8e8e8"), (956, 315, 3, "#3a5a8a"), (948, 312, 1, "#e3c47c"))))
     # The stool tucked under it.
     out.append(path("M840 404 Q880 396 920 404 V414 H840 Z", "#8a3444") + rect(846, 414, 6, 18, MAHOGANY)
                + rect(908, 414, 6, 18, MAHOGANY))
@@ -198,6 +196,9 @@ def wall_things(room):
            # the bell pull beside the bed, tasselled
            rect(728, 110, 10, 180, "#8a3444") + "".join(rect(729, y, 8, 3, "#e3c47c") for y in range(120, 290, 20))
            + path("M726 290 h14 l4 22 h-22 Z", "#e3c47c"),
+           # the brass hook on the mirror's post the locket hangs from by its chain
+           kit.brass_hook(938, 160, 6, "#d8a848")
+           + path("M938 166 L934 176 M938 166 L942 176", "none", 'stroke="#e3c47c" stroke-width="1.1"'),
            # a sconce, unlit at this hour
            path("M960 170 q10 -4 20 0 v10 h-20 Z", "#b08a3e") + rect(966, 146, 8, 24, "#f4ecd8", 'rx="1"'),
            # the wall shelf by the window
@@ -299,6 +300,19 @@ def gold_cushion():
             + "".join(ellipse(x, 20, 2.4, 2.4, "#8a6a2a") for x in (4, 80)))
 
 
+def pincushion():
+    """The fat pin cushion on its brass foot, pins stuck in its crown; the safety pin is pushed in behind."""
+    return (rect(2, 18, 58, 10, "#b08a3e", 'rx="2"') + rect(2, 18, 58, 2, "#e3c47c")
+            + ellipse(31, 16, 30, 12, "#8a3444") + ellipse(24, 10, 16, 5, "#b85a68", 'fill-opacity="0.7"')
+            + "".join(path(f"M{x} {y} l{dx} -7", "none", 'stroke="#e8e8e8" stroke-width="0.9"')
+                      + f'<circle cx="{x + dx}" cy="{y - 7}" r="1.4" fill="{c}"/>'
+                      for x, y, dx, c in ((8, 12, -3, "#e8e8e8"), (54, 11, 3, "#3a5a8a"), (44, 8, 1, "#e3c47c"))))
+
+def tray_lip():
+    """The front lip of the pin tray on the window seat, in front of the coin lying in it."""
+    return (path("M2 3 Q26 15 50 3 L50 6 Q26 19 2 6 Z", "#5a7aa8")
+            + path("M2 3 Q26 13 50 3 L50 4.5 Q26 15 2 4.5 Z", "#f4f0e8"))
+
 def casket():
     """A little rosewood jewel casket with brass corners, on the dressing stool."""
     return (rect(1, 5, 32, 17, "#5a2a1a", 'rx="2"') + rect(0, 2, 34, 6, "#7a3a24", 'rx="2"')
@@ -325,6 +339,8 @@ def bedroom():
     room.piece("slippers", 90, 36, slippers())
     room.piece("drape", 40, 90, drape(room))
     room.piece("casket", 34, 24, casket())
+    room.piece("pincushion", 62, 28, pincushion())
+    room.piece("tray_lip", 52, 20, tray_lip())
     room.piece("cushion", 84, 23, gold_cushion())
     room.piece("budvase", 16, 18, bud_vase())
     room.write()
