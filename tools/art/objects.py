@@ -421,6 +421,22 @@ def bullet():
     return svg(S, S, group("rotate(30 16 16)", body), defs)
 
 
+def tooth():
+    """One molar tooth, ivory: the crown with its cusps, lit at the upper left and shaded to
+    its right side, the two roots splaying below."""
+    defs = radial("t", [(0, "#fffdf4"), (0.35, "#efe4c8"), (0.8, "#c8b48a"), (1, "#8e7a54")], cx=0.32, cy=0.22, r=0.85)
+    molar = ("M5,9.4 C5,4.6 8.6,3.4 11.4,4.4 C13.4,5.2 14.6,5.8 16,5.8 C17.4,5.8 18.6,5.2 20.6,4.4 C23.4,3.4 27,4.6 27,9.4 "
+             "C27,13.6 25.8,16.4 24.6,18.4 C23.8,21.4 24,25 22.8,28 C21.8,29.8 19.6,29.6 19.2,27.6 L17.8,22 C17.4,20.6 14.6,20.6 14.2,22 "
+             "L12.8,27.6 C12.4,29.6 10.2,29.8 9.2,28 C8,25 8.2,21.4 7.4,18.4 C6.2,16.4 5,13.6 5,9.4 Z")
+    body = path(molar, 'fill="url(#t)" stroke="#6e5c3a" stroke-width="0.6" stroke-linejoin="round"')
+    body += path("M13.8,6 Q14.6,8.8 13,10.6 M18.4,6 Q17.6,8.8 19.2,10.6", 'fill="none" stroke="#a8946a" stroke-width="0.5" stroke-linecap="round"')  # between the cusps
+    body += path("M25.4,12.6 C24.8,16.4 23,18.6 22.6,22.6 C22.4,25 21.8,27 21,28.2", 'fill="none" stroke="#8e7a54" stroke-width="1.1" stroke-linecap="round" opacity="0.55"')  # the shaded side
+    body += path("M8.4,17.6 Q16,19.8 23.6,17.6", 'fill="none" stroke="#b8a47a" stroke-width="0.45" opacity="0.7"')  # the neck where the gum was
+    body += ellipse(9.4, 8.2, 2, 1.2, 'fill="#ffffff" opacity="0.85" transform="rotate(-20 9.4 8.2)"')
+    body += shine("M6.6,11 C6.8,14 8,16 8.8,18.6", 0.7, 0.6)
+    return svg(S, S, body, defs)
+
+
 # --- hooks, sticks and bats -----------------------------------------------------------
 
 
@@ -1291,6 +1307,85 @@ def frog():
     return svg(S, S, group("rotate(-22 16 16) translate(16 14.8) scale(0.98) translate(-16 -16)", body), defs)
 
 
+def spider():
+    """A house spider seen from above: a dark body, the paler chevrons down its
+    abdomen, eight legs each bent at its knee."""
+    defs = ball("a", ("#7a706a", "#2a2422", "#080606"), 0.35, 0.25) + ball("c", ("#6e6660", "#262020", "#080606"), 0.35, 0.3)
+    roots = [(18.4, 10.4), (18.9, 11.9), (18.9, 13.4), (18.4, 14.8)]
+    knees = [(22.6, 5.2), (25.6, 8.8), (25.8, 15.4), (23.8, 20.8)]
+    tips = [(25, 1.3), (30.2, 6.4), (30.4, 20.2), (27.4, 29.4)]
+    body = ""
+    for side in (1, -1):
+        def m(p):
+            return 16 + side * (p[0] - 16), p[1]
+        for r, k, t in zip(roots, knees, tips):
+            d = "M{0},{1} L{2},{3} L{4},{5}".format(*(fmt(v) for p in (m(r), m(k), m(t)) for v in p))
+            body += path(d, 'fill="none" stroke="#080606" stroke-width="1.7" stroke-linecap="round" stroke-linejoin="round"')
+            body += path(d, 'fill="none" stroke="#3e3634" stroke-width="0.8" stroke-linecap="round" stroke-linejoin="round"')
+            body += circle(*m(k), 0.75, 'fill="#5a5250" stroke="#080606" stroke-width="0.35"')  # the knee
+        body += path(f"M{fmt(16 + side * 1.2)},9.4 Q{fmt(16 + side * 2.4)},7.2 {fmt(16 + side * 1.6)},6.2", 'fill="none" stroke="#2a1a0c" stroke-width="1" stroke-linecap="round"')  # palps
+    body += ellipse(16, 21.2, 4.8, 6.4, 'fill="url(#a)" stroke="#080606" stroke-width="0.5"')
+    for k, y in enumerate((18, 20.8, 23.6)):  # the pale chevrons along the abdomen
+        w = 2.8 - k * 0.6
+        body += path(f"M{fmt(16 - w)},{fmt(y)} L16,{fmt(y + 1.4)} L{fmt(16 + w)},{fmt(y)}", 'fill="none" stroke="#b8aca0" stroke-width="0.55" stroke-linejoin="round" opacity="0.8"')
+    body += ellipse(16, 12.4, 3.2, 3.6, 'fill="url(#c)" stroke="#080606" stroke-width="0.5"')
+    body += circle(15.2, 9.8, 0.45, 'fill="#e8d8c0" opacity="0.8"') + circle(16.8, 9.8, 0.45, 'fill="#e8d8c0" opacity="0.8"')
+    body += shine("M12.6,19 C12.8,17 14,15.6 15.6,15.2", 0.6, 0.5)
+    return svg(S, S, body, defs)
+
+
+def feather():
+    """A long pheasant feather curving corner to corner: a cream shaft, the golden-brown vane
+    barred with dark chevrons, soft down at its foot, a split low in the vane."""
+    base, bend, tip = (6, 29.6), (10.4, 7.8), (29.4, 2.6)
+
+    def at(t):  # the shaft: a point t of the way along it and the unit normal there
+        x = (1 - t) ** 2 * base[0] + 2 * (1 - t) * t * bend[0] + t * t * tip[0]
+        y = (1 - t) ** 2 * base[1] + 2 * (1 - t) * t * bend[1] + t * t * tip[1]
+        dx = 2 * (1 - t) * (bend[0] - base[0]) + 2 * t * (tip[0] - bend[0])
+        dy = 2 * (1 - t) * (bend[1] - base[1]) + 2 * t * (tip[1] - bend[1])
+        ln = math.hypot(dx, dy)
+        return x, y, -dy / ln, dx / ln
+
+    def side(t, w):
+        x, y, nx, ny = at(t)
+        return x + nx * w, y + ny * w
+
+    def width(t):  # widest a third of the way up, narrowing to the point
+        return 6.8 * math.sin(math.pi * min(1, (t - 0.12) / 0.88) ** 0.7) + 0.15
+
+    ts = [0.12 + 0.88 * k / 16 for k in range(17)]
+    outline = [side(t, width(t)) for t in ts] + [side(t, -width(t) * 0.8) for t in reversed(ts[1:-1])]
+    vane = smooth_closed(outline)
+    defs = span("v", [(0, "#f0d08a"), (0.4, "#c08a3e"), (1, "#5e3612")], 4, 4, 26, 26)
+    defs += f'<clipPath id="k"><path d="{vane}"/></clipPath>\n'
+    body = path(vane, 'fill="url(#v)" stroke="#3e2410" stroke-width="0.55" stroke-linejoin="round"')
+    bars = ""
+    for k in range(7):  # dark chevrons across the vane, pointing to the tip
+        t = 0.24 + k * 0.1
+        a, b, c = side(t - 0.04, 7.5), side(t, 0), side(t - 0.035, -7.5)
+        bars += f"M{fmt(a[0])},{fmt(a[1])} L{fmt(b[0])},{fmt(b[1])} L{fmt(c[0])},{fmt(c[1])} "
+    body += f'<g clip-path="url(#k)">\n' + path(bars, 'fill="none" stroke="#3e2410" stroke-width="1.1" opacity="0.7"')
+    barbs = ""
+    for k in range(22):
+        t = 0.16 + k * 0.038
+        for s in (1, -0.8):
+            a, b = side(t, 0), side(t + 0.05, s * 7.5)
+            barbs += f"M{fmt(a[0])},{fmt(a[1])} L{fmt(b[0])},{fmt(b[1])} "
+    body += path(barbs, 'fill="none" stroke="#f4dca0" stroke-width="0.25" opacity="0.45"') + "</g>\n"
+    a, b = side(0.42, 0.2), side(0.47, width(0.47) + 0.4)
+    body += path(f"M{fmt(a[0])},{fmt(a[1])} L{fmt(b[0])},{fmt(b[1])}", 'stroke="#fff7e0" stroke-width="0.7" stroke-linecap="round"')  # the split
+    down = ""
+    for k in range(7):  # soft down at the foot
+        x, y = side(0.1 + abs(k - 3) * 0.006, (k - 3) * 0.75)
+        down += f"M{fmt(base[0] + 0.2)},{fmt(base[1] - 0.6)} Q{fmt(x + (k - 3) * 0.3)},{fmt(y + 0.4)} {fmt(x + (k - 3) * 0.6)},{fmt(y - 0.6)} "
+    body += path(down, 'fill="none" stroke="#e8d4a8" stroke-width="0.6" stroke-linecap="round" opacity="0.85"')
+    shaft = "M" + " L".join(f"{fmt(at(t)[0])},{fmt(at(t)[1])}" for t in [k / 20 for k in range(20)])
+    body += path(shaft, 'fill="none" stroke="#5e3612" stroke-width="1.1" stroke-linecap="round"')
+    body += path(shaft, 'fill="none" stroke="#f4e6c4" stroke-width="0.55" stroke-linecap="round"')
+    return svg(S, S, body, defs)
+
+
 # --- the table and the dressing table -----------------------------------------------------
 
 
@@ -1680,6 +1775,23 @@ def book():
     body += shine("M6,6 Q5.2,16.6 5.9,27.4", 0.6, 0.35)
     body += shine("M11.4,7.4 L11.4,29.4", 0.5, 0.3)
     return svg(S, S, body, defs)
+
+
+def lipstick():
+    """A lipstick in a chased brass case standing open, the red stick wound up out of its
+    sleeve with its slanted tip."""
+    defs = across("b", BRASS3) + across("s", ("#fff0b8", "#d8b060", "#6e4c14")) + across("r", ("#e88a84", "#a8283a", "#4a0a14"))
+    edge = 'stroke="#3e2a0c" stroke-width="0.45" stroke-linejoin="round"'
+    body = path("M12.4,13.2 V6.4 L19.6,2.4 V13.2 Z", 'fill="url(#r)" stroke="#3e0810" stroke-width="0.45" stroke-linejoin="round"')  # the stick
+    body += path("M12.4,6.4 L19.6,2.4 L19.6,3.6 Q16,6.6 12.4,7.4 Z", 'fill="#f0a8a0" opacity="0.55"')  # its cut face catching the light
+    body += rrect(11.4, 12.4, 9.2, 5.4, 0.5, f'fill="url(#s)" {edge}')  # the sleeve
+    body += rrect(9.8, 17.2, 12.4, 13.2, 1.2, f'fill="url(#b)" {edge}')  # the case
+    body += rrect(9.8, 17.2, 12.4, 2.2, 0.8, f'fill="url(#s)" {edge}')
+    body += path("M9.8,27.4 H22.2", 'stroke="#5c3f14" stroke-width="0.5"')
+    chasing = " ".join(f"M{fmt(x)},20.4 V26.4" for x in (12.4, 14.6, 17.4, 19.6))
+    body += path(chasing, 'stroke="#7a5a1e" stroke-width="0.45" opacity="0.7"')
+    body += shine("M11.6,19.8 V29", 0.7, 0.6) + shine("M13.6,12.8 V7.8", 0.5, 0.5)
+    return svg(S, S, group("translate(16 15.4) rotate(12) scale(1.18 1.03) translate(-16 -16.4)", body), defs)
 
 
 # --- toys and outdoor things ----------------------------------------------------------------
@@ -2381,6 +2493,10 @@ DRAWINGS = {
     "candle": candle,
     "spoon": spoon,
     "mouse": mouse,
+    "spider": spider,
+    "feather": feather,
+    "tooth": tooth,
+    "lipstick": lipstick,
 }
 
 
