@@ -143,21 +143,45 @@ def bench(room):
 
 
 def door(room):
-    """The door to the hall, painted ivory with gilt lines, as the room's woodwork was."""
-    paint = room.grad("m_door", [(0, "#e4dac0"), (1, "#b8aa88")], x2=1, y2=1)
+    """The door to the hall, painted a stone grey with gilt lines, as the room's woodwork was."""
+    paint = room.grad("m_door", [(0, "#dad4c2"), (1, "#aca490")], x2=1, y2=1)
     gilt = "".join(f'<rect x="{x}" y="{y}" width="56" height="{h}" fill="none" stroke="#b08a3e" stroke-width="1.5"/>'
                    for x, y, h in ((934, 126, 118), (934, 268, 126)))
     architrave = (rect(902, 92, 120, FLOOR_Y - 92, "#e8dcc0") + rect(902, 92, 120, 4, "#fff4dc")
                   + rect(906, 98, 4, FLOOR_Y - 98, "#b8a880") + rect(1014, 98, 4, FLOOR_Y - 98, "#b8a880"))
     return (architrave + rect(914, 104, 96, FLOOR_Y - 104, "#a89a78")
             + rect(920, 110, 84, FLOOR_Y - 110, paint)
-            + kit.raised_panel(928, 120, 68, 130, "#d0c4a4", dark="#8a7a58", light="#f4ecd8")
+            + kit.raised_panel(928, 120, 68, 130, "#c4beac", dark="#827e6c", light="#ece8da")
             + kit.raised_panel(928, 262, 68, 140, "#d0c4a4", dark="#8a7a58", light="#f4ecd8") + gilt
             + '<circle cx="992" cy="266" r="4" fill="#b08a3e"/>'
-            + '<circle cx="960" cy="84" r="2" fill="#1a1a1a"/>'
-            # two brass pegs over the door's left, where the old boar spear rests
-            + "".join(f'<path d="M{x} 84 v6" stroke="#6e430d" stroke-width="3"/><circle cx="{x}" cy="91" r="3" fill="#d8a848"/>'
-                      for x in (846, 878)))
+            # the nail in the door's top rail the lucky horseshoe hangs from
+            + '<circle cx="962" cy="134" r="3.2" fill="#3a2a1a"/><circle cx="961" cy="133" r="1.2" fill="#b8a880"/>'
+            + '<path d="M963 137 l3 4" stroke="#000" stroke-width="2" stroke-opacity="0.25"/>')
+
+
+def warrior_bronze(room):
+    """A bronze of a helmeted warrior on a wall bracket beside the portrait, his little spear
+    (the one to find) held upright in his raised hand."""
+    bronze = room.grad("m_bronze", [(0, "#2a1e10"), (0.45, "#8a6a3a"), (0.6, "#c8a060"), (1, "#3a2a14")], x2=1, y2=0)
+    walnut = room.grad("m_bracket", [(0, "#6a4024"), (1, "#2a160a")])
+    return (kit.cast_shadow(room, 832, 884, 184, -24, 4, 0.35)
+            + rect(826, 182, 64, 7, walnut, 'rx="1.5"') + rect(826, 182, 64, 1.5, "#c89a60")
+            + '<path d="M836 189 H880 Q872 204 858 214 Q844 204 836 189 Z" fill="#3a2212"/>'
+            + rect(840, 172, 36, 10, "#1e1610", 'rx="1"') + rect(842, 172, 32, 2, "#8a6a3a")
+            # legs astride, the kilted tunic, the body, the raised right arm: a figure a little
+            # shorter than his spear
+            + '<g transform="translate(858 172) scale(0.8) translate(-858 -172)">'
+            + f'<path d="M850 172 L853 150 H858 L857 172 Z M866 172 L862 150 H867 L871 172 Z" fill="{bronze}"/>'
+            + f'<path d="M848 152 L852 132 H866 L870 152 Z" fill="{bronze}"/>'
+            + f'<path d="M852 134 Q850 118 859 114 Q868 118 866 134 Z" fill="{bronze}"/>'
+            + f'<path d="M864 120 Q872 118 874 110 L877 112 Q876 122 866 126 Z" fill="{bronze}"/>'
+            # the helmet with its crest
+            + f'<circle cx="859" cy="108" r="6" fill="{bronze}"/>'
+            + '<path d="M852 104 Q858 94 868 100 Q862 100 858 106 Z" fill="#6a4a20"/>'
+            # the round shield on his left arm
+            + f'<ellipse cx="848" cy="136" rx="9" ry="11" fill="{bronze}"/>'
+            + '<ellipse cx="848" cy="136" rx="6" ry="8" fill="none" stroke="#d8b070" stroke-width="1" opacity="0.6"/>'
+            + '</g>')
 
 
 def stick_stand(room):
@@ -209,14 +233,11 @@ def wall_props(room):
     """Sconces, a music stand in the corner, a footstool, the metronome on the cabinet."""
     brass = room.grad("m_brass", [(0, "#6e430d"), (0.4, "#f2cf6e"), (1, "#6e430d")], x2=1, y2=0)
     return (
-        # An unlit sconce each side of the window.
-        "".join(f'<path d="M{x} 180 v-14 M{x-8} 180 h16" stroke="{brass}" stroke-width="3"/>'
-                + rect(x - 2, 154, 4, 12, "#f4ecd8") for x in (410, 594))
         # A peg for the post horn, and two silhouettes in oval frames beside the portrait.
-        + '<path d="M294 80 h12 v8 h-12 Z" fill="#8a5a14"/><path d="M300 84 v8 q0 5 5 4" stroke="#e3c47c" stroke-width="2.5" fill="none"/>'
+        '<path d="M294 80 h12 v8 h-12 Z" fill="#8a5a14"/><path d="M300 84 v8 q0 5 5 4" stroke="#e3c47c" stroke-width="2.5" fill="none"/>'
         + '<path d="M300 92 L288 106 M300 92 L313 104" stroke="#a83a3a" stroke-width="2"/>'
         + "".join(f'<ellipse cx="652" cy="{y}" rx="11" ry="14" fill="#b08a3e"/><ellipse cx="652" cy="{y}" rx="8" ry="11" fill="#ecdfc2"/>'
-                  f'<path d="M648 {y+10} Q646 {y} 652 {y-7} Q658 {y-4} 655 {y+2} L658 {y+10} Z" fill="#1a1410"/>' for y in (116, 158))
+                  f'<path d="M648 {y+10} Q646 {y} 652 {y-7} Q658 {y-4} 655 {y+2} L658 {y+10} Z" fill="#1a1410"/>' for y in (146, 186))
         # The metronome on the cabinet top.
         + '<path d="M168 108 L176 76 H188 L196 108 Z" fill="#8a5a34"/><path d="M170 108 L177 78 H180 L174 108 Z" fill="#c89a60"/>'
         + '<path d="M172 100 H192" stroke="#e3c47c" stroke-width="1.2"/><path d="M182 104 L190 80" stroke="#f0d890" stroke-width="1.8"/>'
@@ -231,6 +252,9 @@ def wall_props(room):
         + rect(212, 410, 34, 10, "#2a2a4a", 'rx="1"') + rect(214, 402, 30, 8, "#6a1a1a", 'rx="1"') + rect(216, 396, 26, 6, "#ecdfc2", 'rx="1"')
         # A small round table under the window.
         + f'<ellipse cx="496" cy="362" rx="42" ry="7" fill="{room.grad("m_tea", [(0, "#8a5a34"), (1, "#4a2814")])}"/>'
+        # the gilt pin tray the ring was left in
+        + f'<ellipse cx="484" cy="360" rx="19" ry="4" fill="{room.grad("m_gilt", GILT, x2=1, y2=1)}"/>'
+        + '<ellipse cx="484" cy="359" rx="15" ry="2.5" fill="#8a5a14" opacity="0.6"/>'
         # its turned pedestal and three splayed feet, lit along one side by the candles
         + '<path d="M490 368 H502 Q498 378 500 384 Q506 392 500 400 V410 H492 V400 Q486 392 492 384 Q494 378 490 368 Z" fill="#6a4024"/>'
         + '<path d="M499 370 Q497 380 500 386 Q504 392 500 400 V410" stroke="#c89a60" stroke-width="1.4" fill="none"/>'
@@ -241,10 +265,10 @@ def wall_props(room):
                   f'<path d="M{525 + dx} {250 + dy} l-7 -11 l7 4 l7 -4 Z" fill="#f4ecd8"/>' for dx, dy in ((-12, 8), (0, -4), (11, 4), (5, 16)))
         + kit.floor_shadow(496, 424, 30, 3)
         # A chandelier, unlit, hanging from the ceiling rose.
-        + '<path d="M620 0 V88" stroke="#5c3f14" stroke-width="2"/>'
-        + f'<path d="M590 96 Q620 114 650 96 M598 92 Q620 106 642 92" stroke="{brass}" stroke-width="3" fill="none"/>'
-        + "".join(rect(x - 2, 80, 4, 12, "#f4ecd8") for x in (590, 605, 635, 650))
-        + '<path d="M612 108 l8 14 l8 -14 Z" fill="#e8f0f0" fill-opacity="0.7"/>'
+        + '<path d="M640 0 V94" stroke="#5c3f14" stroke-width="2"/>'
+        + f'<path d="M610 102 Q640 120 670 102 M618 98 Q640 112 662 98" stroke="{brass}" stroke-width="3" fill="none"/>'
+        + "".join(rect(x - 2, 86, 4, 12, "#f4ecd8") for x in (610, 625, 655, 670))
+        + '<path d="M632 114 l8 14 l8 -14 Z" fill="#e8f0f0" fill-opacity="0.7"/>'
         # Loose pages of music dropped on the rug.
         + '<path d="M560 470 l40 -6 l6 26 l-40 6 Z" fill="#ecdfc2" opacity="0.9"/>'
         + '<path d="M566 476 l30 -4 M567 482 l30 -4 M568 488 l30 -4" stroke="#2a1a10" stroke-width="0.8" opacity="0.4"/>'
@@ -286,7 +310,7 @@ def ottoman(room):
 
 
 def room_picture(room):
-    room.back(rug_and_floor(room), walls(room), dusk_window(room), portrait(room), door(room), wall_props(room),
+    room.back(rug_and_floor(room), walls(room), dusk_window(room), portrait(room), door(room), wall_props(room), warrior_bronze(room),
               kit.glow(room, 700, 280, 540, 340, CANDLE, 0.7, id_="m_candlelight"),
               kit.glow(room, 700, 452, 360, 70, CANDLE, 0.4, id_="m_candle_floor"))
     room.furniture(cast_shadows(room), cabinet(room), harp(room), birdcage(room), piano(room), candelabra(room), bench(room),
