@@ -45,6 +45,22 @@ def nail(x, y):
             + ellipse(x - 1, y - 1.1, 1.6, 1.4, "#d8d8cc"))
 
 
+def key_peg(x, y):
+    """A turned wooden peg in the backboard with a loop of twine hung from it: the key's."""
+    return (ellipse(x + 2, y + 3, 6.5, 5.5, "#1e140a", 'opacity="0.5"')
+            + path(f"M{x - 3} {y + 1} Q{x - 5} {y + 12} {x - 1} {y + 17} Q{x + 4} {y + 12} {x + 3} {y + 1}", "none",
+                   'stroke="#e0cc90" stroke-width="1.6" stroke-linecap="round"')
+            + ellipse(x, y, 6, 6, "#6a4a2a") + ellipse(x, y, 4.2, 4.2, "#a07a4c")
+            + ellipse(x - 1.4, y - 1.6, 1.8, 1.5, "#e0c898"))
+
+
+def key_board(x, y):
+    """The small cream-painted board by the door where the keys hang, its peg at the top."""
+    return (rect(x - 17, y - 8, 34, 60, "#1e140a", 'rx="3" opacity="0.4" transform="translate(2 3)"')
+            + rect(x - 17, y - 8, 34, 60, "#e8dcbc", 'rx="3"') + rect(x - 17, y - 8, 34, 60, "none", 'rx="3" stroke="#6a5a40" stroke-width="1.5"')
+            + key_peg(x, y))
+
+
 def potted(cx, base, kind, seed):
     """A pot and what grows in it: a geranium, a fern, a fuchsia or a young palm."""
     rng = random.Random(seed)
@@ -185,14 +201,16 @@ def potting_bench(room):
            rect(646, 352, 12, 100, "#6a4e30"), rect(1004, 352, 12, 100, "#6a4e30"),
            rect(646, 420, 370, 6, "#6a4e30")]
     out += [pot(x, 240, 22, 18) for x in range(670, 1000, 30) if x not in (790, 820)]
-    out.append(pot(805, 240, 20, 15))  # the tulip's
+    out.append(pot(824, 240, 20, 15))  # the tulip's
+    out.append(pot(788, 240, 30, 16, "#b86038"))  # an upturned pot the owl perches on
+    out.append(pot(748, 340, 26, 20, "#b86038"))  # the sunflower's
     # tools hung on the board: trowel, fork, shears, a coil of raffia, a dibber
     out += [path("M700 262 V300 M700 300 l-7 4 l7 18 l7 -18 Z", "#8a8e88", 'stroke="#5a3a22" stroke-width="3"'),
             path("M740 262 V296 M732 296 v20 M740 296 v22 M748 296 v20 M732 296 h16", "none", 'stroke="#6a6e68" stroke-width="2.5"'),
             path("M780 264 l12 40 M800 264 l-12 40", "none", 'stroke="#5a5e58" stroke-width="3"') + ellipse(790, 298, 5, 5, "#5a5e58"),
-            ellipse(850, 290, 16, 14, "none", 'stroke="#d8c080" stroke-width="5"'),
+            ellipse(836, 290, 14, 13, "none", 'stroke="#d8c080" stroke-width="5"'),
             path("M950 262 l6 44", "none", 'stroke="#b89868" stroke-width="5" stroke-linecap="round"'),
-            nail(908, 263)]  # the key hangs on it by its bow
+            key_board(878, 246)]  # the key hangs from it by a loop of twine
     # on the top: a seed tray of seedlings, a ball of twine, labels
     out += [rect(900, 326, 70, 14, "#8a6a44") + "".join(leaf(x, 326, 8, -90, LEAF_LIGHT) for x in range(906, 968, 7)),
             ellipse(880, 334, 8, 7, "#d8c080"),
@@ -315,10 +333,19 @@ def floor_props(room):
            ellipse(860, 478, 32, 10, "none", shine), ellipse(860, 475, 24, 7, "none", shine),
            path("M890 482 Q912 494 934 488", "none", hose),
            rect(932, 484, 12, 7, "#c8a040", 'rx="2"') + rect(942, 485, 4, 5, "#8a6a24"),  # its brass rose
-           trug(room)]
+           trug(room), door_stone(room)]
     out += [leaf(rng.randint(300, 980), rng.randint(440, 506), 8, rng.randint(0, 360), rng.choice(("#8a9a3a", "#b88a3a", "#6a8a3a")))
             for _ in range(14)]
     return "".join(out)
+
+
+def door_stone(room):
+    """The worn York stone step inside the garden door, pale among the red tiles."""
+    stone = room.grad("g_step", [(0, "#fcfbf6"), (1, "#e6e4da")])
+    return (kit.floor_shadow(326, 510, 74, 3, 0.3) + path("M252 448 H400 L406 510 H246 Z", stone)
+            + path("M252 448 H400", "none", 'stroke="#ffffff" stroke-width="2"')
+            + path("M282 456 q10 6 24 4 M350 498 q12 -4 22 2", "none", 'stroke="#8a8880" stroke-width="1" opacity="0.6"')
+            + path("M252 448 H400 L406 510 H246 Z", "none", 'stroke="#5a5850" stroke-width="1.5"'))
 
 
 def trug(room):
@@ -402,9 +429,13 @@ def fern(room):
 
 def watering_can(room):
     zinc = room.grad("g_zinc", [(0, "#c8d0cc"), (0.5, "#8a9490"), (1, "#5a625e")], x2=1, y2=0)
-    return (path("M16 20 H58 L54 60 H20 Z", zinc) + path("M16 28 L0 10", "none", 'stroke="#7a8480" stroke-width="5"')
-            + ellipse(0, 10, 4, 6, "#7a8480") + path("M24 20 Q37 0 50 20", "none", 'stroke="#6a7470" stroke-width="4"')
-            + path("M58 36 Q72 36 74 50", "none", 'stroke="#6a7470" stroke-width="4"'))
+    spout = "M22 54 L6 16 L11 14 L24 44 Z"
+    return (path(spout, "#7a8480") + path("M8 17 L22 50", "none", 'stroke="#c8d0cc" stroke-width="1" opacity="0.7"')
+            + path("M2 14 L10 9 L15 17 L7 21 Z", "#6a7470") + ellipse(5, 16, 2.6, 5, "#9aa4a0", 'transform="rotate(-30 5 16)"')
+            + path("M18 20 H60 L56 60 H22 Z", zinc) + rect(16, 17, 46, 5, "#9aa4a0", 'rx="2"')
+            + path("M21 46 H57", "none", 'stroke="#5a625e" stroke-width="1.5" opacity="0.6"')
+            + path("M26 20 Q39 0 52 20", "none", 'stroke="#6a7470" stroke-width="4"')
+            + path("M60 30 Q74 32 74 46 Q72 54 58 54", "none", 'stroke="#6a7470" stroke-width="4"'))
 
 
 def seed_tray(room):
