@@ -1000,6 +1000,32 @@ def mouse():
     return svg(S, S, body, defs)
 
 
+def lizard():
+    """A green lizard seen from above, head up: four splayed legs with spread toes, a row of pale
+    spots down its back, its long tail curled round to the left below."""
+    green = ("#c4d48a", "#6e8a3a", "#2a3c14")
+    defs = ball("g", green, 0.35, 0.3) + lit("t", green, x2=0.3, y2=1)
+    edge = 'stroke="#22300e" stroke-width="0.5" stroke-linejoin="round"'
+    legs = ""
+    for side in (-1, 1):
+        for (hx, hy), (kx, ky), (fx, fy), toe_angle in (((2.2, 10.4), (5.6, 10), (6.8, 7), -90), ((2.2, 17), (5.8, 17.8), (7, 21), 90)):
+            pts = [(16 + side * hx, hy), (16 + side * kx, ky), (16 + side * fx, fy)]
+            legs += path(tapered(pts, 1.8, 1.1), f'fill="url(#g)" {edge}')
+            for spread in (-40, 0, 40):  # the toes
+                tx, ty = polar(16 + side * fx, fy, 1.6, toe_angle + side * spread * (1 if toe_angle < 0 else -1))
+                legs += path(f"M{fmt(16 + side * fx)},{fmt(fy)} L{fmt(tx)},{fmt(ty)}", 'stroke="#2a3c14" stroke-width="0.6" stroke-linecap="round"')
+    tail = [(16, 18.6), (16, 22.4), (15, 25.6), (12.6, 27.8), (9.6, 28.8), (6.8, 28), (5.8, 25.6), (7.2, 23.8), (9.4, 24.2)]
+    body = legs + path(tapered(tail, 3.8, 0.5), f'fill="url(#t)" {edge}')
+    profile = [(1.6, 0.4), (2.8, 1.6), (4.6, 2.6), (6.4, 2.5), (7.8, 1.9), (9.6, 2.8), (12.4, 3.5), (15.2, 3.4), (17.8, 2.7), (20, 1.8)]
+    right = [(16 + w, y) for y, w in profile]
+    body += path(smooth_closed(right + [(32 - x, y) for x, y in right[::-1]]), f'fill="url(#g)" {edge}')
+    for k in range(7):  # the pale spots down its back
+        body += circle(16 + (0.9 if k % 2 else -0.9), 9.4 + k * 1.3, 0.5, 'fill="#e2ebb4" opacity="0.7"')
+    body += circle(14.6, 4.4, 0.6, 'fill="#0e1404"') + circle(17.4, 4.4, 0.6, 'fill="#0e1404"')
+    body += shine("M14.4,3 C13.8,4 13.6,5.4 14,6.4 M13.6,10.4 C13.2,12.4 13.2,15 13.8,17", 0.6, 0.5)
+    return svg(S, S, body, defs)
+
+
 def chicken():
     """A hen sitting on her nest: russet feathers, a red comb and wattle, a yellow beak,
     the straw nest under her."""
@@ -1173,6 +1199,29 @@ def fish():
     body += circle(6.6, 14.2, 0.9, 'fill="#140804"') + circle(6.3, 13.8, 0.35, 'fill="#ffffff"')
     body += path("M2.7,16.6 L4.4,16.8", 'stroke="#5a2008" stroke-width="0.5" stroke-linecap="round"')
     body += shine("M5,12.2 C7,10.4 10,9.6 13,9.8", 0.7, 0.55)
+    return svg(S, S, body, defs)
+
+
+def grapes():
+    """A bunch of purple grapes hanging from a woody stalk, each lit on its upper left, a vine leaf
+    and a curled tendril at the top."""
+    defs = ball("g", ("#c8a4cc", "#6a3c74", "#26102c"), 0.33, 0.28)
+    defs += ball("d", ("#9a76a4", "#4a2654", "#1a0820"), 0.33, 0.28)  # the grapes behind, in shade
+    defs += lit("l", ("#b8c878", "#64803a", "#2a3c16"))
+    body = path("M16.6,9 C16.4,6.4 17,4.6 18.4,2.6", 'fill="none" stroke="#5e3b25" stroke-width="1.3" stroke-linecap="round"')
+    body += path("M18.2,3.6 C20.6,3 22.6,3.6 22.4,5.4 C22.2,6.8 20.6,6.6 20.8,5.6", 'fill="none" stroke="#6e8a3a" stroke-width="0.5" stroke-linecap="round"')
+    vine = smooth_closed([(17, 5.2), (13.6, 2.2), (11.6, 3.6), (9.4, 1.4), (6.6, 2.6), (6.8, 4.6), (3.2, 5.4), (4.4, 7.8),
+                          (7.4, 7.8), (7.8, 10.2), (10.6, 9.6), (12.6, 7.4)], 1 / 7)
+    body += path(vine, 'fill="url(#l)" stroke="#24340e" stroke-width="0.45" stroke-linejoin="round"')
+    body += path("M16.4,5.6 L9,4 M12.6,5 L10.2,1.8 M11.6,4.8 L5,6 M12.6,5.6 L9.2,9.4", 'stroke="#d4e09a" stroke-width="0.4" opacity="0.7"')
+    behind = [(12.2, 10.4), (20.8, 10.6), (16.4, 16.2), (11.4, 19.8), (19.6, 21)]
+    front = [(9.4, 11.2), (14.8, 9.8), (18.4, 10.6), (23.4, 12.2), (12.2, 14.6), (17.2, 14.2), (21.8, 16),
+             (9.8, 18.4), (14.6, 18.8), (19.4, 19.2), (12.4, 23), (17.4, 23.4), (15, 27.4)]
+    for x, y in behind:
+        body += circle(x, y, 2.6, 'fill="url(#d)" stroke="#1a0820" stroke-width="0.35"')
+    for x, y in front:
+        body += circle(x, y, 2.7, 'fill="url(#g)" stroke="#24102a" stroke-width="0.4"')
+        body += circle(x - 0.9, y - 1, 0.55, 'fill="#ffffff" opacity="0.55"')
     return svg(S, S, body, defs)
 
 
@@ -2497,6 +2546,8 @@ DRAWINGS = {
     "feather": feather,
     "tooth": tooth,
     "lipstick": lipstick,
+    "lizard": lizard,
+    "grapes": grapes,
 }
 
 
