@@ -392,6 +392,7 @@ def light(room):
     room.front(kit.glow(room, 320, 270, 150, 230, DAYLIGHT, 0.3, "lib_spill_l"),
                kit.glow(room, 690, 270, 150, 230, DAYLIGHT, 0.3, "lib_spill_r"),
                kit.glow(room, 236, 380, 60, 90, DAYLIGHT, 0.16, "lib_spill_chair"),
+               kit.glow(room, 664, 442, 56, 70, DAYLIGHT, 0.2, "lib_spill_desk"),
                # ... and the far ends of both cases sink into shade.
                kit.side_dark(room, 300, 0, "#060a06", 0.68),
                kit.side_dark(room, 720, 1024, "#060a06", 0.68),
