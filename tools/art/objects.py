@@ -1435,6 +1435,104 @@ def feather():
     return svg(S, S, body, defs)
 
 
+def snake():
+    """A grass snake lying coiled, seen from above: olive scales barred darker along its
+    flanks, thickening from the tail at the heart of the coil to the neck, its head resting on
+    the outer turn with the yellow collar behind it."""
+    cx, cy, turns, steps = 15.2, 17, 2.3, 56
+    pts, widths = [], []
+    for k in range(steps + 1):  # from the tail tip outward; the last turn ends at the top, heading left
+        t = k / steps
+        a = math.radians(-90 + 360 * turns * (t - 1))
+        r = 2.4 + 10.4 * t
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+        widths.append(0.7 + 3.9 * t ** 0.6)
+
+    def strokes(colour, extra, attrs=""):
+        d = ""
+        for (p, q), w in zip(zip(pts, pts[1:]), widths):
+            d += path(f"M{fmt(p[0])},{fmt(p[1])} L{fmt(q[0])},{fmt(q[1])}", f'stroke="{colour}" stroke-width="{fmt(w + extra)}" stroke-linecap="round" {attrs}')
+        return d
+
+    body = strokes("#1e220c", 1)
+    body += strokes("#6e7a3a", 0)
+    body += strokes("#2e3414", -0.4, 'stroke-dasharray="0.7 1.6" opacity="0.8"')  # the dark bars along its flanks
+    lit_pts = pts[8:]
+    d = "M" + " L".join(f"{fmt(x - 0.3 * w / 2)},{fmt(y - 0.3 * w / 2)}" for (x, y), w in zip(lit_pts, widths[8:]))
+    body += path(d, 'fill="none" stroke="#d4d496" stroke-width="0.7" stroke-linecap="round" stroke-linejoin="round" opacity="0.55"')
+    hx, hy = pts[-1]
+    head = f"M{fmt(hx - 1)},{fmt(hy - 2.8)} C{fmt(hx + 3)},{fmt(hy - 3.4)} {fmt(hx + 7)},{fmt(hy - 2.2)} {fmt(hx + 7)},{fmt(hy)} C{fmt(hx + 7)},{fmt(hy + 2.2)} {fmt(hx + 3)},{fmt(hy + 3.4)} {fmt(hx - 1)},{fmt(hy + 2.8)} Z"
+    defs = lit("h", ("#b8bc78", "#6e7a3a", "#2a3010"))
+    body += path(f"M{fmt(hx - 0.8)},{fmt(hy - 2.4)} V{fmt(hy + 2.4)}", 'stroke="#1a1a0a" stroke-width="1.6"')  # the black of the collar
+    body += path(head, 'fill="url(#h)" stroke="#1e220c" stroke-width="0.5" stroke-linejoin="round"')
+    body += path(f"M{fmt(hx + 0.4)},{fmt(hy - 2.6)} Q{fmt(hx + 1.4)},{fmt(hy)} {fmt(hx + 0.4)},{fmt(hy + 2.6)}", 'fill="none" stroke="#e8c850" stroke-width="1.1" stroke-linecap="round"')  # the yellow collar
+    body += circle(hx + 4, hy - 1.3, 0.7, 'fill="#120c04"') + circle(hx + 3.8, hy - 1.5, 0.24, 'fill="#ffffff"')
+    body += circle(hx + 4, hy + 1.3, 0.7, 'fill="#120c04"')
+    return svg(S, S, body, defs)
+
+
+TAWNY = ("#d8aa70", "#8e5c2e", "#3a200c")
+
+
+def owl():
+    """A tawny owl perched on a branch, facing us: a round head with its pale facial disc and
+    dark eyes, the breast streaked and barred brown, darker wings folded at its sides."""
+    import random
+
+    rnd = random.Random(3)
+    defs = ball("b", TAWNY, 0.36, 0.25) + lit("w", ("#a87444", "#6a4020", "#2a160a"))
+    defs += radial("f", [(0, "#f0dcb4"), (0.7, "#d4b07c"), (1, "#9a6e3e")], cx=0.45, cy=0.4, r=0.6)
+    defs += across("k", OAK)
+    line = 'stroke="#2a1608" stroke-width="0.55" stroke-linejoin="round"'
+    body = rrect(2.4, 27.6, 27.2, 3, 1.5, f'fill="url(#k)" stroke="#1e1006" stroke-width="0.45"')  # the branch
+    body += path("M22,28.4 Q24,26.4 26.6,26.2", 'fill="none" stroke="#3e2412" stroke-width="0.9" stroke-linecap="round"')  # a twig off it
+    body += path("M16,3 C22,3 25,7.6 24.8,12.4 C26,16 25.6,22.6 22.6,26.6 C20.6,28.8 11.4,28.8 9.4,26.6 C6.4,22.6 6,16 7.2,12.4 C7,7.6 10,3 16,3 Z",
+                 f'fill="url(#b)" {line}')
+    for side in (-1, 1):  # the folded wings
+        x = 16 + side * 7
+        wing = f"M{fmt(x)},13.6 C{fmt(x + side * 2.6)},16 {fmt(x + side * 2.4)},23.4 {fmt(x - side * 0.4)},28.4 C{fmt(x - side * 3)},25 {fmt(x - side * 3)},18 {fmt(x)},13.6 Z"
+        body += path(wing, f'fill="url(#w)" {line}')
+        body += path(f"M{fmt(x - side * 0.4)},18 l{fmt(side * 1.4)},0.6 M{fmt(x - side * 0.6)},21.4 l{fmt(side * 1.6)},0.6 M{fmt(x - side * 0.6)},24.6 l{fmt(side * 1.4)},0.6",
+                     'stroke="#e0c090" stroke-width="0.45" opacity="0.7" stroke-linecap="round"')
+    marks = ""
+    for _ in range(18):  # arrow-head bars and streaks down the breast
+        x, y = 16 + rnd.uniform(-4.6, 4.6), rnd.uniform(17.4, 25.6)
+        marks += f"M{fmt(x - 0.8)},{fmt(y)} l0.8,0.9 l0.8,-0.9 M{fmt(x)},{fmt(y + 0.9)} v1.2 "
+    body += path(marks, 'stroke="#4a2a12" stroke-width="0.45" stroke-linecap="round" opacity="0.85"')
+    disc = "M16,6.8 C18,4.4 23.2,5 23.2,10 C23.2,14.2 19.6,16.4 16,16 C12.4,16.4 8.8,14.2 8.8,10 C8.8,5 14,4.4 16,6.8 Z"
+    body += path(disc, 'fill="url(#f)" stroke="#5a3818" stroke-width="0.6"')
+    for x in (12.8, 19.2):
+        body += circle(x, 10.2, 2.05, 'fill="#1a0e06" stroke="#3a200c" stroke-width="0.4"') + circle(x - 0.6, 9.6, 0.55, 'fill="#ffffff" opacity="0.9"')
+    body += path("M16,11.4 L14.9,13.2 L16,15 L17.1,13.2 Z", 'fill="#d8c070" stroke="#5a4010" stroke-width="0.35" stroke-linejoin="round"')  # the beak
+    body += path("M12.6,28.2 l-0.6,1.6 M14,28.4 l0,1.8 M18,28.4 l0,1.8 M19.4,28.2 l0.6,1.6", 'stroke="#5a4a2a" stroke-width="0.8" stroke-linecap="round"')  # talons
+    body += shine("M8.4,11.6 C8.2,7.6 10.8,4.4 14.4,3.8", 0.7, 0.5)
+    return svg(S, S, body, defs)
+
+
+def bug():
+    """A seven-spot ladybird seen from above: the domed red wing cases parted down the middle,
+    black spots, the black head with its pale cheek marks, legs and feelers peeping out."""
+    defs = ball("r", ("#f4a888", "#b8362a", "#4a0c08"), 0.34, 0.26) + ball("h", ("#6a625c", "#1e1816", "#060404"), 0.4, 0.3)
+    dark = "#140c0a"
+    body = ""
+    for side in (-1, 1):  # legs and feelers, under the shell
+        for y0, dx, dy in ((13, 5.6, -1.6), (17.4, 6.4, 0.6), (21.6, 5.6, 3)):
+            body += path(f"M{fmt(16 + side * 8)},{fmt(y0)} l{fmt(side * dx * 0.6)},{fmt(dy * 0.6)} l{fmt(side * dx * 0.4)},{fmt(dy + 1)}",
+                         f'fill="none" stroke="{dark}" stroke-width="1" stroke-linecap="round" stroke-linejoin="round"')
+        body += path(f"M{fmt(16 + side * 2)},4.4 Q{fmt(16 + side * 3)},1.6 {fmt(16 + side * 5.2)},1.2", f'fill="none" stroke="{dark}" stroke-width="0.7" stroke-linecap="round"')
+    body += ellipse(16, 6.4, 4.6, 3.2, f'fill="url(#h)" stroke="{dark}" stroke-width="0.5"')  # the head
+    body += ellipse(13.6, 6.2, 1.1, 0.8, 'fill="#ece0c8"') + ellipse(18.4, 6.2, 1.1, 0.8, 'fill="#ece0c8"')
+    body += path("M16,7.6 C25.2,7.6 28.4,13.4 28.4,18.6 C28.4,25.6 22.6,30.4 16,30.4 C9.4,30.4 3.6,25.6 3.6,18.6 C3.6,13.4 6.8,7.6 16,7.6 Z",
+                 f'fill="url(#r)" stroke="{dark}" stroke-width="0.6"')
+    body += path("M16,8.2 V30", f'stroke="{dark}" stroke-width="0.7"')  # where the wing cases meet
+    body += path("M9.6,9.6 Q16,7 22.4,9.6 Q20,12 16,12 Q12,12 9.6,9.6 Z", 'fill="url(#h)"')  # the black shield behind the head
+    for x, y, r in ((16, 14, 1.8), (10.2, 15.6, 2), (21.8, 15.6, 2), (8.8, 22.4, 1.9), (23.2, 22.4, 1.9), (12.6, 26.4, 1.6), (19.4, 26.4, 1.6)):
+        body += circle(x, y, r, f'fill="{dark}" opacity="0.92"')
+    body += ellipse(10.4, 11.8, 2.6, 1.3, 'fill="#ffffff" opacity="0.45" transform="rotate(-30 10.4 11.8)"')
+    body += shine("M5.2,17 C5.4,13.4 7.6,10.4 10.6,9.2", 0.6, 0.5)
+    return svg(S, S, body, defs)
+
+
 # --- the table and the dressing table -----------------------------------------------------
 
 
@@ -1841,6 +1939,36 @@ def lipstick():
     body += path(chasing, 'stroke="#7a5a1e" stroke-width="0.45" opacity="0.7"')
     body += shine("M11.6,19.8 V29", 0.7, 0.6) + shine("M13.6,12.8 V7.8", 0.5, 0.5)
     return svg(S, S, group("translate(16 15.4) rotate(12) scale(1.18 1.03) translate(-16 -16.4)", body), defs)
+
+
+ROSE_SILK = ("#f4c0c4", "#b85868", "#4e1422")
+
+
+def bow():
+    """A dusky rose silk ribbon tied in a bow: two full loops, the knot, two tails falling
+    from it with their ends cut in a V, the sheen along each fold."""
+    light, mid, dark = ROSE_SILK
+    defs = span("s", [(0, light), (0.45, mid), (1, dark)], 3, 4, 27, 28)
+    defs += linear("t", [(0, mid), (0.35, light), (0.7, mid), (1, dark)], x2=1, y2=0)
+    defs += radial("i", [(0, "#3a0a16"), (1, "#8a3a4a")], cx=0.6, cy=0.5, r=0.6)
+    line = 'stroke="#3e0e1a" stroke-width="0.55" stroke-linejoin="round"'
+    body = ""
+    for side in (-1, 1):  # the tails, under the loops
+        x = 16 + side * 1.2
+        tail = (f"M{fmt(x - 2.2)},14 L{fmt(x + 2.2)},14 L{fmt(16 + side * 12)},27.4 L{fmt(16 + side * 8.8)},26.8 "
+                f"L{fmt(16 + side * 7)},30.4 L{fmt(16 + side * 2.4)},16.4 Z")
+        body += path(tail, f'fill="url(#s)" {line}')
+    for side in (-1, 1):  # the loops, each folded over into its own hollow
+        def m(x):
+            return fmt(16 + side * x)
+        loop = f"M{m(1.6)},12.2 C{m(5)},6.6 {m(11)},4.6 {m(13.4)},6.6 C{m(15.2)},8.6 {m(14.4)},15.6 {m(12)},17.8 C{m(9.4)},19.6 {m(5)},17 {m(1.6)},14.4 Z"
+        body += path(loop, f'fill="url(#s)" {line}')
+        hollow = f"M{m(3.6)},12.8 C{m(6.4)},9.2 {m(10.2)},8.2 {m(11.4)},9.4 C{m(12.2)},10.8 {m(11.6)},13.8 {m(10)},15 C{m(8)},15.8 {m(6)},14.6 {m(3.6)},13.4 Z"
+        body += path(hollow, 'fill="url(#i)" opacity="0.75"')
+    body += rrect(13.4, 10.4, 5.2, 6, 1.8, f'fill="url(#t)" {line}')  # the knot
+    body += path("M14.6,11.4 Q15.2,13.4 14.6,15.4", 'fill="none" stroke="#ffffff" stroke-width="0.5" opacity="0.55" stroke-linecap="round"')
+    body += shine("M4.4,9.6 C6.4,7 9.4,5.6 11.4,5.8", 0.6, 0.6) + shine("M13,16.4 L8.2,27", 0.6, 0.4)
+    return svg(S, S, body, defs)
 
 
 # --- toys and outdoor things ----------------------------------------------------------------
@@ -2548,6 +2676,10 @@ DRAWINGS = {
     "lipstick": lipstick,
     "lizard": lizard,
     "grapes": grapes,
+    "snake": snake,
+    "owl": owl,
+    "bug": bug,
+    "bow": bow,
 }
 
 
