@@ -49,6 +49,12 @@ def ellipse(cx, cy, rx, ry, attrs):
     return f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry)}" {attrs}/>\n'
 
 
+def ellipse_d(cx, cy, rx, ry):
+    """An ellipse as path data, to cut a hole in a shape (fill-rule evenodd)."""
+    return (f"M{fmt(cx - rx)},{fmt(cy)} a{fmt(rx)},{fmt(ry)} 0 1 0 {fmt(2 * rx)},0 "
+            f"a{fmt(rx)},{fmt(ry)} 0 1 0 {fmt(-2 * rx)},0 Z")
+
+
 def group(transform, body):
     return f'<g transform="{transform}">\n{body}</g>\n'
 
@@ -2199,6 +2205,36 @@ def toybox():
     return svg(S, S, body, defs)
 
 
+def giftbox():
+    """A present seen three-quarter: a box wrapped in bottle-green paper sprigged with gilt, tied
+    both ways with a crimson ribbon under a full bow on its lid."""
+    defs = lit("f", ("#6f9870", "#335c3a", "#173020"), x2=0.7, y2=1)
+    defs += linear("s", [(0, "#2a4a30"), (1, "#10241a")])
+    defs += lit("t", ("#9cc29a", "#5c8a5e", "#2e5a36"))
+    defs += lit("r", ("#e88a88", "#a8303a", "#4e0c14"), x2=0.6, y2=1)
+    defs += across("v", ("#e88a88", "#a8303a", "#4e0c14"))
+    edge = 'stroke="#0e1e12" stroke-width="0.5" stroke-linejoin="round"'
+    ribbon = 'stroke="#3e0a10" stroke-width="0.4" stroke-linejoin="round"'
+    body = path("M4,13.4 H22 V30.4 H4 Z", f'fill="url(#f)" {edge}')  # the front
+    body += path("M22,13.4 L28,9.4 V26.4 L22,30.4 Z", f'fill="url(#s)" {edge}')  # the side in shade
+    body += path("M4,13.4 L10,9.4 H28 L22,13.4 Z", f'fill="url(#t)" {edge}')  # the lid
+    sprigs = [(7, 17), (11, 21.6), (7.4, 26), (17.8, 17.4), (18.6, 25.6), (16.6, 21.2)]
+    for x, y in sprigs:  # the paper's gilt sprigs
+        body += path(f"M{x - 0.8},{y} h1.6 M{x},{y - 0.8} v1.6", f'stroke="{BRASS_LIGHT}" stroke-width="0.45" stroke-linecap="round" opacity="0.7"')
+    body += path("M11.6,13.4 H14.6 V30.4 H11.6 Z", f'fill="url(#v)" {ribbon}')  # down the front
+    body += path("M24.2,11.8 L25.8,10.8 V27.8 L24.2,28.8 Z", 'fill="#6e1822" stroke="#3e0a10" stroke-width="0.3"')  # down the side
+    body += path("M11.6,13.4 L17.6,9.4 H20.6 L14.6,13.4 Z", f'fill="url(#r)" {ribbon}')  # over the lid, front to back
+    body += path("M6.4,11.8 L7.6,11 H25.6 L24.4,11.8 Z", f'fill="url(#r)" {ribbon}')  # over the lid, side to side
+    bow = "M16,11.2 C12.4,5.4 7.6,6.4 8.6,9.2 C9.4,11.2 13,11.6 16,11.2 Z M16,11.2 C19.6,5.4 24.4,6.4 23.4,9.2 C22.6,11.2 19,11.6 16,11.2 Z"
+    knot = path("M15.4,11.6 L12.6,16.4 L14,16 L14.6,17.2 L16.4,11.8 Z M16.6,11.6 L20.4,15.4 L20.6,14 L21.8,14 L17.4,11.2 Z", f'fill="#8a2030" {ribbon}')  # the tails
+    knot += path(bow, f'fill="url(#r)" {ribbon}')
+    knot += path("M15.8,10.6 C13.6,7.8 11,7.4 10.2,8.4 M16.2,10.6 C18.4,7.8 21,7.4 21.8,8.4", 'fill="none" stroke="#4e0c14" stroke-width="0.5" opacity="0.6"')  # the loops' hollows
+    knot += ellipse(16, 11, 1.5, 1.1, f'fill="#b83a44" {ribbon}')
+    body += group("translate(16 11) scale(1.5) translate(-16 -11)", knot)  # the bow, full and high
+    body += shine("M4.6,14.4 V29.4", 0.6, 0.35)
+    return svg(S, S, body, defs)
+
+
 # --- lamps and lanterns ---------------------------------------------------------------------
 
 
@@ -2360,6 +2396,30 @@ def toffee():
         pieces += ellipse(x, y, 1.2, 0.55, f'fill="#fff0c8" opacity="0.75" transform="rotate(-25 {fmt(x)} {fmt(y)})"')
     pieces += path("M8.6,21.6 L9.8,21 L9.4,22.4 Z M25.4,14.6 L26.4,14.8 L25.6,15.8 Z", 'fill="#a8601c"')  # crumbs
     body += group("translate(16.4 16) scale(1.16) translate(-16 -16)", pieces)
+    return svg(S, S, body, defs)
+
+
+def donut():
+    """A sugared ring doughnut seen from above and in front: golden-brown, rounded from its hole to
+    its rim, rolled in sugar that glints, the paler band of its frying round its side."""
+    # the ring rounds up from its hole and down to its rim; the room's light falls from the upper left
+    defs = radial("t", [(0.16, "#9a5e26"), (0.27, "#f2c47c"), (0.37, "#dca058"), (0.5, "#8e5622")])
+    defs += lit("l", ("#fff4d4", "#fff4d4", "#3a1c06"), x2=0.8, y2=1, mid_at=0.5)
+    defs += linear("s", [(0, "#c48a48"), (0.5, "#f0d8a8"), (0.62, "#b07838"), (1, "#5e3612")])
+    defs += linear("h", [(0, "#5e3612"), (1, "#b07838")])
+    edge = 'stroke="#4a2a10" stroke-width="0.5" fill-rule="evenodd"'
+    cx, cy, rx, ry = 16, 14.6, 13.4, 10.6
+    body = path(ellipse_d(cx, cy + 3.4, rx, ry) + " " + ellipse_d(cx, cy + 1.6, 4.2, 3), f'fill="url(#s)" {edge}')  # the side
+    body += path(ellipse_d(cx, cy, rx, ry) + " " + ellipse_d(cx, cy, 4.4, 3.2), f'fill="url(#t)" {edge}')  # the top
+    body += path(ellipse_d(cx, cy, rx, ry) + " " + ellipse_d(cx, cy, 4.4, 3.2), 'fill="url(#l)" fill-rule="evenodd" opacity="0.22"')
+    body += path(f"M{fmt(cx - 4.4)},{fmt(cy)} A4.4,3.2 0 0 1 {fmt(cx + 4.4)},{fmt(cy)} A4.4,2 0 0 0 {fmt(cx - 4.4)},{fmt(cy)} Z",
+                 'fill="url(#h)"')  # the far wall of the hole
+    for k in range(90):  # the sugar, scattered over the ring by a fixed hash, the same every run
+        a = 360 * ((math.sin(k * 12.9898) * 43758.5453) % 1)
+        reach = 0.42 + 0.52 * ((math.sin(k * 78.233) * 43758.5453) % 1)
+        x, y = cx + rx * reach * math.cos(math.radians(a)), cy + ry * reach * math.sin(math.radians(a))
+        body += circle(x, y, 0.28 if k % 4 else 0.42, f'fill="#fffaf0" opacity="{0.9 if k % 3 else 0.6}"')
+    body += shine(f"M{fmt(cx - 11.6)},{fmt(cy - 2.4)} C{fmt(cx - 10.4)},{fmt(cy - 7.4)} {fmt(cx - 5)},{fmt(cy - 9.6)} {fmt(cx + 0.6)},{fmt(cy - 9.8)}", 0.8, 0.55)
     return svg(S, S, body, defs)
 
 
@@ -2680,6 +2740,8 @@ DRAWINGS = {
     "owl": owl,
     "bug": bug,
     "bow": bow,
+    "giftbox": giftbox,
+    "donut": donut,
 }
 
 
