@@ -53,7 +53,9 @@ def range_(room):
     for cx, r in ((232, 16), (318, 20), (512, 14)):
         out.append(f'<path d="M{cx} 252 v10" stroke="#2a2a2a" stroke-width="2"/><rect x="{cx-2}" y="260" width="4" height="16" fill="{copper}"/>'
                    f'<circle cx="{cx}" cy="{276 + r}" r="{r}" fill="{copper}"/>')
-    out.append('<path d="M372 252 v6" stroke="#2a2a2a" stroke-width="2"/>')  # the hook the oven gloves hang from
+    # The S-hook the oven glove hangs from by its cuff loop.
+    out.append(path("M372 250 v4 q4 0 4 4 q0 4 -4 4 v4", "none", 'stroke="#2a2a2a" stroke-width="2.2" stroke-linecap="round"')
+               + ellipse(372, 250, 3, 2.4, "#b08a3e"))
     # The cauldron stands on the hot plate: its two lugs rise from the rim for the bail.
     out.append('<path d="M264 255.5 V262 M284 255.5 V262" stroke="#2a2a2e" stroke-width="1.8" stroke-linecap="round"/>')
     # Crocks and a clock on the mantel shelf.
@@ -179,7 +181,8 @@ def walls_extras(room):
            + "".join(f'<path d="M{x} 140 V440" stroke="#1e140c" stroke-width="2"/>' for x in (74, 104, 134))
            + '<path d="M44 240 H164 M44 340 H164" stroke="#1e140c" stroke-width="6"/><circle cx="152" cy="300" r="5" fill="#b08a3e"/>']
     # The peg rail beside the door: the whip hangs from the first peg, the apron from the last.
-    out.append(rect(172, 166, 40, 8, "#5a3a1e", 'rx="2"') + rect(196, 168, 6, 8, "#3a2414", 'rx="2"'))
+    out.append(rect(172, 166, 40, 8, "#5a3a1e", 'rx="2"') + ellipse(201, 178, 5, 3, "#000", 'fill-opacity="0.4"')
+               + rect(196, 168, 7, 9, "#3a2414", 'rx="2"') + ellipse(199.5, 177, 4.5, 3.5, "#6a4a2a"))
     out.append(rect(166, 226, 30, 6, "#5a3a1e", 'rx="2"') + rect(178, 228, 6, 8, "#3a2414", 'rx="2"')
                + path("M172 236 h18 l6 64 q-15 6 -30 0 Z", "#d8d0bc") + path("M172 240 q9 8 18 0", "none", 'stroke="#8a8070" stroke-width="1.5"'))
     out.append('<path d="M176 100 h18 v26 h-18 Z" fill="#8a6a4a"/><path d="M176 100 l9 -8 l9 8" fill="#6a4a2a"/>')
@@ -226,6 +229,12 @@ def front_props(room):
     out = [rect(540, 470, 120, 42, crate, 'rx="2"'), rect(540, 482, 120, 3, "#2e1e10"), rect(540, 496, 120, 3, "#2e1e10")]
     out += [path(f"M{550 + i * 17} {470 - (i % 2) * 3} q2 -9 10 -8 q9 2 6 9 q-6 5 -16 -1 Z", "#6a4a2a") for i in range(6)]
     out += [rect(860, 470, 70, 10, "#6a4a2a", 'rx="3"'), rect(866, 480, 8, 32, "#4a3420"), rect(916, 480, 8, 32, "#4a3420")]
+    # A log box by the hearth, nearest of all, and the edge of a rag mat before the dresser.
+    logs = room.grad("kt_logbox", [(0, "#6a4a2a"), (1, "#2e1e10")])
+    out += [rect(176, 482, 92, 34, logs, 'rx="2"'), rect(176, 482, 92, 4, "#8a6a40")]
+    out += [ellipse(x, 478, 9, 8, "#8a6a44") + ellipse(x, 478, 5, 4.5, "#c8a070") for x in (192, 212, 232, 252)]
+    out += [ellipse(x, 466, 8, 7, "#7a5a38") + ellipse(x, 466, 4.5, 4, "#b89060") for x in (202, 222, 242)]
+    out.append(path("M672 492 H856 L868 517 H660 Z", "#5a3a3a") + path("M668 498 H860", "none", 'stroke="#a86a4a" stroke-width="2" stroke-dasharray="6 4"'))
     return "".join(out)
 
 
