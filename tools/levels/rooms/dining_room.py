@@ -269,14 +269,34 @@ def portrait_face(x, y):
             f'<ellipse cx="{x - 6}" cy="{y + 4}" rx="2" ry="1.2" fill="#d88a78" opacity="0.5"/><ellipse cx="{x + 6}" cy="{y + 4}" rx="2" ry="1.2" fill="#d88a78" opacity="0.5"/>')
 
 
+def lady(x):
+    """The late mistress: dark silk, a lace collar, her hair parted and drawn back."""
+    return (f'<path d="M{x - 20} 210 Q{x - 18} 194 {x - 6} 191 H{x + 6} Q{x + 18} 194 {x + 20} 210 Z" fill="#2a1e2e"/>'
+            f'<path d="M{x - 8} 191 Q{x} 199 {x + 8} 191 L{x + 5} 189 H{x - 5} Z" fill="#efe8da"/>'
+            f'<rect x="{x - 3.5}" y="184" width="7" height="7" fill="#c89a7a"/>'
+            f'<ellipse cx="{x}" cy="176" rx="8.5" ry="10.5" fill="#dcb496"/>'
+            f'<path d="M{x - 9} 178 Q{x - 10} 164 {x} 164 Q{x + 10} 164 {x + 9} 178 Q{x + 7} 169 {x} 168 Q{x - 7} 169 {x - 9} 178 Z" fill="#3a2414"/>'
+            f'<circle cx="{x + 9}" cy="172" r="3.5" fill="#3a2414"/>'
+            + portrait_face(x, 177).replace('r="1.6"', 'r="1.2"'))
+
+
+def gentleman(x):
+    """The late master: black coat, a white stock, grey side-whiskers."""
+    return (f'<path d="M{x - 20} 210 Q{x - 18} 193 {x - 7} 190 H{x + 7} Q{x + 18} 193 {x + 20} 210 Z" fill="#16161c"/>'
+            f'<path d="M{x - 6} 190 L{x} 204 L{x + 6} 190 Z" fill="#efece4"/>'
+            f'<rect x="{x - 3.5}" y="184" width="7" height="7" fill="#b88a6a"/>'
+            f'<ellipse cx="{x}" cy="176" rx="8.5" ry="10.5" fill="#d0a484"/>'
+            f'<path d="M{x - 9} 174 Q{x - 10} 184 {x - 5} 187 Q{x - 7} 180 {x - 7} 174 Z M{x + 9} 174 Q{x + 10} 184 {x + 5} 187 Q{x + 7} 180 {x + 7} 174 Z" fill="#9a9690"/>'
+            f'<path d="M{x - 9} 174 Q{x - 9} 164 {x} 164 Q{x + 9} 164 {x + 9} 174 Q{x + 5} 168 {x} 168 Q{x - 5} 168 {x - 9} 174 Z" fill="#8a8680"/>'
+            + portrait_face(x, 177))
+
+
 def wall_things(room):
     """A pair of unlit sconces and two small portraits over the plate rails."""
     out = []
-    for x in (320, 704):
-        out.append(kit.picture_frame(x - 26, 150, 52, 66, "url(#din_gilt)", "#2a2418",
-                                     f'<ellipse cx="{x}" cy="178" rx="11" ry="14" fill="#c8a888"/>'
-                                     f'<path d="M{x - 18} 210 Q{x} 188 {x + 18} 210 Z" fill="#2a2a3a"/>'
-                                     f'<path d="M{x - 11} 172 Q{x} 158 {x + 11} 172" fill="#4a2a14"/>' + portrait_face(x, 178)))
+    ground = room.rgrad("din_portrait", [(0, "#5a4a30"), (1, "#1e1810")], cx=0.4, cy=0.35, r=0.7)
+    for x, sitter in ((320, lady), (704, gentleman)):
+        out.append(kit.picture_frame(x - 26, 150, 52, 66, "url(#din_gilt)", ground, sitter(x)))
     for x in (380, 644):
         out.append(f'<path d="M{x} 286 v-22 M{x - 10} 264 H{x + 10}" stroke="url(#kit_brass)" stroke-width="3"/>'
                    + rect(x - 13, 250, 6, 14, "#f4ecd8", 'rx="1"') + rect(x + 7, 250, 6, 14, "#f4ecd8", 'rx="1"')
