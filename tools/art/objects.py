@@ -1281,6 +1281,11 @@ def nest():
         twigs += path(f"M{fmt(x0)},{fmt(y)} Q{fmt((x0 + x1) / 2)},{fmt(y + sag)} {fmt(x1)},{fmt(y - rnd.uniform(-0.6, 0.8))}",
                       f'fill="none" stroke="{tone}" stroke-width="{fmt(rnd.uniform(0.45, 0.8))}" stroke-linecap="round" opacity="0.85"')
     body += twigs
+    strays = ""
+    for x, y, dx, dy in ((3.4, 12.6, -2.2, -1.2), (3.2, 17, -2.4, 0.6), (5.6, 23.4, -2.4, 1.6), (28.6, 12.4, 2.4, -1.6),
+                         (28.8, 17.4, 2.2, 0.8), (26.4, 23.6, 2.4, 1.4), (12, 28.4, -1.6, 2), (20.4, 28.2, 1.8, 1.8)):
+        strays += f"M{fmt(x)},{fmt(y)} l{fmt(dx)},{fmt(dy)} "  # twig ends poking out of the weave
+    body += path(strays, 'fill="none" stroke="#5a3a1a" stroke-width="0.7" stroke-linecap="round"')
     body += ellipse(16, 13, 10.6, 4.6, 'fill="url(#h)" stroke="#8a6640" stroke-width="1.6"')
     for k in range(40):  # the rim woven round and round, loose ends standing out of it
         a = rnd.uniform(0, 360)
@@ -1291,7 +1296,7 @@ def nest():
         tone = "#d8b482" if math.sin(math.radians(a)) > 0 else rnd.choice(("#a88058", "#6a4a26"))
         body += path(f"M{fmt(x)},{fmt(y)} L{fmt(x1)},{fmt(y1)}", f'fill="none" stroke="{tone}" stroke-width="0.6" stroke-linecap="round"')
     speck = 'fill="#5a3a22" opacity="0.8"'
-    for cx, cy, tilt in ((11.6, 12.6, -20), (20.2, 12.4, 24), (15.8, 14.6, 4)):
+    for cx, cy, tilt in ((11.6, 9.2, -20), (20.4, 9, 24), (15.9, 12.2, 4)):
         body += ellipse(cx, cy, 3.2, 2.4, f'fill="url(#e)" stroke="#3e4e48" stroke-width="0.4" transform="rotate({tilt} {cx} {cy})"')
         for _ in range(5):
             body += circle(cx + rnd.uniform(-2, 2), cy + rnd.uniform(-1.2, 1.4), rnd.uniform(0.2, 0.38), speck)
@@ -1492,7 +1497,9 @@ def owl():
     line = 'stroke="#2a1608" stroke-width="0.55" stroke-linejoin="round"'
     body = rrect(2.4, 27.6, 27.2, 3, 1.5, f'fill="url(#k)" stroke="#1e1006" stroke-width="0.45"')  # the branch
     body += path("M22,28.4 Q24,26.4 26.6,26.2", 'fill="none" stroke="#3e2412" stroke-width="0.9" stroke-linecap="round"')  # a twig off it
-    body += path("M16,3 C22,3 25,7.6 24.8,12.4 C26,16 25.6,22.6 22.6,26.6 C20.6,28.8 11.4,28.8 9.4,26.6 C6.4,22.6 6,16 7.2,12.4 C7,7.6 10,3 16,3 Z",
+    body += path("M14,28 H18 L17.4,31.4 H14.6 Z", 'fill="#5a3818" stroke="#2a1608" stroke-width="0.45" stroke-linejoin="round"')  # the tail over the branch
+    body += path("M16,4.4 C18.4,3.2 21.4,2.6 23.8,2.4 C25.2,5 25.4,9.2 24.4,12.2 C24,13.2 23.8,13.8 24.4,14.6 C26,17.6 25.6,22.8 22.6,26.6 "
+                 "C20.6,28.8 11.4,28.8 9.4,26.6 C6.4,22.8 6,17.6 7.6,14.6 C8.2,13.8 8,13.2 7.6,12.2 C6.6,9.2 6.8,5 8.2,2.4 C10.6,2.6 13.6,3.2 16,4.4 Z",
                  f'fill="url(#b)" {line}')
     for side in (-1, 1):  # the folded wings
         x = 16 + side * 7
@@ -1505,13 +1512,13 @@ def owl():
         x, y = 16 + rnd.uniform(-4.6, 4.6), rnd.uniform(17.4, 25.6)
         marks += f"M{fmt(x - 0.8)},{fmt(y)} l0.8,0.9 l0.8,-0.9 M{fmt(x)},{fmt(y + 0.9)} v1.2 "
     body += path(marks, 'stroke="#4a2a12" stroke-width="0.45" stroke-linecap="round" opacity="0.85"')
-    disc = "M16,6.8 C18,4.4 23.2,5 23.2,10 C23.2,14.2 19.6,16.4 16,16 C12.4,16.4 8.8,14.2 8.8,10 C8.8,5 14,4.4 16,6.8 Z"
+    disc = "M16,6.6 C18,4.4 23.2,4.6 23.2,9.6 C23.2,13.8 19.6,16.2 16,15.8 C12.4,16.2 8.8,13.8 8.8,9.6 C8.8,4.6 14,4.4 16,6.6 Z"
     body += path(disc, 'fill="url(#f)" stroke="#5a3818" stroke-width="0.6"')
     for x in (12.8, 19.2):
         body += circle(x, 10.2, 2.05, 'fill="#1a0e06" stroke="#3a200c" stroke-width="0.4"') + circle(x - 0.6, 9.6, 0.55, 'fill="#ffffff" opacity="0.9"')
     body += path("M16,11.4 L14.9,13.2 L16,15 L17.1,13.2 Z", 'fill="#d8c070" stroke="#5a4010" stroke-width="0.35" stroke-linejoin="round"')  # the beak
     body += path("M12.6,28.2 l-0.6,1.6 M14,28.4 l0,1.8 M18,28.4 l0,1.8 M19.4,28.2 l0.6,1.6", 'stroke="#5a4a2a" stroke-width="0.8" stroke-linecap="round"')  # talons
-    body += shine("M8.4,11.6 C8.2,7.6 10.8,4.4 14.4,3.8", 0.7, 0.5)
+    body += shine("M8.2,11.4 C7.8,8 8.2,5 9,3.4", 0.7, 0.5)
     return svg(S, S, body, defs)
 
 
