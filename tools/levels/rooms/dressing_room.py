@@ -126,8 +126,9 @@ def dressing_table(room):
             + '<circle cx="600" cy="313" r="1.5" fill="#2a4a8a"/><circle cx="607" cy="312" r="1.5" fill="#e3c47c"/><circle cx="614" cy="314" r="1.5" fill="#2a6a3a"/>'
             + rect(584, 322, 14, 9, gilt, 'rx="2"') + rect(586, 318, 10, 5, "#a04a5a", 'rx="2"')
             + f'<ellipse cx="494" cy="330" rx="11" ry="4" fill="{gilt}"/><path d="M504 331 L530 334" stroke="#c8962e" stroke-width="3.5" stroke-linecap="round"/>'
-            # a white china tray at the front of the top, where the toothbrush lies
-            + '<ellipse cx="548" cy="339" rx="30" ry="4.6" fill="#c8c0b4"/><ellipse cx="548" cy="338" rx="27" ry="3.4" fill="#fbf8f2"/>')
+            # a white china tray at the front of the top, the tooth glass stood on it
+            + '<ellipse cx="548" cy="339" rx="30" ry="4.6" fill="#c8c0b4"/><ellipse cx="548" cy="338" rx="27" ry="3.4" fill="#fbf8f2"/>'
+            + '<ellipse cx="548" cy="315" rx="10" ry="2.2" fill="#8a90a0" fill-opacity="0.8"/>')  # the glass's far rim
 
 
 def washstand(room):
@@ -377,9 +378,27 @@ def inkwell(room):
                       '<rect x="2" y="3" width="22" height="4" rx="1.5" fill="#c8a050"/><rect x="2" y="18" width="22" height="2" rx="1" fill="#8a6a2a"/>')
 
 
+def tooth_glass(room):
+    """An opaline tumbler on the tray, the toothbrush stood in it."""
+    ruby = room.grad("d_opaline", [(0, "#b8bcc8"), (0.4, "#fafaf6"), (1, "#9ca2b0")], x2=1, y2=0)
+    return room.piece("tumbler", 22, 26, f'<path d="M1 2.5 H21 L19 25 H3 Z" fill="{ruby}"/>'
+                      '<ellipse cx="11" cy="2.5" rx="10" ry="2.2" fill="none" stroke="#7a9ac8" stroke-width="1"/>'
+                      '<path d="M5 6 L6 22" stroke="#ffffff" stroke-width="1.6" stroke-opacity="0.5"/>'
+                      '<path d="M3.3 21.5 H18.7" stroke="#5a7aa8" stroke-width="1.2" stroke-opacity="0.8"/>')
+
+
+def water_glass(room):
+    """The water glass on the sill, in front of the brush stood in it."""
+    return room.piece("waterglass", 16, 24, '<path d="M1 1 H15 L13 23 H3 Z" fill="#e8f4f8" fill-opacity="0.35"/>'
+                      '<path d="M2.2 9 H13.8 L13 23 H3 Z" fill="#a8c8d8" fill-opacity="0.4"/>'
+                      '<path d="M1 1 H15" stroke="#ffffff" stroke-width="1" stroke-opacity="0.7"/>')
+
+
 def main():
     room = kit.Room(15)
     room_picture(room)
+    tooth_glass(room)
+    water_glass(room)
     vase(room)
     inkwell(room)
     hamper(room)
