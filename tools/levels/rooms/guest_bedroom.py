@@ -3,7 +3,7 @@
 dawn through the sash window, the bed slept in, the wash-stand, his things about the room.
 python3 tools/levels/rooms/guest_bedroom.py"""
 import kit
-from kit import rect
+from kit import ellipse, rect
 
 DAWN = "#f4b8a0"
 MAHOGANY, MAHOGANY_DARK, MAHOGANY_LIGHT = "#5a2418", "#2e100a", "#8a4a30"
@@ -47,6 +47,11 @@ def bed(room):
             + "".join(f'<path d="M{x} 366 L{x + (x - 380) * 0.14} 456" stroke="#f0d0c8" stroke-width="1.5" opacity="0.5"/>' for x in range(260, 520, 40))
             + '<path d="M300 358 q60 20 130 4 q30 -6 60 10" stroke="#6a2a34" stroke-width="2" fill="none" opacity="0.6"/>'
             + rect(212, 456, 336, 10, MAHOGANY_DARK)
+            # The low footboard between two short posts.
+            + rect(214, 442, 332, 26, wood, 'rx="2"') + rect(214, 442, 332, 3, MAHOGANY_LIGHT)
+            + rect(236, 449, 288, 13, "none", f'stroke="{MAHOGANY_DARK}" stroke-width="1.5" opacity="0.7"')
+            + rect(204, 416, 14, 56, wood, 'rx="3"') + rect(542, 416, 14, 56, wood, 'rx="3"')
+            + f'<circle cx="211" cy="414" r="8" fill="{MAHOGANY_LIGHT}"/><circle cx="549" cy="414" r="8" fill="{MAHOGANY_LIGHT}"/>'
             # The sleeping mask hangs by its elastic from the right post's neck: pulled taut from
             # behind the post, one strand wrapped round the front just under the knob.
             + '<path d="M507 233 L519 212 M531 212 L543 233" stroke="#2a2040" stroke-width="2.2" fill="none" stroke-linecap="round"/>'
@@ -95,10 +100,15 @@ def chest_and_desk(room):
 
 
 def bed_things(room):
-    """His dressing gown thrown over the bed's foot, its cord hanging."""
-    return ('<path d="M476 356 q22 30 10 100 h44 q10 -60 -4 -100 Z" fill="#3a4a6a"/>'
+    """His dressing gown thrown over the bed's foot and footboard: the quilted body, a sleeve
+    hanging, the satin collar and the tasselled cord."""
+    return ('<path d="M476 356 q22 30 10 100 l2 16 h40 l2 -16 q10 -60 -4 -100 Z" fill="#3a4a6a"/>'
             '<path d="M476 356 q26 -8 50 0" stroke="#5a6a8a" stroke-width="4" fill="none"/>'
-            '<path d="M500 380 q-6 30 4 60" stroke="#c8a060" stroke-width="2.5" fill="none"/>')
+            '<path d="M480 360 q14 10 12 40 q-1 30 4 60" stroke="#8a3a44" stroke-width="5" fill="none"/>'
+            '<path d="M512 372 q10 30 8 66 l-2 30 h12 l2 -30 q4 -40 -10 -68 Z" fill="#2e3c58"/>'
+            '<path d="M518 466 h12" stroke="#8a3a44" stroke-width="4"/>'
+            '<path d="M500 380 q-6 30 4 60" stroke="#c8a060" stroke-width="2.5" fill="none"/>'
+            '<path d="M504 440 l-3 10 M504 440 l3 10" stroke="#c8a060" stroke-width="2" fill="none"/>')
 
 
 def floor(room):
@@ -116,7 +126,11 @@ def extras(room):
     # A sampler over the bed, a sconce by the glass, a footstool, a portmanteau at the bed's foot.
     out.append(kit.picture_frame(344, 84, 76, 64, MAHOGANY, "#f0e4c8",
                                  '<path d="M356 120 h52 M356 132 h52" stroke="#a85a62" stroke-width="2"/><path d="M382 96 l6 10 l-6 8 l-6 -8 Z" fill="#5a7a5a"/>'))
-    out.append('<path d="M30 210 h12 v18 h-12 Z" fill="#b08a3e"/><rect x="32" y="190" width="8" height="20" fill="#f4ecd8"/>')
+    # The candle sconce by the glass: a brass back plate, a curled arm, the drip pan, an unlit candle.
+    out.append(ellipse(22, 214, 6, 14, "#8a6a2e") + ellipse(22, 214, 3.5, 10, "#c89a48")
+               + '<path d="M24 222 q10 4 12 -6" stroke="#b08a3e" stroke-width="3" fill="none" stroke-linecap="round"/>'
+               + ellipse(36, 214, 8, 2.6, "#c89a48") + rect(32, 190, 8, 23, "#f4ecd8", 'rx="1"')
+               + '<path d="M36 190 v-4" stroke="#2a1a10" stroke-width="1.2"/>')
     out.append('<rect x="196" y="440" width="40" height="16" rx="4" fill="#a85a62"/><path d="M200 456 v12 M232 456 v12" stroke="#2e100a" stroke-width="4"/>')
     out.append(rect(556, 446, 96, 40, "#6a3a1e", 'rx="6"') + rect(556, 458, 96, 4, "#3a1a0c")
                + rect(596, 452, 16, 10, "#d8b060", 'rx="2"'))
