@@ -113,11 +113,44 @@ def tapestry(room):
     for tx, ty, s in ((x + 50, y + 120, 1.2), (x + 200, y + 110, 1.0), (x + 130, y + 70, 0.8)):  # trees
         out.append(f'<circle cx="{tx}" cy="{ty}" r="{22*s}" fill="#6a8a4a" opacity="0.8"/>'
                    f'<rect x="{tx-3}" y="{ty+18*s}" width="6" height="{30*s}" fill="#5a4028"/>')
-    # A stag leaping and a hound after it.
-    out.append(f'<path d="M{x+150} {y+150} q20 -14 40 -6 l10 -16 l4 4 l-6 16 q8 10 -2 22 l6 18 h-6 l-8 -16 h-24 l-6 16 h-6 l4 -20 q-10 -6 -12 -18 Z" fill="#c8a06a"/>')
-    out.append(f'<path d="M{x+60} {y+168} q16 -10 36 -4 l8 -6 l4 6 q-4 6 -10 8 l4 14 h-5 l-6 -10 h-20 l-6 10 h-5 l4 -12 q-6 -2 -4 -6 Z" fill="#8a6a44"/>')
+    # A stag in full leap and a hound running after it, woven in faded fawn and brown.
+    out.append(stag(x + 150, y + 138) + hound_running(x + 52, y + 162))
+    # Little flowers strewn in the meadow, and the weave's fine horizontal ribs.
+    flowers = ((26, 196), (48, 206), (94, 200), (120, 212), (170, 204), (214, 198), (236, 210), (70, 214), (150, 214), (196, 212))
+    out.append("".join(f'<circle cx="{x + fx}" cy="{y + fy}" r="2.2" fill="{c}" opacity="0.75"/>'
+                       for (fx, fy), c in zip(flowers, ("#d8c890", "#c87a6a", "#e8e0c8") * 4)))
+    out.append("".join(f'<path d="M{x + 4} {ry} H{x + w - 4}" stroke="#000" stroke-width="0.8" opacity="0.07"/>' for ry in range(y + 6, y + h, 5)))
     out.append("".join(f'<path d="M{fx} {y+h} v12" stroke="#b89a5a" stroke-width="3"/>' for fx in range(x + 6, x + w, 9)))
     return "".join(out)
+
+
+def stag(x, y):
+    """A stag leaping right, as woven: forelegs tucked, hind legs flung back, antlers up."""
+    legs = (f'M{x + 52} {y + 18} L{x + 66} {y + 28} L{x + 72} {y + 24} M{x + 46} {y + 22} L{x + 60} {y + 36} '
+            f'M{x + 4} {y + 20} L{x - 18} {y + 32} L{x - 24} {y + 38} M{x + 8} {y + 24} L{x - 10} {y + 40}')
+    antlers = (f'M{x + 64} {y - 28} Q{x + 60} {y - 44} {x + 50} {y - 52} M{x + 58} {y - 40} l-8 -2 M{x + 54} {y - 48} l-2 -8 '
+               f'M{x + 68} {y - 29} Q{x + 72} {y - 46} {x + 82} {y - 54} M{x + 74} {y - 42} l8 -4 M{x + 78} {y - 50} v-8')
+    return (f'<path d="{legs}" stroke="#c8a06a" stroke-width="4" fill="none" stroke-linecap="round"/>'
+            f'<path d="M{x - 8} {y + 18} Q{x - 4} {y + 2} {x + 18} {y} Q{x + 40} {y - 2} {x + 52} {y + 4} Q{x + 58} {y + 8} {x + 56} {y + 16} '
+            f'Q{x + 48} {y + 28} {x + 22} {y + 28} Q{x} {y + 28} {x - 8} {y + 18} Z" fill="#c8a06a"/>'
+            f'<path d="M{x + 46} {y + 6} Q{x + 54} {y - 12} {x + 62} {y - 20} L{x + 70} {y - 16} Q{x + 64} {y - 2} {x + 56} {y + 14} Z" fill="#c8a06a"/>'
+            f'<path d="M{x + 60} {y - 22} Q{x + 68} {y - 28} {x + 76} {y - 24} L{x + 84} {y - 18} Q{x + 82} {y - 14} {x + 76} {y - 14} L{x + 66} {y - 12} Z" fill="#c8a06a"/>'
+            f'<path d="M{x + 64} {y - 24} l-7 -5 l3 7 Z" fill="#a8804a"/>'
+            f'<path d="{antlers}" stroke="#e0cc98" stroke-width="2.4" fill="none" stroke-linecap="round"/>'
+            f'<path d="M{x - 8} {y + 14} l-6 -6" stroke="#e8dcc0" stroke-width="3" stroke-linecap="round"/>'
+            f'<path d="M{x + 4} {y + 10} Q{x + 24} {y + 4} {x + 48} {y + 8}" stroke="#e8d4a8" stroke-width="1.5" fill="none" opacity="0.6"/>')
+
+
+def hound_running(x, y):
+    """A lean hound at full stretch, woven in brown."""
+    legs = (f'M{x + 44} {y + 12} L{x + 58} {y + 20} M{x + 38} {y + 14} L{x + 48} {y + 26} '
+            f'M{x + 6} {y + 12} L{x - 10} {y + 20} M{x + 10} {y + 14} L{x - 2} {y + 26}')
+    return (f'<path d="{legs}" stroke="#8a6a44" stroke-width="3.5" fill="none" stroke-linecap="round"/>'
+            f'<path d="M{x} {y + 8} Q{x + 6} {y - 2} {x + 26} {y - 2} Q{x + 42} {y - 2} {x + 50} {y + 2} Q{x + 50} {y + 12} {x + 36} {y + 14} '
+            f'Q{x + 16} {y + 16} {x + 2} {y + 14} Z" fill="#8a6a44"/>'
+            f'<path d="M{x + 46} {y} Q{x + 54} {y - 8} {x + 62} {y - 4} L{x + 72} {y + 2} Q{x + 68} {y + 6} {x + 60} {y + 6} L{x + 50} {y + 8} Z" fill="#8a6a44"/>'
+            f'<path d="M{x + 54} {y - 4} l-5 7 l7 -2 Z" fill="#5e4630"/>'
+            f'<path d="M{x} {y + 6} Q{x - 10} {y - 2} {x - 14} {y + 2}" stroke="#8a6a44" stroke-width="3" fill="none" stroke-linecap="round"/>')
 
 
 def banners(room):
@@ -143,6 +176,12 @@ def armour(room):
             + f'<path d="M{cx-24} 250 H{cx+24} L{cx+26} 290 H{cx-26} Z" fill="{steel}"/>'
             + f'<path d="M{cx-22} 290 L{cx-20} 420 H{cx-6} L{cx-4} 290 Z M{cx+22} 290 L{cx+20} 420 H{cx+6} L{cx+4} 290 Z" fill="{steel}"/>'
             + f'<path d="M{cx-6} 424 H{cx-24} Q{cx-38} 422 {cx-40} 418 Q{cx-30} 412 {cx-20} 412 H{cx-6} Z M{cx+6} 424 H{cx+24} Q{cx+38} 422 {cx+40} 418 Q{cx+30} 412 {cx+20} 412 H{cx+6} Z" fill="#6a7078"/>'
+            # knee cops with their fan plates, and the lames of the thighs and shins, so the legs read as plate
+            + "".join(f'<ellipse cx="{fmt(cx + sx * 13)}" cy="352" rx="8" ry="7" fill="{steel}" stroke="#4a5058" stroke-width="1"/>'
+                      f'<path d="M{fmt(cx + sx * 20)} 346 l{sx * 6} 6 l{-sx * 6} 6 Z" fill="#9aa2aa" stroke="#4a5058" stroke-width="0.8"/>'
+                      f'<path d="M{fmt(cx + sx * 13 - 8)} 304 h16 M{fmt(cx + sx * 13 - 8)} 318 h16 M{fmt(cx + sx * 13 - 7)} 386 h14 M{fmt(cx + sx * 13 - 7)} 400 h14" stroke="#4a5058" stroke-width="1"/>'
+                      for sx in (-1, 1))
+            + f'<path d="M{cx-24} 262 H{cx+24} M{cx-25} 274 H{cx+25}" stroke="#4a5058" stroke-width="1.2"/>'
             + f'<path d="M{cx+40} 424 V120 M{cx+40} 120 l-6 -18 l6 -8 l6 8 Z" stroke="#4a3020" stroke-width="4" fill="#9aa2aa"/>'
             + f'<path d="M{cx+36} 120 l-10 -6 q-6 12 4 18 Z" fill="#9aa2aa" stroke="#4a5058" stroke-width="1"/>'
             + gauntlet(cx + 40, 254, steel) + gauntlet(cx - 40, 254, steel))
@@ -163,7 +202,8 @@ def table(room):
     for lx in (668, 812, 960):
         out.append(f'<path d="M{lx} 420 h22 l-4 16 q10 10 0 20 l4 14 h-22 l4 -14 q-10 -10 0 -20 Z" fill="{OAK}"/>')
     pewter = room.grad("gh_pewter", [(0, "#5a5e62"), (0.4, "#c8ccd0"), (1, "#6a6e72")], x2=1, y2=0)
-    out += [f'<ellipse cx="{px}" cy="390" rx="20" ry="4" fill="{pewter}"/>' for px in (672, 930)]
+    out.append(f'<ellipse cx="930" cy="390" rx="20" ry="4" fill="{pewter}"/>')
+    out.append(sword_belt())
     out.append(f'<path d="M838 392 v-8 q-10 -4 -10 -14 h6 q2 8 8 8 v-26 h4 v26 q6 0 8 -8 h6 q0 10 -10 14 v8 Z" fill="{pewter}"/>')  # candelabrum
     out += [unlit_candle(cx, 344, 22, holder=pewter) for cx in (832, 848)]
     out.append('<path d="M954 390 q6 -16 24 -16 q18 0 20 16 Z" fill="#c8904a"/>')  # a loaf
@@ -171,6 +211,30 @@ def table(room):
     out += [rect(660, 440, 320, 10, top, 'rx="2"'), rect(666, 450, 308, 6, OAK_DARK),
             rect(676, 456, 10, 36, OAK), rect(954, 456, 10, 36, OAK)]
     return "".join(out)
+
+
+def sword_belt():
+    """The sword belt laid on the table's near end: its strap runs on from the buckle in a loose
+    loop, and its tip hangs over the edge."""
+    leather, stitch = "#7a4a24", "#d8a868"
+    strap = "M686 384 Q708 380 726 386 Q738 391 722 392 Q700 392 712 387 Q722 383 740 384"
+    return (f'<path d="{strap}" stroke="{leather}" stroke-width="5" fill="none" stroke-linejoin="round"/>'
+            f'<path d="{strap}" stroke="{stitch}" stroke-width="0.6" stroke-dasharray="2 2" fill="none"/>'
+            # the tip over the front edge, seen full width as it falls
+            f'<path d="M724 392 Q727 396 727 404 V418 Q727 422 724 424 Q721 422 721 418 V404 Q721 396 724 392 Z" fill="{leather}"/>'
+            + "".join(f'<circle cx="724" cy="{y}" r="1" fill="#2a1a10"/>' for y in (406, 412)))
+
+
+def hamper(room):
+    """A lidded wicker hamper set down by the door, its lid pushed back (a foreground piece)."""
+    weave = room.grad("gh_hamper", [(0, "#b08850"), (1, "#5e4020")])
+    return (kit.floor_shadow(44, 58, 44, 4, 0.5)
+            + f'<path d="M4 14 H84 L80 58 H8 Z" fill="{weave}"/>'
+            + "".join(f'<path d="M{x} 15 L{x + (44 - x) * 0.09:.1f} 57" stroke="#4a3016" stroke-width="1.3"/>' for x in range(10, 84, 7))
+            + "".join(f'<path d="M6 {y} H82" stroke="#4a3016" stroke-width="1.6" opacity="0.8"/>' for y in (26, 38, 50))
+            + '<path d="M2 14 H86" stroke="#c8a068" stroke-width="4" stroke-linecap="round"/>'
+            + '<path d="M30 14 q14 -12 28 0" stroke="#6a4a24" stroke-width="3" fill="none"/>'
+            + rect(40, 20, 8, 8, "#2a2a2e", 'rx="1"'))
 
 
 def unlit_candle(cx, base_y, height=18, holder="#1e1e22"):
@@ -245,6 +309,9 @@ def hall_extras(room):
            f'<circle cx="{x}" cy="250" r="13" fill="none" stroke="#e8ecf0" stroke-width="1" opacity="0.5"/>'
            f'<path d="M{x - 8} 266 L{x} 258 L{x + 8} 266" stroke="#1e1e22" stroke-width="2" fill="none"/>'
            for x in (378, 648)]
+    # A block of pale carved stone, the memento mori's stand.
+    out.append(rect(482, 256, 40, 10, "#b4aa92", 'rx="1"') + rect(482, 256, 40, 2, "#e0d8c4")
+               + '<path d="M488 262 h28" stroke="#a89c84" stroke-width="1"/>')
     # Holly along the mantel's edge, for the winter.
     out.append("".join(f'<path d="M{x} 268 q6 -8 12 0 q-6 8 -12 0 Z" fill="#2a5a2a"/>' for x in range(362, 660, 18))
                + "".join(f'<circle cx="{x}" cy="270" r="2.2" fill="#c0202a"/>' for x in range(374, 660, 36)))
@@ -254,10 +321,6 @@ def hall_extras(room):
     # The sheepskin before the hearth.
     out.append('<path d="M440 452 q-10 8 0 16 q40 10 80 6 q40 6 70 -4 q10 -8 0 -16 q-70 -8 -150 -2 Z" fill="#e8e0cc"/>'
                '<path d="M452 460 q30 4 60 0 q30 4 60 -2" stroke="#c8bca4" stroke-width="2" fill="none"/>')
-    # The sword belt left coiled on the bench, its buckle at the end.
-    out.append('<path d="M708 434 q30 -6 70 0 q24 4 48 -2" stroke="#9a6434" stroke-width="6" fill="none"/>'
-               '<path d="M708 434 q30 -6 70 0 q24 4 48 -2" stroke="#d8a868" stroke-width="0.8" stroke-dasharray="3 3" fill="none"/>'
-               + "".join(f'<circle cx="{x}" cy="{y}" r="1.4" fill="#2a1a10"/>' for x, y in ((748, 431), (760, 432), (772, 433))))
     # The bell pull by the tapestry, gauntlets left on the bench, the fire bucket of sand.
     out.append('<path d="M682 80 V290" stroke="#6b1a22" stroke-width="4"/><path d="M677 290 h10 l-2 16 h-6 Z" fill="#d8a848"/>'
                '<path d="M668 436 q4 -10 14 -8 l4 8 Z M686 436 q4 -10 14 -8 l4 8 Z" fill="#5a626a"/>'
@@ -379,6 +442,7 @@ def main():
     room.piece("flagon", 44, 60, flagon(room))
     room.piece("cloak", 76, 80, cloak(room))
     room.piece("hound", 150, 58, hound(room))
+    room.piece("hamper", 88, 62, hamper(room))
     # Faded shapes fade by fill or stroke, not as layers of their own: the same look, drawn faster.
     room.flatten_opacity()
     room.write()
