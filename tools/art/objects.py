@@ -1075,6 +1075,38 @@ def bee():
     return svg(S, S, body, defs)
 
 
+def butterfly():
+    """A peacock butterfly with its wings open, seen from above: rust-red wings with dark margins,
+    a ringed eye near each forewing's tip, a dark eye flecked with blue on each hindwing, a furred
+    body and clubbed feelers."""
+    wing = [(0, "#e08a5a"), (0.45, "#b44a2c"), (1, "#5e1a10")]
+    defs = linear("wl", wing, 0, 0, 1, 1) + linear("wr", wing, 1, 0, 0, 1)  # the mirrored side keeps its light at the upper left
+    defs += ball("b", ("#8a7a6a", "#3a2a20", "#120a06"), 0.35, 0.25)
+    fore = smooth_closed([(15.4, 11.4), (11, 6.2), (6, 3.2), (2.4, 3.4), (1.4, 6.6), (2.8, 11), (5.4, 14.4), (10, 15.6), (15.2, 15.4)])
+    hind = smooth_closed([(15.2, 15.2), (9.6, 15.8), (5, 18), (4, 22), (5.8, 26.2), (9.6, 28), (12.6, 26.6), (14.6, 22.8), (15.6, 18.6)])
+    edge = 'stroke="#2a120a" stroke-width="0.8" stroke-linejoin="round"'
+
+    def side(fill):
+        s = path(hind, f'fill="url(#{fill})" {edge}') + path(fore, f'fill="url(#{fill})" {edge}')
+        s += path("M3.2,4.6 C2,7 2.6,10.6 5.2,13.6", 'fill="none" stroke="#2a120a" stroke-width="1.2" opacity="0.6"')  # the dark margin
+        s += path("M5,19.2 C4.4,22 5.4,25.4 9.2,27.2", 'fill="none" stroke="#2a120a" stroke-width="1.2" opacity="0.6"')
+        eye = ellipse(6.8, 7.6, 3.2, 2.4, 'fill="#e8d49a"') + ellipse(6.8, 7.6, 2.4, 1.7, 'fill="#5a6aa8"')
+        eye += ellipse(6.8, 7.6, 1.3, 1, 'fill="#1a1420"') + circle(6.2, 7.2, 0.35, 'fill="#ffffff" opacity="0.8"')
+        s += group("rotate(-28 6.8 7.6)", eye)
+        s += ellipse(9, 22.4, 3, 2.5, 'fill="#1e1a20" stroke="#c89a6a" stroke-width="0.4"')
+        s += circle(8.2, 21.8, 0.6, 'fill="#8aa0c8"') + circle(9.8, 23, 0.5, 'fill="#8aa0c8"') + circle(8.6, 23.4, 0.35, 'fill="#c8d4e8"')
+        s += circle(10.4, 9.2, 0.8, 'fill="#2a120a" opacity="0.55"') + circle(12.4, 10.8, 0.6, 'fill="#2a120a" opacity="0.5"')
+        return s
+
+    body = side("wl") + group("translate(32 0) scale(-1 1)", side("wr"))
+    body += shine("M13.4,10 C10,6.4 6.2,4.2 3.4,4.4", 0.5, 0.45)
+    body += path("M15.4,8 C14.6,5 13.6,3.4 12,2.2 M16.6,8 C17.4,5 18.4,3.4 20,2.2", 'fill="none" stroke="#2a1a10" stroke-width="0.5" stroke-linecap="round"')
+    body += circle(12, 2.2, 0.7, 'fill="#2a1a10"') + circle(20, 2.2, 0.7, 'fill="#2a1a10"')  # the feelers' clubs
+    body += ellipse(16, 16.6, 1.4, 7.2, 'fill="url(#b)" stroke="#120a06" stroke-width="0.4"')
+    body += circle(16, 8.8, 1.5, 'fill="url(#b)" stroke="#120a06" stroke-width="0.4"')
+    return svg(S, S, body, defs)
+
+
 def black_cat():
     """A black cat sitting upright, seen from the side: pricked ears, green eyes, its tail
     curled round its front paws, the light along its back."""
@@ -2430,6 +2462,34 @@ def donut():
     return svg(S, S, body, defs)
 
 
+def cupcake():
+    """A fairy cake in a fluted paper case: a glossy dome of chocolate icing running over the
+    sponge's edge in drips, a glacé cherry on top."""
+    defs = lit("c", ("#fbf4e4", "#e2d0ac", "#8e7a56"), x2=1, y2=0.3)
+    defs += ball("i", ("#b88a66", "#6a3e22", "#2a140a"), 0.35, 0.2)  # dark, to stand off pale dressing tables
+    defs += ball("r", ("#ffb0a8", "#a8202a", "#3e0608"), 0.32, 0.28)
+    defs += lit("s", ("#f2c880", "#c88a40", "#7a4a18"))
+    edge = 'stroke="#6e5a3c" stroke-width="0.5" stroke-linejoin="round"'
+    body = path("M6,18.6 H26 L22.8,30 Q16,31 9.2,30 Z", f'fill="url(#c)" {edge}')  # the case
+    pleats = ""
+    for k in range(9):  # every other flute in shade
+        t0, t1 = k / 9, (k + 0.5) / 9
+        top0, top1 = 6 + 20 * t0, 6 + 20 * t1
+        foot0, foot1 = 9.2 + 13.6 * t0, 9.2 + 13.6 * t1
+        pleats += f"M{fmt(top0)},18.6 L{fmt(top1)},18.6 L{fmt(foot1)},30.2 L{fmt(foot0)},30.2 Z "
+    body += path(pleats, 'fill="#6e5a3c" opacity="0.18"')
+    body += ellipse(16, 18.8, 10.4, 2.2, 'fill="url(#s)" stroke="#6a4018" stroke-width="0.45"')  # the sponge at the rim
+    drips = "M5.6,17.4 C5.4,11 10,7.2 16,7.2 C22,7.2 26.6,11 26.4,17.4 C26.2,18.8 24.8,18.6 24.6,17.8 C24.2,19.8 22.4,20.2 22,18.6 "
+    drips += "C21,19.2 19.8,19.2 19.4,18.4 C18.8,21 16.4,21 16.2,18.8 C15,19.4 13.4,19.4 13,18.6 C12.4,20.2 10.2,20 10,18.4 "
+    drips += "C9,19 7.6,18.8 7.4,18 C6.6,18.6 5.7,18.4 5.6,17.4 Z"
+    body += path(drips, 'fill="url(#i)" stroke="#1e0e06" stroke-width="0.5" stroke-linejoin="round"')
+    body += shine("M8.6,13.4 C9.6,10.6 12,9 15,8.6", 0.9, 0.55)
+    body += path("M16.6,5 C17,3.2 18.2,1.8 20,1.4", 'fill="none" stroke="#5e3b25" stroke-width="0.6" stroke-linecap="round"')  # the cherry's stalk
+    body += circle(16, 6.6, 2.6, 'fill="url(#r)" stroke="#3e0608" stroke-width="0.4"')
+    body += circle(15.1, 5.7, 0.7, 'fill="#ffffff" opacity="0.7"')
+    return svg(S, S, body, defs)
+
+
 def cauldron():
     """A black iron cauldron on three legs, a bubbling green brew inside."""
     defs = radial("p", [(0, "#6a6f78"), (0.6, "#2c2f35"), (1, "#111215")], cx=0.35, cy=0.35, r=0.8)
@@ -2749,6 +2809,8 @@ DRAWINGS = {
     "bow": bow,
     "giftbox": giftbox,
     "donut": donut,
+    "cupcake": cupcake,
+    "butterfly": butterfly,
 }
 
 
