@@ -199,8 +199,9 @@ def mantel_props(room):
     out = [kit.picture_frame(570, 110, 84, 100, "#c8b070", "#f0e4cc", child_with_hoop()),
            path("M600 226 V200 Q600 188 612 188 Q624 188 624 200 V226 Z", "#8a5a3a"),
            ellipse(612, 204, 8, 8, "#f4ecd8"), path("M612 204 V198 M612 204 h5", "none", 'stroke="#2a1a10" stroke-width="1.3"'),
-           ellipse(524, 220, 5, 6, "#f0ece0") + ellipse(528, 214, 3, 3, "#f0ece0"),
-           ellipse(690, 220, 6, 6, "#d8c8a0") + path("M684 220 l-4 -6", "none", 'stroke="#d8c8a0" stroke-width="2"')]
+           
+           ellipse(704, 220, 5, 6, "#d8c8a0") + ellipse(704, 212, 3.2, 3, "#d8c8a0")
+           + path("M700 224 q-5 0 -5 -6", "none", 'stroke="#d8c8a0" stroke-width="1.8"')]
     return "".join(out)
 
 
@@ -214,8 +215,8 @@ def child_with_hoop():
             + path("M606 186 Q608 164 613 160 Q618 164 620 186 Z", "#f4ecdc")  # the pinafore
             + path("M602 162 L592 176 M624 162 L634 172", "none", 'stroke="#f0cdb0" stroke-width="3" stroke-linecap="round"')
             + rect(606, 186, 3, 10, "#f0cdb0") + rect(617, 186, 3, 10, "#f0cdb0")
-            + ellipse(640, 184, 11, 11, "none", 'stroke="#8a6a40" stroke-width="2"')
-            + path("M634 172 L642 184", "none", 'stroke="#6a4a2a" stroke-width="1.5"')
+            + ellipse(636, 188, 9, 9, "none", 'stroke="#8a6a40" stroke-width="2"')
+            + path("M634 172 L638 182", "none", 'stroke="#6a4a2a" stroke-width="1.5"')
             + path("M578 198 H646", "none", 'stroke="#9ab080" stroke-width="4"'))
 
 
@@ -332,17 +333,21 @@ def cot_rail(room):
 
 
 def dust_sheet(room):
-    """The end of the dust sheet, slipped off the mattress: thrown over the cot's near rail
-    and falling past the foot post in loose folds to the floor."""
-    folds = room.grad("n_folds", [(0, "#b8b4a8"), (0.18, "#f2eee4"), (0.34, "#c4c0b4"), (0.52, "#f0ece2"), (0.7, "#bcb8ac"),
-                                  (0.86, "#eeeae0"), (1, "#a8a498")], y2=0)
+    """The end of the cot blanket, slipped off the mattress: thrown over the cot's near rail
+    and falling past the foot post in loose folds to the floor, its woven border showing."""
+    folds = room.grad("n_folds", [(0, "#b8a890"), (0.18, "#efe2cc"), (0.34, "#c8b89c"), (0.52, "#ecdfc8"), (0.7, "#c0b094"),
+                                  (0.86, "#eadcc4"), (1, "#a89880")], y2=0)
     edge = ("M0 8 Q24 2 48 5 Q60 6 66 20 Q80 56 90 100 Q92 116 80 112 Q70 126 58 114 Q46 128 34 116 "
             "Q22 126 12 114 Q4 120 2 106 Q-2 60 0 8 Z")
     return (path(edge, folds)
-            + path("M0 8 Q24 2 48 5 Q60 6 66 20 Q48 18 30 20 Q12 22 0 16 Z", "#f4f0e6")  # the fold over the rail
+            + path("M0 8 Q24 2 48 5 Q60 6 66 20 Q48 18 30 20 Q12 22 0 16 Z", "#f0e4d0")  # the fold over the rail
             + path("M0 16 Q12 22 30 20 Q48 18 66 20", "none", 'stroke="#9a968a" stroke-width="1.4" opacity="0.8"')
             + path("M14 24 Q10 70 16 112 M36 22 Q40 70 36 116 M56 22 Q62 64 70 110 M66 24 Q80 60 84 100", "none",
                    'stroke="#8a8678" stroke-width="1.4" opacity="0.45"')
+            # the cot blanket's woven border, rose and blue, across the fallen end
+            + path("M2 92 Q20 100 40 96 Q62 92 86 84", "none", f'stroke="{RED}" stroke-width="4" opacity="0.75"')
+            + path("M2 100 Q20 108 40 104 Q62 100 88 92", "none", f'stroke="{BLUE}" stroke-width="3" opacity="0.75"')
+            + path("M4 30 Q30 26 62 30 M4 38 Q30 34 64 38", "none", f'stroke="{RED}" stroke-width="2" opacity="0.5"')
             + path(edge, "none", 'stroke="#8a8678" stroke-width="1" opacity="0.5"'))
 
 
@@ -380,9 +385,9 @@ def little_chair(room):
 
 
 def drum(room):
-    return (rect(2, 8, 40, 26, RED) + ellipse(22, 8, 20, 5, "#f0ece0")
+    return (rect(2, 8, 40, 26, BLUE) + ellipse(22, 8, 20, 5, "#f0ece0")
             + path("M2 10 L12 34 L22 10 L32 34 L42 10", "none", 'stroke="#d8b048" stroke-width="1.5"')
-            + rect(2, 30, 40, 4, BLUE))
+            + rect(2, 8, 40, 4, "#e8e4d8") + rect(2, 30, 40, 4, "#e8e4d8"))
 
 
 def room_picture():
