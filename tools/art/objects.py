@@ -1983,7 +1983,7 @@ def lipstick():
     chasing = " ".join(f"M{fmt(x)},20.4 V26.4" for x in (12.4, 14.6, 17.4, 19.6))
     body += path(chasing, 'stroke="#7a5a1e" stroke-width="0.45" opacity="0.7"')
     body += shine("M11.6,19.8 V29", 0.7, 0.6) + shine("M13.6,12.8 V7.8", 0.5, 0.5)
-    return svg(S, S, group("translate(16 15.4) rotate(12) scale(1.18 1.03) translate(-16 -16.4)", body), defs)
+    return svg(S, S, group("translate(16 15.5) rotate(12) scale(1.3 1.05) translate(-16 -16.4)", body), defs)
 
 
 ROSE_SILK = ("#f4c0c4", "#b85868", "#4e1422")
