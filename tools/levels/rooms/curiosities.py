@@ -136,7 +136,7 @@ def shelves_right(room, x0, y0, x1, y1):
     out = [kit.floor_shadow((x0 + x1) / 2, y1 + 4, (x1 - x0) / 2 + 8, 6, 0.5),
            kit.bookcase(x0, y0, x1, y1, SHELVES + [446], wood, back="#1a1014", edge=EBONY_EDGE, fill_books=False)]
     rng = random.Random(4)
-    for s, spans in zip(SHELVES + [446], [(856, 900, 960), (776, 860, 944, 976), (776, 880, 990), (776, 820, 880, 930, 980)]):
+    for s, spans in zip(SHELVES + [446], [(856, 900, 960), (776, 860, 944, 976), (776, 880, 990), (776, 820, 930, 980)]):
         for x in spans:
             h = rng.randint(22, 34)
             c = rng.choice(JARS)
@@ -144,6 +144,14 @@ def shelves_right(room, x0, y0, x1, y1):
                        f'<rect x="{x - 1}" y="{s - h - 4}" width="20" height="5" rx="1" fill="#5a4a3a"/>'
                        f'<rect x="{x + 3}" y="{s - h + 8}" width="12" height="7" fill="#e8dcc0" fill-opacity="0.8"/>'
                        f'<rect x="{x + 2}" y="{s - h + 2}" width="3" height="{h - 6}" fill="#fff" fill-opacity="0.25"/>')
+    # Brass among the brass: a chamberstick by the clock, a pierced censer by the lamp.
+    out.append('<ellipse cx="786" cy="178" rx="9" ry="2.5" fill="url(#kit_brass)"/><rect x="783.5" y="160" width="5" height="18" fill="url(#kit_brass)"/>'
+               '<rect x="782" y="142" width="8" height="18" rx="1" fill="#e8dcc0"/><path d="M786 142 v-4" stroke="#1a1410" stroke-width="1.2"/>'
+               '<path d="M795 174 q6 0 4 -6" stroke="url(#kit_brass)" stroke-width="2" fill="none"/>')
+    out.append('<path d="M858 360 h18 l-3 -4 h-12 Z" fill="url(#kit_brass)"/>'
+               '<path d="M860 356 Q858 340 867 336 Q876 340 874 356 Z" fill="url(#kit_brass)"/>'
+               '<path d="M867 336 v-6" stroke="url(#kit_brass)" stroke-width="2"/><circle cx="867" cy="329" r="2" fill="url(#kit_brass)"/>'
+               + "".join(f'<circle cx="{x}" cy="347" r="1.2" fill="#2a1a10"/>' for x in (863, 867, 871)))
     # Old books lying flat and a row of fossils.
     out.append(rect(892, 262, 46, 8, "#5a2418") + rect(892, 262, 46, 1.5, "#d8a848", 'fill-opacity="0.5"'))
     room.furniture("".join(out))

@@ -294,10 +294,12 @@ def side_pieces(room):
     out.append(f'<path d="M956 440 V270 Q986 236 1024 240 V440 Z" fill="{OAK_DARK}"/>'
                + "".join(f'<path d="M{x} 440 V262" stroke="#1a100a" stroke-width="2"/>' for x in (974, 994, 1014))
                + '<circle cx="966" cy="360" r="4" fill="#b08a3e"/>' + rect(962, 368, 8, 14, "#2a2a2e", 'rx="2"')
-               # iron strap hinges, and the nail the spare key hangs from
+               # an oak board screwed to the door for the coat hook, its two screws showing
+               + '<rect x="969" y="293" width="22" height="50" rx="3" fill="#4a3020" stroke="#1a100a" stroke-width="1.2"/>'
+               + '<circle cx="980" cy="297.5" r="2" fill="#8a8a90"/><circle cx="980" cy="338.5" r="2" fill="#8a8a90"/>'
+               # iron strap hinges
                + "".join(f'<path d="M1024 {y} H980" stroke="#1e1e22" stroke-width="5"/>' for y in (290, 410))
-               + '<path d="M992 372 Q989 378 992 383" stroke="#8a6a3a" stroke-width="1.5" fill="none"/>'
-               + '<circle cx="992" cy="372" r="3.2" fill="#1a1a1a"/><circle cx="991" cy="371" r="1.2" fill="#8a8a90"/>')
+)
     return "".join(out)
 
 
