@@ -55,9 +55,9 @@ def key_peg(x, y):
 
 
 def key_board(x, y):
-    """The small cream-painted board by the door where the keys hang, its peg at the top."""
+    """The small grey-painted board by the door where the keys hang, its peg at the top."""
     return (rect(x - 17, y - 8, 34, 60, "#1e140a", 'rx="3" opacity="0.4" transform="translate(2 3)"')
-            + rect(x - 17, y - 8, 34, 60, "#e8dcbc", 'rx="3"') + rect(x - 17, y - 8, 34, 60, "none", 'rx="3" stroke="#6a5a40" stroke-width="1.5"')
+            + rect(x - 17, y - 8, 34, 60, "#b4ac9a", 'rx="3"') + rect(x - 17, y - 8, 34, 60, "none", 'rx="3" stroke="#6a5a40" stroke-width="1.5"')
             + key_peg(x, y))
 
 
