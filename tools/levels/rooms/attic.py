@@ -216,8 +216,8 @@ def furniture(room):
     # Old boots and a bundle of newspapers on the boards.
     out.append('<path d="M240 446 v-18 h10 v12 h10 v6 Z M256 448 v-18 h10 v12 h10 v6 Z" fill="#2a1a10"/>')
     out.append(rect(346, 428, 40, 16, "#c8bca0") + rect(350, 422, 34, 8, "#d8ccb0") + '<path d="M366 420 V446" stroke="#8a6a3a" stroke-width="1.5"/>')
-    # A spider's thread from the left purlin, an old lantern on a nail, a cradle, a tennis racket.
-    out.append('<path d="M300 100 V226" stroke="#e8e0d0" stroke-width="0.8" opacity="0.7"/>')
+    # A spider's thread from the near rafter, down over the dust sheet; an old lantern on a nail, a cradle, a tennis racket.
+    out.append('<path d="M122 222 V364" stroke="#e8e0d0" stroke-width="0.8" opacity="0.7"/>')
     out.append(kit.wall_nail(398, 238, 3.4) + '<path d="M398 241 v11" stroke="#1a1a1a" stroke-width="2"/><path d="M388 252 h20 l-3 30 h-14 Z" fill="#3a3a3a"/><rect x="393" y="258" width="10" height="18" fill="#f2d890" opacity="0.5"/>')
     # A tin bath by the crates, a broken chair, a shelf of jars, and a washing line under the rafters.
     out.append('<path d="M804 432 Q806 462 830 464 H880 Q900 462 902 432 Z" fill="#7a8288"/><ellipse cx="853" cy="432" rx="50" ry="7" fill="#4a5258"/>')
