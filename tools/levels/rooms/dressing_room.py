@@ -56,8 +56,9 @@ def sunny_window(room):
 
 
 def sill_things(room):
-    """A box of watercolours and a glass of water left on the sill."""
-    return (rect(166, 302, 34, 10, "#1e2e4a", 'rx="1"') + rect(168, 300, 30, 3, "#f4f0e8")
+    """A box of watercolours, a glass of water and her tea plate left on the sill."""
+    return ('<ellipse cx="132" cy="311" rx="21" ry="3.6" fill="#8a9ab8"/><ellipse cx="132" cy="310" rx="17" ry="2.4" fill="#f4f2ee"/>'
+            + rect(166, 302, 34, 10, "#1e2e4a", 'rx="1"') + rect(168, 300, 30, 3, "#f4f0e8")
             + "".join(rect(170 + i * 7, 304, 5, 4, c) for i, c in enumerate(("#c83a2a", "#e8b83a", "#3a6ab0", "#4a8a4a")))
             + '<path d="M80 290 H94 L92 312 H82 Z" fill="#e8f4f8" fill-opacity="0.75"/>'
             + '<path d="M82 298 H92 L91 311 H83 Z" fill="#a8c8d8" fill-opacity="0.8"/>')
