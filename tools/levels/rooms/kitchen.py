@@ -254,6 +254,14 @@ def bottle(room):
             '<path d="M0 20 h26" stroke="#6a4424" stroke-width="3"/>')
 
 
+def egg_cup(room):
+    """A china egg cup on the table, blue-banded, the breakfast egg put ready in it."""
+    china = room.grad("kt_eggcup", [(0, "#f4f0e8"), (0.5, "#d8d4cc"), (1, "#8a8a88")], x2=1, y2=0)
+    return (f'<path d="M1 0 H19 Q19 7 12 9 V11 H8 V9 Q1 7 1 0 Z" fill="{china}"/>'
+            + rect(1.5, 2, 17, 2, "#3a5a8a", 'opacity="0.8"')
+            + ellipse(10, 12.5, 7, 1.8, china) + ellipse(10, 0, 9, 1.4, "#e8e4dc"))
+
+
 def sack(room):
     cloth = room.grad("kt_sack", [(0, "#d8c8a0"), (1, "#8a7a58")])
     return (f'<path d="M6 96 Q0 50 12 26 Q20 10 46 8 Q74 10 80 30 Q92 56 86 96 Q46 104 6 96 Z" fill="{cloth}"/>'
@@ -312,6 +320,7 @@ def main():
     room.piece("basket", 80, 72, basket(room))
     room.piece("churn", 80, 132, churn(room))
     room.piece("ham", 48, 104, ham(room))
+    room.piece("eggcup", 20, 14, egg_cup(room))
     # Faded shapes fade by fill or stroke, not as layers of their own: the same look, drawn faster.
     room.flatten_opacity()
     room.write()
