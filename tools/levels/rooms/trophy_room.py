@@ -260,7 +260,7 @@ def side_table(room):
                    f'<path d="M214 500 Q250 476 286 500" stroke="{OAK_DARK}" stroke-width="7" fill="none"/>',
                    # a rose-lustre plate and a folded napkin for the tea someone left
                    '<path d="M262 404 L276 384 L296 392 L292 408 Z" fill="#f4f0e8"/>',
-                   '<ellipse cx="284" cy="409" rx="22" ry="4.5" fill="#f0c8b8" stroke="#c08878" stroke-width="2"/>')
+                   '<ellipse cx="284" cy="409" rx="22" ry="4.5" fill="#f8e0d4" stroke="#d09a8a" stroke-width="2"/>')
 
 
 def decanter(room):
@@ -294,22 +294,25 @@ def loving_cup(room):
 
 def decor(room):
     """A fox on a plinth, an umbrella stand of sticks, the sill's plants, a map of the estate."""
+    coat = room.grad("tro_fox", [(0, "#d87a34"), (0.6, "#b8561e"), (1, "#7a3414")])
+    brush = room.grad("tro_fox_brush", [(0, "#c86a2a"), (1, "#8a3a14")], x2=1, y2=0)
     room.furniture(kit.floor_shadow(80, 508, 50, 5, 0.45),
                    rect(40, 470, 80, 36, OAK, 'rx="2"'), rect(36, 466, 88, 6, OAK_LIGHT),
                    # The fox sits facing right, its brush curled round its feet.
-                   '<path d="M48 466 Q30 462 30 446 Q32 432 44 436 Q40 450 56 456 Z" fill="#b85a22"/>',
+                   f'<path d="M48 466 Q30 462 30 446 Q32 432 44 436 Q40 450 56 456 Z" fill="{brush}"/>',
                    '<path d="M30 446 Q30 436 38 434 Q34 442 36 448 Z" fill="#f4ece0"/>',
-                   '<path d="M50 466 Q46 436 66 424 Q80 418 88 428 Q92 446 90 466 Z" fill="#c8642a"/>',
+                   f'<path d="M50 466 Q46 436 66 424 Q80 418 88 428 Q92 446 90 466 Z" fill="{coat}"/>',
                    '<path d="M74 466 Q72 446 84 440 Q90 452 88 466 Z" fill="#f0e4d0"/>',
-                   '<path d="M80 430 Q82 414 94 410 L100 402 L102 412 Q112 414 118 422 Q110 428 98 430 Q90 436 80 430 Z" fill="#c8642a"/>',
-                   '<path d="M94 410 L96 398 L102 406 Z" fill="#7a3414"/>',
+                   f'<path d="M80 430 Q82 414 94 410 L100 402 L102 412 Q112 414 118 422 Q110 428 98 430 Q90 436 80 430 Z" fill="{coat}"/>',
+                   '<path d="M94 410 L96 398 L102 406 Z" fill="#2a1408"/><path d="M96 407 L97 401 L100 406 Z" fill="#e8c8a8"/>',
+                   # the rough of the coat along the back and the ruff at the neck
+                   '<path d="M56 440 q4 -3 8 -2 M62 432 q4 -3 8 -2 M70 427 q4 -3 8 -1 M82 436 q3 2 5 6 M86 432 q3 2 4 6" stroke="#f0a060" stroke-width="1.2" fill="none" opacity="0.7"/>',
                    '<path d="M108 424 Q116 424 118 422 Q112 430 100 430 Z" fill="#f4ece0"/>',
                    '<circle cx="118" cy="422" r="1.8" fill="#1a0e08"/><circle cx="101" cy="417" r="1.6" fill="#1a0e08"/>',
                    # its forepaws set on the plinth, and the shade it sits in
                    '<ellipse cx="70" cy="467" rx="22" ry="2.5" fill="#1a0a04" fill-opacity="0.45"/>'
-                   '<path d="M74 466 V454 M84 466 V452" stroke="#c8642a" stroke-width="5"/>'
-                   '<ellipse cx="75" cy="464" rx="4.5" ry="2.6" fill="#f4ece0"/><ellipse cx="85" cy="464" rx="4.5" ry="2.6" fill="#f4ece0"/>'
-                   '<path d="M73 465 v1.5 M76 465 v1.5 M83 465 v1.5 M86 465 v1.5" stroke="#8a5a3a" stroke-width="0.7"/>')
+                   '<path d="M74 466 V454 M84 466 V452" stroke="#2a1408" stroke-width="5"/>'  # its black stockings
+                   '<ellipse cx="75" cy="464" rx="4.5" ry="2.6" fill="#1e0e06"/><ellipse cx="85" cy="464" rx="4.5" ry="2.6" fill="#1e0e06"/>')
     # A pot of geranium leaves on the sill; the hunting horn lies at its right-hand end.
     room.back('<path d="M66 384 H86 L84 396 H68 Z" fill="#a8502a"/>',
               "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{c}"/>' for x, y, r, c in (
