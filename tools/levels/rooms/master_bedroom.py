@@ -313,6 +313,11 @@ def tray_lip():
     return (path("M2 3 Q26 15 50 3 L50 6 Q26 19 2 6 Z", "#5a7aa8")
             + path("M2 3 Q26 13 50 3 L50 4.5 Q26 15 2 4.5 Z", "#f4f0e8"))
 
+def hatbox_lid():
+    """The hatbox's deep lid, its rim over the bow tied on the box's ribbon; in the dusk by the bed."""
+    return (rect(2, 6, 64, 12, "#57524a", 'rx="3"') + ellipse(34, 6, 32, 6, "#5e5a51")
+            + rect(2, 15, 64, 3, "#45403a", 'rx="1.5"'))
+
 def casket():
     """A little rosewood jewel casket with brass corners, on the dressing stool."""
     return (rect(1, 5, 32, 17, "#5a2a1a", 'rx="2"') + rect(0, 2, 34, 6, "#7a3a24", 'rx="2"')
@@ -341,6 +346,7 @@ def bedroom():
     room.piece("casket", 34, 24, casket())
     room.piece("pincushion", 62, 28, pincushion())
     room.piece("tray_lip", 52, 20, tray_lip())
+    room.piece("hatbox_lid", 68, 20, hatbox_lid())
     room.piece("cushion", 84, 23, gold_cushion())
     room.piece("budvase", 16, 18, bud_vase())
     room.write()
