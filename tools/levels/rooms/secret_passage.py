@@ -74,9 +74,9 @@ def section(s):
 
 
 def walls(room):
-    out = [hewn(room, 0, 40, kit.W, FLOOR_Y + 4, seed=20)]
-    # The roof, hewn low and uneven, roots come through its cracks.
-    roof = room.grad("passage_roof", [(0, "#080706"), (1, "#2a241c")])
+    out = [hewn(room, 0, 0, kit.W, FLOOR_Y + 4, seed=20)]
+    # The roof, hewn low and uneven, its rock dimly seen above the lantern; roots come through its cracks.
+    roof = room.grad("passage_roof", [(0, "#080706", 0.92), (1, "#2a241c", 0.55)])
     out.append(path("M0 0 H1024 V128 Q990 96 930 100 Q860 70 780 84 Q700 58 600 72 Q500 50 400 76 "
                     "Q300 62 230 92 Q150 86 90 116 Q40 112 0 140 Z", roof))
     for x, top, length, sway in ((180, 92, 60, 10), (420, 74, 40, -6), (880, 88, 70, -12), (990, 104, 44, 6)):
@@ -86,6 +86,19 @@ def walls(room):
     for x, y, h in ((320, 110, 180), (960, 130, 220)):
         out.append(rect(x - 6, y, 14, h, room.grad("passage_wet", [(0, "#000", 0.3), (1, "#000", 0)], x2=0, y2=1), 'rx="6"'))
     out.append(ellipse(960, 412, 50, 12, "#3a5a2a", 'fill-opacity="0.55"'))
+    out.append(roof_timbers(room))
+    return "".join(out)
+
+
+def roof_timbers(room):
+    """The miners' cap beam under the roof, its iron staples and a lamp hook, the roof's drips."""
+    beam = room.grad("passage_beam", [(0, TIMBER_LIT), (0.4, TIMBER), (1, TIMBER_DARK)], x2=0, y2=1)
+    out = [path("M262 84 L1024 70 V92 L262 104 Z", beam),
+           path("M262 84 L1024 70", "none", f'stroke="{TIMBER_LIT}" stroke-width="1.4" stroke-opacity="0.7"'),
+           path("M262 104 L1024 92 V100 L262 112 Z", "#000", 'fill-opacity="0.35"')]
+    out += [path(f"M{x} {y} v-10 h8 v10", "none", f'stroke="{IRON}" stroke-width="2.4"') for x, y in ((360, 104), (700, 98), (930, 94))]
+    out.append(path("M600 99 v10 q0 6 6 6 q5 0 5 -5", "none", f'stroke="{IRON}" stroke-width="2.4" stroke-linecap="round"'))
+    out += [ellipse(x, y, 1.6, 2.6, "#a8b8c0", 'fill-opacity="0.6"') for x, y in ((410, 116), (812, 108), (990, 104))]
     return "".join(out)
 
 
@@ -251,12 +264,10 @@ def niche():
                    f'stroke="{ROCK_LIT}" stroke-width="3" stroke-opacity="0.6"')
             + rect(322, 280, 146, 9, "#7a6e58", 'rx="2"') + rect(322, 289, 146, 4, "#000", 'fill-opacity="0.4"')
             + cobweb(332, 196, 30, 0, 90, 0.45)
-            # the watch's small box for his valuables, its lid standing open
-            + path("M370 250 L378 228 H424 L416 250 Z", "#4a2e18") + path("M374 248 L380 232 H420", "none",
+            # the watch's box for his valuables, its lid standing open (its front is a piece)
+            + path("M348 246 L360 218 H426 L414 246 Z", "#4a2e18") + path("M353 243 L362 222 H421", "none",
                                                                           'stroke="#7a5430" stroke-width="1.4"')
-            + rect(370, 250, 46, 30, "#6a4424", 'rx="2"') + rect(370, 250, 46, 4, "#a87a48")
-            + rect(370, 262, 46, 3, "#3a2414") + rect(388, 256, 10, 10, "#b08a3a", 'rx="1.5"')
-            + ellipse(393, 261, 1.6, 2.2, "#2a1a0c"))
+            + path("M348 246 H414 L418 258 H344 Z", "#2a1a0e") + rect(344, 258, 74, 22, "#6a4424", 'rx="2"'))
 
 
 def wall_things(room):
@@ -266,6 +277,8 @@ def wall_things(room):
     # a nail in the tunnel's post for the rope (the key's and the horseshoes' nails are pieces,
     # their heads in front of what hangs on them)
     out.append(nail(538, 255))
+    # the twine the horseshoes hang by, looped over their spike
+    out.append(path("M541 196 L532 214 M541 196 L549 220", "none", 'stroke="#a89070" stroke-width="1.4"'))
     # iron ring and chain let into the rock
     out.append(f'<circle cx="300" cy="330" r="8" fill="none" stroke="{IRON}" stroke-width="3"/>'
                + chain([(300 - 2 * k + (k * k) * 0.25, 342 + 7 * k) for k in range(8)]))
@@ -290,6 +303,12 @@ def nail(x, y):
     """An iron nail driven into the rock, its head lit from below."""
     return ellipse(x + 1, y + 2, 3.5, 2, "#000", 'fill-opacity="0.5"') + ellipse(x, y, 3.2, 3.2, "#3a3a34") + ellipse(
         x - 0.6, y + 0.8, 1.6, 1.4, "#b0a890")
+
+
+def big_nail(x, y):
+    """A square-headed iron spike, what the key and the horseshoes hang on."""
+    return (ellipse(x + 1.5, y + 2.5, 5.5, 3.5, "#000", 'fill-opacity="0.5"') + ellipse(x, y, 5, 5, "#2e2e2a")
+            + ellipse(x - 1, y - 1.2, 2.4, 2, "#b0a890"))
 
 
 def chain(links):
@@ -409,7 +428,9 @@ def passage():
     room.piece("chest", 92, 54, sea_chest())
     room.piece("rubble", 120, 50, rubble())
     room.piece("casks", 150, 112, casks(room))
-    room.piece("nail", 8, 8, nail(4, 4))
+    room.piece("nail", 14, 14, big_nail(7, 7))
+    room.piece("box_front", 74, 22, box_front())
+    room.piece("plank", 178, 32, plank())
     room.piece("shard", 28, 18, ice_shard())
     room.piece("jar", 30, 36, jar(room))
     room.piece("creel", 64, 44, creel())
@@ -418,6 +439,22 @@ def passage():
 
 
 # --- foreground pieces ---------------------------------------------------------------------
+
+
+def box_front():
+    """The front of the watch's box in the niche, in front of what lies in it."""
+    return (rect(0, 0, 74, 22, "#6a4424", 'rx="2"') + rect(0, 0, 74, 4, "#a87a48")
+            + rect(0, 12, 74, 3, "#3a2414") + rect(32, 6, 10, 10, "#b08a3a", 'rx="1.5"')
+            + ellipse(37, 11, 1.6, 2.2, "#2a1a0c"))
+
+
+def plank():
+    """A broken pit prop fallen across the front of the floor, a stone or two beside it."""
+    return (path("M4 16 L150 2 L154 16 L8 30 Z", TIMBER) + path("M4 16 L150 2", "none", f'stroke="{TIMBER_LIT}" stroke-width="2.4"')
+            + path("M8 30 L154 16 V19 L8 32 Z", TIMBER_DARK)
+            + path("M150 4 l6 -3 l-2 6 l6 1 l-6 6 Z", TIMBER_DARK)
+            + path("M40 20 L74 17 M96 13 L126 10", "none", f'stroke="{TIMBER_DARK}" stroke-width="1.2"')
+            + ellipse(166, 22, 9, 6, "#5a5244") + ellipse(164, 19, 6, 3, "#c8a878", 'fill-opacity="0.3"'))
 
 
 def sack():
