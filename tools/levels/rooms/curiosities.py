@@ -159,6 +159,7 @@ def shelves_right(room, x0, y0, x1, y1):
 
 def mummy_case(room):
     gold = room.grad("cur_gold", [(0, "#4a3414"), (0.55, "#9a7630"), (1, "#c8a050")], x2=1, y2=0)
+    turned = room.grad("cur_mummy_shade", [(0, "#0a0408", 0.55), (0.6, "#0a0408", 0.12), (1, "#0a0408", 0)], x2=1, y2=0)
     room.furniture(kit.floor_shadow(378, 454, 56, 5, 0.5),
                    f'<path d="M334 450 Q326 330 340 230 Q344 150 378 140 Q412 150 416 230 Q430 330 422 450 Z" fill="{gold}"/>',
                    '<path d="M350 170 Q378 150 406 170 Q406 196 378 204 Q350 196 350 170 Z" fill="#1e2a4a"/>',
@@ -176,7 +177,9 @@ def mummy_case(room):
                    rect(370, 300, 16, 140, "#e8d8a0", 'fill-opacity="0.85"'),
                    glyphs(372, 314, 1, 10, 12.5, "#2a1a10", seed=3),
                    '<path d="M340 330 Q358 316 370 326 M416 330 Q398 316 386 326" stroke="#a8302a" stroke-width="4" fill="none"/>',
-                   '<path d="M338 340 Q358 326 370 336 M418 340 Q398 326 386 336" stroke="#1e3a7a" stroke-width="3" fill="none"/>')
+                   '<path d="M338 340 Q358 326 370 336 M418 340 Q398 326 386 336" stroke="#1e3a7a" stroke-width="3" fill="none"/>',
+                   # the gas is to its right: the case's far side turns into shadow
+                   f'<path d="M334 450 Q326 330 340 230 Q344 150 378 140 Q412 150 416 230 Q430 330 422 450 Z" fill="{turned}"/>')
 
 
 def stele(room):
@@ -476,7 +479,7 @@ def telescope(room):
 def light(room):
     room.front(kit.side_dark(room, 470, 0, "#0a0408", 0.62), kit.side_dark(room, 730, 1024, "#0a0408", 0.62),
                kit.shade(room, "#0a0408", 0.85, cx=0.58, cy=0.3),
-               kit.beam(room, (566, 92), (634, 92), (760, 470), (440, 470), GASLIGHT, 0.1),
+               kit.beam(room, (566, 92), (634, 92), (760, 470), (440, 470), GASLIGHT, 0.15),
                kit.glow(room, 600, 440, 230, 120, GASLIGHT, 0.16, "cur_pool_front"))
 
 
