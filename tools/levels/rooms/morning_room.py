@@ -331,7 +331,7 @@ def tea_table(room):
             + ellipse(520, 446, 112, 20, cloth)
             # the breakfast things that are not to find: a milk jug and two plates
             + path("M592 442 q-4 -14 4 -16 l6 3 q-2 8 -2 13 Z", "#f4f2ea", 'stroke="#6a8ab8" stroke-width="1"')
-            + ellipse(466, 452, 16, 4, "#f8f6f0", 'stroke="#6a8ab8" stroke-width="1.5"')
+            + ellipse(434, 458, 18, 4.5, "#f8f6f0", 'stroke="#6a8ab8" stroke-width="1.5"')
             + ellipse(576, 454, 15, 4, "#f8f6f0", 'stroke="#6a8ab8" stroke-width="1.5"'))
 
 
@@ -412,8 +412,9 @@ def side_pieces(room):
         kit.floor_shadow(740, 508, 34, 3, 0.3),
         rect(712, 480, 56, 24, "#7a4a2a", 'rx="2"') + path("M712 480 l8 -18 h56 l-8 18 Z", "#a06a40")
         + rect(716, 484, 48, 3, "#c8707a", 'opacity="0.7"'),
-        # the ebonised stand of the glass dome on the bureau's top, a nest kept under it
+        # the ebonised stand of the glass dome on the bureau's top, the French clock kept under it
         rect(648, 101, 68, 9, "#2a1c14", 'rx="2"') + rect(648, 101, 68, 2, "#6a5040"),
+
         # a vase of honesty on the bureau's top
         path("M756 110 l-3 -16 h10 l-3 16 Z", "#e8e0d0"),
         "".join(ellipse(758 + dx, 88 + dy, 4, 4, "#e8e4f0", 'opacity="0.85"') for dx, dy in ((-4, -4), (3, -9), (5, 0), (-1, -12))),
