@@ -407,8 +407,14 @@ def cloak(room):
             + "".join(f'<path d="M{x} 10 Q{x + 6} 40 {x - 2} 76 Q{x + 8} 70 {x + 12} 77 Q{x + 14} 40 {x + 8} 9 Z" fill="{fold}" opacity="0.9"/>'
                       for x in (8, 30, 50))
             + '<path d="M14 12 Q22 42 16 74 M36 10 Q42 42 38 76 M56 10 Q60 40 58 74" stroke="#5a6e94" stroke-width="1.2" fill="none" opacity="0.7"/>'
-            # the fur-trimmed edge folded back over the top, and its clasp
+            # a corner flung back, showing the red lining
+            + '<path d="M50 78 Q58 62 70 58 Q72 68 66 76 Q58 70 50 78 Z" fill="#8a1a22"/>'
+            # the fur-trimmed edge folded back over the top, the hood slumped on the bench, the clasp and its chain
             + '<path d="M0 8 Q30 -4 70 6 Q72 12 68 14 Q32 6 2 16 Z" fill="#8a7a62"/>'
+            + '<path d="M4 10 Q2 -2 16 -4 Q30 -4 32 6 Q20 12 4 10 Z" fill="#22304c"/>'
+            + '<path d="M8 6 Q14 -1 26 2" stroke="#5a6e94" stroke-width="1.2" fill="none" opacity="0.7"/>'
+            + '<path d="M44 12 Q52 18 60 10" stroke="#c8a048" stroke-width="1" fill="none"/>'
+            + '<circle cx="44" cy="12" r="2.4" fill="#c8a048" stroke="#5a4020" stroke-width="0.8"/>'
             + '<circle cx="60" cy="10" r="3" fill="#c8a048" stroke="#5a4020" stroke-width="0.8"/>')
 
 
