@@ -61,17 +61,33 @@ void apply_tint(Image& img, const rt::ColorTransform& t) {
 void apply_grade(Image& img, const rt::Grade& g) {
   const double lr = channel(g.color, 16), lg = channel(g.color, 8), lb = channel(g.color, 0);
   const double keep = 1 - g.strength;
-  for (auto& px : img.pixels) {
-    const double a = channel(px, 24);
-    if (a <= 0) continue;
-    const double un = 255.0 / a, k = a / 255.0;
-    const double r = channel(px, 16) * un, gr = channel(px, 8) * un, b = channel(px, 0) * un;
-    const double luma = 0.2126 * r + 0.7152 * gr + 0.0722 * b;
-    auto graded = [&](double c, double light) {
-      return ((luma + (c - luma) * g.saturation) * keep + light * g.strength) * k;
-    };
-    px = pack(a, graded(r, lr), graded(gr, lg), graded(b, lb));
-  }
+  // Form shading: across the picture toward the light, t runs from -1 (the far side,
+  // darkened by `shade`) to 1 (the lit side, drawn toward the light's colour).
+  const double reach = 0.5 * (std::abs(g.light_x) * img.width + std::abs(g.light_y) * img.height);
+  const bool shaded = g.shade > 0 && reach > 0;
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 0; x < img.width; ++x) {
+      uint32_t& px = img.pixels[size_t(y) * img.width + x];
+      const double a = channel(px, 24);
+      if (a <= 0) continue;
+      const double un = 255.0 / a, k = a / 255.0;
+      const double r = channel(px, 16) * un, gr = channel(px, 8) * un, b = channel(px, 0) * un;
+      const double luma = 0.2126 * r + 0.7152 * gr + 0.0722 * b;
+      double dark = 0, lift = 0;
+      if (shaded) {
+        const double t = std::clamp(
+            ((x + 0.5 - img.width / 2.0) * g.light_x + (y + 0.5 - img.height / 2.0) * g.light_y) /
+                reach,
+            -1.0, 1.0);
+        dark = g.shade * std::max(0.0, -t);
+        lift = g.shade * std::max(0.0, t) * 0.5;
+      }
+      auto graded = [&](double c, double light) {
+        const double lit = (luma + (c - luma) * g.saturation) * keep + light * g.strength;
+        return (lit + (light - lit) * lift) * (1 - dark) * k;
+      };
+      px = pack(a, graded(r, lr), graded(gr, lg), graded(b, lb));
+    }
 }
 
 Image lay_flat(const Image& shape, double depth_px, double spread, int& left, int& top) {

@@ -1,6 +1,7 @@
 #include "runtime/layout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <set>
 
@@ -39,17 +40,23 @@ void want(bool ok, const std::string& file, const std::string& where, const std:
   if (!ok) fail(file, where + ": '" + key + "' must be " + what);
 }
 
-// "grade": {"color": "#rrggbb", "strength": 0..1, "saturation": 0..1}
+// "grade": {"color": "#rrggbb", "strength": 0..1, "saturation": 0..1,
+//           "light": [x, y] (the direction the light falls from), "shade": 0..1}
 void validate_grade(const json& g, const std::string& file, const std::string& where) {
   want(g.is_object(), file, where, "grade", "an object");
+  static const std::set<std::string> keys = {"color", "strength", "saturation", "light", "shade"};
   for (const auto& [key, v] : g.items())
-    if (key != "color" && key != "strength" && key != "saturation")
-      fail(file, where + ".grade: unknown key '" + key + "'");
+    if (!keys.count(key)) fail(file, where + ".grade: unknown key '" + key + "'");
   if (g.contains("color")) parse_color(g["color"], file, where + ".grade");
-  for (const char* k : {"strength", "saturation"})
+  for (const char* k : {"strength", "saturation", "shade"})
     if (g.contains(k))
       want(g[k].is_number() && g[k].get<double>() >= 0 && g[k].get<double>() <= 1, file, where,
            std::string("grade.") + k, "a number from 0 to 1");
+  if (g.contains("light")) {
+    const auto& l = g["light"];
+    want(l.is_array() && l.size() == 2 && l[0].is_number() && l[1].is_number(), file, where,
+         "grade.light", "[x, y]");
+  }
 }
 
 Grade grade_from(const json& g) {
@@ -58,7 +65,22 @@ Grade grade_from(const json& g) {
     out.color = uint32_t(std::stoul(g["color"].get<std::string>().substr(1), nullptr, 16));
   out.strength = g.value("strength", out.strength);
   out.saturation = g.value("saturation", out.saturation);
+  out.shade = g.value("shade", out.shade);
+  if (g.contains("light")) {
+    const double x = g["light"][0].get<double>(), y = g["light"][1].get<double>();
+    const double length = std::hypot(x, y);
+    if (length > 0) out.light_x = x / length, out.light_y = y / length;
+  }
   return out;
+}
+
+// A contact shadow falls a little away from the room's light, as a lamp or a window
+// throws it.
+ContactShadow shadow_for(const std::optional<Grade>& grade) {
+  constexpr double kLean = 3;  // game units at a light level with the picture
+  ContactShadow s;
+  if (grade) s.dx = -grade->light_x * kLean;
+  return s;
 }
 
 FrameLook frame_from(const json& v) {
@@ -397,7 +419,7 @@ ElementPtr Layouts::build(const json& raw) const {
     el->effects.push_back(glow);
   }
   if (entry.contains("grade")) el->grade = grade_from(entry["grade"]);
-  if (entry.value("shadow", false)) el->shadow = ContactShadow{};
+  if (entry.value("shadow", false)) el->shadow = shadow_for(el->grade);
   for (const auto& c : entry.value("children", json::array())) el->add_child(build(c));
   return el;
 }

@@ -64,6 +64,10 @@ struct Grade {
   uint32_t color = 0xFFFFFF;  // 0xRRGGBB
   double strength = 0;
   double saturation = 1;
+  // Where the room's light falls from, on screen, as seen from the picture (a direction;
+  // 0, 0: from nowhere in particular), and how much darker its far side is for it (0..1).
+  double light_x = 0, light_y = 0;
+  double shade = 0;
   friend bool operator==(const Grade&, const Grade&) = default;
 };
 

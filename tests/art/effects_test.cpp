@@ -120,6 +120,37 @@ TEST_F(Effects, GradeDrawsTowardTheLightAndKeepsOpacity) {
             graded("square.svg", std::nullopt));
 }
 
+// Form shading: the side toward the light keeps its colour drawn toward the light's, the
+// far side is darkened by up to `shade`, the middle is as the grade alone leaves it.
+TEST_F(Effects, GradeShadesThePictureAwayFromItsLight) {
+  auto red_at = [&](double lx, double ly, int x, int y) {
+    auto el = sprite("square.svg", {-20, -20, 40, 40});
+    rt::Grade g{0xFFFFFF, 0, 1};
+    g.light_x = lx, g.light_y = ly, g.shade = 0.4;
+    el->grade = g;
+    const uint32_t px = pixel(*artist_.render(*el, {1, 1}), x, y);
+    return int(px >> 16 & 0xFF) + int(px >> 8 & 0xFF);  // red + green: toward white shows
+  };
+  auto el = sprite("square.svg", {-20, -20, 40, 40});
+  const uint32_t plain = pixel(*artist_.render(*el, {1, 1}), 20, 20);
+  const int middle = int(plain >> 16 & 0xFF) + int(plain >> 8 & 0xFF);
+  struct Case {
+    const char* what;
+    double lx, ly;
+    int bright_x, bright_y, dim_x, dim_y;
+  };
+  const Case cases[] = {
+      {"a window on the left", -1, 0, 2, 20, 37, 20},
+      {"a lamp overhead", 0, -1, 20, 2, 20, 37},
+      {"a fire low on the right", M_SQRT1_2, M_SQRT1_2, 37, 37, 2, 2},
+  };
+  for (const auto& c : cases) {
+    EXPECT_GT(red_at(c.lx, c.ly, c.bright_x, c.bright_y), middle + 30) << c.what;
+    EXPECT_LT(red_at(c.lx, c.ly, c.dim_x, c.dim_y), middle - 30) << c.what;
+    EXPECT_NEAR(red_at(c.lx, c.ly, 20, 20), middle, 12) << c.what;
+  }
+}
+
 // The shadow is the look's own shape, blurred, in the shadow's colour at its opacity,
 // grown by the blur's reach and drawn ready for its place; the picture it belongs to is
 // drawn without it.

@@ -24,7 +24,9 @@ TEST(Layouts, BuildsAScreenWithPartsSymbolsAndFrames) {
   l.load(json::parse(R"({"screen": 4, "labels": ["playmini1"], "include": ["hud"], "elements": [
         {"name": "game", "x": 512, "y": 308.6, "w": 1024, "h": 617.2, "anchor": "center", "look": "rooms/r1.svg",
          "children": [{"name": "lamp", "x": 10, "y": 20, "w": 30, "h": 30, "look": "emoji:lamp", "hit_slop": 2,
-                       "shadow": true, "grade": {"color": "#ffcc88", "strength": 0.2, "saturation": 0.7}}]},
+                       "shadow": true, "grade": {"color": "#ffcc88", "strength": 0.2, "saturation": 0.7}},
+                      {"name": "stool", "w": 30, "h": 30, "look": "emoji:chair", "shadow": true,
+                       "grade": {"light": [-3, 0], "shade": 0.25}}]},
         {"use": "lock", "name": "lock1", "x": 5},
         {"name": "hint_btn", "w": 60, "h": 60, "frames": {"count": 498, "look": "hud/hint.svg"}},
         {"name": "i1", "w": 40, "h": 40, "frames": {"count": 26, "list": ["emoji:key", null, "emoji:ring"]}},
@@ -41,6 +43,14 @@ TEST(Layouts, BuildsAScreenWithPartsSymbolsAndFrames) {
   EXPECT_EQ(game->child("lamp")->drawn_look(), Look::parse("emoji:lamp"));
   EXPECT_EQ(game->child("lamp")->grade, (Grade{0xffcc88, 0.2, 0.7}));
   EXPECT_EQ(game->child("lamp")->shadow, ContactShadow{});
+  // Lit from the left: the light's direction is kept as a unit one, and the contact
+  // shadow falls to the right.
+  const auto& stool = *game->child("stool");
+  EXPECT_DOUBLE_EQ(stool.grade->light_x, -1);
+  EXPECT_DOUBLE_EQ(stool.grade->light_y, 0);
+  EXPECT_DOUBLE_EQ(stool.grade->shade, 0.25);
+  EXPECT_GT(stool.shadow->dx, 0);
+  EXPECT_EQ(stool.shadow->dy, ContactShadow{}.dy);
   EXPECT_FALSE(game->grade || game->shadow);
   EXPECT_EQ(els[2]->name(), "lock1");
   EXPECT_EQ(els[2]->x, 5);
@@ -81,6 +91,10 @@ TEST(Layouts, MalformedFilesAreRefusedWithTheReason) {
       {R"({"screen": 1, "elements": [{"name": "a", "grade": {"color": "warm"}}]})", "bad colour"},
       {R"({"screen": 1, "elements": [{"name": "a", "grade": {"tone": 1}}]})",
        "grade: unknown key 'tone'"},
+      {R"({"screen": 1, "elements": [{"name": "a", "grade": {"light": [1]}}]})",
+       "'grade.light' must be [x, y]"},
+      {R"({"screen": 1, "elements": [{"name": "a", "grade": {"shade": -0.1}}]})",
+       "'grade.shade' must be a number from 0 to 1"},
       {R"({"screen": 1, "elements": [{"name": "a", "shadow": "soft"}]})",
        "'shadow' must be true or false"},
   };

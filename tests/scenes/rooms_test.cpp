@@ -3,6 +3,7 @@
 // of every look as the game tests taps.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -78,8 +79,14 @@ TEST_P(Rooms, TheStripsIconsShowTheObjectsInStoredOrder) {
   }
 }
 
-// The grade a level's plan gives its objects, if it has a plan and the plan one.
-std::optional<rt::Grade> planned_grade(int level) {
+// The room's light as a level's plan gives it: the grade of its objects, and where the
+// light stands in room units, if the plan has one.
+struct PlannedLight {
+  rt::Grade grade;
+  std::optional<std::pair<double, double>> place;
+};
+
+std::optional<PlannedLight> planned_light(int level) {
   char file[32];
   std::snprintf(file, sizeof file, "level_%02d.json", level);
   std::ifstream in(testing::kAssets + "/../tools/levels/rooms/" + file);
@@ -87,8 +94,33 @@ std::optional<rt::Grade> planned_grade(int level) {
   const auto plan = nlohmann::json::parse(in);
   if (!plan.contains("grade")) return std::nullopt;
   const auto& g = plan["grade"];
-  return rt::Grade{uint32_t(std::stoul(g["color"].get<std::string>().substr(1), nullptr, 16)),
-                   g.value("strength", 0.0), g.value("saturation", 1.0)};
+  PlannedLight out{{uint32_t(std::stoul(g["color"].get<std::string>().substr(1), nullptr, 16)),
+                    g.value("strength", 0.0), g.value("saturation", 1.0)},
+                   std::nullopt};
+  if (g.contains("light") && g.value("shade", 0.0) > 0) {
+    out.grade.shade = g["shade"];
+    out.place = {g["light"][0].get<double>(), g["light"][1].get<double>()};
+  }
+  return out;
+}
+
+// An element's grade is the room's, shaded from where the room's light stands, and its
+// shadow falls away from that light.
+void expect_lit_from_the_room_light(const rt::Element& el, const std::optional<PlannedLight>& light,
+                                    const std::string& where) {
+  ASSERT_EQ(bool(el.grade), bool(light)) << where;
+  if (!light) return;
+  rt::Grade base = *el.grade;
+  base.light_x = base.light_y = 0;
+  EXPECT_EQ(base, light->grade) << where;
+  if (!light->place) return;
+  const double dx = light->place->first - (el.x + 512), dy = light->place->second - (el.y + 308.6);
+  const double toward = (el.grade->light_x * dx + el.grade->light_y * dy) / std::hypot(dx, dy);
+  EXPECT_GT(toward, 0.99) << where << ": not shaded from the room's light";
+  if (el.shadow && std::abs(el.grade->light_x) > 0.2) {
+    EXPECT_LT(el.shadow->dx * el.grade->light_x, 0)
+        << where << ": its shadow falls toward the light";
+  }
 }
 
 // The elements a level's plan hangs on a nail or a peg: they cast no shadow on a floor.
@@ -109,12 +141,13 @@ std::set<std::string> planned_hanging(int level) {
 }
 
 // Every object and decoy casts its shadow where it rests, unless it hangs, and takes the
-// room's light; the strip's icons show the same pictures ungraded, so they stay clear.
+// room's light from where it stands; the strip's icons show the same pictures ungraded, so they
+// stay clear.
 TEST_P(Rooms, ObjectsAndDecoysAreSetIntoTheRoomAndTheIconsStayClear) {
   const int level = GetParam();
   main.ROOT.level_num = 20;
   start(level);
-  const auto grade = planned_grade(level);
+  const auto light = planned_light(level);
   const auto hanging = planned_hanging(level);
   std::set<std::string> names;
   for (const auto& name : testing::shipped_catalogue().level(level).objects)
@@ -126,7 +159,8 @@ TEST_P(Rooms, ObjectsAndDecoysAreSetIntoTheRoomAndTheIconsStayClear) {
     EXPECT_EQ(bool(el->shadow), !hanging.count(el->name()))
         << "level " << level << ": " << el->name()
         << (el->shadow ? " hangs, yet casts a shadow" : " casts no shadow");
-    EXPECT_EQ(el->grade, grade) << "level " << level << ": " << el->name();
+    expect_lit_from_the_room_light(*el, light,
+                                   "level " + std::to_string(level) + ": " + el->name());
   }
   EXPECT_GE(placed, 12);
   for (int k = 1; k <= 4; ++k) {

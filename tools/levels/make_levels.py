@@ -12,7 +12,9 @@ other level is a plain room with its objects spread by a fixed, seeded placement
 
 Every object and decoy casts a soft contact shadow, and takes the room's light: the plan's
 "grade" ({"color": "#rrggbb", "strength": 0..0.3, "saturation": 0..1}, saturation 1 keeping
-the colours) goes on each of them. The inventory icons stay ungraded.
+the colours) goes on each of them. With "light": [x, y], the light's place in room units, and
+"shade": 0..0.5, each picture is also shaded darker on its side away from the light and its
+shadow falls away from it. The inventory icons stay ungraded.
 
     python3 tools/levels/make_levels.py
 """
@@ -48,11 +50,34 @@ def check_grade(level, grade):
     if grade is None:
         return None
     color, strength, saturation = grade.get("color"), grade.get("strength", 0), grade.get("saturation", 1)
+    light, shade = grade.get("light"), grade.get("shade", 0)
     ok = (isinstance(color, str) and len(color) == 7 and color[0] == "#"
           and all(c in "0123456789abcdefABCDEF" for c in color[1:]))
-    if not ok or not 0 <= strength <= 0.3 or not 0 <= saturation <= 1 or set(grade) - {"color", "strength", "saturation"}:
-        raise SystemExit(f"level {level}: bad grade {grade} (want color #rrggbb, strength 0..0.3, saturation 0..1)")
-    return {"color": color, "strength": strength, "saturation": saturation}
+    ok = ok and 0 <= strength <= 0.3 and 0 <= saturation <= 1 and 0 <= shade <= 0.5
+    ok = ok and (light is None or (isinstance(light, list) and len(light) == 2
+                                   and all(isinstance(v, (int, float)) for v in light)))
+    if not ok or set(grade) - {"color", "strength", "saturation", "light", "shade"}:
+        raise SystemExit(f"level {level}: bad grade {grade} (want color #rrggbb, strength 0..0.3, "
+                         "saturation 0..1, light [x, y] in room units, shade 0..0.5)")
+    return grade
+
+
+def graded_at(grade, x, y):
+    """The grade of a picture standing at x, y: the room's light colour, and the direction
+    its light falls from there, so that the picture is shaded and casts its shadow away
+    from it."""
+    if grade is None:
+        return None
+    out = {k: grade[k] for k in ("color", "strength", "saturation") if k in grade}
+    out.setdefault("strength", 0)
+    out.setdefault("saturation", 1)
+    if "light" in grade and grade.get("shade", 0) > 0:
+        dx, dy = grade["light"][0] - x, grade["light"][1] - y
+        length = math.hypot(dx, dy)
+        if length >= 1:
+            out["light"] = [round(dx / length, 3), round(dy / length, 3)]
+            out["shade"] = grade["shade"]
+    return out
 
 
 def object_element(name, look, x, y, size, rotation=0, aspect=1.0, tappable=True, alpha=None, grade=None,
@@ -128,7 +153,7 @@ def drawn_room(level, looks, plan):
             raise SystemExit(f"level {level['number']}: {kind} is not one of its objects")
         children.append(object_element(name, item.get("look", looks.get(kind)), item["x"], item["y"],
                                        item["size"], item.get("rotation", 0), item.get("aspect", 1.0),
-                                       alpha=item.get("alpha"), grade=grade, shadow=item.get("shadow", True)))
+                                       alpha=item.get("alpha"), grade=graded_at(grade, item["x"], item["y"]), shadow=item.get("shadow", True)))
     for piece in plan.get("foreground", []):
         children.append({"name": piece["name"], "look": piece["look"], "x": piece["x"] - ROOM_W / 2,
                          "y": piece["y"] - ROOM_H / 2, "w": piece["w"], "h": piece["h"], "anchor": "topleft"})
