@@ -147,8 +147,12 @@ def clutter(room):
              '<path d="M570 156 Q560 168 552 182" stroke="#2a140a" stroke-width="4" fill="none" stroke-linecap="round"/>'
              '<circle cx="583" cy="159" r="1.3" fill="#1a0a04"/><path d="M592 174 l2 -2" stroke="#2a140a" stroke-width="1.2"/>'
              '<path d="M504 182 Q520 180 540 184" stroke="#b06a3a" stroke-width="2" fill="none"/>'
-             '<path d="M552 206 L562 230 M544 208 L538 230 M502 208 L492 230 M510 209 L516 230" stroke="#6a3418" stroke-width="4" stroke-linecap="round"/>'
-             '<path d="M487 192 Q474 200 472 218" stroke="#2a140a" stroke-width="4" fill="none" stroke-linecap="round"/>')
+             '<g fill="#7a3e1c">' + "".join(
+                 f'<path d="M{hx - 4} {hy} Q{hx + k - 3} {hy + 12} {hx + h - 2} {hy + 20} L{hx + f - 1.5} {hy + 25} '
+                 f'L{hx + f + 2} {hy + 25} L{hx + h + 1.5} {hy + 20} Q{hx + k + 2} {hy + 12} {hx + 4} {hy} Z"/>'
+                 for hx, hy, k, h, f in ((552, 204, 6, 10, 14), (544, 206, 1, -3, -7), (504, 206, -5, -2, -9), (512, 207, 3, 8, 7))) + '</g>'
+             + "".join(f'<ellipse cx="{x}" cy="{y}" rx="2.6" ry="1.6" fill="#1a0a04"/>' for x, y in ((566, 230), (537, 232), (495, 232), (519, 233)))
+             + '<path d="M487 190 Q470 196 470 208 Q472 216 476 222 Q480 210 486 200 Z" fill="#2a140a"/>')
     papers = "".join(f'<rect x="{x}" y="{y}" width="30" height="22" fill="#ecdfc2" opacity="0.9" transform="rotate({r} {x + 15} {y + 11})"/>'
                      for x, y, r in ((596, 472, -18), (610, 490, 12), (754, 494, 26)))
     return (kit.picture_frame(430, 130, 180, 110, gilt, "#8aa0b0", horse)
