@@ -20,6 +20,10 @@ FOILS = ["#8a1e24", "#c8a04a", "#2a2a2a", "#6a1a3a", "#d8d0c0"]
 FLOOR_Y = 440
 
 
+def path_d(d, fill, extra=""):
+    return f'<path d="{d}" fill="{fill}" {extra}/>'
+
+
 def poly(points, fill, extra=""):
     pts = " ".join(f"{fmt(x)},{fmt(y)}" for x, y in points)
     return f'<polygon points="{pts}" fill="{fill}" {extra}/>'
@@ -64,9 +68,18 @@ def doorway(room):
     dark = room.grad("cellar_gap", [(0, "#020203"), (1, "#0c0e12")])
     out = [kit.brick_arch(566, 250, 64, 64, 16, "#6a3424", MORTAR, count=11),
            f'<path d="M502 {FLOOR_Y} V250 A64 64 0 0 1 630 250 V{FLOOR_Y} Z" fill="{dark}"/>']
-    for i, sy in enumerate((404, 372, 344, 320)):
-        out.append(rect(506 + i * 6, sy, 120 - i * 12, 4, "#4a4e58", f'opacity="{fmt(0.8 - i * 0.15)}"')
-                   + rect(506 + i * 6, sy + 4, 120 - i * 12, 2, "#000", 'opacity="0.5"'))
+    # The stair's brick side walls, closing in as they go down.
+    out.append(path_d(f"M502 {FLOOR_Y} V262 L524 276 V{FLOOR_Y - 20} Z", "#3a1c14", 'fill-opacity="0.8"')
+               + path_d(f"M630 {FLOOR_Y} V262 L608 276 V{FLOOR_Y - 20} Z", "#2a140e", 'fill-opacity="0.8"'))
+    # Stone treads going down into the dark, each nosing catching the cellar's light.
+    for i, sy in enumerate((404, 374, 348, 326, 308)):
+        w = 120 - i * 16
+        out.append(rect(566 - w / 2, sy, w, 8, "#3a3c42", f'opacity="{fmt(0.9 - i * 0.15)}"')
+                   + rect(566 - w / 2, sy, w, 2, "#9a9488", f'opacity="{fmt(0.8 - i * 0.15)}"')
+                   + rect(566 - w / 2, sy + 8, w, 3, "#000", 'opacity="0.5"'))
+    # A rope handrail through iron eyes on the right-hand wall.
+    out.append(path_d("M618 300 Q612 352 600 404", "none", 'stroke="#8a7450" stroke-width="3" stroke-opacity="0.7"')
+               + "".join(f'<circle cx="{x}" cy="{y}" r="3" fill="none" stroke="#5a5a60" stroke-width="1.5"/>' for x, y in ((618, 300), (606, 380))))
     # A cold draught breathes out of it.
     out.append(kit.glow(room, 566, 420, 60, 20, "#6a7a90", 0.25, id_="cellar_draught"))
     return "".join(out)
