@@ -293,6 +293,10 @@ def wall_things(room):
     # the speaking wire, stapled along the rock from the crate into the tunnel
     out.append(path("M884 330 Q884 300 860 296 Q820 290 800 240 Q790 190 770 170", "none",
                     f'stroke="{IRON}" stroke-width="1.6"'))
+    # its staples in the rock, and where it runs into the tunnel's post through a white pot insulator
+    out.append("".join(path(f"M{x - 3} {y - 2} q3 5 6 0", "none", 'stroke="#8a8278" stroke-width="1.2"')
+                       for x, y in ((864, 297), (818, 284), (796, 226)))
+               + rect(760, 162, 12, 10, "#d8d4c8", 'rx="3"') + rect(760, 166, 12, 2, "#8a8478"))
     out.append(cobweb(1024, 104, 70, 90, 90, 0.5) + cobweb(0, 140, 60, 270, 90, 0.45))
     # the spider's own web, strung from the doorway's lintel across the rock
     out.append(cobweb(262, 116, 72, 0, 90, 0.6))
