@@ -1578,6 +1578,45 @@ def bug():
     return svg(S, S, body, defs)
 
 
+def bat():
+    """A pipistrelle seen from below, wings spread: dark brown membrane stretched between the
+    finger bones and scalloped between their tips, a furred body, small rounded ears."""
+    defs = span("m", [(0, "#8e6248"), (0.4, "#5e3a26"), (1, "#2a180c")], 3, 5, 24, 26)
+    defs += ball("f", ("#c89a6c", "#8a5a34", "#3e2410"), 0.35, 0.25)
+    edge = 'stroke="#24140a" stroke-width="0.5" stroke-linejoin="round"'
+    # one wing, the left: shoulder, wrist, the finger tips, and where it meets the leg
+    shoulder, wrist, leg = (13.6, 11.4), (8.6, 6.2), (13.2, 22.4)
+    tips = [(1.4, 8.6), (1.6, 15.6), (4.6, 21.6), (9.4, 24.4)]
+    def wing(flip):
+        def p(x, y):
+            return f"{fmt(32 - x if flip else x)},{fmt(y)}"
+        d = f"M{p(*shoulder)} Q{p(10.6, 6.4)} {p(*wrist)} Q{p(4.6, 5.8)} {p(*tips[0])}"
+        for a, b in zip(tips, tips[1:] + [leg]):
+            mid = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2)
+            pull = (mid[0] + (wrist[0] - mid[0]) * 0.46, mid[1] + (wrist[1] - mid[1]) * 0.46)
+            d += f" Q{p(*pull)} {p(*b)}"
+        d += " Z"
+        out = path(d, f'fill="url(#m)" {edge}')
+        bones = f"M{p(*shoulder)} L{p(*wrist)}" + "".join(f" M{p(*wrist)} L{p(*t)}" for t in tips[:3])
+        out += path(bones, 'fill="none" stroke="#a07858" stroke-width="0.5" stroke-linecap="round" opacity="0.75"')
+        out += path(f"M{p(*wrist)} l{'0.9' if flip else '-0.9'},-1.3", 'stroke="#24140a" stroke-width="0.7" stroke-linecap="round"')  # the thumb claw
+        return out
+    body = wing(False) + wing(True)
+    # the tail membrane between the legs, a shallow V
+    body += path("M12.8,21.6 L13.6,24.8 Q16,27.6 18.4,24.8 L19.2,21.6 Z", f'fill="url(#m)" {edge}')
+    body += path("M13.6,24.8 l-0.8,0.9 M18.4,24.8 l0.8,0.9", 'stroke="#24140a" stroke-width="0.6" stroke-linecap="round"')  # feet
+    body += path(smooth_closed([(16, 9.4), (18.6, 11.2), (19.2, 15.6), (18.2, 20.6), (16, 23.4), (13.8, 20.6), (12.8, 15.6), (13.4, 11.2)]), f'fill="url(#f)" {edge}')
+    for side in (-1, 1):  # the ears, short and rounded
+        x = 16 + side * 2.2
+        body += path(f"M{fmt(16 + side * 0.8)},8.4 Q{fmt(x + side * 0.6)},3.4 {fmt(x + side * 1.6)},4.2 Q{fmt(x + side * 1.8)},7.6 {fmt(x + side * 0.6)},9.4 Z", f'fill="#7a4e2e" {edge}')
+    body += ellipse(16, 9.6, 2.7, 2.3, f'fill="url(#f)" {edge}')  # the head
+    body += circle(14.9, 9.2, 0.45, 'fill="#0e0604"') + circle(17.1, 9.2, 0.45, 'fill="#0e0604"')
+    body += path("M15.4,10.9 Q16,11.4 16.6,10.9", 'fill="none" stroke="#3a1e10" stroke-width="0.35"')
+    body += shine("M13.6,13 Q13.4,16 14,19", 0.6, 0.35)
+    body += shine("M12,9.8 Q10.4,7.4 8.8,6.8", 0.5, 0.4)
+    return svg(S, S, body, defs)
+
+
 # --- the table and the dressing table -----------------------------------------------------
 
 
@@ -1605,6 +1644,50 @@ def photoframe():
     body += ellipse(16, 12.6, 2.5, 3, 'fill="url(#m)"')  # the sitter: head and shoulders
     body += path("M10.4,22.8 C10.6,17.4 21.4,17.4 21.6,22.8 C19.4,24.6 12.6,24.6 10.4,22.8 Z", 'fill="url(#m)"')
     body += shine("M7,26 V4 Q7,3.2 8,3.2 H18", 0.7, 0.7)
+    return svg(S, S, body, defs)
+
+
+def frame():
+    """A small gilt picture frame standing three-quarter on its strut: a moulded edge, bright on
+    its upper-left rails, round a painted landscape of hills under an evening sky."""
+    corners = ((2.2, 2.4), (28.8, 4.6), (28.8, 27.2), (2.2, 29.6))  # its face turned a little to the right
+
+    def at(u, v):  # a point on the face, u across and v down, both 0..1
+        (ax, ay), (bx, by), (cx, cy), (dx, dy) = corners
+        top = (ax + (bx - ax) * u, ay + (by - ay) * u)
+        low = (dx + (cx - dx) * u, dy + (cy - dy) * u)
+        return f"{fmt(top[0] + (low[0] - top[0]) * v)},{fmt(top[1] + (low[1] - top[1]) * v)}"
+
+    def quad(i):
+        return f"M{at(i, i)} L{at(1 - i, i)} L{at(1 - i, 1 - i)} L{at(i, 1 - i)} Z"
+
+    def rail(i0, i1, side):  # one rail of the moulding between insets i0 and i1: top, right, bottom, left
+        a, b = (i0, i0, 1 - i0, 1 - i0, i0), (i1, i1, 1 - i1, 1 - i1, i1)
+        us, vs = (0, 1, 1, 0, 0), (0, 0, 1, 1, 0)
+        def p(k, i):
+            return at(i if us[k] == 0 else 1 - i, i if vs[k] == 0 else 1 - i)
+        return f"M{p(side, i0)} L{p(side + 1, i0)} L{p(side + 1, i1)} L{p(side, i1)} Z"
+
+    defs = span("sky", [(0, "#c9c6b0"), (0.6, "#e6cf9a"), (1, "#d8a868")], 0, 6, 0, 18)
+    defs += span("hill", [(0, "#7c8450"), (1, "#3e4a26")], 0, 15, 0, 26)
+    defs += span("far", [(0, "#8c9a90"), (1, "#6a7a70")], 0, 13, 0, 18)
+    body = path("M24,20 L30.6,30.4 L29,30.8 L22.4,21.6 Z", 'fill="#4a3018" stroke="#24140a" stroke-width="0.4" stroke-linejoin="round"')  # the strut behind
+    body += path(quad(0), 'fill="#7a4e0e" stroke="#3e2806" stroke-width="0.5" stroke-linejoin="round"')
+    # the moulding: four rails, each lit as it faces the upper-left light
+    tones = {0: "#ead08a", 3: "#d2a850", 1: "#7a5216", 2: "#9c7028"}
+    for side in range(4):
+        body += path(rail(0.02, 0.1, side), f'fill="{tones[side]}"')
+        body += path(rail(0.1, 0.15, side), f'fill="{tones[(side + 2) % 4]}"')  # the hollow, lit on its far side
+    body += path(quad(0.15), 'fill="url(#sky)" stroke="#5a3a0c" stroke-width="0.5"')
+    # the painting: far hills, a near hill with a tree, a low sun
+    body += circle(float(at(0.66, 0.42).split(",")[0]), float(at(0.66, 0.42).split(",")[1]), 1.6, 'fill="#f6e2a8" opacity="0.9"')
+    body += path(f"M{at(0.15, 0.55)} Q{at(0.35, 0.38)} {at(0.55, 0.52)} Q{at(0.72, 0.44)} {at(0.85, 0.5)} L{at(0.85, 0.85)} L{at(0.15, 0.85)} Z", 'fill="url(#far)"')
+    body += path(f"M{at(0.15, 0.66)} Q{at(0.5, 0.5)} {at(0.85, 0.7)} L{at(0.85, 0.85)} L{at(0.15, 0.85)} Z", 'fill="url(#hill)"')
+    tx, ty = (float(v) for v in at(0.34, 0.6).split(","))
+    body += path(f"M{fmt(tx)},{fmt(ty)} v-2.6", 'stroke="#3a2412" stroke-width="0.6"')
+    body += circle(tx, ty - 3.4, 1.9, 'fill="#4a5a2c" stroke="#2e3a18" stroke-width="0.3"')
+    body += circle(tx - 0.6, ty - 4, 0.8, 'fill="#7a8a4a"')
+    body += shine(f"M{at(0.03, 0.95)} L{at(0.03, 0.03)} L{at(0.95, 0.03)}", 0.6, 0.6)
     return svg(S, S, body, defs)
 
 
@@ -2739,15 +2822,20 @@ DRAWINGS = {
     "acorn": acorn,
     "egg": egg,
     "robin": robin,
+    "mouse": mouse,
+    "lizard": lizard,
     "chicken": chicken,
     "bee": bee,
+    "butterfly": butterfly,
     "cat": black_cat,
     "leaf": leaf,
     "pineapple": pineapple,
     "fish": fish,
+    "grapes": grapes,
     "potato": potato,
     "teacup": teacup,
     "photoframe": photoframe,
+    "clock": mantel_clock,
     "razor": razor,
     "perfumebottle": perfumebottle,
     "mallet": mallet,
@@ -2768,8 +2856,10 @@ DRAWINGS = {
     "horseshoes": horseshoes,
     "snowglobe": snowglobe,
     "toybox": toybox,
+    "giftbox": giftbox,
     "lamp": lamp,
     "lantern": lantern,
+    "candle": candle,
     "magiclamp": magiclamp,
     "cauldron": cauldron,
     "cookhat": cookhat,
@@ -2777,8 +2867,11 @@ DRAWINGS = {
     "iron": iron,
     "oilcan": oilcan,
     "knife": knife,
+    "spoon": spoon,
     "candy": candy,
     "toffee": toffee,
+    "donut": donut,
+    "cupcake": cupcake,
     "axe": axe,
     "saw": saw,
     "pillow": pillow,
@@ -2786,31 +2879,23 @@ DRAWINGS = {
     "lion": lion,
     "easel": easel,
     "glove": glove,
+    "broom": broom,
     "elixir": elixir,
     "book": book,
-    "broom": broom,
     "nest": nest,
     "horn": horn,
     "dove": dove,
     "frog": frog,
-    "clock": mantel_clock,
-    "candle": candle,
-    "spoon": spoon,
-    "mouse": mouse,
     "spider": spider,
-    "feather": feather,
     "tooth": tooth,
     "lipstick": lipstick,
-    "lizard": lizard,
-    "grapes": grapes,
+    "feather": feather,
+    "bow": bow,
     "snake": snake,
     "owl": owl,
     "bug": bug,
-    "bow": bow,
-    "giftbox": giftbox,
-    "donut": donut,
-    "cupcake": cupcake,
-    "butterfly": butterfly,
+    "bat": bat,
+    "frame": frame,
 }
 
 
