@@ -191,8 +191,12 @@ def dressing_table(room):
 def wall_things(room):
     """Pictures, a sconce, the bell pull and a wall shelf with the little clock."""
     out = [kit.picture_frame(236, 150, 62, 80, "#b08a3e", "#2a2a20", portrait()),
-           kit.picture_frame(752, 120, 46, 60, "#b08a3e", "#3a4a3a",
-                             '<path d="M758 172 Q770 150 792 160 V174 H758 Z" fill="#6a8a5a"/>'),
+           kit.picture_frame(752, 120, 46, 60, "#b08a3e", "#c8b89a",
+                             '<rect x="758" y="126" width="34" height="22" fill="#d8c8a8"/>'
+                             '<path d="M758 160 Q770 146 792 154 V174 H758 Z" fill="#7a9a6a"/>'
+                             '<path d="M758 166 Q776 158 792 164 V174 H758 Z" fill="#5a7a4a"/>'
+                             '<path d="M782 158 V146" stroke="#4a3a2a" stroke-width="1.6"/><circle cx="782" cy="142" r="6" fill="#4a6a3a"/>'
+                             '<circle cx="766" cy="134" r="3" fill="#f0d8a8"/>'),
            # the bell pull beside the bed, tasselled
            rect(728, 110, 10, 180, "#8a3444") + "".join(rect(729, y, 8, 3, "#e3c47c") for y in range(120, 290, 20))
            + path("M726 290 h14 l4 22 h-22 Z", "#e3c47c"),
@@ -211,7 +215,9 @@ def wall_things(room):
            + '<circle cx="764" cy="178" r="4.5" fill="#b08a3e"/><circle cx="763" cy="177" r="2" fill="#f0d088"/>',
            # a sampler worked by the lady as a girl
            kit.picture_frame(176, 80, 40, 30, "#b08a3e", "#e8dcc0",
-                             '<path d="M184 96 h24 M184 102 h18" stroke="#8a3444" stroke-width="2"/>')]
+                             '<rect x="181" y="85" width="30" height="20" fill="none" stroke="#5a7a5a" stroke-width="1" stroke-dasharray="1.5 1.5"/>'
+                             '<path d="M188 102 V95 L193 90 L198 95 V102 Z" fill="#8a3444"/><rect x="191.5" y="97" width="3" height="5" fill="#e8dcc0"/>'
+                             '<path d="M204 94 q-2 -3 -4 0 q-2 -3 -4 0 q0 3 4 6 q4 -3 4 -6 Z" fill="#b85a68"/>')]
     return "".join(out)
 
 
