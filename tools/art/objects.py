@@ -312,6 +312,64 @@ def piggybank():
     return svg(S, S, body, defs)
 
 
+def trophy():
+    """A silver two-handled loving cup on a turned ebony plinth: a deep bowl narrowing to its
+    stem and foot, the handles looping out from the rim, lit along its left side."""
+    silver = ("#f6f3ec", "#b9b4aa", "#57524a")
+    defs = across("s", silver) + lit("h", silver) + across("w", ("#6a4630", "#3a2214", "#140a04"))
+    defs += linear("in", [(0, "#5a554c"), (1, "#c8c2b6")], x2=0, y2=1)
+    edge = 'stroke="#3a362e" stroke-width="0.45" stroke-linejoin="round"'
+    body = ""
+    for side in (-1, 1):  # the handles, behind the bowl where they meet it
+        x = 16 + side * 8.4
+        loop = (f"M{fmt(x)},6.6 C{fmt(x + side * 6.4)},5.8 {fmt(x + side * 6.8)},12.6 {fmt(16 + side * 5.6)},16 "
+                f"L{fmt(16 + side * 5)},14.6 C{fmt(x + side * 4.2)},12 {fmt(x + side * 4.4)},8.4 {fmt(x)},8.8 Z")
+        body += path(loop, f'fill="url(#h)" {edge}')
+    body += path("M11.6,22.6 H20.4 L22.4,25.2 H9.6 Z", f'fill="url(#w)" {edge}')  # the turned plinth
+    body += rrect(7.4, 25, 17.2, 4.6, 1, f'fill="url(#w)" {edge}')
+    body += path("M8,26.2 H24", 'stroke="#8a6448" stroke-width="0.45" opacity="0.7"')
+    body += path("M12,22.8 C13.4,21.6 14.6,21 14.8,19.6 H17.2 C17.4,21 18.6,21.6 20,22.8 Z", f'fill="url(#s)" {edge}')  # the foot
+    body += rrect(14.4, 17.6, 3.2, 2.2, 0.6, f'fill="url(#s)" {edge}')  # the knop on the stem
+    body += path("M7.4,4.6 C7.4,11 9.6,15.6 13.4,17 C14.6,17.5 17.4,17.5 18.6,17 C22.4,15.6 24.6,11 24.6,4.6 Z", f'fill="url(#s)" {edge}')
+    body += ellipse(16, 4.6, 8.6, 1.7, f'fill="url(#in)" {edge}')
+    body += path("M8.2,8.6 C11,9.8 21,9.8 23.8,8.6", 'fill="none" stroke="#7a756a" stroke-width="0.5" opacity="0.8"')  # a chased band
+    body += shine("M9.6,6.8 C9.8,10.6 11,13.6 13,15.4", 0.9, 0.75)
+    body += circle(10.4, 7.6, 0.55, 'fill="#ffffff" opacity="0.9"')
+    return svg(S, S, body, defs)
+
+
+def crown():
+    """A jewelled gilt coronet: a band set with a ruby and green stones, pearl-tipped points
+    round a crimson velvet cap, lit from the upper left."""
+    gilt = ("#f2dc98", "#c29440", "#6a4410")
+    defs = span("g", [(0, gilt[0]), (0.45, gilt[1]), (1, gilt[2])], 3, 14, 27, 28)
+    defs += ball("v", ("#c0505a", "#7a1a26", "#2e0a0e"), 0.35, 0.25) + ball("p", ("#ffffff", "#ece4d4", "#968c7c"))
+    defs += ball("r", ("#f0a098", "#a01e26", "#3e0608")) + ball("e", ("#a8e0b0", "#2e7a48", "#0c3018"))
+    edge = 'stroke="#4a300a" stroke-width="0.45" stroke-linejoin="round"'
+    body = path("M5.6,20 C5.4,14.6 9.6,12.2 16,12 C22.4,12.2 26.6,14.6 26.4,20 Z", f'fill="url(#v)" stroke="#2a080c" stroke-width="0.45"')  # the cap
+    # the points round the band, tallest at the front, each with a pearl
+    points = [(3.8, 11.6), (9.6, 8), (16, 6), (22.4, 8), (28.2, 11.6)]
+    rim = "M3.4,21.4"
+    for (x, y), nxt in zip(points, points[1:] + [None]):
+        rim += f" L{fmt(x)},{fmt(y + 1.6)}"
+        if nxt:
+            mx = (x + nxt[0]) / 2
+            rim += f" Q{fmt(mx)},{fmt(max(y, nxt[1]) + 15)} {fmt(nxt[0])},{fmt(nxt[1] + 1.6)}"
+    rim += " L28.6,21.4 Z"
+    body += path(rim, f'fill="url(#g)" {edge}')
+    body += path("M3.2,20 C8,22.4 24,22.4 28.8,20 L28.6,26.4 C24,28.6 8,28.6 3.4,26.4 Z", f'fill="url(#g)" {edge}')  # the band
+    body += path("M3.6,21.4 C8,23.6 24,23.6 28.4,21.4 M3.6,25.2 C8,27.4 24,27.4 28.4,25.2", 'fill="none" stroke="#fff2c0" stroke-width="0.45" opacity="0.7"')
+    for x, y in points:
+        body += circle(x, y, 1.35, 'fill="url(#p)" stroke="#7a7060" stroke-width="0.3"')
+    body += ellipse(16, 24.6, 2, 1.8, 'fill="url(#r)" stroke="#4a300a" stroke-width="0.4"')
+    for x in (9.2, 22.8):
+        body += ellipse(x, 24.1, 1.5, 1.4, 'fill="url(#e)" stroke="#4a300a" stroke-width="0.35"')
+    for x in (5.6, 12.6, 19.4, 26.4):
+        body += circle(x, 23.8 + (0.2 if x in (12.6, 19.4) else -0.4), 0.75, 'fill="url(#p)"')
+    body += shine("M8.4,16 C9.4,14.2 11.4,13.2 13.4,12.9", 0.6, 0.3)
+    return svg(S, S, body, defs)
+
+
 # --- weapons and bones ----------------------------------------------------------------
 
 
@@ -361,6 +419,39 @@ def skull_shape(cx, cy, s, fill):
     body += rrect(cx - s * 0.5, cy + s * 0.78, s, s * 0.34, s * 0.08, f'fill="{fill}" stroke="#6e6048" stroke-width="0.4"')
     body += path(teeth, 'stroke="#6e6048" stroke-width="0.35"')
     return body
+
+
+def skull():
+    """A human skull in old ivory bone, three-quarter, facing left: the round cranium shaded to
+    its back, deep sockets under the brow, the nasal cavity, a cheekbone running back to the
+    ear, the upper teeth and the jaw below."""
+    defs = radial("k", [(0, "#f8f0dc"), (0.4, "#e0d0ae"), (0.8, "#a8926a"), (1, "#6e5a3c")], cx=0.34, cy=0.3, r=0.8)
+    defs += radial("h", [(0, "#0e0804"), (0.7, "#2a1c10"), (1, "#5a4a34")], cx=0.4, cy=0.45, r=0.6)
+    defs += lit("j", ("#e8dcc0", "#c4b08a", "#7a6644"))
+    edge = 'stroke="#4e3e28" stroke-width="0.5" stroke-linejoin="round"'
+    jaw = [(23.6, 21.8), (23.2, 27.6), (18, 30.2), (12.4, 30.4), (8.2, 28.6), (7.6, 25.4), (15, 24.6), (21.4, 20.8)]
+    body = path(smooth_closed(jaw), f'fill="url(#j)" {edge}')
+    cranium = [(17, 2.2), (25.6, 4.8), (29.8, 11.4), (28.6, 18.4), (25.6, 21.2), (20.4, 21.8), (14.6, 25),
+               (6.2, 24.6), (3.6, 20.6), (2.6, 15.4), (3.2, 9.4), (8.6, 3.8)]
+    body += path(smooth_closed(cranium), f'fill="url(#k)" {edge}')
+    # a core shadow under the cheekbone and round the temple, then the cheekbone catching the light
+    body += path("M15.8,18.6 C19,17.4 23.6,18 26.4,19.6 C24.6,22 20,22.8 16.4,22.4 Z", 'fill="#7a6444" opacity="0.55"')
+    body += path("M17,9.4 C19.6,11 20,15 18.4,17.6", 'fill="none" stroke="#8a7452" stroke-width="1.2" opacity="0.4" stroke-linecap="round"')
+    body += path("M14.6,17.8 C18,16.2 22.8,16.6 26,18.8", 'fill="none" stroke="#f6ecd4" stroke-width="0.7" opacity="0.8" stroke-linecap="round"')
+    body += ellipse(26, 18.4, 1.1, 1.5, 'fill="#3a2c1c"')  # the ear hole
+    body += path("M2.8,10.6 C6,9.6 14,9.4 17,10.8", 'fill="none" stroke="#fff8e6" stroke-width="0.8" opacity="0.7" stroke-linecap="round"')  # the brow ridge
+    sockets = ("M3.6,12.2 C4.6,11.2 7,11.2 7.8,12.2 C8,14.4 7.4,16.8 5.8,16.8 C4.4,16.8 3.6,14.6 3.6,12.2 Z",  # the far one, foreshortened
+               "M9.6,12 C11,10.8 15,10.8 16.2,12.4 C16.8,14.6 15.6,17.4 13,17.4 C10.6,17.4 9.2,15 9.6,12 Z")
+    for d in sockets:
+        body += path(d, f'fill="url(#h)" {edge}')
+    body += path("M8.6,17.4 C9.8,17.8 10.4,19.8 10.1,21.1 C9.4,21.7 7.9,21.7 7.1,21.1 C6.9,19.6 7.5,17.8 8.6,17.4 Z", 'fill="#1a1008"')  # the nose
+    teeth = "".join(f"M{fmt(x)},{fmt(22.6 + (x - 5.4) * 0.1)} v{fmt(2.2 - (x - 5.4) * 0.06)} " for x in (6.8, 8.4, 10, 11.6, 13.2))
+    body += path("M5.4,22.6 C8,23.4 11.4,23.6 14.6,23.2 L14.2,25.2 C11,25.6 8,25.4 5.8,24.6 Z", 'fill="#f0e6cc" stroke="#4e3e28" stroke-width="0.4" stroke-linejoin="round"')
+    body += path(teeth, 'stroke="#6e5a3c" stroke-width="0.35"')
+    body += path("M8.4,26.8 C11,27.2 14,26.8 16,26", 'fill="none" stroke="#6e5a3c" stroke-width="0.4" opacity="0.7"')
+    body += shine("M6,6.2 C9,3.6 14,2.8 18,3.6", 0.8, 0.7)
+    body += ellipse(11.4, 6.4, 2.6, 1.2, 'fill="#ffffff" opacity="0.35" transform="rotate(-14 11.4 6.4)"')
+    return svg(S, S, body, defs)
 
 
 def skullhand():
@@ -2896,6 +2987,9 @@ DRAWINGS = {
     "bug": bug,
     "bat": bat,
     "frame": frame,
+    "trophy": trophy,
+    "crown": crown,
+    "skull": skull,
 }
 
 
