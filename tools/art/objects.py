@@ -733,6 +733,85 @@ def pillar_box():
     return svg(S, S, body, defs)
 
 
+def scroll():
+    """A parchment scroll half unrolled, curled at its head and foot: faded brown writing on
+    the sheet, a red ribbon from the lower roll to a red wax seal."""
+    defs = linear("sh", [(0, "#f2e6c8"), (0.55, PAPER_SHADE), (1, "#a8895a")], x2=1, y2=1)
+    defs += linear("r", [(0, "#c8ab78"), (0.3, "#f6ecd2"), (0.65, "#d8c090"), (1, "#8a6a3c")])
+    defs += ball("w", ("#c86a5a", "#8a2420", "#3e0806"), 0.35, 0.3)
+    edge = f'stroke="{PAPER_EDGE}" stroke-width="0.45" stroke-linejoin="round"'
+    dark = 'stroke="#5e4424" stroke-width="0.45" stroke-linejoin="round"'
+    body = path("M6.4,6 C10,6.8 22,5.4 25.6,6 L25.2,26.4 C21,25.4 10,27 6,26.4 Z", f'fill="url(#sh)" {edge}')
+    for k in range(6):  # the writing
+        y = 9.6 + k * 2.5
+        x1 = 22.4 if k < 5 else 15
+        body += path(f"M9,{fmt(y)} C12,{fmt(y - 0.4)} 16,{fmt(y + 0.4)} {fmt(x1)},{fmt(y - 0.2)}", 'fill="none" stroke="#6a4a2a" stroke-width="0.55" opacity="0.6" stroke-linecap="round"')
+    for y0 in (2.6, 24.6):  # the two rolls, each lit along its top
+        body += rrect(4.4, y0, 23.2, 4.8, 2.4, f'fill="url(#r)" {dark}')
+        body += ellipse(4.8, y0 + 2.4, 1.7, 2.4, f'fill="#e8d6ac" {dark}')
+        body += path(f"M4.8,{fmt(y0 + 1.2)} a1,1.2 0 1 0 0.6,1.2", 'fill="none" stroke="#8a6a3c" stroke-width="0.45"')
+        body += ellipse(27.2, y0 + 2.4, 1.4, 2.4, f'fill="#a88a5a" {dark}')
+        body += shine(f"M6.8,{fmt(y0 + 1.1)} H24.6", 0.6, 0.55)
+    body += rrect(20.9, 24.4, 1.8, 5.2, 0.3, 'fill="#8a1e1c" stroke="#3e0806" stroke-width="0.3"')  # the ribbon round the roll
+    body += path("M18.4,29 C18,30.6 19.4,31.2 20.2,30.4 L21.2,27.2 Z M22.2,29.2 L23.8,31.4 L24.8,30.2 L23.2,28 Z", 'fill="#8a1e1c" stroke="#3e0806" stroke-width="0.35" stroke-linejoin="round"')  # ribbon tails
+    body += circle(21.8, 27.4, 3, 'fill="url(#w)" stroke="#3e0806" stroke-width="0.45"')  # the seal
+    body += circle(21.8, 27.4, 1.7, 'fill="none" stroke="#5e0c0a" stroke-width="0.5" opacity="0.8"')
+    body += circle(20.8, 26.4, 0.55, 'fill="#ffffff" opacity="0.6"')
+    return svg(S, S, body, defs)
+
+
+def envelope():
+    """A cream laid-paper envelope seen from the back: the flap folded down to its point and
+    sealed there with a blob of red wax, the side folds meeting under it."""
+    defs = linear("p", [(0, "#f8efd8"), (0.5, "#e8d8b4"), (1, "#b89c6c")], x2=1, y2=1)
+    defs += linear("f", [(0, "#fcf4e0"), (1, "#dcc89e")], x2=0.3, y2=1)
+    defs += ball("w", ("#c86a5a", "#8a2420", "#3e0806"), 0.35, 0.3)
+    edge = f'stroke="{PAPER_EDGE}" stroke-width="0.5" stroke-linejoin="round"'
+    body = rrect(1.6, 6, 28.8, 20.4, 0.8, f'fill="url(#p)" {edge}')
+    laid = "".join(f"M2.4,{fmt(y)} H29.6 " for y in (8.6, 11.2, 13.8, 16.4, 19, 21.6, 24.2))
+    body += path(laid, 'stroke="#a88c5c" stroke-width="0.25" opacity="0.35"')  # the laid lines in the paper
+    body += path("M1.8,26.2 L13.6,16.8 M30.2,26.2 L18.4,16.8", f'fill="none" stroke="{PAPER_EDGE}" stroke-width="0.45" opacity="0.8"')  # the side folds
+    body += path("M1.8,6.6 L16,19 L30.2,6.6", 'fill="none" stroke="#6a4a24" stroke-width="1.2" opacity="0.25"')  # the flap's shadow
+    body += path("M1.8,6.2 L16,18.2 L30.2,6.2 Z", f'fill="url(#f)" {edge}')  # the flap
+    body += shine("M3.2,6.9 H28.8", 0.6, 0.7)
+    blob = [(16, 14.2), (18.8, 15), (19.8, 17.8), (18.6, 20.6), (16.2, 21.4), (13.6, 20.8), (12.4, 18), (13.4, 15.2)]
+    body += path(smooth_closed(blob), 'fill="url(#w)" stroke="#3e0806" stroke-width="0.45"')  # the wax
+    body += circle(16.1, 17.9, 2, 'fill="none" stroke="#5e0c0a" stroke-width="0.55" opacity="0.8"')
+    body += circle(14.8, 16.3, 0.6, 'fill="#ffffff" opacity="0.55"')
+    return svg(S, S, body, defs)
+
+
+def letter():
+    """A handwritten letter of two pages, one fanned behind the other: cream paper creased where
+    it was folded, lines of brown ink in a slanting hand, a signature under the last."""
+    # aged, tea-coloured paper, so the letter still shows on white linen
+    defs = linear("p", [(0, "#eedcb0"), (0.55, "#d4b67c"), (1, "#a8844a")], x2=1, y2=1)
+    defs += linear("q", [(0, "#c8a870"), (1, "#8a6a3a")], x2=1, y2=1)
+    edge = f'stroke="{PAPER_EDGE}" stroke-width="0.5" stroke-linejoin="round"'
+    ink = 'fill="none" stroke="#3a2414" stroke-linecap="round"'
+
+    def page(fill, lines, signed):
+        out = rrect(0, 0, 18, 23, 0.4, f'fill="{fill}" {edge}')
+        out += path("M0.4,11.5 H17.6", 'stroke="#a88c5c" stroke-width="0.5" opacity="0.6"')  # the crease
+        out += path("M0.4,12.1 H17.6", 'stroke="#ffffff" stroke-width="0.4" opacity="0.5"')
+        hand = ""
+        for k in range(lines):
+            y = 3 + k * 2.3 + (0.8 if k >= 4 else 0)
+            x0 = 2.4 if k else 4.2
+            x1 = 15.6 - (k * 1.7) % 3
+            hand += f"M{fmt(x0)},{fmt(y)} " + "q0.35,-0.6 0.7,0 t0.7,0 " * int((x1 - x0) / 1.4)
+        out += path(hand, f'{ink} stroke-width="0.45" opacity="0.85"')
+
+        if signed:
+            out += path("M9.6,21 c1,-1.6 2,-1.6 1.6,0 c-0.2,1 1.4,-1.4 2.4,-0.6 l2,0", f'{ink} stroke-width="0.55"')
+        return out
+
+    body = group("translate(3.6 6.4) rotate(-12)", page("url(#q)", 8, False))
+    body += group("translate(11 4.4) rotate(7)", page("url(#p)", 7, True))
+    body += shine("M12.2,5.4 L28.6,7.4", 0.6, 0.7)
+    return svg(S, S, body, defs)
+
+
 # --- period forms of modern things -------------------------------------------------------
 
 
@@ -2990,6 +3069,9 @@ DRAWINGS = {
     "trophy": trophy,
     "crown": crown,
     "skull": skull,
+    "scroll": scroll,
+    "envelope": envelope,
+    "letter": letter,
 }
 
 
