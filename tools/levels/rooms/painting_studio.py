@@ -79,6 +79,7 @@ def still_life_table(room):
             + f'<path d="M232 352 H468 L478 426 Q450 432 440 420 Q420 432 400 422 Q370 434 350 422 Q320 434 300 422 Q270 432 250 422 Q232 430 222 426 Z" fill="{cloth}"/>'
             + '<path d="M232 352 H468" stroke="#8a9ab8" stroke-width="3"/>'
             + '<path d="M300 356 Q306 390 300 420 M400 356 Q394 392 400 420" stroke="#1e2438" stroke-width="2" fill="none" opacity="0.5"/>'
+            + '<ellipse cx="282" cy="353" rx="26" ry="4.5" fill="#f4f0e6" stroke="#a8a090" stroke-width="1"/>'  # the grapes' plate
             # A goldfish bowl on a white saucer, and a napkin.
             + '<ellipse cx="338" cy="352" rx="30" ry="5" fill="#f4f2ec"/>'
             + fish_bowl(338, 326)
@@ -99,19 +100,17 @@ def fish_bowl(cx, cy):
 
 def easel(room):
     """Clara's portrait, unfinished, its paint still wet: the big canvas stands on the colour
-    chest before the window, leaning on the glazing bars (the only easel here is the small one)."""
+    chest before the window, tied to the glazing bars (the only easel here is the small one)."""
     wood = room.grad("s_easel", [(0, "#b88a54"), (1, "#7a5430")], x2=1, y2=0)
     canvas = room.grad("s_canvas", [(0, "#f0ead8"), (1, "#d8ceb4")])
     chest = (rect(616, 338, 148, 92, room.grad("s_tab", [(0, "#9a7a54"), (1, "#6a4a2a")]), 'rx="2"')
              + "".join(rect(626, y, 128, 22, "none", 'stroke="#4a3018" stroke-width="1.5"')
                        + f'<circle cx="670" cy="{y + 11}" r="2.4" fill="#e3c47c"/><circle cx="710" cy="{y + 11}" r="2.4" fill="#e3c47c"/>'
                        for y in (346, 374, 402))
-             + '<path d="M640 346 l6 4 M700 380 l5 -3 M730 410 l4 4" stroke="#c83a2a" stroke-width="2.5"/>')
-    legs = ('<path d="M596 436 L682 118 M784 436 L698 118" stroke="#7a5430" stroke-width="7" stroke-linecap="round"/>'
-            '<path d="M690 110 V150" stroke="#8a6038" stroke-width="9"/>' + rect(676, 140, 28, 10, "#6a4424", 'rx="2"')
-            + '<path d="M606 400 H774" stroke="#6a4424" stroke-width="4"/>')
-    # the easel straddles the low chest: its legs and cross bar pass in front of the drawers
-    return (kit.floor_shadow(690, 432, 80, 6) + chest + legs
+             + "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#c83a2a" opacity="0.75"/>' for x, y, r in ((642, 349, 2), (646, 352, 1.2), (702, 380, 1.6), (732, 411, 1.8))))
+    # the canvas's top bar is tied to the glazing bars with a cord, so it cannot tip forward
+    cord = '<path d="M640 150 Q634 136 624 132 M740 150 Q746 136 756 132" stroke="#8a7a5a" stroke-width="1.5" fill="none"/>'
+    return (kit.floor_shadow(690, 432, 80, 6) + chest + cord
             + '<path d="M620 330 L628 150 M760 330 L752 150" stroke="#5a3a1e" stroke-width="3" stroke-opacity="0.6"/>'
             + rect(614, 150, 152, 180, canvas)
             + '<rect x="626" y="162" width="128" height="156" fill="#6a7a6a" opacity="0.35"/>'
@@ -131,23 +130,14 @@ def easel(room):
             + '<path d="M684 298 Q694 292 704 298 Q702 304 694 304 Q686 304 684 298 Z" fill="#e8c0a0"/>'
             + '<path d="M690 296 v6 M694 295 v7 M698 296 v6" stroke="#b88a70" stroke-width="0.8"/>'
             + rect(606, 330, 168, 8, wood)
-            + jewel_casket(748, 330) + strongbox(636, 330))
+            + jewel_casket(720, 330))
 
 
 def jewel_casket(cx, base_y):
-    """A small open jewel casket, red velvet inside, its lid thrown back."""
+    """A small open jewel casket, navy velvet inside, its lid thrown back."""
     return (f'<path d="M{cx - 20} {base_y - 26} L{cx - 17} {base_y - 42} H{cx + 17} L{cx + 20} {base_y - 26} Z" fill="#7a4a1e"/>'
-            f'<path d="M{cx - 16} {base_y - 27} L{cx - 14} {base_y - 39} H{cx + 14} L{cx + 16} {base_y - 27} Z" fill="#a8283a"/>'
-            + rect(cx - 21, base_y - 20, 42, 20, "#8a5a2a", 'rx="2"') + rect(cx - 21, base_y - 20, 42, 4, "#c8a050")
-            + f'<ellipse cx="{cx}" cy="{base_y - 21}" rx="17" ry="3" fill="#6a1424"/>'
-            + f'<circle cx="{cx}" cy="{base_y - 9}" r="2" fill="#e3c47c"/>')
-
-
-def strongbox(cx, base_y):
-    """A little iron-bound document box with its keyhole, the key left out before it."""
-    return (rect(cx - 22, base_y - 24, 44, 24, "#4a4038", 'rx="2"') + rect(cx - 23, base_y - 27, 46, 6, "#5a5048", 'rx="2"')
-            + f'<path d="M{cx - 13} {base_y - 27} V{base_y} M{cx + 13} {base_y - 27} V{base_y}" stroke="#8a8070" stroke-width="2"/>'
-            + f'<circle cx="{cx}" cy="{base_y - 10}" r="2" fill="#1a1410"/><path d="M{cx} {base_y - 10} v5" stroke="#1a1410" stroke-width="1.5"/>')
+            f'<path d="M{cx - 16} {base_y - 27} L{cx - 14} {base_y - 39} H{cx + 14} L{cx + 16} {base_y - 27} Z" fill="#26304e"/>'
+            + f'<ellipse cx="{cx}" cy="{base_y - 21}" rx="17" ry="3" fill="#141a30"/>')  # its front is a foreground piece
 
 
 def taboret(room):
@@ -205,10 +195,12 @@ def wall_props(room):
 
 
 def studio_tools(room):
-    """The painter's stool, a mahl stick on the easel, brushes in a pot, an oil lamp, a can of turpentine."""
-    return (kit.floor_shadow(566, 452, 30, 3)
-            + '<ellipse cx="566" cy="398" rx="24" ry="6" fill="#9a7a54"/>'
-            + '<path d="M548 402 L540 452 M584 402 L592 452 M566 404 V450" stroke="#6a4a2a" stroke-width="5"/>'
+    """The painter's stool before a canvas primed in umber, a mahl stick, brushes in a pot, an oil lamp, a can of turpentine."""
+    return ('<path d="M530 426 L538 360 H600 L604 426 Z" fill="#3e3026"/>'  # a canvas primed in umber, against the wall
+            + '<path d="M538 360 H600 L604 426" fill="none" stroke="#6a5038" stroke-width="2.5"/>'
+            + kit.floor_shadow(566, 452, 30, 3)
+            + '<ellipse cx="566" cy="398" rx="24" ry="6" fill="#221e1e"/><ellipse cx="566" cy="397" rx="21" ry="4" fill="#3a3432"/>'
+            + '<path d="M548 402 L540 452 M584 402 L592 452 M566 404 V450" stroke="#2a2624" stroke-width="5"/>'
             + '<path d="M800 424 L769 196" stroke="#5a3a1e" stroke-width="3"/><circle cx="769" cy="194" r="4.5" fill="#e8e0d0"/>'
             + "".join(f'<path d="M{x} 346 L{x + d} 318" stroke="#6a4a2a" stroke-width="2"/>' for x, d in ((872, -6), (878, -2), (886, 6)))
             # A lay figure on the top shelf, and the painter's smock on a peg by the stove.
@@ -216,10 +208,17 @@ def studio_tools(room):
             '<path d="M178 145 V160 M178 160 L172 170 M178 160 L186 168 M178 149 L170 156 M178 149 L188 142" stroke="#c8a070" stroke-width="3" stroke-linecap="round"/>'
             # The peg the sitar hangs from by a cord, right of the window.
             + '<path d="M891 195 L888 206 M891 195 L894 206" stroke="#6a4a2a" stroke-width="1.2"/><circle cx="891" cy="194" r="3.2" fill="#4a3020"/>'
+            + rect(934, 190, 82, 32, "#3a2414", 'rx="3"') + rect(934, 190, 82, 2, "#8a6040", 'rx="1"')  # the dagger's walnut board
+            + '<path d="M936 222 H1016" stroke="#000" stroke-width="3" stroke-opacity="0.2"/>'
+            + "".join(f'<path d="M{x} 212 l3 4" stroke="#000" stroke-width="3" stroke-opacity="0.25"/>'
+                      f'<circle cx="{x}" cy="211" r="3.4" fill="#4a3020"/><circle cx="{x - 1}" cy="210" r="1.2" fill="#a08060"/>'
+                      for x in (958, 992))  # the pegs the dagger rests across
             + '<circle cx="436" cy="200" r="3" fill="#3a2a1a"/>'
             '<path d="M436 202 Q410 214 414 300 Q426 306 436 300 Q446 306 458 300 Q462 214 436 202 Z" fill="#6a7c94"/>'
-            '<path d="M424 240 l4 3 M444 262 l5 -2 M430 280 l3 4" stroke="#c83a2a" stroke-width="2.5"/>'
-            '<path d="M436 204 V300" stroke="#6a7070" stroke-width="1.2"/>' 
+            + "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{c}" opacity="0.8"/>' for x, y, r, c in
+                      ((425, 241, 2, "#c83a2a"), (428, 244, 1.1, "#c83a2a"), (446, 262, 1.8, "#e8c02a"), (431, 281, 1.6, "#2a5aa8"),
+                       (440, 228, 1.2, "#c83a2a")))  # paint spattered on the smock
+            + '<path d="M436 204 V300" stroke="#6a7070" stroke-width="1.2"/>' 
             + '<path d="M380 40 V70" stroke="#2a2a2e" stroke-width="2"/><path d="M368 70 H392 L386 92 H374 Z" fill="#3a3a40"/>'
             + '<ellipse cx="380" cy="96" rx="8" ry="5" fill="#e8e4d8" opacity="0.8"/>'
             + rect(500, 398, 24, 26, "#8a8a90", 'rx="3"') + rect(504, 392, 8, 7, "#6a6a70"))
@@ -283,7 +282,7 @@ def floor_clutter(room):
     return (kit.cast_shadow(room, 510, 560, 504, -30, 4, 0.35) + brushes
             + f'<path d="M512 470 H558 Q562 490 554 504 H516 Q508 490 512 470 Z" fill="{crock}"/>' + rect(510, 466, 50, 6, "#c8bca0", 'rx="2"')
             + kit.cast_shadow(room, 680, 748, 504, -30, 4, 0.35) + books
-            + '<path d="M688 476 L716 470 L740 476 L712 482 Z" fill="#ecdfc2"/>'
+
             + kit.cast_shadow(room, 226, 330, 512, -30, 4, 0.35) + frames
             + '<path d="M612 504 V478 Q612 470 618 468 V458 H626 V468 Q632 470 632 478 V504 Z" fill="#6a8a3a" fill-opacity="0.85"/>'
             + rect(616, 452, 12, 7, "#3a2a1a"))
@@ -308,9 +307,10 @@ def jug(room):
 
 
 def bowl(room):
-    ware = room.grad("s_bowl", [(0, "#e8eef4"), (1, "#9aa8b8")])
+    """A brown slipware bowl on the still-life table, the egg laid in it."""
+    ware = room.grad("s_bowl", [(0, "#8a5a30"), (1, "#3a2212")])
     return room.piece("bowl", 52, 22, f'<path d="M2 2 H50 Q46 20 26 20 Q6 20 2 2 Z" fill="{ware}"/>'
-                      '<path d="M2 2 H50" stroke="#ffffff" stroke-width="2"/><path d="M8 8 Q26 14 44 8" stroke="#2a4a8a" stroke-width="2" fill="none"/>')
+                      '<path d="M2 2 H50" stroke="#c8a060" stroke-width="2"/><path d="M8 8 Q26 14 44 8" stroke="#e8c870" stroke-width="1.6" fill="none" stroke-dasharray="3 3"/>')
 
 
 def canvases(room):
@@ -335,9 +335,24 @@ def brush_jar(room):
                       '<path d="M5 14 H19" stroke="#2a3440" stroke-width="1.5"/>')
 
 
+def casket_front(room):
+    """The jewel casket's front and lock, over the foot of the ring set in its velvet."""
+    return room.piece("casket", 42, 20, rect(0, 0, 42, 20, "#8a5a2a", 'rx="2"') + rect(0, 0, 42, 4, "#c8a050")
+                      + '<circle cx="21" cy="11" r="2" fill="#e3c47c"/>')
+
+
+def strongbox_piece(room):
+    """The little iron-bound document box with its keyhole; the key lies half behind it."""
+    return room.piece("strongbox", 46, 27, rect(1, 3, 44, 24, "#4a4038", 'rx="2"') + rect(0, 0, 46, 6, "#5a5048", 'rx="2"')
+                      + '<path d="M10 0 V27 M36 0 V27" stroke="#8a8070" stroke-width="2"/>'
+                      + '<circle cx="23" cy="17" r="2" fill="#1a1410"/><path d="M23 17 v5" stroke="#1a1410" stroke-width="1.5"/>')
+
+
 def main():
     room = kit.Room(16)
     room_picture(room)
+    casket_front(room)
+    strongbox_piece(room)
     brush_jar(room)
     jug(room)
     bowl(room)
