@@ -2743,18 +2743,33 @@ def cupcake():
     return svg(S, S, body, defs)
 
 
-def cauldron():
-    """A black iron cauldron on three legs, a bubbling green brew inside."""
-    defs = radial("p", [(0, "#6a6f78"), (0.6, "#2c2f35"), (1, "#111215")], cx=0.35, cy=0.35, r=0.8)
-    body = path("M10,6 Q8,2.5 11,3 M22,6 Q24,2.5 21,3", 'fill="none" stroke="#3a3d44" stroke-width="1.4"')
-    body += path("M5,11 Q3,27 16,28 Q29,27 27,11Z", 'fill="url(#p)"')
-    body += ellipse(16, 11, 12.5, 3.2, 'fill="#3a3d44"')
-    body += ellipse(16, 11, 10.5, 2.2, 'fill="#5bd16a"')
-    body += circle(13, 10.6, 1, 'fill="#b4f5a8"') + circle(19, 11, 0.7, 'fill="#b4f5a8"')
-    body += path("M9,28 L7.5,31 M23,28 L24.5,31 M16,28.5 V31", 'stroke="#1c1d21" stroke-width="1.6" stroke-linecap="round"')
-    body += path("M8,15 Q8,22 11,25", 'fill="none" stroke="#9aa0aa" stroke-width="0.8" opacity="0.6"')
+def cooking_pot():
+    """A black cast-iron stockpot on three stubby legs: a round belly lit at its upper left, a
+    thick lip with two lugs, the wire bail handle arched over, the lid set ajar on the rim."""
+    iron = ("#8a8680", "#3c3936", "#131110")
+    defs = ball("b", iron, 0.3, 0.25) + lit("l", ("#7c7872", "#34312e", "#141210"), x2=1, y2=0.4)
+    defs += linear("in", [(0, "#050404"), (1, "#2a2624")])
+    edge = 'stroke="#0c0a08" stroke-width="0.5" stroke-linejoin="round"'
+    body = path("M5.4,13.4 C4.6,4.6 8.6,1.6 16,1.6 C23.4,1.6 27.4,4.6 26.6,13.4", 'fill="none" stroke="#0c0a08" stroke-width="1.5" stroke-linecap="round"')
+    body += path("M5.4,13.4 C4.6,4.6 8.6,1.6 16,1.6 C23.4,1.6 27.4,4.6 26.6,13.4", 'fill="none" stroke="#6a6660" stroke-width="0.7" stroke-linecap="round"')  # the bail
+    body += shine("M6.4,8 C7.4,4.4 10.4,2.8 14,2.4", 0.4, 0.5)
+    for x0, x1 in ((8.6, 7.4), (16, 16), (23.4, 24.6)):  # the three legs, tapering to the floor
+        body += path(f"M{fmt(x0 - 1.6)},25 L{fmt(x1 - 0.9)},31 H{fmt(x1 + 0.9)} L{fmt(x0 + 1.6)},25 Z", f'fill="url(#l)" {edge}')
+    body += path("M4.2,14.2 C3.6,22 8.4,27.6 16,27.6 C23.6,27.6 28.4,22 27.8,14.2 Z", f'fill="url(#b)" {edge}')  # the belly
+    body += path("M24.6,17 C24.4,21.8 21.4,25 17.4,25.8", 'fill="none" stroke="#6e6a64" stroke-width="0.6" opacity="0.5"')  # light thrown back from the floor
+    body += ellipse(16, 14.2, 12.6, 3, f'fill="url(#l)" {edge}')  # the lip
+    body += ellipse(16, 14.2, 11, 2.2, 'fill="url(#in)"')  # the dark inside
+    for x in (3.2, 28.8):  # the lugs the bail hangs from
+        body += circle(x, 13.6, 1.3, f'fill="url(#l)" {edge}')
+    # the lid, lifted at its right and sliding off to the left
+    lid = group("rotate(-11 15 12.6) translate(-0.8 -0.4)", ellipse(14.6, 12.6, 11, 2.6, f'fill="url(#l)" {edge}')
+                + ellipse(14.6, 12.1, 8, 1.6, 'fill="none" stroke="#5e5a55" stroke-width="0.5"')
+                + path("M12.8,11.8 C12.8,9.6 16.4,9.6 16.4,11.8 Z", f'fill="url(#b)" {edge}')  # the knob
+                + shine("M5.2,12.2 C6.6,10.8 9.6,10.1 12.4,10", 0.5, 0.5))
+    body += lid
+    body += shine("M6.4,17.2 C6.8,20.4 8.4,22.8 11,24.2", 0.8, 0.35)
+    body += ellipse(9.4, 18.2, 1.6, 0.8, 'fill="#ffffff" opacity="0.35" transform="rotate(55 9.4 18.2)"')
     return svg(S, S, body, defs)
-
 
 def cookhat():
     """A cook's tall white hat: the puffed crown over a pleated band."""
@@ -3031,7 +3046,7 @@ DRAWINGS = {
     "lantern": lantern,
     "candle": candle,
     "magiclamp": magiclamp,
-    "cauldron": cauldron,
+    "cauldron": cooking_pot,
     "cookhat": cookhat,
     "fruitbowl": fruitbowl,
     "iron": iron,
