@@ -655,6 +655,29 @@ def hanger():
     return svg(S, S, body, defs)
 
 
+def umbrella():
+    """A gentleman's umbrella furled tight, laid on the slant: black silk wound in spiral folds
+    and held by its strap, a malacca crook handle at the top, a brass ferrule at the tip."""
+    defs = linear("c", [(0, "#2a2a30"), (0.3, "#6a6a74"), (0.55, "#2e2e36"), (1, "#0e0e12")], x1=0, x2=1, y2=0)
+    defs += across("h", ("#d8a870", "#9a6434", "#4a2a10")) + across("f", BRASS3)
+    # drawn upright with the handle at the top, then laid corner to corner
+    canopy = [(0, 9), (1.6, 10.4), (2.9, 15), (2.6, 21), (1.2, 28), (0.45, 33), (-0.45, 33), (-1.2, 28), (-2.6, 21), (-2.9, 15), (-1.6, 10.4)]
+    crook = "M0,10 V4.6 C0,0.4 -5.4,0.4 -5.4,4.4 V5.6"
+    body = path(crook, 'fill="none" stroke="#2a1608" stroke-width="3.3" stroke-linecap="round"')
+    body += path(crook, 'fill="none" stroke="url(#h)" stroke-width="2.4" stroke-linecap="round"')
+    body += path("M-0.6,9 V4.6 C-0.6,1.6 -3.6,1.2 -4.4,3", 'fill="none" stroke="#f0cc98" stroke-width="0.45" opacity="0.7" stroke-linecap="round"')
+    body += rrect(-1.2, 8.6, 2.4, 1.6, 0.4, 'fill="url(#f)" stroke="#3a2a0c" stroke-width="0.3"')  # the collar
+    silk = path(smooth_closed(canopy, 1 / 8), 'fill="url(#c)" stroke="#050508" stroke-width="0.5" stroke-linejoin="round"')
+    folds = "M-2.2,13 C0,14 1.6,15.6 2.4,18 M-2.6,18.4 C-0.4,19.4 1.4,21.4 2,24 M-1.8,24.6 C-0.4,25.6 0.6,27 1,29"
+    silk += path(folds, 'fill="none" stroke="#07070a" stroke-width="0.45" opacity="0.9"')
+    silk += path("M-1.2,12.8 C-1.9,17 -1.8,22 -0.8,28", 'fill="none" stroke="#a8a8b4" stroke-width="0.45" opacity="0.55" stroke-linecap="round"')  # the sheen on the silk
+    silk += rrect(-2.9, 19.6, 5.8, 1.8, 0.6, 'fill="#1c1c22" stroke="#050508" stroke-width="0.35"')  # the strap
+    silk += circle(1.8, 20.5, 0.5, 'fill="url(#f)"')
+    body += group("scale(1.7 1)", silk)  # the canopy drawn slim, then widened to its furled girth
+    body += path("M-0.45,33 L0.45,33 L0.3,37.4 L-0.3,37.4 Z", 'fill="url(#f)" stroke="#3a2a0c" stroke-width="0.3"')  # the ferrule
+    return svg(S, S, group("translate(16 17.4) rotate(46) scale(0.98) translate(0 -19.6)", body), defs)
+
+
 # --- brushes ----------------------------------------------------------------------------
 
 
@@ -1067,6 +1090,48 @@ def guitar():
         + shine("M12.6,19.8 C12.4,18.2 13.2,17 14.2,16.6", 0.6, 0.55)
     )
     return svg(S, S, group("translate(16.4 15.8) rotate(37) scale(0.9) translate(-16 -14.5)", upright), defs)
+
+
+def violin():
+    """A violin laid on the slant with its bow behind: a waisted body in amber-brown varnish
+    shaded to its edges, f-holes either side of the bridge, an ebony fingerboard up to the
+    pegbox and its carved scroll; the bow's dark stick and pale hair running under it."""
+    defs = radial("v", [(0, "#e8b878"), (0.4, "#b46c34"), (0.8, "#703012"), (1, "#3a1606")], cx=0.38, cy=0.42, r=0.7)
+    defs += across("n", ("#c88a50", "#8a4a1e", "#3e1a06")) + across("e", ("#5a4a40", "#221a14", "#0a0604"))
+    dark = 'stroke="#2a1004" stroke-width="0.45" stroke-linejoin="round"'
+    # the bow, behind: stick, hair, frog and tip
+    bow = path("M2.6,8.8 L28.8,29.4", 'stroke="#2a1004" stroke-width="1.5" stroke-linecap="round"')
+    bow += path("M2.6,8.8 L28.8,29.4", 'stroke="#7a4420" stroke-width="0.8" stroke-linecap="round"')
+    bow += path("M3.6,10.4 L26.6,28.6", 'stroke="#efe6d2" stroke-width="0.6" opacity="0.9"')  # the hair
+    bow += path("M23.4,25 L26.8,27.7 L25.6,29.2 L22.4,26.6 Z", 'fill="#1a0e08" stroke="#0a0604" stroke-width="0.3"')  # the frog
+    bow += circle(24.6, 27, 0.4, 'fill="#e8dcc4"')
+    body_outline = mirrored_outline((16, 11.4), [
+        ((18.8, 11.3), (21.2, 12.2), (21.2, 15.4)),  # the upper bout
+        ((21.2, 16.8), (20.6, 17.6), (20.8, 18.3)),  # to its corner
+        ((19.2, 18.8), (19, 21.6), (20.8, 22.4)),  # in round the waist to the lower corner
+        ((22.8, 23), (23.4, 26), (23, 28)),  # out round the lower bout
+        ((22.4, 31), (19, 31.6), (16, 31.6)),  # to the tail
+    ])
+    f_hole = "M{x},19.2 c{a},0 {a},1.6 0,2.4 c-{a},0.8 -{a},2.4 0,2.4"
+    upright = (
+        path("M14.6,1.4 L14.9,5.6 H17.1 L17.4,1.4 Z", f'fill="url(#n)" {dark}')  # the pegbox
+        + path("M13.2,2.4 H14.6 M17.4,2.4 H18.8 M13.4,4.2 H14.8 M17.2,4.2 H18.6", 'stroke="#1a0c06" stroke-width="0.9" stroke-linecap="round"')
+        + circle(16, -0.2, 1.9, f'fill="url(#n)" {dark}')  # the scroll
+        + path("M16,-0.2 m0.9,0 a0.9,0.9 0 1 0 -0.9,0.9", 'fill="none" stroke="#2a1004" stroke-width="0.4"')
+        + path("M15.1,5.4 L14.9,12 H17.1 L16.9,5.4 Z", f'fill="url(#n)" {dark}')  # the neck
+        + path(body_outline, 'fill="url(#v)" stroke="#2a1004" stroke-width="0.55"')
+        + path(body_outline, 'fill="none" stroke="#f2cc90" stroke-width="0.3" opacity="0.45" '
+               'transform="translate(16 21.5) scale(0.92) translate(-16 -21.5)"')  # the purfling
+        + path(f_hole.format(x=13.6, a=0.9) + " " + f_hole.format(x=18.4, a=-0.9), 'fill="none" stroke="#1e0a02" stroke-width="0.55" stroke-linecap="round"')
+        + path("M15.2,4.8 L14.8,20.6 Q16,21 17.2,20.6 L16.8,4.8 Z", 'fill="url(#e)" stroke="#0a0604" stroke-width="0.3"')  # the fingerboard
+        + path("M14,23.2 H18", 'stroke="#e8d2a0" stroke-width="0.8" stroke-linecap="round"')  # the bridge
+        + path("M15,25 L14.6,29.6 Q16,30.2 17.4,29.6 L17,25 Z", 'fill="url(#e)" stroke="#0a0604" stroke-width="0.3"')  # the tailpiece
+        + path("M15.5,4.6 V25 M15.85,4.6 V25 M16.15,4.6 V25 M16.5,4.6 V25", 'stroke="#f0ead8" stroke-width="0.14" opacity="0.85"')
+        + shine("M11.6,14 C11.4,12.8 12.6,11.8 14,11.6", 0.6, 0.6)
+        + shine("M10.2,24.4 C9.6,26 9.8,28 11,29.4", 0.7, 0.5)
+    )
+    body = bow + group("translate(15.6 15.4) rotate(37) scale(0.99) translate(-16 -15)", upright)
+    return svg(S, S, body, defs)
 
 
 def gramophone():
@@ -2286,6 +2351,25 @@ def flat_cap():
     return svg(S, S, body, defs)
 
 
+def hat():
+    """A gentleman's black silk top hat seen a little from above: the tall crown with the sheen
+    of brushed silk down its lit side, a grosgrain band, the brim curled up at the sides."""
+    defs = linear("c", [(0, "#2a2a32"), (0.22, "#76767e"), (0.4, "#34343c"), (0.75, "#16161a"), (1, "#08080a")], x2=1, y2=0)
+    defs += radial("t", [(0, "#5a5a62"), (1, "#1a1a20")], cx=0.35, cy=0.3, r=0.8)
+    defs += linear("b", [(0, "#4a4a52"), (0.5, "#1e1e24"), (1, "#0a0a0c")], x2=0, y2=1)
+    edge = 'stroke="#040406" stroke-width="0.5" stroke-linejoin="round"'
+    # the brim, its far half behind the crown, its near half in front
+    body = path("M2,23.4 C1.6,19.6 6,19.2 8,19.8 L24,19.8 C26,19.2 30.4,19.6 30,23.4 C29.4,27.4 24,29.6 16,29.6 C8,29.6 2.6,27.4 2,23.4 Z", f'fill="url(#b)" {edge}')
+    body += path("M8.2,4.6 C8.4,10 8.6,16 7.8,22.6 C10,24.2 22,24.2 24.2,22.6 C23.4,16 23.6,10 23.8,4.6 Z", f'fill="url(#c)" {edge}')  # the crown, waisted a little
+    body += ellipse(16, 4.6, 7.8, 2.1, f'fill="url(#t)" {edge}')
+    body += path("M8.4,18.2 C10.6,19.6 21.4,19.6 23.6,18.2 L23.9,21.4 C21.6,23 10.4,23 8.1,21.4 Z", 'fill="#26181c" stroke="#040406" stroke-width="0.4"')  # the band
+    body += path("M8.6,18.8 C10.8,20.2 21.2,20.2 23.4,18.8", 'fill="none" stroke="#6a5a5e" stroke-width="0.35" opacity="0.7"')
+    body += path("M3.2,24.4 C4.6,27.2 9,28.4 16,28.6", 'fill="none" stroke="#8a8a94" stroke-width="0.6" opacity="0.55" stroke-linecap="round"')  # the brim's lit edge
+    body += shine("M10.6,6.8 C10.9,10.6 10.9,14.4 10.6,17.6", 1, 0.4)
+    body += shine("M10.2,3.8 C12,3 15,2.7 17,2.8", 0.6, 0.45)
+    return svg(S, S, body, defs)
+
+
 def view_from(yaw, pitch, scale, x0, y0):
     """Pictures a model facing to our left, seen turned by `yaw` and from `pitch` above: its
     points (X forward, Y up, Z toward us) to picture coordinates, without perspective so that
@@ -2743,6 +2827,31 @@ def cupcake():
     return svg(S, S, body, defs)
 
 
+
+def ice_coupe():
+    """A glass coupe of ice cream on its stem: a scoop of vanilla and one of strawberry in the
+    shallow bowl, a fan wafer stuck in behind them, the glass bright along its lit rim."""
+    defs = ball("v", ("#fffaf0", "#eedfc0", "#a89068"), 0.32, 0.28) + ball("p", ("#f6d6d0", "#d08a88", "#7a3c40"), 0.32, 0.28)
+    defs += lit("w", ("#f4d49a", "#cf9a52", "#7e5422")) + across("g", ("#ffffff", "#c9d4d6", "#6e8086"))
+    edge = 'stroke="#5a4a3a" stroke-width="0.45" stroke-linejoin="round"'
+    glass = 'stroke="#3e4e54" stroke-width="0.45" stroke-linejoin="round"'
+    wafer = "M17.4,12 L24.6,2.6 C26.8,3.4 28.8,5.2 29.6,7.4 L20.4,14 Z"  # a fan wafer, ribbed
+    body = path(wafer, f'fill="url(#w)" {edge}')
+    body += path("M19,12.4 L26.2,3.4 M20.4,13.2 L28.2,5.2 M18.6,9.4 L28.8,8.6 M21.6,6.6 L29.4,7.2", 'stroke="#8a5e2a" stroke-width="0.35" opacity="0.7"')
+    body += circle(21.2, 12.8, 6.2, f'fill="url(#p)" {edge}')  # strawberry, behind
+    body += circle(11.6, 13.6, 6.6, f'fill="url(#v)" {edge}')  # vanilla, in front
+    body += path("M15.6,17.6 C17.4,16.6 19.6,16.8 21.4,17.8", 'fill="none" stroke="#7a3c40" stroke-width="0.4" opacity="0.6"')
+    for x, y in ((9.2, 10.6), (19.4, 9.8)):
+        body += ellipse(x, y, 1.5, 0.9, f'fill="#ffffff" opacity="0.7" transform="rotate(-35 {fmt(x)} {fmt(y)})"')
+    bowl = "M3.6,17.4 H28.4 C28,21.4 22.6,23.8 17.6,24.2 H14.4 C9.4,23.8 4,21.4 3.6,17.4 Z"
+    body += path(bowl, f'fill="url(#g)" {glass}')
+    body += path("M14.8,24 C15,26 15.2,27.4 14.6,28.4 H17.4 C16.8,27.4 17,26 17.2,24 Z", f'fill="url(#g)" {glass}')  # the stem
+    body += path("M8.6,30.2 C9.8,28.4 12.6,27.8 16,27.8 C19.4,27.8 22.2,28.4 23.4,30.2 C20,31.2 12,31.2 8.6,30.2 Z", f'fill="url(#g)" {glass}')  # the foot
+    body += ellipse(16, 17.4, 12.4, 1.2, 'fill="#eef4f4" stroke="#3e4e54" stroke-width="0.4"')  # the rim
+    body += shine("M5.6,18.8 C6.6,20.8 9,22.2 12,22.8", 0.8, 0.8)
+    body += shine("M10.6,29.4 C12,28.8 13.6,28.6 15,28.6", 0.5, 0.7)
+    return svg(S, S, group("translate(16 31) scale(1.06) translate(-16 -31)", body), defs)
+
 def cooking_pot():
     """A black cast-iron stockpot on three stubby legs: a round belly lit at its upper left, a
     thick lip with two lugs, the wire bail handle arched over, the lid set ajar on the rim."""
@@ -3047,6 +3156,7 @@ DRAWINGS = {
     "candle": candle,
     "magiclamp": magiclamp,
     "cauldron": cooking_pot,
+    "scoop": ice_coupe,
     "cookhat": cookhat,
     "fruitbowl": fruitbowl,
     "iron": iron,
@@ -3087,6 +3197,9 @@ DRAWINGS = {
     "scroll": scroll,
     "envelope": envelope,
     "letter": letter,
+    "umbrella": umbrella,
+    "violin": violin,
+    "hat": hat,
 }
 
 
