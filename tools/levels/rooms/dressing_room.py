@@ -219,7 +219,7 @@ def furniture_shadows(room):
 def screen_frame(room):
     """The folding screen's far panel, behind its near one."""
     return ('<path d="M984 196 L1024 186 V478 L984 488 Z" fill="#b89090"/>'
-            + '<path d="M990 206 L1024 198 V468 L990 476 Z" fill="#e0c8c0" fill-opacity="0.7"/>'
+            + '<path d="M990 206 L1024 198 V468 L990 476 Z" fill="#d8bcb4"/>'
             + kit.floor_shadow(984, 494, 44, 4))
 
 
@@ -229,9 +229,20 @@ def screen_panel(room):
     return ('<g transform="translate(936 184)">'
             f'<path d="M4 14 L66 2 V306 L4 318 Z" fill="{room.grad("d_gilt", GILT, x2=1, y2=1)}"/>'
             f'<path d="M10 22 L60 12 V296 L10 306 Z" fill="{silk}"/>'
-            '<path d="M22 140 Q34 110 46 120 Q40 132 30 136 L34 180 M30 136 L24 176" stroke="#6a8ab0" stroke-width="2" fill="none"/>'
-            '<path d="M18 220 Q30 200 44 214 Q34 240 18 220 Z" fill="#e08a96" fill-opacity="0.7"/>'
-            '<circle cx="34" cy="20" r="4" fill="#b08a3e"/>'
+            # the crane: white body and black tail, its neck curved up to a red-crowned head, legs to the reeds
+            '<path d="M33 157 L31 196 M38 157 L41 196" stroke="#4a3a3a" stroke-width="1.4"/>'
+            '<path d="M22 150 Q20 158 30 160 Q24 156 26 150 Z" fill="#2a2226"/>'
+            '<ellipse cx="35" cy="151" rx="12" ry="7" fill="#fbf6f0"/>'
+            '<path d="M28 147 Q36 142 44 148" stroke="#d8ccc4" stroke-width="1.2" fill="none"/>'
+            '<path d="M44 148 Q52 132 45 116" stroke="#fbf6f0" stroke-width="3.2" fill="none" stroke-linecap="round"/>'
+            '<circle cx="45.5" cy="114" r="3.2" fill="#fbf6f0"/><circle cx="45" cy="111.6" r="1.5" fill="#c83a3a"/>'
+            '<path d="M48 114 L56 117" stroke="#8a7a4a" stroke-width="1.4"/>'
+            '<path d="M24 200 Q26 186 22 176 M30 200 Q34 190 36 182 M46 200 Q44 188 48 180" stroke="#5a7a4a" stroke-width="1.4" fill="none"/>'
+            # a plum branch in blossom across the lower silk
+            '<path d="M12 236 Q30 226 56 232" stroke="#6a4a3a" stroke-width="1.8" fill="none"/>'
+            + "".join(f'<circle cx="{x}" cy="{y}" r="3" fill="#e08a96"/><circle cx="{x}" cy="{y}" r="1" fill="#f8e0a0"/>'
+                      for x, y in ((20, 231), (30, 228), (42, 229), (52, 231), (36, 236)))
+            + '<circle cx="34" cy="20" r="4" fill="#b08a3e"/>'
             '<path d="M34 20 q4 -6 0 -10" stroke="#8a6a2a" stroke-width="1.6" fill="none"/>'
             '<path d="M34 22 L10 32 Q34 28 58 32 Z" fill="#8a5a2a"/></g>')
 
