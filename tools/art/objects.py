@@ -2827,7 +2827,6 @@ def cupcake():
     return svg(S, S, body, defs)
 
 
-
 def ice_coupe():
     """A glass coupe of ice cream on its stem: a scoop of vanilla and one of strawberry in the
     shallow bowl, a fan wafer stuck in behind them, the glass bright along its lit rim."""
@@ -2877,30 +2876,6 @@ def wafer_cornet():
     body += shine("M11,18.4 L15.4,29.4", 0.6, 0.45)
     return svg(S, S, group("translate(16 31.4) scale(1.08) translate(-16 -31.4)", body), defs)
 
-
-def ice_coupe():
-    """A glass coupe of ice cream on its stem: a scoop of vanilla and one of strawberry in the
-    shallow bowl, a fan wafer stuck in behind them, the glass bright along its lit rim."""
-    defs = ball("v", ("#fffaf0", "#eedfc0", "#a89068"), 0.32, 0.28) + ball("p", ("#f6d6d0", "#d08a88", "#7a3c40"), 0.32, 0.28)
-    defs += lit("w", ("#f4d49a", "#cf9a52", "#7e5422")) + across("g", ("#ffffff", "#c9d4d6", "#6e8086"))
-    edge = 'stroke="#5a4a3a" stroke-width="0.45" stroke-linejoin="round"'
-    glass = 'stroke="#3e4e54" stroke-width="0.45" stroke-linejoin="round"'
-    wafer = "M17.4,12 L24.6,2.6 C26.8,3.4 28.8,5.2 29.6,7.4 L20.4,14 Z"  # a fan wafer, ribbed
-    body = path(wafer, f'fill="url(#w)" {edge}')
-    body += path("M19,12.4 L26.2,3.4 M20.4,13.2 L28.2,5.2 M18.6,9.4 L28.8,8.6 M21.6,6.6 L29.4,7.2", 'stroke="#8a5e2a" stroke-width="0.35" opacity="0.7"')
-    body += circle(21.2, 12.8, 6.2, f'fill="url(#p)" {edge}')  # strawberry, behind
-    body += circle(11.6, 13.6, 6.6, f'fill="url(#v)" {edge}')  # vanilla, in front
-    body += path("M15.6,17.6 C17.4,16.6 19.6,16.8 21.4,17.8", 'fill="none" stroke="#7a3c40" stroke-width="0.4" opacity="0.6"')
-    for x, y in ((9.2, 10.6), (19.4, 9.8)):
-        body += ellipse(x, y, 1.5, 0.9, f'fill="#ffffff" opacity="0.7" transform="rotate(-35 {fmt(x)} {fmt(y)})"')
-    bowl = "M3.6,17.4 H28.4 C28,21.4 22.6,23.8 17.6,24.2 H14.4 C9.4,23.8 4,21.4 3.6,17.4 Z"
-    body += path(bowl, f'fill="url(#g)" {glass}')
-    body += path("M14.8,24 C15,26 15.2,27.4 14.6,28.4 H17.4 C16.8,27.4 17,26 17.2,24 Z", f'fill="url(#g)" {glass}')  # the stem
-    body += path("M8.6,30.2 C9.8,28.4 12.6,27.8 16,27.8 C19.4,27.8 22.2,28.4 23.4,30.2 C20,31.2 12,31.2 8.6,30.2 Z", f'fill="url(#g)" {glass}')  # the foot
-    body += ellipse(16, 17.4, 12.4, 1.2, 'fill="#eef4f4" stroke="#3e4e54" stroke-width="0.4"')  # the rim
-    body += shine("M5.6,18.8 C6.6,20.8 9,22.2 12,22.8", 0.8, 0.8)
-    body += shine("M10.6,29.4 C12,28.8 13.6,28.6 15,28.6", 0.5, 0.7)
-    return svg(S, S, group("translate(16 31) scale(1.06) translate(-16 -31)", body), defs)
 
 def cooking_pot():
     """A black cast-iron stockpot on three stubby legs: a round belly lit at its upper left, a
