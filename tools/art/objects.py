@@ -534,6 +534,25 @@ def tooth():
     return svg(S, S, body, defs)
 
 
+def bone():
+    """An old thigh bone in yellowed ivory laid on the slant: the round head on its neck and the
+    knob beside it at the upper end, the shaft narrowing, two rounded knuckles at the foot."""
+    # drawn lying along x with its light side up, then turned so that side faces the upper left
+    defs = span("b", [(0, "#faf2dc"), (0.35, "#e2d2aa"), (0.75, "#ac9668"), (1, "#7a6642")], 0, -4.4, 0, 4.4)
+    outline = [(0.6, -2.6), (1.8, -4.2), (4, -4.4), (6.4, -3.2), (9.4, -1.9), (17, -1.4), (24.6, -1.9), (27.4, -3.4),
+               (28.4, -5.8), (30.6, -7.2), (32.9, -6.4), (33.4, -4.2), (32.4, -2.4), (33.6, -0.6), (33.2, 1.8),
+               (31, 3), (28.4, 2.6), (25, 1.8), (17, 1.5), (9.4, 1.9), (6.4, 3), (4, 4.2), (1.8, 4), (0.6, 2.6), (1.6, 0)]
+    edge = 'stroke="#5e4e30" stroke-width="0.5" stroke-linejoin="round"'
+    body = path(smooth_closed(outline), f'fill="url(#b)" {edge}')
+    body += path("M1.8,0 C3.4,0.2 4.6,0.6 5.6,1.4", 'fill="none" stroke="#6a5836" stroke-width="0.5" opacity="0.7" stroke-linecap="round"')  # between the knuckles
+    body += path("M32.2,-2.4 C31,-1.6 29.6,-1.4 28.4,-1.8", 'fill="none" stroke="#6a5836" stroke-width="0.45" opacity="0.7" stroke-linecap="round"')  # under the head
+    body += path("M9.6,1.2 C14,0.9 20,0.9 24.6,1.2", 'fill="none" stroke="#7a6642" stroke-width="0.7" opacity="0.45" stroke-linecap="round"')  # the core shadow
+    body += shine("M7,-2.4 C12,-0.9 20,-0.9 25,-1.4", 0.7, 0.6)
+    body += ellipse(30.6, -5.4, 1, 0.7, 'fill="#ffffff" opacity="0.6"') + ellipse(3.4, -3, 1, 0.6, 'fill="#ffffff" opacity="0.5"')
+    return svg(S, S, group("translate(15.7 16.5) rotate(-45) scale(0.87 1.6) translate(-17 0.3)", body), defs)
+
+
+
 # --- hooks, sticks and bats -----------------------------------------------------------
 
 
@@ -623,22 +642,27 @@ def spear():
 
 
 def whip():
-    """A riding whip laid down: its braided lash coiled flat, ring on ring, round the brass-bound handle."""
-    defs = linear("l", [(0, "#3e1c08"), (0.5, "#8a4a1e"), (1, "#3e1c08")], x2=1, y2=0)
-    ring = []
-    for k in range(0, 181):  # a flat spiral, 2.6 turns out from beside the handle
-        t = k / 180
-        ring.append((16 + (5.6 + t * 8.4) * math.cos(t * 2.6 * 2 * math.pi + 0.8),
-                     17 + (4.6 + t * 7.6) * math.sin(t * 2.6 * 2 * math.pi + 0.8)))
-    lash = "M" + " L".join(f"{fmt(x)},{fmt(y)}" for x, y in ring)
-    body = path(lash, 'fill="none" stroke="#2e1406" stroke-width="2.4" stroke-linecap="round" stroke-linejoin="round"')
-    body += path(lash, 'fill="none" stroke="#b87434" stroke-width="1.5" stroke-linecap="round" stroke-dasharray="1 0.5"')
-    handle = f"M5.4,26.4 L{fmt(ring[0][0])},{fmt(ring[0][1])}"
-    body += path(handle, 'stroke="#1e0c04" stroke-width="4.4" stroke-linecap="round"')
-    body += path(handle, 'stroke="url(#l)" stroke-width="3.6" stroke-linecap="round"')
-    body += path("M7.6,23.6 L9.4,25.4 M10,21.4 L11.8,23.2 M12.4,19.2 L14.2,21", 'stroke="#c8922e" stroke-width="0.9"')  # the brass bindings
-    body += circle(5.2, 26.6, 2.1, f'fill="{BRASS}" stroke="{BRASS_DEEP}" stroke-width="0.4"')  # the knob
-    body += circle(4.6, 26, 0.7, 'fill="#ffffff" opacity="0.6"')
+    """A coachman's whip laid on the diagonal: a braided leather handle with its brass-capped
+    knob at the lower left, the lash tapering away to the upper right and curling once at its end."""
+    defs = across("h", ("#b27a48", "#6e3e1c", "#2e1606")) + ball("k", GILT)
+    edge = 'stroke="#24100a" stroke-linejoin="round" stroke-linecap="round"'
+    handle = [(4.6, 28), (8.2, 24.2), (11.8, 20.4), (15.4, 16.6)]
+    # the lash runs on up, then curls once round to the left and back over itself
+    lash = [(15.4, 16.6), (17.4, 13.2), (19.6, 9.2), (22.6, 5.6), (26.2, 3.4), (29.2, 4), (30.6, 7.4), (30, 11.4),
+            (27.6, 14.2), (24.8, 14.4), (23.6, 12), (25.2, 10), (27.2, 10.8)]
+    body = path(tapered(lash, 3.2, 0.9), f'fill="#6a3616" {edge} stroke-width="0.45"')
+    body += path("M16.6,14.2 C18.4,10.6 20.6,7 24.2,4.6", 'fill="none" stroke="#c08a58" stroke-width="0.4" stroke-dasharray="0.7 0.5" opacity="0.8"')
+    body += path(tapered(handle, 5.8, 4), f'fill="url(#h)" {edge} stroke-width="0.5"')
+    braid = ""
+    for k in range(7):  # the plaited leather, in crossing strokes down the grip
+        x, y = 6 + k * 1.3, 26.4 - k * 1.38
+        braid += f"M{fmt(x - 1.4)},{fmt(y - 1.3)} L{fmt(x + 1.3)},{fmt(y + 1.4)} "
+    body += path(braid, 'stroke="#2e1606" stroke-width="0.45" opacity="0.8"')
+    body += path(braid, 'stroke="#d8a070" stroke-width="0.3" opacity="0.6" transform="translate(-0.35 -0.25)"')
+    body += path("M14,15.4 L16.8,18.2", 'stroke="#8a6a2a" stroke-width="2" stroke-linecap="round"')  # the brass ferrule
+    body += path("M14,15.4 L16.8,18.2", f'stroke="{BRASS_LIGHT}" stroke-width="0.5" stroke-linecap="round" transform="translate(-0.3 -0.3)"')
+    body += circle(4.2, 28.2, 3.3, f'fill="url(#k)" stroke="{BRASS_DEEP}" stroke-width="0.45"')  # the knob
+    body += circle(3.2, 27.2, 0.8, 'fill="#ffffff" opacity="0.75"')
     return svg(S, S, body, defs)
 
 
@@ -2234,6 +2258,50 @@ def glove():
     return svg(S, S, body, defs)
 
 
+def shoe():
+    """A lady's button shoe seen from the side, toe to the left: muted brown kid on a curved
+    Louis heel, a strap over the instep fastened with a jet button, the pale lining inside."""
+    defs = span("l", [(0, "#c48c64"), (0.45, "#8a5236"), (1, "#3e1e10")], 6, 14, 22, 30)
+    defs += linear("i", [(0, "#6a5040"), (1, "#e0ccaa")], x2=0, y2=1)
+    edge = 'stroke="#2a140a" stroke-width="0.5" stroke-linejoin="round"'
+    body = path("M22.2,25.4 C23.4,26 24.6,27.6 24.6,29.2 H27.6 C27.2,27 27.4,25.4 28.4,23.6 Z", f'fill="#3a2014" {edge}')  # the heel
+    body += path("M24.6,29.2 H27.6 V29.8 H24.4 Z", 'fill="#140a06"')  # the top lift
+    upper = "M2.6,26.4 C2.4,23.6 5,22.2 8.6,21.2 C11.6,20.4 13.4,18.8 14.8,17.6 C18.6,18.8 23.8,19 28.4,15.8 C29.8,18.4 29.8,22.2 28.6,24.2 C26,24.4 23.6,25.6 21.6,27 C17,27.6 8,28 2.6,26.4 Z"
+    body += path(upper, f'fill="url(#l)" {edge}')
+    body += path("M14.8,17.6 C18.6,18.8 23.8,19 28.4,15.8 L28.3,17.3 C23.8,20.2 18.6,20 15.3,18.7 Z", 'fill="url(#i)"')  # the lining
+    body += path("M2.8,26.6 C8,28.2 17,27.8 21.6,27.2 C23.6,25.8 26,24.6 28.6,24.4", 'fill="none" stroke="#1a0c06" stroke-width="1" stroke-linecap="round"')  # the sole's edge
+    body += path("M4.2,24.4 C6,23.4 8.4,23.4 10.2,24.2", 'fill="none" stroke="#2a140a" stroke-width="0.4" opacity="0.6"')  # the toe cap's seam
+    body += path("M22.4,18.8 C20.8,15.6 17.2,15.6 15.2,18.2 L16.2,20.8 C17.6,18.4 19.8,18.2 20.8,19.8 Z", f'fill="url(#l)" {edge}')  # the strap over the instep
+    body += circle(16.3, 19.6, 0.85, 'fill="#1a1410" stroke="#000000" stroke-width="0.3"') + circle(16, 19.3, 0.3, 'fill="#ffffff" opacity="0.7"')
+    body += shine("M4,24 C5.4,22.6 8.4,21.8 11,21", 0.7, 0.55)
+    body += shine("M25.2,19.6 C26.8,19.6 27.8,19.4 28.4,19.2", 0.5, 0.4)
+    return svg(S, S, body, defs)
+
+
+def bag():
+    """A lady's frame purse: bottle-green velvet worked with rows of gilt beads, gathered into
+    a gilt clasp frame with its two kiss-lock balls, a fine chain handle above."""
+    defs = radial("v", [(0, "#7a9a70"), (0.45, "#3e5e44"), (1, "#12241a")], cx=0.35, cy=0.3, r=0.8)
+    defs += lit("g", ("#f2dc98", "#c29440", "#6a4410")) + ball("k", ("#fff4c8", "#d0a040", "#6a4410"))
+    body = path("M8,12 C6.4,4.6 9.6,2 16,2 C22.4,2 25.6,4.6 24,12", 'fill="none" stroke="#6a4410" stroke-width="1.3" stroke-dasharray="1.1 0.5"')  # the chain
+    body += path("M8,12 C6.4,4.6 9.6,2 16,2 C22.4,2 25.6,4.6 24,12", 'fill="none" stroke="#e0bc6a" stroke-width="0.6" stroke-dasharray="1.1 0.5"')
+    pouch = "M7.2,12.4 C3.4,15.4 2.4,21 3.6,25 C5,29 10,30 16,30 C22,30 27,29 28.4,25 C29.6,21 28.6,15.4 24.8,12.4 Z"
+    body += path(pouch, 'fill="url(#v)" stroke="#0a1610" stroke-width="0.5" stroke-linejoin="round"')
+    beads = ""
+    for row in range(5):
+        y = 16 + row * 2.8
+        half = 10.6 + row * 0.8 - (row == 4) * 2.6
+        n = int(half * 2 / 2.2)
+        for k in range(n + 1):
+            beads += circle(16 - half + k * 2 * half / n, y + 0.5 * math.sin(k), 0.42, 'fill="#d8b460" opacity="0.8"')
+    body += beads
+    body += path("M5.6,15.4 C4.4,18.6 4.4,22.6 5.6,25.4", 'fill="none" stroke="#a8c49a" stroke-width="0.8" opacity="0.4" stroke-linecap="round"')
+    body += path("M6.6,11.4 C10,9.6 22,9.6 25.4,11.4 L25,13.6 C21.6,12.2 10.4,12.2 7,13.6 Z", 'fill="url(#g)" stroke="#4a300a" stroke-width="0.45" stroke-linejoin="round"')  # the frame
+    body += circle(14.9, 9.6, 1.25, 'fill="url(#k)" stroke="#4a300a" stroke-width="0.35"') + circle(17.1, 9.6, 1.25, 'fill="url(#k)" stroke="#4a300a" stroke-width="0.35"')
+    body += shine("M8,11.6 C11,10.4 14,10.2 14.6,10.3", 0.5, 0.7)
+    return svg(S, S, body, defs)
+
+
 def elixir():
     """An apothecary's phial: a stoppered glass bottle of deep blue tincture, a written paper
     label on its front, its cork capped in paper tied round the neck with string."""
@@ -2750,28 +2818,25 @@ def candy():
 
 
 def toffee():
-    """Slab toffee broken into glossy amber shards on a square of greaseproof paper."""
-    defs = linear("p", [(0, "#fbf4e2"), (0.6, "#eadcbc"), (1, "#c9b48a")], x2=1, y2=1)
-    defs += lit("t", ("#f8cc78", "#c07820", "#5a2a06"))
-    body = path("M3.4,9.6 L22,2.6 L29.4,21.4 L10.6,29.4 Z", 'fill="url(#p)" stroke="#a89066" stroke-width="0.45" stroke-linejoin="round"')
-    body += path("M22,2.6 L20.6,5.8 L25.6,4.6 Z", 'fill="#d8c69e" stroke="#a89066" stroke-width="0.3"')  # a turned-up corner
-    shards = [  # a slab snapped along jagged cracks, one splinter fallen away
-        [(5.6, 12.8), (13.6, 9.2), (14.6, 14.2), (11.4, 15.4), (9, 18.6)],
-        [(14.4, 8.8), (20.4, 6.2), (23, 11.4), (18.4, 12.2), (16.6, 13.4)],
-        [(9.8, 19.4), (11.8, 16.2), (15.4, 14.8), (18.2, 18.4), (14.6, 21.2), (13.6, 25.2)],
-        [(16.4, 14.2), (19, 12.8), (23.4, 12.2), (26.4, 18.2), (19.2, 17.8)],
-        [(20.4, 20.8), (25.6, 20.6), (22.2, 25.6)],
+    """A slab of amber toffee snapped into three glossy jagged shards lying a little apart, each
+    thick enough to show its darker broken edge, the tops lit and glinting at the upper left."""
+    defs = lit("t", ("#f2c27a", "#c07a2c", "#6a3410"), mid_at=0.5)
+    defs += linear("e", [(0, "#8a4a16"), (1, "#3e1c06")], x2=0.3, y2=1)
+    shards = [  # the slab's top, cracked along jagged lines
+        [(3.6, 11.4), (10, 8.6), (16.6, 5.8), (15.2, 10), (16.4, 13.2), (14.8, 15.6), (17, 18.4), (7.8, 22.6), (5.2, 17.6)],
+        [(18, 5.2), (23.6, 6.4), (28.6, 8.6), (27.4, 12.6), (26.6, 16.4), (19.8, 17.2), (18, 14.6), (19.4, 12.4), (17.2, 9.8)],
+        [(8.8, 24), (18.4, 19.6), (21.6, 18.8), (27, 17.8), (25.4, 22.6), (24.4, 26.8), (16.6, 27.4), (11.2, 28.2)],
     ]
-    pieces = ""
+    body = ""
     for points in shards:
-        outline = "M" + " L".join(f"{fmt(x)},{fmt(y)}" for x, y in points) + " Z"
-        edge = "M" + " L".join(f"{fmt(x + 0.5)},{fmt(y + 0.5)}" for x, y in points[:2])
-        pieces += path(outline, 'fill="url(#t)" stroke="#3a1a04" stroke-width="0.5" stroke-linejoin="round"')
-        pieces += shine(edge, 0.7, 0.85)  # the glassy top catching the light along its broken edge
-    for x, y in ((10, 13.2), (18.8, 9), (13.2, 19.2), (21.4, 15.2)):  # the glossy glints
-        pieces += ellipse(x, y, 1.2, 0.55, f'fill="#fff0c8" opacity="0.75" transform="rotate(-25 {fmt(x)} {fmt(y)})"')
-    pieces += path("M8.6,21.6 L9.8,21 L9.4,22.4 Z M25.4,14.6 L26.4,14.8 L25.6,15.8 Z", 'fill="#a8601c"')  # crumbs
-    body += group("translate(16.4 16) scale(1.16) translate(-16 -16)", pieces)
+        top = "M" + " L".join(f"{fmt(x)},{fmt(y)}" for x, y in points) + " Z"
+        side = "M" + " L".join(f"{fmt(x + 0.5)},{fmt(y + 2.4)}" for x, y in points) + " Z"
+        body += path(side, 'fill="url(#e)" stroke="#2e1404" stroke-width="0.5" stroke-linejoin="round"')
+        body += path(top, 'fill="url(#t)" stroke="#3e1c06" stroke-width="0.5" stroke-linejoin="round"')
+        (x0, y0), (x1, y1), (x2, y2) = points[:3]
+        body += shine(f"M{fmt(x0 + 0.9)},{fmt(y0 + 0.6)} L{fmt(x1 + 0.2)},{fmt(y1 + 0.7)} L{fmt(x2 - 0.6)},{fmt(y2 + 0.8)}", 0.6, 0.8)
+    for x, y, r in ((9, 13.6, 2.2), (21.6, 9.6, 1.8), (15, 23.2, 2)):  # glints on the glassy tops
+        body += ellipse(x, y, r, r * 0.4, f'fill="#fff2d0" opacity="0.7" transform="rotate(-22 {fmt(x)} {fmt(y)})"')
     return svg(S, S, body, defs)
 
 
@@ -3227,6 +3292,9 @@ DRAWINGS = {
     "umbrella": umbrella,
     "violin": violin,
     "hat": hat,
+    "shoe": shoe,
+    "bag": bag,
+    "bone": bone,
 }
 
 
