@@ -210,13 +210,13 @@ def ellipse_px(cx, cy, rx, ry, fill):
 def violin_case(room):
     """A violin case set open on the rug, just long enough for its fiddle: brown leather,
     broad at the body end and narrow at the neck, its lid up on the hinge behind."""
-    lining = room.grad("m_lining", [(0, "#8aa058"), (1, "#4a6028")])
+    lining = room.grad("m_lining", [(0, "#5a8a3a"), (1, "#1e3410")])
     leather = room.grad("m_case", [(0, "#7a4a2a"), (1, "#3a2212")])
     shell = "M396 422 Q396 406 414 406 H444 Q458 410 476 412 Q484 421 476 430 Q458 432 444 436 H414 Q396 436 396 422 Z"
     lid = "M398 410 Q396 384 414 382 H444 Q458 386 476 390 Q482 400 476 412 Z"
     return (kit.cast_shadow(room, 396, 480, 438, -30, 5, 0.45)
             + f'<path d="{lid}" fill="{leather}"/>'
-            + f'<path d="{lid}" fill="{room.grad("m_lid_lining", [(0, "#a0a860"), (1, "#56662a")])}" '
+            + f'<path d="{lid}" fill="{room.grad("m_lid_lining", [(0, "#7a9a4a"), (1, "#2e4a1a")])}" '
             'transform="translate(438 398) scale(0.84 0.78) translate(-438 -398)"/>'
             + '<path d="M400 410 Q438 404 476 412" stroke="#d8a848" stroke-width="1.6" fill="none"/>'
             + f'<path d="{shell}" fill="{leather}"/>'
