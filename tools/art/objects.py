@@ -1241,6 +1241,31 @@ def robin():
     return svg(S, S, body, defs)
 
 
+def crow():
+    """A carrion crow standing, seen from the side facing left: glossy black plumage with a blue
+    sheen where the light falls on the head and folded wing, a heavy grey-black beak, strong legs."""
+    defs = ball("b", ("#5e6678", "#22252e", "#0a0a0e"), 0.3, 0.25)
+    defs += linear("s", [(0, "#6a82b0", 0.55), (0.5, "#3a4a70", 0.25), (1, "#000000", 0)], x2=1, y2=1)
+    defs += lit("k", ("#8a8a8a", "#3a3a3c", "#121214"), x2=0.6, y2=1)
+    edge = 'stroke="#040406" stroke-width="0.45" stroke-linejoin="round"'
+    legs = 'stroke="#1a1a1e" stroke-width="1.1" stroke-linecap="round" stroke-linejoin="round"'
+    body = path("M12.8,23 L12.2,27.4 L10.6,30.6 M12.2,27.4 L8.6,30.8 M12.2,27.4 L13.4,30.8", f'fill="none" {legs}')
+    body += path("M16.8,23.4 L17.2,27.4 L15.8,30.6 M17.2,27.4 L14.6,30.8 M17.2,27.4 L18.8,30.8", f'fill="none" {legs}')
+    outline = [(7.6, 4), (10.8, 2.8), (13.8, 4.2), (15.4, 7.6), (19.4, 9.6), (23.6, 12.8), (27, 17.4), (30.4, 24.6),
+               (28.6, 25.8), (24.4, 22.6), (20.2, 24.6), (14.8, 25.4), (9.8, 23), (6.8, 18.4), (6.2, 12.6), (6, 8.4)]
+    body += path(smooth_closed(outline), f'fill="url(#b)" {edge}')
+    wing = "M12.4,11.6 C16.6,9.8 21.6,12 25,15.6 C27.6,18.4 29.2,21.8 30,24.4 C26,21.4 21.2,21.6 16.4,22.4 C12.4,21.4 10.6,15.6 12.4,11.6 Z"
+    body += path(wing, 'fill="#181a22" stroke="#040406" stroke-width="0.4" stroke-linejoin="round"')
+    body += path("M15.6,13.6 C19.6,13.6 23.4,16.2 26.8,20.6 M15.2,16.8 C19.4,16.6 23.4,18.8 27.4,22.8", 'fill="none" stroke="#4a5674" stroke-width="0.45" opacity="0.8"')
+    body += path(smooth_closed(outline), 'fill="url(#s)"')  # the blue sheen on the lit side
+    beak = "M7.4,4.8 C5.6,5 3,6.2 0.6,8 C3,8.6 5.4,9.2 7.4,9.2 Z"
+    body += path(beak, f'fill="url(#k)" {edge}')
+    body += path("M7.2,7.2 L2,8", 'stroke="#040406" stroke-width="0.35"')
+    body += circle(9.4, 5.8, 0.95, 'fill="#1e1208"') + circle(9.1, 5.5, 0.35, 'fill="#ffffff" opacity="0.9"')
+    body += shine("M9.6,3.8 C11.6,3.4 13.4,4.6 14.4,6.8", 0.6, 0.5)
+    return svg(S, S, group("translate(16 30.8) scale(1.04) translate(-16 -30.8)", body), defs)
+
+
 def mouse():
     """A grey-brown house mouse seen from the side, facing left: a plump body paler at the belly, a
     big round ear, a bead-black eye, whiskers at the pointed nose, its long bare tail curled below."""
@@ -1548,6 +1573,36 @@ def potato():
     bx, by = at(0, -9.6)
     body += shine(f"M{fmt(ax)},{fmt(ay)} Q{fmt(at(-5, -9.4)[0])},{fmt(at(-5, -9.4)[1])} {fmt(bx)},{fmt(by)}", 0.8, 0.35)
     return svg(S, S, body, defs)
+
+
+def geranium_leaf(cx, cy, r, angle):
+    """A round scalloped geranium leaf with its darker zone, tilted by `angle`."""
+    edge = scalloped_oval(0, 0, r, r * 0.8, 9, 0.5)
+    leaf = path(edge, 'fill="url(#l)" stroke="#24381a" stroke-width="0.4" stroke-linejoin="round"')
+    leaf += ellipse(0, 0, r * 0.55, r * 0.42, 'fill="none" stroke="#3a4a1e" stroke-width="0.8" opacity="0.55"')
+    return group(f"translate({fmt(cx)} {fmt(cy)}) rotate({fmt(angle)})", leaf)
+
+
+def flowerpot():
+    """A terracotta flowerpot with a geranium in flower: round scalloped leaves with their dark
+    zone, two heads of coral-red florets on their stalks, the pot's rolled rim lit at the left."""
+    defs = across("p", ("#e8a27a", "#b8623a", "#5e2a14")) + ball("l", ("#a8c07a", "#5a7a34", "#24381a"), 0.35, 0.3)
+    defs += ball("f", ("#f2a092", "#c0443a", "#6a1a16"), 0.35, 0.3)
+    edge = 'stroke="#4a1e0c" stroke-width="0.5" stroke-linejoin="round"'
+    body = path("M13.6,14 C12.4,10.6 11.2,8 9.4,6.4 M17.4,14 C18.6,10 20.2,7 22.8,5.4", 'fill="none" stroke="#4a6a26" stroke-width="0.8" stroke-linecap="round"')
+    for cx, cy, r in ((9.2, 6.4, 4.6), (22.6, 5.6, 4.4)):  # the flower heads: a ball of florets
+        body += circle(cx, cy, r, 'fill="#7a2018" opacity="0.9"')
+        for k in range(7):
+            x, y = polar(cx, cy, r * 0.55, k * 51 - 90) if k else (cx, cy)
+            body += circle(x, y, r * 0.42, 'fill="url(#f)" stroke="#5a1410" stroke-width="0.3"')
+            body += circle(x - 0.3, y - 0.3, 0.35, 'fill="#ffe0d0" opacity="0.8"')
+    for cx, cy, r, a in ((6.6, 15.4, 4.6, -20), (25.2, 14.8, 4.4, 15), (12.8, 12.6, 4, -5), (19.4, 12, 4.2, 10), (16, 15.2, 3.8, 0)):
+        body += geranium_leaf(cx, cy, r, a)
+    body += path("M7.6,18.4 H24.4 L22,30.4 H10 Z", f'fill="url(#p)" {edge}')  # the pot
+    body += rrect(6.2, 16.6, 19.6, 3.6, 0.8, f'fill="url(#p)" {edge}')  # its rolled rim
+    body += path("M9,21.4 H23", 'stroke="#4a1e0c" stroke-width="0.5" opacity="0.45"')  # the rim's shadow on the pot
+    body += shine("M7.4,17.6 H14", 0.6, 0.6) + shine("M10.2,22 L11.6,29.2", 0.7, 0.35)
+    return svg(S, S, group("translate(16 31) scale(0.8) translate(-16 -30.4)", body), defs)
 
 
 def nest():
@@ -2942,6 +2997,33 @@ def wafer_cornet():
     return svg(S, S, group("translate(16 31.4) scale(1.08) translate(-16 -31.4)", body), defs)
 
 
+def chocolate_bar():
+    """A bar of chocolate on the slant, its printed paper wrapper slid down and the silver foil
+    torn back from the squares, a corner snapped off: each square bevelled, lit at its upper left."""
+    defs = lit("c", ("#a8714a", "#6a3a1e", "#2e1408")) + across("w", ("#b8464c", "#7a1e26", "#3a0a10"))
+    defs += across("f", ("#ffffff", "#c4c8cc", "#6a7076")) + lit("g", GILT)
+    edge = 'stroke="#24100a" stroke-width="0.45" stroke-linejoin="round"'
+    bar = path("M9,2.6 H18.4 L19.6,4.8 L21.4,5.4 L21.6,7.6 H23 V14 H9 Z", f'fill="#3a1c0c" {edge}')  # a corner bitten off
+    for row in range(3):
+        for col in range(2):
+            x, y = 9.8 + col * 6.8, 3.4 + row * 3.6
+            if row == 0 and col == 1:  # the broken square: a jagged stump
+                bar += path("M16.6,3.4 H18 L18.8,5.2 L20.8,6 L21,6.6 H16.6 Z", 'fill="url(#c)"')
+                continue
+            bar += rrect(x, y, 5.4, 2.8, 0.3, 'fill="url(#c)"')
+            bar += path(f"M{fmt(x + 0.3)},{fmt(y + 2.5)} V{fmt(y + 0.3)} H{fmt(x + 5.1)}", 'fill="none" stroke="#c08a62" stroke-width="0.4" opacity="0.8"')
+    foil = "M8.4,12.4 L10,11.2 L11.6,12.6 L13.4,10.8 L15,12.4 L17,11 L18.6,12.6 L20.4,11.2 L22,12.4 L23.6,11.4 V17 H8.4 Z"
+    bar += path(foil, 'fill="url(#f)" stroke="#4a5056" stroke-width="0.4" stroke-linejoin="round"')
+    bar += path("M10.4,13.4 L11.6,15.8 M14.6,13 L15.4,16 M19.4,13.2 L18.6,15.6", 'stroke="#ffffff" stroke-width="0.4" opacity="0.8"')  # crinkles
+    bar += rrect(8, 15.4, 16, 14.8, 0.6, f'fill="url(#w)" {edge}')  # the paper wrapper
+    bar += rrect(8, 19.4, 16, 5.6, 0, f'fill="url(#g)" stroke="#6a4410" stroke-width="0.35"')  # its gilt band
+    bar += ellipse(16, 22.2, 4.6, 2, f'fill="#4e1016" stroke="{BRASS_LIGHT}" stroke-width="0.4"')  # the maker's cartouche
+    bar += path("M13.2,22.2 H18.8", f'stroke="{BRASS_LIGHT}" stroke-width="0.6" stroke-dasharray="0.8 0.4"')
+    bar += path("M8.6,27.2 H23.4", f'stroke="{BRASS_LIGHT}" stroke-width="0.35" opacity="0.8"')
+    bar += shine("M9,16.6 V29.4", 0.5, 0.4)
+    return svg(S, S, group("rotate(28 16 16.4)", bar), defs)
+
+
 def cooking_pot():
     """A black cast-iron stockpot on three stubby legs: a round belly lit at its upper left, a
     thick lip with two lugs, the wire bail handle arched over, the lid set ajar on the rim."""
@@ -3207,6 +3289,7 @@ DRAWINGS = {
     "acorn": acorn,
     "egg": egg,
     "robin": robin,
+    "crow": crow,
     "mouse": mouse,
     "lizard": lizard,
     "chicken": chicken,
@@ -3218,6 +3301,7 @@ DRAWINGS = {
     "fish": fish,
     "grapes": grapes,
     "potato": potato,
+    "flowerpot": flowerpot,
     "teacup": teacup,
     "photoframe": photoframe,
     "clock": mantel_clock,
@@ -3249,6 +3333,7 @@ DRAWINGS = {
     "cauldron": cooking_pot,
     "scoop": ice_coupe,
     "cornet": wafer_cornet,
+    "chocolate": chocolate_bar,
     "cookhat": cookhat,
     "fruitbowl": fruitbowl,
     "iron": iron,
