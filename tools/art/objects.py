@@ -405,6 +405,31 @@ def shieldsword():
     return svg(S, S, body, defs)
 
 
+def shield():
+    """A heraldic heater shield: quartered in oxblood and old gold, painted on planks whose grain
+    shows through, bound in an iron rim set with rivets, bellied so the light rounds it."""
+    outline = "M4.6,3.8 Q16,1.2 27.4,3.8 L27.4,14 Q27.4,24 16,30.4 Q4.6,24 4.6,14 Z"
+    defs = f'<clipPath id="c"><path d="{outline}"/></clipPath>\n'
+    defs += lit("r", (OXBLOOD_LIGHT, OXBLOOD, OXBLOOD_DEEP)) + lit("o", ("#e8c47a", "#b48a3e", "#6a4a18"))
+    defs += lit("i", ("#c8ccce", "#6e757a", "#2a2e32"))
+    bulge = [(0, "#ffffff", 0.22), (0.45, "#ffffff", 0), (0.8, "#000000", 0.1), (1, "#000000", 0.4)]
+    defs += radial("b", bulge, cx=0.36, cy=0.3, r=0.8)
+    face = rrect(0, 0, 16, 16.6, 0, 'fill="url(#r)"') + rrect(16, 0, 16, 16.6, 0, 'fill="url(#o)"')
+    face += rrect(0, 16.6, 16, 16, 0, 'fill="url(#o)"') + rrect(16, 16.6, 16, 16, 0, 'fill="url(#r)"')
+    grain = " ".join(f"M{fmt(x)},0 C{fmt(x + 0.8)},10 {fmt(x - 0.8)},20 {fmt(x + 0.4)},32" for x in (7.2, 10.4, 21.6, 24.8))
+    face += path(grain, 'fill="none" stroke="#2a1408" stroke-width="0.35" opacity="0.3"')
+    face += path("M12.8,0 V32 M19.2,0 V32", 'stroke="#2a1408" stroke-width="0.5" opacity="0.35"')  # the joins of the planks
+    face += path("M16,0 V32 M0,16.6 H32", 'stroke="#3a220c" stroke-width="0.7" opacity="0.8"')  # where the quarters meet
+    face += path(outline, 'fill="url(#b)"')
+    body = f'<g clip-path="url(#c)">\n{face}</g>\n'
+    body += path(outline, 'fill="none" stroke="#1e2124" stroke-width="2.6" stroke-linejoin="round"')
+    body += path(outline, 'fill="none" stroke="url(#i)" stroke-width="1.7" stroke-linejoin="round"')
+    body += shine("M5.4,12.6 V5 Q11,3.2 15,2.9", 0.5, 0.7)
+    for x, y in ((6.8, 4.8), (16, 3.2), (25.2, 4.8), (5.6, 14.6), (26.4, 14.6), (8.6, 23.6), (23.4, 23.6), (16, 28.6)):
+        body += circle(x, y, 0.6, 'fill="#d6dadc" stroke="#2a2e32" stroke-width="0.3"')  # the rim's rivets
+    return svg(S, S, group("translate(16 16.2) scale(0.92) translate(-16 -16)", body), defs)
+
+
 def skull_shape(cx, cy, s, fill):
     """A skull seen from the front, about 2s wide, centred at (cx, cy)."""
     d = (f"M{fmt(cx - s)},{fmt(cy)} C{fmt(cx - s)},{fmt(cy - s * 1.25)} {fmt(cx + s)},{fmt(cy - s * 1.25)} {fmt(cx + s)},{fmt(cy)} "
@@ -1931,6 +1956,95 @@ def bat():
     return svg(S, S, body, defs)
 
 
+def rooster():
+    """A farmyard cockerel standing, seen from the side facing left: a russet body, golden
+    hackles down his neck, a red serrated comb and wattles, dark green sickle feathers arching
+    over his tail, yellow legs with their spurs."""
+    # a redder russet and brighter hackles than the hen's, so he stands off the barn browns
+    defs = ball("f", ("#ec9a6a", "#a83c1c", "#4a1206"), 0.36, 0.3)
+    defs += lit("h", ("#f8dc8a", "#d8963c", "#7a4410"))
+
+    defs += span("t", [(0, "#6a8a5a"), (0.4, "#2e4a34"), (1, "#0c1a12")], 18, 2, 30, 22)
+    defs += ball("c", ("#e88070", "#b02a22", "#5a0a06"))
+    line = 'stroke="#2a1206" stroke-width="0.5" stroke-linejoin="round"'
+    legs = "M13.6,22.4 L13,28.6 M17.4,22.6 L18.2,28.6"
+    body = path(legs, 'stroke="#8a6a14" stroke-width="1.5" stroke-linecap="round"') + path(legs, 'stroke="#d8b048" stroke-width="0.8" stroke-linecap="round"')
+    body += path("M10.4,29 H14.4 M15.6,29 H19.8 M13.2,26.4 l1,-0.6 M17.8,26.4 l1,-0.6", 'stroke="#a88424" stroke-width="0.8" stroke-linecap="round"')  # toes and spurs
+    # the sickle feathers, each a long curved blade, dark green
+    for k, (tip, base) in enumerate((((28.8, 3.6), (20.4, 13.2)), ((30.4, 9.4), (21, 15)), ((29.8, 16.4), (21.4, 17)), ((27.6, 21.4), (21, 18.6)))):
+        ctrl = ((tip[0] + base[0]) / 2 + 2.6, (tip[1] + base[1]) / 2 - 3.2 + k * 0.6)
+        blade = tapered([base, ctrl, tip], 3.4 - k * 0.3, 0.6)
+        body += path(blade, f'fill="url(#t)" {line}')
+    body += path(smooth_closed([(6.6, 14.6), (10.6, 12.6), (17, 12.6), (22.6, 14.6), (23.2, 18.6), (19.4, 22.8), (13, 23.4), (8, 20.8)]), f'fill="url(#f)" {line}')  # the body
+    body += path("M13.8,16.6 C16.8,14.6 21,15 23,17.8 C20.6,17.8 17.6,19 15.6,20.8 Z", 'fill="#6a2c10" opacity="0.8"')  # the wing
+    body += path("M15.6,18.2 C17.6,17.2 19.8,17.2 21.6,18", 'fill="none" stroke="#c47a40" stroke-width="0.4" opacity="0.7"')
+    # the neck hackles and the head
+    body += path("M6.4,16 C5.6,12.6 6,8.6 8.4,6.2 C10.6,4.6 12.6,5.6 12.8,8 C13.4,10.4 14.6,12.4 15.6,14.2 C12.4,15.8 9,16.6 6.4,16 Z", f'fill="url(#h)" {line}')
+    body += path("M8.4,9.6 l0.8,3.6 M10.6,9.4 l1.2,3.6 M12.4,11 l1,2.4", 'stroke="#8a4a14" stroke-width="0.4" opacity="0.7" stroke-linecap="round"')
+    comb = "M7.2,5.8 C6.8,4.6 7.4,3.2 8.2,4.2 C8.2,2.4 9.4,2 9.8,3.4 C10.4,1.8 11.8,2.2 11.6,3.8 C12.6,3.2 13.4,4.2 12.4,5.6 Z"
+    body += path(comb, 'fill="url(#c)" stroke="#5a0a06" stroke-width="0.4" stroke-linejoin="round"')
+    body += path("M7.4,7 L4.4,8 L7.4,8.8 Z", 'fill="#d8a838" stroke="#6a4a08" stroke-width="0.35" stroke-linejoin="round"')  # the beak
+    body += path("M7.6,8.8 C6.8,10.6 7.2,12 8.2,12 C8.8,11 8.8,9.8 8.6,8.8 Z", 'fill="url(#c)" stroke="#5a0a06" stroke-width="0.35"')  # the wattle
+    body += ellipse(9.8, 7.6, 0.9, 0.7, 'fill="#e8c8b0"')  # the pale ear lobe
+    body += circle(8.9, 6.5, 0.6, 'fill="#e8a020"') + circle(8.8, 6.5, 0.35, 'fill="#120804"')
+    body += shine("M7.6,15 C7,12.6 7.2,9.6 8.4,7.6", 0.6, 0.5)
+    return svg(S, S, body, defs)
+
+
+def rose():
+    """A single red rose on its stem: a half-open bloom of muted crimson petals cupped round a
+    tight spiral heart, green sepals under it, two toothed leaves and a thorn or two."""
+    defs = ball("p", ("#e0848a", "#9e2a38", "#4a0a16"), 0.36, 0.3)
+    defs += lit("q", ("#c8505c", "#861e2c", "#3e0810"))
+    defs += across("s", ("#8aa060", "#4e6a30", "#1e2e10"))
+    line = 'stroke="#3a0610" stroke-width="0.45" stroke-linejoin="round"'
+    stem = "M16.2,13.6 C15.4,18 17.4,22 16,29.8"
+    body = path(stem, 'fill="none" stroke="#1e2e10" stroke-width="2" stroke-linecap="round"') + path(stem, 'fill="none" stroke="url(#s)" stroke-width="1.2" stroke-linecap="round"')
+
+    body += path("M15.8,19.2 l-1.2,-0.6 l1.1,-0.5 Z M16.4,24.4 l1.2,-0.5 l-1,-0.6 Z", 'fill="#2e4018"')  # thorns
+    body += path("M16.2,21.4 C18,20.6 19.4,19.8 20.2,19", 'fill="none" stroke="#2e4018" stroke-width="0.7" stroke-linecap="round"')
+    body += leaf_shape(19.8, 19.4, -24, 7.8, 6.2, "#5a7a38") + leaf_shape(15.8, 25.2, 196, 7.4, 5.8, "#4a6a2c")
+    # the bloom: two outer petals cupped round it, the heart, the near petal curling over
+    body += path("M9.6,6.4 C8.4,10.8 10.4,14.6 15,15 C12,13 10.6,10 11.2,6.6 Z", f'fill="url(#q)" {line}')
+    body += path("M22.4,6 C24,10.6 21.8,14.6 17,15 C20,12.8 21.2,9.6 20.4,6.4 Z", f'fill="url(#q)" {line}')
+    body += path("M10.6,7 C10.6,2.8 13.4,1.4 16,2.4 C18.6,1.2 21.6,2.6 21.4,6.6 C21.2,11 18.8,13.6 16,13.6 C13.2,13.6 10.6,11.2 10.6,7 Z", f'fill="url(#p)" {line}')
+    body += path("M13.4,5.6 C13.8,3.6 17.4,3.2 18.4,5 C19.2,6.6 17.4,8.2 15.8,7.4 C14.8,6.8 15.4,5.6 16.4,5.8", 'fill="none" stroke="#4a0a16" stroke-width="0.55" stroke-linecap="round"')  # the spiral heart
+    body += path("M10.8,8.6 C12.6,11.6 19.6,11.8 21.2,8.4 C20.6,12.4 18.4,14.2 16,14.2 C13.4,14.2 11.4,12.2 10.8,8.6 Z", f'fill="url(#q)" {line}')  # the near petal
+    body += path("M13.4,15 L14.8,13.4 L16,15.4 L17.2,13.4 L18.6,15 L17.4,16.2 H14.6 Z", 'fill="#4e6a30" stroke="#1e2e10" stroke-width="0.35" stroke-linejoin="round"')  # the sepals
+    body += shine("M11.6,5.4 C12,3.6 13.4,2.8 14.8,2.8", 0.6, 0.45)
+    return svg(S, S, body, defs)
+
+
+def rabbit():
+    """A wild brown rabbit sitting up, seen from the side facing left: a round haunch, the fur
+    greyer at the back and pale at the chest, long ears laid back with dark tips, a bright dark
+    eye, the white scut of its tail."""
+    defs = ball("f", ("#d8b48a", "#9a6c44", "#4a2e18"), 0.34, 0.3)
+    defs += linear("e", [(0, "#c89a70"), (1, "#6a4428")], x2=1, y2=0.3)
+    defs += radial("i", [(0, "#e8b8a8"), (1, "#a87060")], cx=0.4, cy=0.4)
+    line = 'stroke="#2a180a" stroke-width="0.5" stroke-linejoin="round"'
+    body = ellipse(28.4, 24.4, 2.2, 2, 'fill="#f4eee2" stroke="#8a7a66" stroke-width="0.4"')  # the scut
+    haunch = [(9.6, 15.6), (14, 12.8), (20.6, 12.8), (26.4, 16), (29, 21.6), (28, 27.6), (22, 30), (12, 30.2), (7.6, 28.8), (7.4, 23), (8, 18.6)]
+    body += path(smooth_closed(haunch), f'fill="url(#f)" {line}')
+    body += path("M20.4,22 C23.8,21.4 27,23.6 27.2,27.4", 'fill="none" stroke="#4a2e18" stroke-width="0.6" opacity="0.6" stroke-linecap="round"')  # the thigh's edge
+    body += path("M6.4,29.6 C7,27.6 8.6,25 10.2,24.6 L10.8,29.8 Z", f'fill="#b08a64" {line}')  # a forepaw
+    body += path("M18,29.4 C21,28.6 26,28.8 28.2,29.6 C27,30.8 20,31 17.6,30.4 Z", f'fill="#8a6038" {line}')  # the hind foot
+    # the ears laid back along the neck, the near one over the far one
+    body += path("M12.8,8.6 C14.6,4 18.6,1.6 22.8,2 C21.4,4.6 17.4,8.6 14.6,10.8 Z", f'fill="url(#e)" {line}')
+    body += path("M11.4,8.8 C12.4,3.6 15.8,0.8 19.8,0.6 C19,3.6 15.4,8 13,10.4 Z", f'fill="url(#e)" {line}')
+    body += path("M13,8.6 C14.4,5 16.8,2.8 18.6,2 C17.4,4.4 15.4,7.2 13.6,9", 'fill="url(#i)" opacity="0.8"')
+    body += path("M19.8,0.6 C19.6,1.6 19.2,2.4 18.8,3 L17.6,1.2 Z M22.8,2 C22.4,2.8 21.8,3.4 21.4,3.8 L20.4,2.6 Z", 'fill="#2a180a"')  # the dark tips
+    head = [(4, 12.4), (5.6, 8.6), (9.4, 6.8), (13.6, 8), (15.6, 11.6), (14.4, 15.6), (10.4, 17.6), (6, 16.6), (4, 14.6)]
+    body += path(smooth_closed(head), f'fill="url(#f)" {line}')
+    body += path("M6.6,16.4 C8,18.4 8.4,21.6 8,24.6 C9.4,21.4 11.4,19.4 12.2,17.2 Z", 'fill="#e8d2b0" opacity="0.85"')  # the pale chest
+    body += circle(8.8, 10.6, 1.25, 'fill="#140a04"') + circle(8.4, 10.2, 0.4, 'fill="#ffffff" opacity="0.9"')
+    body += path("M8.8,9.2 C9.8,9.2 10.4,10 10.2,11", 'fill="none" stroke="#e8cca0" stroke-width="0.5" opacity="0.8"')  # the pale eye ring
+    body += path("M4.2,13.2 L4.8,13.8 L4.2,14.4", 'fill="none" stroke="#5a3022" stroke-width="0.4"')  # the nose
+    body += path("M4.6,14.2 L1.4,13.2 M4.6,14.4 L1.2,15.2 M4.8,14.6 L2,17", 'stroke="#2a180a" stroke-width="0.25" opacity="0.7" stroke-linecap="round"')
+    body += shine("M10.8,17.6 C12.4,14.6 15.6,13.2 19,13.2", 0.6, 0.22)
+    return svg(S, S, body, defs)
+
+
 # --- the table and the dressing table -----------------------------------------------------
 
 
@@ -1944,6 +2058,32 @@ def teacup():
     body += ellipse(16, 11, 11, 2.6, 'fill="#6a3e1e" stroke="#d9ae4a" stroke-width="0.8"')
     body += path("M8,17 C10,19 13,19.6 16,19.6 C19,19.6 22,19 24,17", 'fill="none" stroke="#6b1a22" stroke-width="0.8" opacity="0.7"')
     body += shine("M7,14 C7.6,18 9.4,21 12,22.4", 0.8, 0.8)
+    return svg(S, S, body, defs)
+
+
+def cup():
+    """A china cup on its saucer, seen a little from above: cream porcelain painted with a sprig
+    of faded roses, a gilt line round the rim and the saucer, tea inside, a looped handle."""
+    defs = across("c", ("#fffaf0", "#e8dcc4", "#9a8c72")) + linear("s", [(0, "#fbf4e6"), (0.6, "#ddd0b6"), (1, "#8e8068")], x2=0.3, y2=1)
+    defs += radial("t", [(0, "#a8683a"), (0.7, "#6a3a1a"), (1, "#3a1c0a")], cx=0.4, cy=0.4, r=0.7)
+    gilt = 'fill="none" stroke="#c49a44" stroke-linecap="round"'
+    edge = 'stroke="#7a6c54" stroke-width="0.5"'
+    body = ellipse(16, 25.6, 14.2, 4.4, f'fill="url(#s)" {edge}')  # the saucer
+    body += ellipse(16, 25.6, 12.6, 3.4, f'{gilt} stroke-width="0.5"')
+    body += ellipse(16, 25.4, 7.6, 2, 'fill="#a89a80" opacity="0.5"')  # the cup's shadow in the well
+    handle = "M24.6,12.8 C30.4,11.4 31,19.6 23.4,21.2"
+    body += path(handle, 'fill="none" stroke="#7a6c54" stroke-width="3.3" stroke-linecap="round"')
+    body += path(handle, 'fill="none" stroke="#efe6d4" stroke-width="2.2" stroke-linecap="round"')
+    body += path("M25.2,13.6 C28.6,13 29,17.6 25.6,19.2", 'fill="none" stroke="#ffffff" stroke-width="0.5" opacity="0.7"')
+    body += path("M4.4,10.4 C4.4,19.4 8.6,25.4 16,25.4 C23.4,25.4 27.6,19.4 27.6,10.4 Z", f'fill="url(#c)" {edge}')  # the bowl
+    body += ellipse(16, 10.4, 11.6, 3.1, f'fill="#f4ecdc" {edge}')
+    body += ellipse(16, 10.8, 10.2, 2.4, 'fill="url(#t)"')  # the tea
+    body += ellipse(16, 10.4, 11.2, 2.8, f'{gilt} stroke-width="0.6"')
+    body += path("M5,12.4 C9,14.4 23,14.4 27,12.4", f'{gilt} stroke-width="0.45" opacity="0.9"')
+    for x, y, r in ((13.4, 18.2, 1.5), (16.4, 19.6, 1.2), (11.2, 20.2, 0.9)):  # the painted sprig
+        body += circle(x, y, r, 'fill="#b8666a" stroke="#7a3a40" stroke-width="0.25"')
+    body += path("M9.4,17.8 q1.2,-1 2.2,0 q-1.2,1 -2.2,0 Z M17.8,17.8 q1.2,-1 2.2,0 q-1.2,1 -2.2,0 Z", 'fill="#6a7a4a"')
+    body += shine("M6.6,14.6 C7.2,18.4 9,21.4 11.6,22.8", 0.9, 0.8)
     return svg(S, S, body, defs)
 
 
@@ -2088,6 +2228,30 @@ def bottle():
     body += path("M11,21 H21 M12,23 H20", 'stroke="#8a4b2a" stroke-width="0.8"')
     body += path("M11,16 Q11,28 11.5,29", 'fill="none" stroke="#bfe8c6" stroke-width="0.9" opacity="0.6"')
     return svg(S, S, body, defs)
+
+
+def babybottle():
+    """A glass feeding bottle on the slant, its rubber teat to the upper left: warm cream milk
+    two thirds up, the graduated marks down its side, the glass rimmed darker where it turns away."""
+    glass, rubber = ("#f4f6f0", "#c9d4cc", "#7d8f88"), ("#d9a878", "#a8703e", "#5a3418")
+    defs = across("g", glass) + across("m", ("#fff6dc", "#ecd6a4", "#a8874e")) + across("r", rubber)
+    defs += lit("t", rubber)
+    rim = 'stroke="#3c4842" stroke-width="0.7" stroke-linejoin="round"'
+    bottle = "M13.2,9.6 H18.8 V11 C18.8,12.4 24,12.4 24,15.4 V28.2 C24,30.4 22.6,31.2 20.6,31.2 H11.4 C9.4,31.2 8,30.4 8,28.2 V15.4 C8,12.4 13.2,12.4 13.2,11 Z"
+    milk = "M8.8,17.6 C13,18.5 19,18.5 23.2,17.6 V28.1 C23.2,29.7 22.2,30.4 20.6,30.4 H11.4 C9.8,30.4 8.8,29.7 8.8,28.1 Z"
+    b = path(bottle, 'fill="url(#g)" opacity="0.92"')
+    b += path(milk, 'fill="url(#m)"')
+    b += ellipse(16, 17.95, 7.2, 0.75, 'fill="#fffaea" opacity="0.8"')  # the milk's top
+    ticks = "".join(f"M9.2,{fmt(y)} H{fmt(12.2 if k % 2 else 11)} " for k, y in enumerate((15.4, 18, 20.6, 23.2, 25.8, 28.4)))
+    b += path(ticks, 'stroke="#4a4036" stroke-width="0.45" stroke-linecap="round" opacity="0.85"')
+    b += path(bottle, f'fill="none" {rim}')
+    b += shine("M10,15.8 V27.6", 0.9, 0.7)
+    b += shine("M14.6,10.2 V11.4", 0.5, 0.6)
+    teat = "M16,1 C17.4,1 17.6,2.6 17.4,3.8 C17.2,5 18.2,5.8 18.4,7.4 H13.6 C13.8,5.8 14.8,5 14.6,3.8 C14.4,2.6 14.6,1 16,1 Z"
+    b += path(teat, 'fill="url(#t)" stroke="#3e2410" stroke-width="0.5" stroke-linejoin="round"')
+    b += rrect(12.6, 7, 6.8, 3, 1, 'fill="url(#r)" stroke="#3e2410" stroke-width="0.5"')  # the teat's rolled skirt on the neck
+    b += shine("M15.2,2.2 C14.8,3.2 15,4.4 14.6,5.6", 0.5, 0.55)
+    return svg(S, S, group("translate(-2.9 -2.4) rotate(-42 16 16) translate(16 16.6) scale(1.04) translate(-16 -16)", b), defs)
 
 
 def quill(base, tip, width, vane_fill):
@@ -3145,6 +3309,35 @@ def saw():
     return svg(S, S, group("rotate(38 16 16) translate(16 16) scale(0.84) translate(-14.6 -16.4)", saw), defs)
 
 
+def shear_half(bow_rx, bow_ry, steel, japan):
+    """One half of a pair of shears in its own frame, the pivot at the origin: the blade along +x
+    on the upper side, the shank crossing below to its japanned bow at the left."""
+    edge = 'stroke="#2e3236" stroke-width="0.45" stroke-linejoin="round"'
+    blade = "M-0.8,-2.8 C4.6,-3.3 10,-2.6 15.8,-0.5 L16.2,0 C11,0.5 5.6,0.8 -0.4,0.8 Z"
+    half = path(blade, f'fill="url(#{steel})" {edge}')
+    half += path("M0.6,-2 C5.6,-2.4 10,-1.8 14.6,-0.5", 'fill="none" stroke="#ffffff" stroke-width="0.4" opacity="0.7"')
+    cx, cy = -5.6 - bow_rx, 3
+    shank = (f"M0.8,-0.8 C-1.4,-0.6 -3.2,0.4 {fmt(cx + bow_rx - 0.6)},{fmt(cy - 1.6)} "
+             f"L{fmt(cx + bow_rx)},{fmt(cy + 1)} C-2.8,2.6 -1.4,1.8 0.8,1.6 Z")
+    ring = ellipse_d(cx, cy, bow_rx, bow_ry) + " " + ellipse_d(cx + 0.2, cy + 0.1, bow_rx - 1.8, bow_ry - 1.7)
+    half += path(shank + " " + ring, f'fill="url(#{japan})" fill-rule="evenodd" stroke="#0c0a08" stroke-width="0.45" stroke-linejoin="round"')
+    gloss = (f"M{fmt(cx - bow_rx + 0.7)},{fmt(cy - 0.4)} "
+             f"A{fmt(bow_rx - 0.7)},{fmt(bow_ry - 0.7)} 0 0 1 {fmt(cx + 0.4)},{fmt(cy - bow_ry + 0.65)}")
+    half += path(gloss, 'fill="none" stroke="#d8cfc0" stroke-width="0.45" stroke-linecap="round" opacity="0.65"')
+    return half
+
+
+def scissors():
+    """Dressmaker's shears on the diagonal, open a little: long steel blades crossing at a bright
+    screw, black japanned bows, the finger bow larger than the thumb's."""
+    defs = lit("s", ("#f4f6f8", "#a9b2ba", "#4a535b"), x2=0, y2=1) + lit("k", ("#6a6058", "#2a2420", "#0e0c0a"))
+    defs += ball("p", ("#ffffff", "#b8c0c6", "#4a535b"))
+    back = group("rotate(2.5) scale(1 -1)", shear_half(5.4, 4.4, "s", "k"))
+    front = group("rotate(-2.5)", shear_half(4.3, 3.7, "s", "k"))
+    screw = circle(0, 0, 1.3, 'fill="url(#p)" stroke="#2e3236" stroke-width="0.4"')
+    return svg(S, S, group("translate(16 16) rotate(-40) scale(0.97) translate(0.4 -0.2)", back + front + screw), defs)
+
+
 STRAW = ("#f0d48a", "#c49a48", "#6a4818")
 
 
@@ -3380,6 +3573,13 @@ DRAWINGS = {
     "shoe": shoe,
     "bag": bag,
     "bone": bone,
+    "cup": cup,
+    "rooster": rooster,
+    "rose": rose,
+    "babybottle": babybottle,
+    "scissor": scissors,
+    "shield": shield,
+    "rabbit": rabbit,
 }
 
 
