@@ -2621,6 +2621,24 @@ def bow():
     return svg(S, S, body, defs)
 
 
+def heart_pincushion():
+    """A heart-shaped pincushion in crimson velvet, plump and lit at its upper left, edged with a
+    twisted gilt cord, a few pins with pearl and jet heads stuck in it."""
+    defs = radial("v", [(0, "#d0606a"), (0.3, "#a02c38"), (0.75, "#641620"), (1, "#300a10")], cx=0.32, cy=0.3, r=0.8)
+    defs += ball("p", ("#ffffff", "#e6ded0", "#8a8070")) + ball("j", ("#7a7a86", "#22222a", "#060608"))
+    heart = "M16,29 C11,25 2.6,19.6 2.6,11.4 C2.6,6.6 6,3.4 10,3.4 C12.8,3.4 15,5 16,7.4 C17,5 19.2,3.4 22,3.4 C26,3.4 29.4,6.6 29.4,11.4 C29.4,19.6 21,25 16,29 Z"
+    body = path(heart, 'fill="url(#v)" stroke="#2a080c" stroke-width="0.5" stroke-linejoin="round"')
+    body += path(heart, f'fill="none" stroke="{BRASS}" stroke-width="1.3" stroke-linejoin="round"')  # the cord
+    body += path(heart, f'fill="none" stroke="{BRASS_SHINE}" stroke-width="0.6" stroke-dasharray="0.7 0.7" stroke-linejoin="round"')
+    body += path("M16,9.6 C15.6,13 15.8,17 16,21", 'fill="none" stroke="#3a0c12" stroke-width="0.6" opacity="0.5"')  # the seam's dimple
+    body += ellipse(9.4, 9.8, 3.2, 1.8, 'fill="#f0a0a0" opacity="0.3" transform="rotate(-35 9.4 9.8)"')  # the nap catching the light
+    for (x, y, a, head) in ((11, 13, -30, "p"), (20.6, 10.8, 20, "j"), (18.4, 18.6, 40, "p"), (8.8, 18.4, -60, "j")):
+        tip = polar(x, y, 3.4, a + 90)
+        body += path(f"M{fmt(x)},{fmt(y)} L{fmt(tip[0])},{fmt(tip[1])}", 'stroke="#c8ccd0" stroke-width="0.35" opacity="0.9"')
+        body += circle(x, y, 1.15, f'fill="url(#{head})" stroke="#1a1014" stroke-width="0.25"')
+    return svg(S, S, group("translate(16 16.2) scale(0.95) translate(-16 -16.2)", body), defs)
+
+
 # --- toys and outdoor things ----------------------------------------------------------------
 
 
@@ -2774,6 +2792,28 @@ def toyplane():
         + ellipse(16, 2.4, 6.4, 1, 'fill="#5a3a1a"') + circle(16, 2.6, 1, 'fill="#b08a3e"')
         + shine("M3,10.6 H29", 0.6, 0.6),
     )
+    return svg(S, S, body, defs)
+
+
+def paper_kite():
+    """A diamond paper kite in four panels, oxblood and cream, on its crossed sticks, its string
+    tail curling down and away with three paper bows tied along it."""
+    defs = lit("r", ("#b8484e", "#7a1e26", "#3a0a10")) + lit("c", ("#fbf2dc", "#e6d4a8", "#a08a5a"))
+    defs += lit("o", ("#e8c070", "#b88a36", "#6a4a12"))
+    top, left, right, foot, mid = (15, 1.4), (4.6, 10.6), (25.4, 9.4), (18.6, 24.6), (15.6, 10.2)
+    edge = 'stroke="#3a2010" stroke-width="0.5" stroke-linejoin="round"'
+    def tri(a, b, fill):
+        return path(f"M{fmt(a[0])},{fmt(a[1])} L{fmt(b[0])},{fmt(b[1])} L{fmt(mid[0])},{fmt(mid[1])} Z", f'fill="{fill}" {edge}')
+    tail = "M18.6,24.6 C16.6,27 13,27.4 10.6,26 C8,24.6 5.4,25.6 3.6,28.6"
+    body = path(tail, 'fill="none" stroke="#4a3020" stroke-width="0.8"')
+    for x, y, a in ((14, 26.8, 10), (8.6, 25.2, -20), (4.6, 27.2, -50)):  # the bows on the tail
+        bow = "M0,0 L-3,-2 L-3,2 Z M0,0 L3,-2 L3,2 Z"
+        body += group(f"translate({fmt(x)} {fmt(y)}) rotate({fmt(a)})", path(bow, 'fill="url(#o)" stroke="#4a3010" stroke-width="0.35" stroke-linejoin="round"')
+                      + circle(0, 0, 0.6, 'fill="#6a4a12"'))
+    body += tri(top, left, "url(#r)") + tri(top, right, "url(#c)") + tri(left, foot, "url(#c)") + tri(right, foot, "url(#r)")
+    body += path(f"M{fmt(top[0])},{fmt(top[1])} L{fmt(foot[0])},{fmt(foot[1])} M{fmt(left[0])},{fmt(left[1])} L{fmt(right[0])},{fmt(right[1])}",
+                 'stroke="#5e3b25" stroke-width="0.9" stroke-linecap="round"')  # the crossed sticks
+    body += shine(f"M{fmt(top[0] - 0.6)},{fmt(top[1] + 1.4)} L{fmt(left[0] + 1.6)},{fmt(left[1] - 0.2)}", 0.6, 0.55)
     return svg(S, S, body, defs)
 
 
@@ -3512,6 +3552,7 @@ DRAWINGS = {
     "flatcap": flat_cap,
     "camera": box_camera,
     "toyplane": toyplane,
+    "kites": paper_kite,
     "bucket": bucket,
     "brick": brick,
     "horseshoe": horseshoe,
@@ -3556,6 +3597,7 @@ DRAWINGS = {
     "lipstick": lipstick,
     "feather": feather,
     "bow": bow,
+    "heart": heart_pincushion,
     "snake": snake,
     "owl": owl,
     "bug": bug,
