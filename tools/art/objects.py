@@ -2145,6 +2145,7 @@ def frame():
     return svg(S, S, body, defs)
 
 
+
 def mantel_clock():
     """A mahogany mantel clock, camel-backed: its case rising in a hump over a white enamel dial
     in a brass bezel, hands at ten past ten, on a moulded plinth with brass bun feet."""
@@ -3370,8 +3371,9 @@ def shear_half(bow_rx, bow_ry, steel, japan):
 def scissors():
     """Dressmaker's shears on the diagonal, open a little: long steel blades crossing at a bright
     screw, black japanned bows, the finger bow larger than the thumb's."""
-    defs = lit("s", ("#f4f6f8", "#a9b2ba", "#4a535b"), x2=0, y2=1) + lit("k", ("#6a6058", "#2a2420", "#0e0c0a"))
-    defs += ball("p", ("#ffffff", "#b8c0c6", "#4a535b"))
+    # the japanning warm and glossy, the steel bright, so the shears stand off cool dark wainscots
+    defs = lit("s", ("#ffffff", "#c4ccd2", "#5e676e"), x2=0, y2=1) + lit("k", ("#a88a6a", "#4a3022", "#1a0e08"), mid_at=0.4)
+    defs += ball("p", BRASS3)
     back = group("rotate(2.5) scale(1 -1)", shear_half(5.4, 4.4, "s", "k"))
     front = group("rotate(-2.5)", shear_half(4.3, 3.7, "s", "k"))
     screw = circle(0, 0, 1.3, 'fill="url(#p)" stroke="#2e3236" stroke-width="0.4"')
