@@ -1971,9 +1971,10 @@ def rooster():
     body = path(legs, 'stroke="#8a6a14" stroke-width="1.5" stroke-linecap="round"') + path(legs, 'stroke="#d8b048" stroke-width="0.8" stroke-linecap="round"')
     body += path("M10.4,29 H14.4 M15.6,29 H19.8 M13.2,26.4 l1,-0.6 M17.8,26.4 l1,-0.6", 'stroke="#a88424" stroke-width="0.8" stroke-linecap="round"')  # toes and spurs
     # the sickle feathers, each a long curved blade, dark green
-    for k, (tip, base) in enumerate((((28.8, 3.6), (20.4, 13.2)), ((30.4, 9.4), (21, 15)), ((29.8, 16.4), (21.4, 17)), ((27.6, 21.4), (21, 18.6)))):
-        ctrl = ((tip[0] + base[0]) / 2 + 2.6, (tip[1] + base[1]) / 2 - 3.2 + k * 0.6)
-        blade = tapered([base, ctrl, tip], 3.4 - k * 0.3, 0.6)
+    for k, (tip, base) in enumerate((((29.8, 10.4), (20.4, 13.4)), ((30.6, 15.4), (21, 15)), ((29.4, 20.6), (21.4, 16.8)), ((26.8, 23.6), (21, 18.6)))):
+        top = (base[0] + (tip[0] - base[0]) * 0.55, min(base[1], tip[1]) - 8.6 + k * 2.2)  # each sickle arches up, then falls
+        blade = tapered([base, top, tip], 3.4 - k * 0.3, 0.6)
+
         body += path(blade, f'fill="url(#t)" {line}')
     body += path(smooth_closed([(6.6, 14.6), (10.6, 12.6), (17, 12.6), (22.6, 14.6), (23.2, 18.6), (19.4, 22.8), (13, 23.4), (8, 20.8)]), f'fill="url(#f)" {line}')  # the body
     body += path("M13.8,16.6 C16.8,14.6 21,15 23,17.8 C20.6,17.8 17.6,19 15.6,20.8 Z", 'fill="#6a2c10" opacity="0.8"')  # the wing
