@@ -1951,7 +1951,11 @@ def bat():
     body += ellipse(16, 9.6, 2.7, 2.3, f'fill="url(#f)" {edge}')  # the head
     body += circle(14.9, 9.2, 0.45, 'fill="#0e0604"') + circle(17.1, 9.2, 0.45, 'fill="#0e0604"')
     body += path("M15.4,10.9 Q16,11.4 16.6,10.9", 'fill="none" stroke="#3a1e10" stroke-width="0.35"')
+    body += path("M17.4,12.2 C18.8,14.6 18.8,18.4 16.8,21.6 C17.6,18.4 17.6,15 16.6,12.6 Z", 'fill="#2e1a0c" opacity="0.45"')  # the shade down its far side
+    fur = "".join(f"M{fmt(x)},{fmt(y)} l{fmt(0.3 * (16 - x))},0.9 " for x, y in ((14.6, 13), (16, 14.4), (17.2, 13.4), (14.4, 16.4), (15.8, 17.6), (17.4, 16.6), (15, 19.6), (16.6, 20.2)))
+    body += path(fur, 'stroke="#4a2a14" stroke-width="0.35" opacity="0.6" stroke-linecap="round"')
     body += shine("M13.6,13 Q13.4,16 14,19", 0.6, 0.35)
+
     body += shine("M12,9.8 Q10.4,7.4 8.8,6.8", 0.5, 0.4)
     return svg(S, S, body, defs)
 
@@ -2028,7 +2032,8 @@ def rabbit():
     haunch = [(9.6, 15.6), (14, 12.8), (20.6, 12.8), (26.4, 16), (29, 21.6), (28, 27.6), (22, 30), (12, 30.2), (7.6, 28.8), (7.4, 23), (8, 18.6)]
     body += path(smooth_closed(haunch), f'fill="url(#f)" {line}')
     body += path("M20.4,22 C23.8,21.4 27,23.6 27.2,27.4", 'fill="none" stroke="#4a2e18" stroke-width="0.6" opacity="0.6" stroke-linecap="round"')  # the thigh's edge
-    body += path("M6.4,29.6 C7,27.6 8.6,25 10.2,24.6 L10.8,29.8 Z", f'fill="#b08a64" {line}')  # a forepaw
+    body += path("M8.2,22 C8,25 7.6,27.4 6.6,29 C7,30.2 9.8,30.4 10.8,29.6 C10.4,27.2 10.8,24.8 11.6,22.6 Z", f'fill="#c09a70" {line}')  # the near foreleg
+
     body += path("M18,29.4 C21,28.6 26,28.8 28.2,29.6 C27,30.8 20,31 17.6,30.4 Z", f'fill="#8a6038" {line}')  # the hind foot
     # the ears laid back along the neck, the near one over the far one
     body += path("M12.8,8.6 C14.6,4 18.6,1.6 22.8,2 C21.4,4.6 17.4,8.6 14.6,10.8 Z", f'fill="url(#e)" {line}')
