@@ -384,8 +384,10 @@ def fender(room):
 
 
 def corner_things(room):
-    """A besom left by the door, a copper warming pan on the wall."""
-    return (path("M150 404 L178 250", "none", 'stroke="#8a6438" stroke-width="4" stroke-linecap="round"')
+    """A besom left by the door, a copper warming pan on the wall, the nail the cook's scissors hang from."""
+    return ('<path d="M471 180 l3 5" stroke="#000" stroke-width="3" stroke-opacity="0.25"/>'
+            + '<circle cx="470" cy="179" r="3.4" fill="#3a3028"/><circle cx="469" cy="178" r="1.2" fill="#a89880"/>'
+            + path("M150 404 L178 250", "none", 'stroke="#8a6438" stroke-width="4" stroke-linecap="round"')
             + path("M140 404 Q146 380 160 374 L172 378 Q170 392 164 406 Z", "#a8844a")
             + "".join(path(f"M{150 + i * 3} 404 L{160 + i * 2} 378", "none", 'stroke="#6a5030" stroke-width="1"') for i in range(5))
             + ellipse(784, 332, 22, 22, "url(#s_copper)") + ellipse(784, 332, 16, 16, "#000", 'opacity="0.2"')
