@@ -108,6 +108,12 @@ def span(id_, stops, x1, y1, x2, y2):
             f'x2="{fmt(x2)}" y2="{fmt(y2)}">{s}</linearGradient>\n')
 
 
+def round_down(id_, colours):
+    """Top-to-bottom shading of a round body lying along x (a pen, a wire), lit from above."""
+    light, mid, dark = colours
+    return linear(id_, [(0, mid), (0.25, light), (0.6, mid), (1, dark)])
+
+
 # --- jewels and valuables -----------------------------------------------------------
 
 
@@ -367,6 +373,37 @@ def crown():
     for x in (5.6, 12.6, 19.4, 26.4):
         body += circle(x, 23.8 + (0.2 if x in (12.6, 19.4) else -0.4), 0.75, 'fill="url(#p)"')
     body += shine("M8.4,16 C9.4,14.2 11.4,13.2 13.4,12.9", 0.6, 0.3)
+    return svg(S, S, body, defs)
+
+
+# Mother-of-pearl from its bright heart through lilac and a cool blue to the shadowed rim.
+NACRE = [(0, "#f8f2ea"), (0.3, "#e2d4e4"), (0.55, "#c4d6dc"), (0.8, "#a49cb0"), (1, "#6e6474")]
+
+
+def oyster_valve(cx, cy, rx, ry, lobes, rim_id, nacre_id, lip):
+    """One valve of an oyster: a rough scalloped rim of shell round its hollow of nacre."""
+    edge = 'stroke="#2e241c" stroke-width="0.5" stroke-linejoin="round"'
+    v = path(scalloped_oval(cx, cy, rx, ry, lobes, 1.1), f'fill="url(#{rim_id})" {edge}')
+    v += path(scalloped_oval(cx, cy - 0.3, rx - 1.7, ry - 1.5, lobes, 0.4), 'fill="#5a4a3c" opacity="0.6"')  # the lip's rough layers
+    v += ellipse(cx, cy - lip, rx - 2.6, ry - 2.4, f'fill="url(#{nacre_id})" stroke="#6a5e62" stroke-width="0.35"')
+    return v
+
+
+def pearl_oyster():
+    """An oyster lying open: its two rough grey-brown valves, the nacre inside shading from
+    cream through lilac and a cool blue, a round pearl in the lower one catching the light."""
+    defs = lit("o", ("#a89684", "#6e5c4a", "#33281e")) + lit("u", ("#9a8a78", "#5e4e3e", "#2a2018"))
+    defs += radial("n", NACRE, cx=0.4, cy=0.38, r=0.7) + radial("m", NACRE, cx=0.45, cy=0.6, r=0.75)
+    defs += ball("p", ("#ffffff", "#f2ece2", "#9a9286"), 0.36, 0.3)
+    upper = oyster_valve(0, 0, 10.6, 7.2, 8, "u", "m", -0.4)  # the upper valve, lifted back on its hinge
+    growth = "M-5,-1 Q0,-3.6 5,-1 M-3.4,1.6 Q0,-0.4 3.4,1.6"
+    upper += path(growth, 'fill="none" stroke="#ffffff" stroke-width="0.45" opacity="0.4"')
+    body = group("translate(18.4 9.6) rotate(-16)", upper)
+    body += group("translate(15.2 21.8) rotate(5)", oyster_valve(0, 0, 13, 7.2, 10, "o", "n", 0.6))  # the lower valve, cupped towards us
+    body += ellipse(15.8, 23, 5, 1.5, 'fill="#6a5e70" opacity="0.35"')  # the pearl's shadow in the hollow
+    body += circle(15.4, 20, 3.8, 'fill="url(#p)" stroke="#6e665c" stroke-width="0.4"')
+    body += circle(14.1, 18.7, 1.05, 'fill="#ffffff" opacity="0.9"')
+    body += shine("M4.4,20.4 C5.4,17.8 8,16.4 11,15.9", 0.6, 0.5)
     return svg(S, S, body, defs)
 
 
@@ -2316,6 +2353,26 @@ def inkpot():
     return svg(S, S, body, defs)
 
 
+def fountain_pen():
+    """A fountain pen on the diagonal, its nib to the lower left: black ebonite, the cap posted on
+    its end with a gilt clip and bands, the gold nib slit to its breather hole."""
+    ebonite = ("#7a7068", "#2a2420", "#0a0808")
+    defs = round_down("e", ebonite) + round_down("g", GILT) + lit("n", GILT, x2=0.4, y2=1)
+    edge = 'stroke="#0c0a08" stroke-width="0.45" stroke-linejoin="round"'
+    gilt_edge = f'stroke="{BRASS_DEEP}" stroke-width="0.4" stroke-linejoin="round"'
+    nib = "M0.4,16 L4.6,14.6 C6.2,14.3 7.6,14.4 8.6,14.5 V17.5 C7.6,17.6 6.2,17.7 4.6,17.4 Z"
+    p = path(nib, f'fill="url(#n)" {gilt_edge}')
+    p += path("M1.4,16 H5.6", f'stroke="{BRASS_DEEP}" stroke-width="0.35"') + circle(6.1, 16, 0.5, f'fill="{BRASS_DEEP}"')
+    p += path("M8.2,14.3 L11.6,13.8 V18.2 L8.2,17.7 Z", f'fill="url(#e)" {edge}')  # the section
+    p += rrect(11.4, 13.4, 10, 5.2, 1, f'fill="url(#e)" {edge}')  # the barrel
+    cap = "M20,12.9 H29.8 C31.2,12.9 31.8,14.2 31.8,16 C31.8,17.8 31.2,19.1 29.8,19.1 H20 Z"
+    p += path(cap, f'fill="url(#e)" {edge}')  # the cap, posted on the barrel's end
+    p += rrect(19.6, 12.7, 1.6, 6.6, 0.4, f'fill="url(#g)" {gilt_edge}') + rrect(28.4, 12.8, 1.1, 6.4, 0.3, f'fill="url(#g)" {gilt_edge}')
+    p += path("M22,11.9 H29.4 C30.4,11.9 30.6,13.2 29.6,13.4 H22.6 Z", f'fill="url(#g)" {gilt_edge}')  # the clip
+    p += shine("M12.6,14.6 H19.2 M21.8,14.1 H28", 0.55, 0.45)
+    return svg(S, S, group("translate(15.2 17) rotate(-42) scale(1.2) translate(-16.1 -16)", p), defs)
+
+
 def smokepipe():
     """A briar tobacco pipe: a long black stem, the bowl with a wisp of smoke rising."""
     defs = lit("w", ("#b8703a", "#7a3e18", "#3e1c08"), mid_at=0.6)
@@ -2551,6 +2608,29 @@ def elixir():
     return svg(S, S, body, defs)
 
 
+def syringe():
+    """A doctor's glass syringe on the diagonal, needle to the upper right: a glass barrel in
+    nickel mounts, a little amber tincture inside, two finger rings and the plunger's thumb ring."""
+    defs = round_down("s", STEEL) + round_down("g", ("#f6f8f4", "#cdd8d4", "#7e8e8a"))
+    defs += round_down("t", ("#f0b86a", "#b8662a", "#5e2a0c"))
+    steel = 'stroke="#30363c" stroke-width="0.45" stroke-linejoin="round"'
+    rings = " ".join(ellipse_d(x, y, r, r) + " " + ellipse_d(x, y, r - 1, r - 1) for x, y, r in ((2.8, 16, 2.6), (9.6, 10.2, 2.5), (9.6, 21.8, 2.5)))
+    p = path("M5,14.9 H12 V17.1 H5 Z", f'fill="url(#s)" {steel}')  # the plunger's rod
+    p += path(rings, f'fill="url(#s)" fill-rule="evenodd" {steel}')
+    p += path("M9,12.4 H10.4 V19.6 H9 Z", f'fill="url(#s)" {steel}')  # the flange between the finger rings
+    p += path("M25.4,15.55 H31.8 V16.45 H25.4 Z", 'fill="#c6ccd2" stroke="#30363c" stroke-width="0.3"')  # the needle
+    p += path("M23.6,14 H25.8 L26.6,15 V17 L25.8,18 H23.6 Z", f'fill="url(#s)" {steel}')  # the nozzle
+    p += rrect(10.4, 12.2, 13.4, 7.6, 0.6, 'fill="url(#g)" opacity="0.9"')  # the glass barrel
+    p += rrect(17.4, 12.8, 6.2, 6.4, 0.3, 'fill="url(#t)"')  # the tincture, drawn up behind the piston
+    p += rrect(16.4, 12.7, 1.2, 6.6, 0.3, 'fill="#3a2e28"')  # the piston
+    ticks = " ".join(f"M{fmt(x)},12.3 V{fmt(13.9 if k % 2 else 14.5)}" for k, x in enumerate((12.4, 14.2, 16, 17.8, 19.6, 21.4)))
+    p += path(ticks, 'stroke="#3a4040" stroke-width="0.35" opacity="0.8"')
+    p += rrect(10.4, 12.2, 13.4, 7.6, 0.6, 'fill="none" stroke="#3a4642" stroke-width="0.55"')
+    p += rrect(10.2, 11.7, 1.5, 8.6, 0.3, f'fill="url(#s)" {steel}') + rrect(22.8, 11.7, 1.5, 8.6, 0.3, f'fill="url(#s)" {steel}')  # the mounts
+    p += shine("M12,13.6 H22", 0.55, 0.75)
+    return svg(S, S, group("translate(16 16) rotate(-40) scale(1.14) translate(-16.8 -16)", p), defs)
+
+
 MOROCCO = ("#6e9a6a", "#36603e", "#142a1a")
 
 
@@ -2644,6 +2724,23 @@ def heart_pincushion():
         body += path(f"M{fmt(x)},{fmt(y)} L{fmt(tip[0])},{fmt(tip[1])}", 'stroke="#c8ccd0" stroke-width="0.35" opacity="0.9"')
         body += circle(x, y, 1.15, f'fill="url(#{head})" stroke="#1a1014" stroke-width="0.25"')
     return svg(S, S, group("translate(16 16.2) scale(0.95) translate(-16 -16.2)", body), defs)
+
+
+def safetypin():
+    """A brass safety pin on the diagonal, closed: the wire sprung in a round coil at one end,
+    the pin's point caught in the folded head at the other."""
+    defs = lit("b", BRASS3) + round_down("w", BRASS3)
+    dark = f'fill="none" stroke="{BRASS_DEEP}" stroke-linecap="round" stroke-linejoin="round"'
+    lit_wire = 'fill="none" stroke="url(#w)" stroke-linecap="round" stroke-linejoin="round"'
+    wire = "M25.4,13.8 L6.6,11.6 A4.2,4.2 0 1 0 10.4,16.6 A4.2,4.2 0 0 0 2.6,17.8 C3.2,19.8 4.8,20.6 6.8,20.6 L25.4,18.4"
+    p = path(wire, f'{dark} stroke-width="3.5"') + path(wire, f'{lit_wire} stroke-width="2.3"')  # the pin, sprung round the coil to the clasp bar
+    p += path("M5.2,12 A3.8,3.8 0 0 0 2.8,14.8", 'fill="none" stroke="#fff3c9" stroke-width="0.5" stroke-linecap="round" opacity="0.8"')
+    p += path("M9.8,11.9 L23.6,13.5", 'fill="none" stroke="#fff3c9" stroke-width="0.45" stroke-linecap="round" opacity="0.7"')
+    head = "M22.6,10.4 H28.8 C31,10.4 31.9,12.9 31.9,16 C31.9,19.1 31,21.6 28.8,21.6 H22.6 C21.7,21.6 21.1,21 21.1,19.9 V12.1 C21.1,11 21.7,10.4 22.6,10.4 Z"
+    p += path(head, f'fill="url(#b)" stroke="{BRASS_DEEP}" stroke-width="0.5"')  # the folded head the point hides in
+    p += path("M23,16 H30.2", f'stroke="{BRASS_DEEP}" stroke-width="0.45" opacity="0.7"')
+    p += shine("M22.6,11.6 H28.6", 0.6, 0.7)
+    return svg(S, S, group("translate(16 16) rotate(-40) scale(1.1) translate(-17.2 -16)", p), defs)
 
 
 # --- toys and outdoor things ----------------------------------------------------------------
@@ -3629,6 +3726,10 @@ DRAWINGS = {
     "babybottle": babybottle,
     "scissor": scissors,
     "shield": shield,
+    "pearl": pearl_oyster,
+    "pen": fountain_pen,
+    "safetypin": safetypin,
+    "injection": syringe,
     "rabbit": rabbit,
 }
 
