@@ -565,19 +565,20 @@ def gun():
 
 
 def bullet():
-    """A brass cartridge on the slant: a dull lead bullet with a rounded nose crimped into
-    the case mouth, the case with its extractor groove, rim and flat base."""
-    defs = across("c", ("#ffd470", "#c08020", "#5a3408")) + across("l", ("#c3c6c8", "#8a8f94", "#45494e"))
-    defs += across("r", ("#f6dc96", "#a87a32", "#4a300c"))
-    edge = 'stroke="#3e2a0c" stroke-width="0.45" stroke-linejoin="round"'
-    body = path("M11.8,12 C11.8,5.4 13.4,2 16,2 C18.6,2 20.2,5.4 20.2,12 Z", 'fill="url(#l)" stroke="#33373b" stroke-width="0.45"')
-    body += path("M10.8,11.4 Q16,12.8 21.2,11.4 V25.6 Q16,27 10.8,25.6 Z", f'fill="url(#c)" {edge}')  # case
-    body += path("M10.8,12.6 Q16,14 21.2,12.6", 'fill="none" stroke="#5c3f14" stroke-width="0.7"')  # crimp
-    body += path("M11.4,25.8 Q16,27.1 20.6,25.8 V26.9 Q16,28.2 11.4,26.9 Z", 'fill="#4a300c"')  # extractor groove
-    body += path("M10,26.8 Q16,28.3 22,26.8 V28.8 Q16,30.6 10,28.8 Z", f'fill="url(#r)" {edge}')  # rim and base
-    body += shine("M13.4,14.4 V24.6", 0.8, 0.55)
-    body += shine("M13.4,9.8 C13.4,6.6 14.2,4.2 15.8,3.4", 0.5, 0.35)
-    return svg(S, S, group("rotate(30 16 16)", body), defs)
+    """A revolver cartridge lying level, nose to the right: a brass case with its rim standing
+    proud at the base, and a big round-nosed lead bullet seated in the case mouth."""
+    defs = round_down("c", ("#fff0b8", "#c8982e", "#5a3a0a")) + round_down("l", ("#eef0f2", "#9aa0a6", "#3e4348"))
+    defs += round_down("r", ("#ffe8a0", "#a8782a", "#3e2808"))
+    edge = 'stroke="#3e2a0c" stroke-width="0.5" stroke-linejoin="round"'
+    body = path("M18.4,10.4 H21.4 C26.6,10.4 30.4,13 30.4,16 C30.4,19 26.6,21.6 21.4,21.6 H18.4 Z", 'fill="url(#l)" stroke="#2e3236" stroke-width="0.5"')
+    body += path("M22,12.6 C25.6,12.8 28,13.8 29,15.2", 'fill="none" stroke="#ffffff" stroke-width="0.7" opacity="0.6" stroke-linecap="round"')
+    body += path("M3.6,10 H19.6 Q20.4,10 20.4,10.8 V21.2 Q20.4,22 19.6,22 H3.6 Z", f'fill="url(#c)" {edge}')  # the case
+    body += path("M19.2,10.4 V21.6", 'stroke="#5c3f14" stroke-width="0.6" opacity="0.8"')  # the crimp at the mouth
+    body += rrect(1.6, 8.6, 2.6, 14.8, 0.6, f'fill="url(#r)" {edge}')  # the rim
+    body += path("M4.2,10.6 H5 V21.4 H4.2", 'fill="#4a300c" opacity="0.6"')  # the rim's shadow on the case
+    body += shine("M5.8,12.2 H18.4", 0.9, 0.65)
+    body += shine("M2.4,9.8 V12.6", 0.5, 0.7)
+    return svg(S, S, body, defs)
 
 
 def tooth():
@@ -619,19 +620,29 @@ def bone():
 
 
 def hook():
-    """A brass robe hook on its wall plate: two arms with ball ends, screws in the plate."""
-    defs = lit("g", BRASS3) + across("a", BRASS3)
-    arm = 'fill="none" stroke="url(#g)" stroke-width="3" stroke-linecap="round"'
-    edge = 'fill="none" stroke="#5c3f14" stroke-width="4" stroke-linecap="round"'
-    low = "M10,20 C16,21 22,25 24.6,21.4 C25.6,20 25.6,18.6 25,17.4"
-    high = "M10,10.5 C14,10 18,8 20.4,6"
-    body = path(low, edge) + path(low, arm) + path(high, edge) + path(high, arm)
-    body += circle(25, 16.6, 2.1, 'fill="url(#g)" stroke="#5c3f14" stroke-width="0.5"')
-    body += circle(20.8, 5.6, 1.9, 'fill="url(#g)" stroke="#5c3f14" stroke-width="0.5"')
-    body += rrect(4.4, 3.5, 6.4, 25, 3.2, 'fill="url(#a)" stroke="#5c3f14" stroke-width="0.6"')
-    for y in (7.4, 24.6):
-        body += circle(7.6, y, 1.1, 'fill="#7a5a22"') + path(f"M6.8,{y - 0.5} L8.4,{y + 0.5}", 'stroke="#3d2a0c" stroke-width="0.4"')
-    body += shine("M5.6,9 V23", 0.7, 0.55)
+    """A brass coat hook seen from the side: an oval back plate held by two screws, one stout
+    arm curving out and down from it and turning up into a ball end."""
+    defs = lit("p", BRASS3) + span("a", [(0, BRASS_SHINE), (0.3, "#dcb462"), (0.7, "#9a7028"), (1, BRASS_DEEP)], 8, 6, 26, 26)
+    defs += ball("b", BRASS3)
+    dark = "#4a300c"
+    arm = "M10,10.4 C17,10 24.4,13.6 24.4,20.6 C24.4,25.8 18.8,27 18.2,22.2"
+    body = path(arm, f'fill="none" stroke="{dark}" stroke-width="4.6" stroke-linecap="round"')
+    body += path(arm, 'fill="none" stroke="url(#a)" stroke-width="3.4" stroke-linecap="round"')
+    body += shine("M11.6,9.6 C17.4,9.4 22.6,12.2 23.8,16.6", 0.7, 0.75)
+    body += path("M20.4,24.8 C22.2,24.6 23.6,23.2 23.8,21.4", f'fill="none" stroke="{dark}" stroke-width="0.7" opacity="0.5" stroke-linecap="round"')
+    body += circle(18.4, 20.6, 2.5, f'fill="url(#b)" stroke="{dark}" stroke-width="0.5"')  # the ball end
+    body += circle(17.6, 19.8, 0.7, 'fill="#ffffff" opacity="0.85"')
+    body += rrect(8.6, 8.2, 3.4, 4.8, 1.2, f'fill="url(#p)" stroke="{dark}" stroke-width="0.5"')  # the boss on the plate
+    body += ellipse(6.6, 16, 3.6, 12.4, f'fill="url(#p)" stroke="{dark}" stroke-width="0.6"')  # the back plate
+    body += path("M4.4,7 C3.4,11 3.4,21 4.4,25", 'fill="none" stroke="#ffffff" stroke-width="0.7" opacity="0.6" stroke-linecap="round"')
+    body += path("M9.2,8.6 C10,12.6 10,19.4 9.2,23.4", f'fill="none" stroke="{dark}" stroke-width="0.8" opacity="0.45" stroke-linecap="round"')
+    for y, turn in ((7.4, 30), (24.6, -20)):
+        body += circle(6.6, y, 1.3, f'fill="url(#b)" stroke="{dark}" stroke-width="0.4"')
+        x0, y0 = polar(6.6, y, 1, turn)
+        x1, y1 = polar(6.6, y, 1, turn + 180)
+        body += path(f"M{fmt(x0)},{fmt(y0)} L{fmt(x1)},{fmt(y1)}", f'stroke="{dark}" stroke-width="0.45"')
+    # the arm leaves the plate from its boss, over the plate's edge
+    body += path("M10,10.4 C11,10.4 11.6,10.4 12.2,10.4", f'fill="none" stroke="url(#a)" stroke-width="3.4"')
     return svg(S, S, body, defs)
 
 
@@ -786,17 +797,25 @@ def toothbrush():
 
 
 def paintbrush():
-    """An artist's round brush: a long red-lacquered handle, a brass ferrule, a paint-wet tip."""
-    defs = across("h", ("#d0705a", "#8c2a1a", "#3a0e08")) + across("f", BRASS3)
-    defs += linear("t", [(0, "#e3b85a"), (0.6, "#b07a2a"), (1, "#6a3a10")], x2=0, y2=1)
-    body = group(
-        "rotate(45 16 16) translate(16 0) scale(1.5 1) translate(-16 0)",
-        path("M14.6,30.5 L15,13 H17 L17.4,30.5 Q16,31.6 14.6,30.5 Z", 'fill="url(#h)" stroke="#2e0a0e" stroke-width="0.35"')
-        + path("M14.3,13.2 L14.6,8 H17.4 L17.7,13.2 Z", 'fill="url(#f)" stroke="#5c3f14" stroke-width="0.35"')
-        + path("M14.6,8 C14.4,5 15.2,2.6 16,0.8 C16.8,2.6 17.6,5 17.4,8 Z", 'fill="url(#t)" stroke="#4a2a0c" stroke-width="0.35"')
-        + path("M15.4,28 V14", 'stroke="#ffffff" stroke-width="0.5" opacity="0.5"'),
-    )
-    return svg(S, S, body, defs)
+    """An artist's brush on the slant: a short oxblood-lacquered handle swelling to a bright
+    nickel ferrule, and a full tuft of hog bristles loaded at the tip with blue paint."""
+    lacquer = ("#c05a5a", "#7a1c24", "#2e0a0e")
+    defs = round_down("h", lacquer) + round_down("f", ("#ffffff", "#c2c8cc", "#5a6268"))
+    defs += span("t", [(0, "#e8cf9a"), (0.5, "#b48a52"), (0.58, "#3e64a8"), (1, "#1e2e5a")], 20, 0, 36, 0)
+    defs += linear("s", [(0, "#ffffff", 0.45), (0.4, "#ffffff", 0), (1, "#000000", 0.35)])
+    # drawn lying along x, tip to the right, then turned onto the slant
+    handle = "M1.6,16 C1.6,15.2 2.2,14.9 3,14.9 L18.6,14.2 L18.6,17.8 L3,17.1 C2.2,17.1 1.6,16.8 1.6,16 Z"
+    body = path(handle, 'fill="url(#h)" stroke="#2a080c" stroke-width="0.4" stroke-linejoin="round"')
+    body += shine("M3.4,15.4 L17.4,14.9", 0.5, 0.5)
+    tuft = "M25.4,13.4 C29,12.2 33,13.6 36.8,16 C33,18.4 29,19.8 25.4,18.6 Z"
+    body += path(tuft, 'fill="url(#t)" stroke="#1a1a30" stroke-width="0.4" stroke-linejoin="round"')
+    body += path(tuft, 'fill="url(#s)"')
+    body += path("M26,14.8 C29,14.4 32,15 34.6,15.8 M26,17.2 C29,17.6 32,17 34.6,16.2", 'fill="none" stroke="#4a3418" stroke-width="0.3" opacity="0.6"')
+    body += ellipse(31.6, 15, 1.4, 0.5, 'fill="#c8dcff" opacity="0.8"')  # wet paint catching the light
+    body += path("M18.2,13.8 L25.8,12.8 L25.8,19.2 L18.2,18.2 Z", 'fill="url(#f)" stroke="#3a4046" stroke-width="0.4" stroke-linejoin="round"')
+    body += path("M20.4,13.6 V18.4 M21.3,13.5 V18.5", 'stroke="#5a6268" stroke-width="0.35"')  # the crimp
+    body += shine("M22.4,13.6 L25.2,13.3", 0.6, 0.9)
+    return svg(S, S, group("rotate(-45 16 16) translate(16 16) scale(1.12) translate(-19.2 -16)", body), defs)
 
 
 def clothes_brush():
@@ -2085,6 +2104,45 @@ def rabbit():
     body += path("M4.2,13.2 L4.8,13.8 L4.2,14.4", 'fill="none" stroke="#5a3022" stroke-width="0.4"')  # the nose
     body += path("M4.6,14.2 L1.4,13.2 M4.6,14.4 L1.2,15.2 M4.8,14.6 L2,17", 'stroke="#2a180a" stroke-width="0.25" opacity="0.7" stroke-linecap="round"')
     body += shine("M10.8,17.6 C12.4,14.6 15.6,13.2 19,13.2", 0.6, 0.22)
+    return svg(S, S, body, defs)
+
+
+def lotus():
+    """A pink water lily floating open on its round pad: pointed petals paling to their tips
+    round a golden heart, the notched pad shaded at its far side and lit at its near rim."""
+    defs = span("pad", [(0, "#a4b46a"), (0.45, "#5e7a3a"), (1, "#2a3a1a")], 4, 16, 26, 30)
+    defs += linear("pb", [(0, "#f8dada"), (0.55, "#d88a98"), (1, "#8e3a50")], x2=0.3, y2=1)
+    defs += linear("pf", [(0, "#fff0ec"), (0.45, "#e8a4ae"), (1, "#a44a60")], x2=0.3, y2=1)
+    defs += linear("ps", [(0, "#e2a0ac"), (0.6, "#b45a70"), (1, "#6e2438")], x2=0.3, y2=1)
+    defs += ball("g", ("#fff2b0", "#e0b040", "#8a5a10"))
+    edge = 'stroke="#5a1e30" stroke-width="0.4" stroke-linejoin="round"'
+    pad = ("M16,23.6 L7.4,18.6 C3.6,19.6 1.4,21.6 1.4,24 C1.4,27.6 8,30.4 16,30.4 "
+           "C24,30.4 30.6,27.6 30.6,24 C30.6,20.4 24,17.6 16,17.6 C13,17.6 10.6,18 8.8,18.4 Z")
+    body = path(pad, 'fill="url(#pad)" stroke="#1e2a12" stroke-width="0.5" stroke-linejoin="round"')
+    body += path("M3,25.4 C5.6,28.4 12,29.8 18,29.6", 'fill="none" stroke="#d0dc98" stroke-width="0.6" opacity="0.55" stroke-linecap="round"')
+    for a in (-60, -20, 20, 60, 100, 140):  # the pad's veins from its heart
+        x, y = polar(16, 23.6, 11, a)
+        body += path(f"M16,23.6 L{fmt(16 + (x - 16))},{fmt(23.6 + (y - 23.6) * 0.48)}", 'stroke="#2e4018" stroke-width="0.3" opacity="0.45"')
+
+    def petal(base, angle, length, width, fill):
+        tip = polar(*base, length, angle)
+        l = polar(*polar(*base, length * 0.5, angle), width / 2, angle - 90)
+        r = polar(*polar(*base, length * 0.5, angle), width / 2, angle + 90)
+        d = (f"M{fmt(base[0])},{fmt(base[1])} Q{fmt(l[0])},{fmt(l[1])} {fmt(tip[0])},{fmt(tip[1])} "
+             f"Q{fmt(r[0])},{fmt(r[1])} {fmt(base[0])},{fmt(base[1])} Z")
+        return path(d, f'fill="url(#{fill})" {edge}')
+
+    heart = (16, 19.4)
+    for a, ln in ((-130, 16), (-50, 16), (-90, 17.4)):  # the far petals, standing up behind
+        body += petal(heart, a, ln, 8.4, "pb")
+    for a, ln in ((-166, 15), (-14, 15)):  # the side petals, lying out over the pad
+        body += petal(heart, a, ln, 7.4, "ps")
+    body += circle(16, 13.4, 3, 'fill="url(#g)" stroke="#7a4a0a" stroke-width="0.4"')
+    for k in range(7):  # the stamens round the heart
+        x, y = polar(16, 13.4, 2.8, -180 + k * 30)
+        body += circle(x, y, 0.55, 'fill="#ffe690" stroke="#8a5a10" stroke-width="0.2"')
+    for a, ln in ((-150, 12.4), (-30, 12.4), (-115, 10.4), (-65, 10.4)):  # the near petals, cupped round
+        body += petal((16, 21.4), a, ln, 7, "pf")
     return svg(S, S, body, defs)
 
 
@@ -3731,6 +3789,7 @@ DRAWINGS = {
     "safetypin": safetypin,
     "injection": syringe,
     "rabbit": rabbit,
+    "lotus": lotus,
 }
 
 
