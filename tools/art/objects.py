@@ -2188,6 +2188,54 @@ def cup():
     return svg(S, S, body, defs)
 
 
+def coffeecup():
+    """A tall china coffee cup on its saucer: straight sides rounded at the foot, an ear-shaped
+    handle, a gilt line at the rim and an oxblood band, black coffee inside, a faint curl of steam."""
+    china = ("#ffffff", "#e8e0d0", "#9c9282")
+    defs = across("c", china) + linear("s", [(0, "#fbf8f0"), (0.6, "#ddd4c2"), (1, "#a49a88")]) + lit("h", china)
+    defs += radial("k", [(0, "#6a4026"), (0.7, "#3a2012"), (1, "#1e0e06")], cx=0.4, cy=0.4, r=0.7)
+    edge = 'stroke="#6e6454" stroke-width="0.55" stroke-linejoin="round"'
+    body = ellipse(15, 26.6, 13.8, 3.4, f'fill="url(#s)" {edge}')  # the saucer
+    body += ellipse(15, 26.2, 8.4, 1.8, 'fill="none" stroke="#a49a88" stroke-width="0.5" opacity="0.8"')  # its well
+    handle = "M22.4,12.6 C28.8,11.2 30.2,18.8 23.4,22.8 L22.8,20.8 C26.6,18.2 26,14.2 22.4,15 Z"
+    body += path(handle, f'fill="url(#h)" {edge}')
+    body += path("M7.4,9.6 V22.4 C7.4,25.2 9.6,26.8 15,26.8 C20.4,26.8 22.6,25.2 22.6,22.4 V9.6 Z", f'fill="url(#c)" {edge}')
+    body += ellipse(15, 9.6, 7.6, 2, 'fill="url(#k)" stroke="#c89b48" stroke-width="0.8"')  # the coffee, inside the gilt rim
+    band = "M7.4,21.6 C9.6,23 20.4,23 22.6,21.6 V22.8 C20.4,24.2 9.6,24.2 7.4,22.8 Z"
+    body += path(band, f'fill="{OXBLOOD}" opacity="0.85"')
+    body += shine("M9.2,12.4 V22.4", 0.9, 0.8)
+    steam = "M12.6,7 C11.2,5.4 13.8,4.2 12.6,2.2 M17,6.8 C15.8,5 18.4,3.8 17.4,1.4"
+    body += path(steam, 'fill="none" stroke="#8a847b" stroke-width="0.9" stroke-linecap="round" opacity="0.35"')
+    body += path(steam, 'fill="none" stroke="#ffffff" stroke-width="0.5" stroke-linecap="round" opacity="0.5"')
+    return svg(S, S, body, defs)
+
+
+def bowl():
+    """A china pudding basin seen a little from above: a deep cream body rounded to its foot
+    with two faded blue bands, a rolled rim, porridge inside and a silver spoon leaning out."""
+    china = ("#fffaf0", "#e6dcc8", "#9a8e78")
+    defs = across("c", china) + linear("i", [(0, "#b8ac94"), (0.5, "#ece4d2"), (1, "#fbf6ea")])
+    defs += lit("p", ("#f4e2b8", "#d8bc84", "#9a7a46"))
+    defs += linear("h", [(0, "#7a8288"), (0.45, "#f6f8f9"), (0.6, "#c9ced3"), (1, "#5a6268")], x2=1, y2=0)
+    edge = 'stroke="#6a5e4c" stroke-width="0.55" stroke-linejoin="round"'
+    cx, rim_y, rx, ry = 16, 12.4, 14, 4.2
+    basin = (f"M{fmt(cx - rx)},{fmt(rim_y)} C{fmt(cx - rx)},22 {fmt(cx - 9)},27.6 {fmt(cx - 6.4)},28 L{fmt(cx - 6)},29.8 "
+             f"H{fmt(cx + 6)} L{fmt(cx + 6.4)},28 C{fmt(cx + 9)},27.6 {fmt(cx + rx)},22 {fmt(cx + rx)},{fmt(rim_y)} Z")
+    body = path(basin, f'fill="url(#c)" {edge}')  # the basin and its foot
+    for y0, k in ((16.4, 0.96), (19.2, 0.88)):  # the blue bands round its belly
+        w = rx * k
+        band = f"M{fmt(cx - w)},{fmt(y0)} C{fmt(cx - w * 0.6)},{fmt(y0 + 3.6)} {fmt(cx + w * 0.6)},{fmt(y0 + 3.6)} {fmt(cx + w)},{fmt(y0)}"
+        body += path(band, 'fill="none" stroke="#55698a" stroke-width="0.9" opacity="0.85"')
+    body += ellipse(cx, rim_y, rx, ry, f'fill="url(#i)" {edge}')  # the inside
+    body += ellipse(cx, rim_y + 0.9, rx - 2, ry - 1.3, 'fill="url(#p)"')  # porridge
+    spoon = smooth_closed([(19.6, 12.2), (26.6, 2.8), (28.4, 1.4), (29.6, 2.4), (28.6, 4), (21.2, 13.2)], 1 / 7)
+    body += path(spoon, 'fill="url(#h)" stroke="#3e454b" stroke-width="0.45" stroke-linejoin="round"')
+    lip = f"M{fmt(cx - rx)},{fmt(rim_y)} A{fmt(rx)},{fmt(ry)} 0 0 0 {fmt(cx + rx)},{fmt(rim_y)}"
+    body += path(lip, 'fill="none" stroke="#fffdf6" stroke-width="1.3"') + path(lip, f'fill="none" {edge}')  # the rolled rim's near lip
+    body += shine(f"M{fmt(cx - rx + 1.4)},{fmt(rim_y + 3)} C{fmt(cx - rx + 1.8)},20 {fmt(cx - 10)},24.4 {fmt(cx - 7.6)},26", 0.9, 0.75)
+    return svg(S, S, body, defs)
+
+
 def photoframe():
     """A standing photograph frame in silver: an oval sepia portrait of a sitter."""
     defs = lit("f", STEEL) + radial("p", [(0, "#8a6a44"), (0.8, "#5a4028"), (1, "#3a2818")], cx=0.45, cy=0.4)
@@ -3390,6 +3438,34 @@ def chocolate_bar():
     return svg(S, S, group("rotate(28 16 16.4)", bar), defs)
 
 
+def icecube():
+    """A block of clear ice seen three-quarter from above: its top lit pale, the side facing the
+    light a cool blue, the far side deeper; edges rounded by melting, a crack and trapped bubbles."""
+    defs = lit("t", ("#f6fbfc", "#d6e8ee", "#a8c6d2"))
+    defs += linear("l", [(0, "#cfe2ea"), (0.5, "#9ebfcc"), (1, "#6e95a6")], x2=0.4, y2=1)
+    defs += linear("r", [(0, "#8fb2c0"), (0.6, "#5e8698"), (1, "#3e6274")], x2=0.6, y2=1)
+    defs += radial("g", [(0, "#ffffff", 0.4), (0.7, "#ffffff", 0)], cx=0.4, cy=0.45, r=0.6)  # the light gathered inside
+    edge = 'stroke="#2c4a58" stroke-width="1" stroke-linejoin="round"'
+    top, left, right = "M16,2 L30,8 L16,14 L2,8 Z", "M2,8 L16,14 L16,30 L2,24 Z", "M16,14 L30,8 L30,24 L16,30 Z"
+    body = path(left, f'fill="url(#l)" {edge}') + path(right, f'fill="url(#r)" {edge}') + path(top, f'fill="url(#t)" {edge}')
+    melted = "M3.4,9.4 L15.2,14.6 M16.8,14.6 L28.6,9.4 M16,15.2 V28.6"  # the rounded edges catching the light
+    body += path(melted, 'stroke="#ffffff" stroke-width="0.7" opacity="0.55" stroke-linecap="round"')
+    body += shine("M4,7.8 L15.6,2.9 L25,6.9", 0.8, 0.8)
+    # the far edges seen through the clear ice: a smaller, fainter block inside
+    inner = [(16, 7.6), (24.8, 11.4), (24.8, 22), (16, 26.2), (7.2, 22), (7.2, 11.4)]
+    far = "M" + " L".join(f"{fmt(x)},{fmt(y)}" for x, y in inner) + " Z M16,17.6 L7.2,11.4 M16,17.6 L24.8,11.4 M16,17.6 V26.2"
+    body += path(far, 'fill="none" stroke="#f2fafc" stroke-width="0.5" opacity="0.35" stroke-linejoin="round"')
+    body += path(left, 'fill="url(#g)"') + path(right, 'fill="url(#g)"')
+    crack = "M6,13.6 L9.2,17.8 L8.4,21.6 M9.2,17.8 L12.4,19.2"
+    body += path(crack, 'fill="none" stroke="#ffffff" stroke-width="0.45" opacity="0.6" stroke-linecap="round"')
+    body += path("M21,16.4 Q22.8,19.6 25.6,20.4", 'fill="none" stroke="#d8ecf2" stroke-width="0.5" opacity="0.45" stroke-linecap="round"')
+    for x, y, r in ((11.8, 24, 0.7), (13.2, 22.4, 0.45), (22.6, 23.2, 0.55), (24.4, 13.6, 0.5), (20.4, 25.4, 0.4)):
+        body += circle(x, y, r, 'fill="#eef8fb" opacity="0.75"')  # bubbles trapped as it froze
+    body += path("M10.4,6.4 L13.8,4.9 L15.4,5.6 L12,7.1 Z", 'fill="#ffffff" opacity="0.85"')  # the glint on the top
+    body += ellipse(16.4, 9.4, 3.4, 1, 'fill="#ffffff" opacity="0.35" transform="rotate(-22 16.4 9.4)"')
+    return svg(S, S, body, defs)
+
+
 def cooking_pot():
     """A black cast-iron stockpot on three stubby legs: a round belly lit at its upper left, a
     thick lip with two lugs, the wire bail handle arched over, the lid set ajar on the rim."""
@@ -3539,6 +3615,44 @@ def scissors():
     front = group("rotate(-2.5)", shear_half(4.3, 3.7, "s", "k"))
     screw = circle(0, 0, 1.3, 'fill="url(#p)" stroke="#2e3236" stroke-width="0.4"')
     return svg(S, S, group("translate(16 16) rotate(-40) scale(0.97) translate(0.4 -0.2)", back + front + screw), defs)
+
+
+def stadium(length, width, sweep=1):
+    """A rounded oblong centred at the origin along x, as path data (sweep 0 winds it the other way)."""
+    a, r = length / 2 - width / 2, width / 2
+    return (f"M{fmt(-a)},{fmt(-r)} H{fmt(a)} A{fmt(r)},{fmt(r)} 0 0 {sweep} {fmt(a)},{fmt(r)} "
+            f"H{fmt(-a)} A{fmt(r)},{fmt(r)} 0 0 {sweep} {fmt(-a)},{fmt(-r)} Z")
+
+
+def chain_link(x, y, angle, face_on, grad):
+    """One oval iron link centred at (x, y) along `angle`: open to us, or turned edge-on."""
+    length, width, bar = 11.6, 7.6 if face_on else 3.4, 2.3
+    ring = stadium(length, width) + " " + stadium(length - 2 * bar, max(width - 2 * bar, 0.5), 0)
+    link = path(ring, f'fill="url(#{grad})" fill-rule="evenodd" stroke="#1c1f22" stroke-width="0.5" stroke-linejoin="round"')
+    sheen = f"M{fmt(-length / 2 + width / 2)},{fmt(-width / 2 + 0.6)} H{fmt(length / 2 - width / 2 - 0.4)}"
+    link += path(sheen, 'fill="none" stroke="#f0e6da" stroke-width="0.5" stroke-linecap="round" opacity="0.7"')
+    return group(f"translate({fmt(x)} {fmt(y)}) rotate({fmt(angle)})", link)
+
+
+def chain():
+    """A short length of heavy iron chain hung in a loop, its oval links alternately open to us
+    and turned edge-on, each passing through the next."""
+    iron = ("#8a7c70", "#342c28", "#100d0c")  # blackened wrought iron, warm with old rust, so it stands off grey stone
+    defs = lit("f", iron, x2=0.3, y2=1, mid_at=0.3) + linear("e", [(0, "#4a3e36"), (0.3, "#9a8a7c"), (0.55, "#342c28"), (1, "#100d0c")])
+    loop = [polar(16, 10.2, 1, a) for a in range(190, -11, -1)]  # a unit circle, stretched below
+    loop = [(16 + (x - 16) * 10.6, 10.2 + (y - 10.2) * 15.6) for x, y in loop]
+    run = [0.0]
+    for (x0, y0), (x1, y1) in zip(loop, loop[1:]):
+        run.append(run[-1] + math.hypot(x1 - x0, y1 - y0))
+    count = 7
+    links = []
+    for k in range(count):  # evenly along the loop, each link along its tangent
+        i = min(range(len(run)), key=lambda j: abs(run[j] - run[-1] * k / (count - 1)))
+        (x0, y0), (x1, y1) = loop[max(i - 2, 0)], loop[min(i + 2, len(loop) - 1)]
+        links.append((*loop[i], math.degrees(math.atan2(y1 - y0, x1 - x0)), k % 2 == 0))
+    body = "".join(chain_link(x, y, a, True, "f") for x, y, a, face in links if face)
+    body += "".join(chain_link(x, y, a, False, "e") for x, y, a, face in links if not face)  # edge-on, through the open ones
+    return svg(S, S, body, defs)
 
 
 STRAW = ("#f0d48a", "#c49a48", "#6a4818")
@@ -3788,6 +3902,10 @@ DRAWINGS = {
     "pen": fountain_pen,
     "safetypin": safetypin,
     "injection": syringe,
+    "icecube": icecube,
+    "chain": chain,
+    "bowl": bowl,
+    "coffeecup": coffeecup,
     "rabbit": rabbit,
     "lotus": lotus,
 }
