@@ -149,8 +149,8 @@ def extras(room):
                + rect(158, 172, 28, 12, MAHOGANY, 'rx="2"') + rect(158, 182, 28, 2, MAHOGANY_DARK)
                + '<circle cx="162" cy="178" r="1.6" fill="#b08a3e"/><circle cx="182" cy="178" r="1.6" fill="#b08a3e"/>'
                + rect(168, 180, 6, 9, MAHOGANY_DARK, 'rx="2"') + '<circle cx="171" cy="189" r="3.2" fill="#8a4a30"/>')
-    # The spider's thread from the cornice.
-    out.append('<path d="M470 54 V100" stroke="#f4eede" stroke-width="0.8" opacity="0.8"/>')
+    # The spider's thread, let down from the curtain pole over the chintz.
+    out.append('<path d="M742 88 V162" stroke="#f4eede" stroke-width="0.8" opacity="0.8"/>')
     # On the chest: a hairbrush, a photograph in a frame.
     out.append(rect(716, 328, 16, 8, "#6a3a1e", 'rx="3"') + rect(732, 331, 12, 3, "#6a3a1e")
 )
@@ -184,14 +184,13 @@ def shadows(room):
 
 def light(room):
     """Dawn comes in at the window on the right: it warms the wall and the chintz beside it,
-    lies across the bed and the rug, and leaves the wash-stand corner in cool shadow. The
+    lies across the floor and the rug, and leaves the wash-stand corner in cool shadow. The
     glow stays gentle so the wall by the window keeps its colour."""
     warm = room.grad("gb_warm", [(0, DAWN, 0.04), (0.4, DAWN, 0.12), (0.78, "#ffa870", 0.2), (1, "#ffa870", 0.14)], x2=1, y2=0)
     cool = room.grad("gb_cool", [(0, "#1a1424", 0.5), (0.4, "#1a1424", 0.12), (0.7, "#1a1424", 0)], x2=1, y2=0)
     return (rect(0, 0, 1024, 617.2, warm)
             + kit.glow(room, 840, 200, 300, 240, "#ffc090", 0.34)
             + kit.beam(room, (770, 330), (910, 330), (520, 617.2), (150, 617.2), "#ffc8a0", 0.3)
-            + kit.beam(room, (780, 200), (900, 210), (520, 330), (420, 300), "#ffd0a8", 0.16)
             + rect(0, 0, 1024, 617.2, cool)
             + kit.shade(room, "#0e0a14", 0.6, cx=0.8, cy=0.35))
 
@@ -278,7 +277,7 @@ def trinket_box(room):
     """The open walnut jewel box on the chest, big enough to hold a necklace or two: the ring
     stands in its velvet slot, a string of beads spills over its front."""
     wood = room.grad("gb_box", [(0, MAHOGANY_DARK), (0.6, MAHOGANY), (1, MAHOGANY_LIGHT)], x2=1, y2=0)
-    beads = "".join(f'<circle cx="{x}" cy="{3 + (x - 40) ** 2 / 90:.1f}" r="1.6" fill="#f0e8e0"/>' for x in range(40, 61, 4))
+    beads = "".join(f'<circle cx="{x}" cy="{3 + (x - 40) ** 2 / 90:.1f}" r="2.4" fill="#f0e8e0"/>' for x in range(40, 61, 5))
     return (rect(0, 0, 64, 6, "#5a1a24", 'rx="1"') + rect(0, 4, 64, 20, wood, 'rx="2"')
             + rect(0, 3.5, 64, 2, MAHOGANY_LIGHT) + '<path d="M4 13 H60 M4 19 H60" stroke="#2e100a" stroke-width="0.8"/>'
             + rect(29, 6, 6, 7, "#e8c060", 'rx="1"') + beads)
