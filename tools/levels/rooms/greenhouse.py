@@ -55,9 +55,9 @@ def key_peg(x, y):
 
 
 def key_board(x, y):
-    """The small grey-painted board by the door where the keys hang, its peg at the top."""
+    """The small board by the door where the keys hang, in red-oxide paint, its peg at the top."""
     return (rect(x - 17, y - 8, 34, 60, "#1e140a", 'rx="3" opacity="0.4" transform="translate(2 3)"')
-            + rect(x - 17, y - 8, 34, 60, "#b4ac9a", 'rx="3"') + rect(x - 17, y - 8, 34, 60, "none", 'rx="3" stroke="#6a5a40" stroke-width="1.5"')
+            + rect(x - 17, y - 8, 34, 60, "#8a2a22", 'rx="3"') + rect(x - 17, y - 8, 34, 60, "none", 'rx="3" stroke="#6a5a40" stroke-width="1.5"')
             + key_peg(x, y))
 
 
@@ -303,8 +303,8 @@ def canes(room):
 
 
 def web():
-    """A spider's web strung in the corner of a pane."""
-    cx, cy = 352, 150
+    """A spider's web strung under the staging's lower shelf, from its end leg."""
+    cx, cy = 375, 349
     spokes = "".join(path(f"M{cx} {cy} L{fmt(kit.polar(cx, cy, 74, a)[0])} {fmt(kit.polar(cx, cy, 74, a)[1])}", "none",
                           'stroke="#ffffff" stroke-width="1.2" opacity="0.85"') for a in (95, 115, 135, 155, 175))
     rings = "".join(path(f"M{fmt(kit.polar(cx, cy, r, 95)[0])} {fmt(kit.polar(cx, cy, r, 95)[1])} "
@@ -327,8 +327,9 @@ def boot_prints():
 def floor_props(room):
     """On the tiles: a coiled hose, a trug of cuttings, fallen leaves, a hand barrow."""
     rng = random.Random(3)
-    hose = 'stroke="#5a9a58" stroke-width="5"'
-    shine = 'stroke="#b8e0a8" stroke-width="1.2" opacity="0.7"'
+    # red rubber, as the old hoses were, and nothing like a grass snake
+    hose = 'stroke="#8a3a2e" stroke-width="5"'
+    shine = 'stroke="#d8907a" stroke-width="1.2" opacity="0.7"'
     out = [ellipse(860, 480, 32, 10, "none", hose), ellipse(860, 477, 24, 7, "none", hose), ellipse(860, 474, 16, 4.5, "none", hose),
            ellipse(860, 478, 32, 10, "none", shine), ellipse(860, 475, 24, 7, "none", shine),
            path("M890 482 Q912 494 934 488", "none", hose),
