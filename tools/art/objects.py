@@ -2146,6 +2146,68 @@ def lotus():
     return svg(S, S, body, defs)
 
 
+def mango():
+    """A ripe mango lying on its side: green at the stalk end blushing through gold to red at
+    its plump cheek, lit at the upper left, a dark leaf on its short stalk."""
+    defs = span("m", [(0, "#8a9a3a"), (0.3, "#c0a040"), (0.65, "#b8602e"), (1, "#7a2a1a")], 6, 8, 26, 28)
+    defs += radial("l", [(0, "#ffffff", 0.55), (0.5, "#ffffff", 0.1), (1, "#ffffff", 0)], cx=0.32, cy=0.3, r=0.45)
+    defs += radial("d", [(0, "#000000", 0), (0.6, "#000000", 0), (1, "#2a0a04", 0.55)], cx=0.4, cy=0.38, r=0.65)
+    defs += lit("lf", ("#9ab06a", "#4e6a2a", "#1e2e10"))
+    outline = [(6, 9.6), (10.6, 7.4), (16, 8), (21.4, 10.6), (26.2, 15.4), (28.4, 21), (26.6, 26.4), (21, 29),
+               (14.4, 28.4), (8.6, 25), (5, 19.4), (4.2, 13.6)]
+    fruit = smooth_closed(outline)
+    edge = 'stroke="#3e1a0c" stroke-width="0.5" stroke-linejoin="round"'
+    body = path(fruit, f'fill="url(#m)" {edge}')
+    body += path(fruit, 'fill="url(#d)"') + path(fruit, 'fill="url(#l)"')
+    body += path("M8.4,12.4 C11,15.6 16,22 24,25.6", 'fill="none" stroke="#5a2a10" stroke-width="0.5" opacity="0.35" stroke-linecap="round"')  # the seam
+    body += ellipse(10.4, 12, 1.8, 1, 'fill="#ffffff" opacity="0.6" transform="rotate(-30 10.4 12)"')
+    for x, y in ((14, 17), (18.6, 15.4), (20, 21), (12.6, 22)):  # the fruit's fine freckles
+        body += circle(x, y, 0.25, 'fill="#5a3010" opacity="0.35"')
+    body += path("M6.8,9.2 C6.4,7.6 6.6,6 7.6,4.6", 'fill="none" stroke="#4a3018" stroke-width="1.1" stroke-linecap="round"')  # the stalk
+    tip = (21.4, 2.4)
+    leaf = "M7.4,5 C11,1.2 17,0.8 21.4,2.4 C18.4,5.6 12.4,7.4 7.4,5 Z"
+    body += path(leaf, 'fill="url(#lf)" stroke="#1e2a10" stroke-width="0.45" stroke-linejoin="round"')
+    body += path("M7.8,4.9 C12,3.8 16.4,3 20.6,2.6", 'fill="none" stroke="#c4d48e" stroke-width="0.4" opacity="0.7"')
+    return svg(S, S, body, defs)
+
+
+def rat():
+    """A brown rat seen from the side, facing left: a long low body, coarse fur paler at the
+    belly, a small round ear, a blunt snout with whiskers, and a long scaly pink-grey tail."""
+    fur = ("#d6b898", "#98704c", "#44301c")  # warm grey-brown, lighter than the dark boards it runs on
+    defs = ball("f", fur, 0.3, 0.25) + radial("e", [(0, "#e8b0a0"), (0.7, "#b07868"), (1, "#6a3e30")], cx=0.4, cy=0.4)
+    defs += linear("b", [(0, "#d8b890", 0), (1, "#d8b890", 0.55)])
+    defs += span("t", [(0, "#c8a090"), (1, "#8a6a60")], 0, 20, 32, 30)
+    tail = [(27, 21.6), (30, 23.6), (30.4, 26.8), (27.4, 29), (21, 29.6), (14, 29), (7.4, 29.8), (1.4, 30)]
+    body = path(tapered(tail, 2, 0.5), 'fill="url(#t)" stroke="#4a2e26" stroke-width="0.35"')
+    run = [tail[0]]
+    for (x0, y0), (x1, y1) in zip(tail, tail[1:]):  # the tail's rings of scales
+        for k in (0.33, 0.66):
+            x, y = x0 + (x1 - x0) * k, y0 + (y1 - y0) * k
+            a = math.degrees(math.atan2(y1 - y0, x1 - x0)) + 90
+            ax, ay = polar(x, y, 0.7, a)
+            bx, by = polar(x, y, 0.7, a + 180)
+            body += path(f"M{fmt(ax)},{fmt(ay)} L{fmt(bx)},{fmt(by)}", 'stroke="#5a3a30" stroke-width="0.25" opacity="0.6"')
+    outline = [(0.8, 19.2), (3.8, 16.6), (7.6, 14.4), (12.4, 12.4), (19, 11.6), (24.6, 13), (28, 16.8), (28.4, 21),
+               (25.6, 24.2), (18.4, 25.2), (10.6, 24.6), (5.6, 22.6), (2, 20.6)]
+    edge = 'stroke="#24160a" stroke-width="0.5" stroke-linejoin="round"'
+    body += ellipse(9, 25.2, 2, 0.9, 'fill="#c09080" stroke="#5a3a30" stroke-width="0.35"')  # the feet
+    body += ellipse(21, 25.6, 2.6, 1, 'fill="#c09080" stroke="#5a3a30" stroke-width="0.35"')
+    body += path(smooth_closed(outline), f'fill="url(#f)" {edge}')
+    body += path("M5,21.8 C10,24.6 18,25.6 25,23.6 C19,22.4 11,22.4 5,21.8 Z", 'fill="url(#b)"')  # the paler belly
+    for k in range(8):  # coarse fur along the back
+        x = 12 + k * 2
+        y = 12.6 - 1.2 * math.sin(math.pi * (k + 1) / 9)
+        body += path(f"M{fmt(x)},{fmt(y + 1.2)} l1.4,-0.5", 'stroke="#d8b890" stroke-width="0.3" opacity="0.3" stroke-linecap="round"')
+    body += path("M24,22.8 C26.4,21.4 27.4,19 27.2,16.4", 'fill="none" stroke="#24160a" stroke-width="0.9" opacity="0.35" stroke-linecap="round"')  # the core shadow
+    body += circle(11.4, 12.8, 2.3, f'fill="url(#f)" {edge}')  # the ear
+    body += circle(11.5, 13, 1.5, 'fill="url(#e)"')
+    body += circle(6.4, 16.4, 0.85, 'fill="#0e0806"') + circle(6.1, 16.1, 0.3, 'fill="#ffffff" opacity="0.9"')
+    body += circle(1.2, 19.4, 0.8, 'fill="#b07068"')  # the nose
+    body += path("M3.2,18.6 L0.4,16.8 M3.2,19 L0.2,19.6 M3.4,19.4 L0.8,21.6", 'stroke="#24160a" stroke-width="0.3" stroke-linecap="round" opacity="0.8"')
+    return svg(S, S, group("translate(0 -3.6)", body), defs)
+
+
 # --- the table and the dressing table -----------------------------------------------------
 
 
@@ -3148,6 +3210,35 @@ def giftbox():
     return svg(S, S, body, defs)
 
 
+def toyship():
+    """A wooden toy sailing ship on its stand: a varnished hull with a painted stripe, two
+    masts of cream cloth sails bellied by the wind, a red pennant at the top."""
+    defs = lit("h", ("#c08a54", "#7a4a26", "#3a200e"), x2=0.2) + lit("sa", ("#fffaee", "#e6d6b0", "#a8916a"))
+    defs += lit("w", OAK)
+    wood = 'stroke="#2a160a" stroke-width="0.45" stroke-linejoin="round"'
+    body = path("M10,25 L9,29.4 M22,25 L23,29.4", 'stroke="#3e2412" stroke-width="1.4" stroke-linecap="round"')  # the stand
+    body += rrect(5, 28.6, 22, 2.4, 0.8, f'fill="url(#w)" {wood}')
+    for x, top in ((12.4, 2.6), (20.6, 5.4)):
+        body += path(f"M{fmt(x)},{fmt(top)} V21", 'stroke="#4a2a12" stroke-width="0.9"')
+    sails = [  # (points of a square sail bellied to the right), upper and lower on each mast
+        "M8.4,4.6 H16.6 C17.6,6.6 17.6,9 16.8,10.6 H8.2 C9,9 9,6.6 8.4,4.6 Z",
+        "M7.4,11.6 H17.6 C18.8,14 18.8,16.8 17.8,18.8 H7.2 C8.2,16.8 8.2,14 7.4,11.6 Z",
+        "M17.8,7.2 H23.6 C24.4,8.8 24.4,10.8 23.8,12.2 H17.6 C18.2,10.8 18.2,8.8 17.8,7.2 Z",
+        "M17.2,13.2 H24.4 C25.4,15.2 25.4,17.6 24.6,19.2 H17 C17.6,17.6 17.6,15.2 17.2,13.2 Z",
+    ]
+    for d in sails:
+        body += path(d, 'fill="url(#sa)" stroke="#6a5434" stroke-width="0.4" stroke-linejoin="round"')
+    body += path("M23.2,13 L29,20 H24.6", 'fill="url(#sa)" stroke="#6a5434" stroke-width="0.4" stroke-linejoin="round"')  # the jib
+    body += path("M9.6,6.4 H15.6 M8.8,13.8 H16.6 M18.8,9 H22.8 M18.2,15.2 H23.6", 'stroke="#c8b48a" stroke-width="0.4"')
+    body += path("M12.4,2.6 L16.8,3.6 L12.4,4.6 Z", 'fill="#a8302a" stroke="#4e0a08" stroke-width="0.3"')  # the pennant
+    hull = "M2.4,19.8 H29.6 L27.4,23.4 C25.4,26 21,26.4 16,26.4 C11,26.4 6.6,26 4.8,23.6 Z"
+    body += path(hull, f'fill="url(#h)" {wood}')
+    body += path("M3.4,21.4 H28.6", 'stroke="#6b1a22" stroke-width="1"')  # the painted stripe
+    body += shine("M4,20.4 H28", 0.5, 0.6)
+    body += path("M6,24.2 C9,25.6 22,25.6 26,24.2", 'fill="none" stroke="#1a0c04" stroke-width="0.6" opacity="0.5"')
+    return svg(S, S, body, defs)
+
+
 # --- lamps and lanterns ---------------------------------------------------------------------
 
 
@@ -3675,6 +3766,23 @@ def broom():
     return svg(S, S, group("translate(1 -0.8) rotate(38 16 16)", body), defs)
 
 
+def wrench():
+    """A steel adjustable spanner on the slant: the fixed jaw on the end of the bar, the sliding
+    jaw below it set by its knurled screw, a plain steel handle with a hanging hole."""
+    defs = round_down("s", STEEL) + lit("j", STEEL) + round_down("k", ("#d8dde2", "#7a848c", "#2e343a"))
+    edge = 'stroke="#262c32" stroke-width="0.45" stroke-linejoin="round"'
+    # drawn upright, the jaws at the top, then turned onto the slant
+    body = path("M14.4,16 H18 L18.4,30 Q16.2,31.6 14,30 Z", f'fill="url(#s)" {edge}')  # the handle
+    body += path(ellipse_d(16, 28, 0.8, 0.8), 'fill="#2a2018"')  # the hanging hole
+    body += path("M14.8,1.4 H17.6 V14 H14.8 Z", f'fill="url(#s)" {edge}')  # the bar
+    body += path("M8.6,1.4 H17.6 V5.4 H10.4 Q8.6,5.4 8.6,3.6 Z", f'fill="url(#j)" {edge}')  # the fixed jaw
+    body += path("M8.6,8.6 H18.2 V12 H10.4 Q8.6,12 8.6,10.4 Z", f'fill="url(#j)" {edge}')  # the sliding jaw
+    body += rrect(13.8, 12.4, 5, 4.4, 0.9, f'fill="url(#k)" {edge}')  # the knurled screw
+    body += path("M14,13.3 H18.6 M14,14.2 H18.6 M14,15.1 H18.6 M14,16 H18.6", 'stroke="#262c32" stroke-width="0.3"')
+    body += shine("M15.2,17.4 V27", 0.5, 0.7) + shine("M9.4,2.1 H17", 0.5, 0.8) + shine("M9.4,9.3 H17.4", 0.4, 0.6)
+    return svg(S, S, group("translate(-1.2 1) rotate(40 16 16) translate(16 16) scale(1.02) translate(-14.6 -16)", body), defs)
+
+
 # --- cushions, busts and easels ------------------------------------------------------------
 
 
@@ -3908,6 +4016,10 @@ DRAWINGS = {
     "coffeecup": coffeecup,
     "rabbit": rabbit,
     "lotus": lotus,
+    "mango": mango,
+    "rat": rat,
+    "toyship": toyship,
+    "wrench": wrench,
 }
 
 
