@@ -142,9 +142,20 @@ def window_seat(room):
                    kit.raised_panel(512, 404, 90, 40, OAK_DARK, "#140a04", OAK_LIGHT),
                    f'<path d="M400 392 Q402 376 420 376 H592 Q610 376 612 392 Z" fill="{cushion}"/>',
                    '<path d="M410 384 H602" stroke="#c8a060" stroke-width="1.5" stroke-dasharray="3 5" opacity="0.7"/>',
-                   # A bolster against the reveal.
-                   '<ellipse cx="590" cy="372" rx="20" ry="12" fill="#8a4a2a"/><ellipse cx="604" cy="372" rx="5" ry="11" fill="#5e2e16"/>',
+                   bolster(room),
                    kit.floor_shadow(506, 454, 120, 7, 0.4))
+
+
+def bolster(room):
+    """A striped velvet bolster against the reveal, its gathered end and button toward us."""
+    velvet = room.grad("lib_bolster", [(0, "#b0785a"), (0.45, "#7a3a26"), (1, "#3e1a10")])
+    stripes = "".join(f'<path d="M{x} 363 V385" stroke="#d0a860" stroke-width="1.2" stroke-opacity="0.55"/>' for x in (584, 592, 600))
+    return (f'<rect x="572" y="361" width="40" height="25" rx="11" fill="{velvet}"/>' + stripes
+            + '<ellipse cx="577" cy="373.5" rx="7" ry="12.5" fill="#5e2a1a"/>'
+            + '<path d="M577 362 V373.5 M571 366 L577 373.5 M570 374 H577 M571 381 L577 373.5 M577 385 V373.5 M583 366 L577 373.5" '
+            'stroke="#2e120a" stroke-width="0.9" stroke-opacity="0.7"/>'
+            + '<circle cx="577" cy="373.5" r="2.6" fill="#d0a860"/>'
+            + '<path d="M572 386 Q592 390 612 385" stroke="#1e0e06" stroke-width="2" stroke-opacity="0.35" fill="none"/>')
 
 
 def armchair(room):
@@ -341,6 +352,9 @@ def decor(room):
     # The stuffed bat's walnut stand on the left case's top shelf, and its shadow on the calf spines.
     room.back(rect(148, 136, 36, 10, "#4e2e16", 'rx="1"'), rect(148, 136, 36, 2, OAK_LIGHT, 'fill-opacity="0.7"'),
               rect(164, 128, 4, 8, "url(#kit_brass)"))
+    # A brass cup hook under the shelf, for the pearls someone hung there to keep them from the dust.
+    room.back('<rect x="179.5" y="154" width="5" height="3" fill="url(#kit_brass)"/>',
+              '<path d="M182 157 V171 Q182 176 177.5 176 Q173.5 176 173.5 172" stroke="#c8a050" stroke-width="1.8" fill="none" stroke-linecap="round"/>')
     # A small plaster bust and a bronze urn along the right case's top.
     room.back(f'<path d="M702 80 Q702 70 714 68 Q726 70 726 80 Z" fill="{marble}"/>', rect(708, 64, 12, 6, marble),
               f'<ellipse cx="714" cy="56" rx="7" ry="9" fill="{marble}"/>',
