@@ -95,6 +95,7 @@ def trophy_case(room):
     back = room.grad("tro_case_back", [(0, "#5a3a22"), (1, "#2a180c")])
     out = [kit.floor_shadow(890, 460, 126, 6, 0.5), rect(780, 110, 220, 346, wood), rect(792, 124, 196, 226, back),
            rect(774, 100, 232, 14, OAK_LIGHT)]
+    out.append('<path d="M890 124 V350" stroke="#3a1a0e" stroke-width="5"/>')
     for s in (196, 272, 348):
         out.append(rect(792, s, 196, 6, "#7a3a1e") + rect(792, s, 196, 2, "#c08a5a"))
     rng = random.Random(5)
@@ -103,6 +104,7 @@ def trophy_case(room):
             h = rng.randint(64, 70)
             out.append(f'<path d="M{x - 3} {s - h} H{x + 33} Q{x + 33} {s - h + 28} {x + 19} {s - h + 34} V{s - 7} H{x + 26} V{s} H{x + 4} V{s - 7} H{x + 11} V{s - h + 34} Q{x - 3} {s - h + 28} {x - 3} {s - h} Z" fill="url(#tro_silver)"/>'
                        f'<path d="M{x - 3} {s - h} H{x + 33}" stroke="#f4f4f8" stroke-width="1.5" opacity="0.6"/>')
+            out.append(cup_trim(x, s, h, (s + x) % 3))
     # a velvet cushion for the ruby; the ring and the coin sit in open cases (their fronts are pieces)
     for cx, sy in ((852, 196),):
         out.append(f'<path d="M{cx - 22} {sy} Q{cx - 24} {sy - 8} {cx - 16} {sy - 9} H{cx + 16} Q{cx + 24} {sy - 8} {cx + 22} {sy} Z" fill="#5a1424"/>'
@@ -116,7 +118,6 @@ def trophy_case(room):
         out.append(case_lid(cx, sy, w, leather, velvet))
     out.append(kit.raised_panel(796, 360, 90, 86, "#4a2212", "#140a04", "#c08a5a"))
     out.append(kit.raised_panel(894, 360, 90, 86, "#4a2212", "#140a04", "#c08a5a"))
-    out.append('<path d="M890 124 V350" stroke="#3a1a0e" stroke-width="5"/>')
     out.append('<path d="M800 130 L830 130 L800 200 Z M900 130 L918 130 L900 168 Z" fill="#fff" fill-opacity="0.1"/>')
     room.define("tro_silver", '<linearGradient id="tro_silver" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#6a6a70"/>'
                               '<stop offset="0.4" stop-color="#e8e8ec"/><stop offset="1" stop-color="#5a5a60"/></linearGradient>')
@@ -126,6 +127,17 @@ def trophy_case(room):
 # The ring's and the coin's open cases: centre, shelf, width, leather, velvet. The ring's is a
 # broad jeweller's case in plum morocco, the coin's a narrow green one, so the two never pair up.
 CASES = ((912, 272, 54, "#1e1226", "#6a1a2e", "#2a1a32"), (912, 348, 42, "#142a1c", "#2a5a3a", "#1a3424"))
+
+
+def cup_trim(x, s, h, pattern):
+    """What sets one silver cup apart from the next: a domed lid, two handles, or a gilt band."""
+    if pattern == 0:
+        return (f'<path d="M{x - 3} {s - h} Q{x + 15} {s - h - 12} {x + 33} {s - h} Z" fill="url(#tro_silver)"/>'
+                f'<circle cx="{x + 15}" cy="{s - h - 8}" r="3" fill="url(#tro_silver)"/>')
+    if pattern == 1:
+        return (f'<path d="M{x - 2} {s - h + 6} Q{x - 12} {s - h + 10} {x + 2} {s - h + 26} '
+                f'M{x + 32} {s - h + 6} Q{x + 42} {s - h + 10} {x + 28} {s - h + 26}" stroke="#a8a8b0" stroke-width="3" fill="none"/>')
+    return rect(x - 1, s - h + 12, 34, 4, "url(#kit_brass)")
 
 
 def case_lid(cx, sy, w, leather, velvet):
@@ -210,47 +222,63 @@ def chair_arm(room):
 
 
 def tiger_skin(room):
-    """A tiger skin spread before the hearth: splayed legs, striped back, the head at the near end."""
-    hide = room.grad("tro_tiger", [(0, "#e0922e"), (1, "#a85a18")])
-    outline = ("M306 484 Q330 476 372 476 L352 458 L384 462 L396 474 Q500 466 590 472 L610 458 L640 456 L622 476 "
-               "Q676 478 694 492 Q700 506 672 514 L652 534 L624 528 L618 514 Q520 522 410 520 L390 536 L358 532 L372 516 "
-               "Q330 516 306 506 Z")
-    stripes = "".join(f'<path d="M{x} {473 - (i % 2) * 2} q{7 + i % 3} 10 {-1 - i % 2} {20 + (i % 3) * 4} q-4 -10 1 -20 Z" fill="#2a1408"/>'
-                      for i, x in enumerate(range(398, 680, 24)))
-    room.furniture('<g transform="translate(44 0)">', kit.floor_shadow(490, 520, 210, 7, 0.3),
-                   f'<path d="{outline}" fill="{hide}"/>', stripes,
-                   "".join(f'<path d="M{x} {y} l{dx} 0" stroke="#2a1408" stroke-width="2"/>' for x, y, dx in ((356, 462, 10), (616, 460, 10), (360, 530, 12), (628, 528, 12))),
+    """A tiger skin spread flat before the hearth: splayed legs, banded back, the flat head at the near end."""
+    hide = room.rgrad("tro_tiger", [(0, "#eaa040"), (0.75, "#c87424"), (1, "#9a5418")], cy=0.4)
+    outline = ("M312 484 Q330 476 372 476 Q366 464 350 456 Q342 450 352 447 Q368 450 382 462 Q392 470 404 472 "
+               "Q500 464 590 470 Q604 458 624 450 Q638 446 640 454 Q634 466 622 476 Q676 478 694 492 Q700 506 672 514 "
+               "Q652 524 646 536 Q642 544 632 541 Q622 530 618 516 Q520 524 410 520 Q402 530 388 540 Q378 546 372 539 "
+               "Q376 527 372 516 Q340 514 312 504 Z")
+    room.furniture('<g transform="translate(44 0)">', kit.floor_shadow(480, 522, 220, 7, 0.3),
+                   f'<path d="{outline}" fill="{hide}"/>', tiger_stripes(),
+                   # the pale fur of the belly's edge, and the claws of the four paws
+                   '<path d="M410 519 Q520 523 618 515" stroke="#f2e2c4" stroke-width="3" fill="none" opacity="0.7"/>',
+                   "".join(f'<path d="M{x} {y} l{dx} {dy}" stroke="#f4ecdc" stroke-width="1.4" stroke-linecap="round"/>'
+                           for x, y, dx, dy in ((350, 449, -3, -2), (356, 448, -2, -3), (634, 447, 2, -3), (640, 451, 3, -2),
+                                                (632, 541, 1, 3), (640, 540, 3, 2), (372, 540, -2, 3), (378, 542, 0, 3))),
                    # The tail trailing toward the chair.
                    '<path d="M692 494 Q722 474 758 480" stroke="#c87a24" stroke-width="6" fill="none" stroke-linecap="round"/>',
-                   '<path d="M716 484 l2 -6 M736 478 l1 -6" stroke="#2a1408" stroke-width="3"/>',
+                   '<path d="M716 484 l2 -6 M736 478 l1 -6 M752 476 l1 6" stroke="#2a1408" stroke-width="3"/>',
                    tiger_head(room), '</g>')
 
 
+def tiger_stripes():
+    """The skin's dark bands, tapering in from the back's edge and from the belly's, never quite meeting."""
+    out = []
+    for i, x in enumerate(range(414, 680, 22)):
+        top, bend = 470 - (i % 3), 5 + i % 3
+        out.append(f'<path d="M{x - 4} {top} Q{x + bend} {top + 10} {x} {top + 20 + i % 2 * 4} Q{x - 2} {top + 10} {x - 9} {top + 1} Z" fill="#2a1408"/>')
+        if x < 660:
+            out.append(f'<path d="M{x + 8} 521 Q{x + 12} 513 {x + 9} {506 - i % 2 * 3} Q{x + 16} 512 {x + 15} 520 Z" fill="#2a1408"/>')
+    # bands round the legs
+    out.append('<path d="M356 456 q6 -2 10 2 M362 462 q6 -2 10 2 M628 452 q-6 0 -8 6 M380 530 q6 0 8 4 M628 530 q6 0 8 4" '
+               'stroke="#2a1408" stroke-width="2.4" fill="none" stroke-linecap="round"/>')
+    return "".join(out)
+
+
 def tiger_head(room):
-    """The skin's mounted head, laid flat at the rug's near end: flattened ears, a white ruff,
-    amber glass eyes and the jaws set open."""
-    face = room.rgrad("tro_tiger_face", [(0, "#f0a848"), (0.7, "#d07a22"), (1, "#9a4e14")], cy=0.45)
-    ruff = room.grad("tro_tiger_ruff", [(0, "#f4ecdc"), (1, "#c8b49a")])
+    """The skin's head, lying flat at the near end and joined to the neck: muzzle to the left,
+    ears laid back, a white ruff at the cheeks and the eyes seen from above."""
+    face = room.rgrad("tro_tiger_face", [(0, "#f0aa4a"), (0.7, "#d07a22"), (1, "#a85a18")], cx=0.6, cy=0.5)
+    ruff = "#efe4d0"
     stripe = 'stroke="#2a1408" stroke-linecap="round" fill="none"'
-    return ('<path d="M256 474 Q250 462 258 458 Q266 460 268 468 Z M308 474 Q314 462 306 458 Q298 460 296 468 Z" fill="#8a4412"/>'
-            '<path d="M258 470 Q258 464 262 464 M306 470 Q306 464 302 464" stroke="#f0e6d4" stroke-width="2" fill="none"/>'
-            # the white ruff of the cheeks, in tufts, behind the face
-            f'<path d="M252 478 L242 486 L250 490 L240 498 L252 500 L246 508 L262 506 L282 516 L302 506 L318 508 L312 500 '
-            f'L324 498 L314 490 L322 486 L312 478 Z" fill="{ruff}"/>'
-            f'<path d="M282 464 Q304 464 312 480 Q316 496 302 506 Q292 512 282 512 Q272 512 262 506 Q248 496 252 480 Q260 464 282 464 Z" fill="{face}"/>'
-            f'<path d="M282 466 V476 M276 467 Q274 472 276 478 M288 467 Q290 472 288 478 M270 470 Q266 474 268 480 M294 470 Q298 474 296 480" {stripe} stroke-width="2"/>'
-            f'<path d="M254 486 Q260 488 264 494 M256 496 Q262 496 266 500 M310 486 Q304 488 300 494 M308 496 Q302 496 298 500" {stripe} stroke-width="2.2"/>'
-            # amber eyes set aslant under heavy brows
-            '<path d="M264 484 Q270 479 276 484 Q270 488 264 484 Z M288 484 Q294 479 300 484 Q294 488 288 484 Z" fill="#e8b830"/>'
-            '<path d="M263 482 Q270 476 277 481 M287 481 Q294 476 301 482" stroke="#2a1408" stroke-width="1.6" fill="none"/>'
-            '<ellipse cx="270" cy="484" rx="1" ry="2.2" fill="#140a04"/><ellipse cx="294" cy="484" rx="1" ry="2.2" fill="#140a04"/>'
-            # muzzle pads, nose and the open jaws with their fangs
-            '<ellipse cx="275" cy="499" rx="8" ry="5.5" fill="#f4ece0"/><ellipse cx="289" cy="499" rx="8" ry="5.5" fill="#f4ece0"/>'
-            '<path d="M277 491 H287 Q286 496 282 497 Q278 496 277 491 Z" fill="#7a3a2a"/>'
-            '<path d="M274 503 Q282 514 290 503 Q282 506 274 503 Z" fill="#4a0e08"/>'
-            '<path d="M276 503.5 l1.5 5 l1.6 -4.4 M284.8 504.1 l1.6 4.4 l1.5 -5" fill="#f8f4ec"/>'
-            '<path d="M268 498 h-6 M268 501 h-7 M296 498 h6 M296 501 h7" stroke="#f4ece0" stroke-width="0.8" opacity="0.8"/>'
-            '<circle cx="271" cy="498" r="0.7" fill="#5a4a3a"/><circle cx="293" cy="498" r="0.7" fill="#5a4a3a"/>')
+    return (# the ears, laid back to either side of the crown
+            '<ellipse cx="304" cy="474" rx="7" ry="4.5" fill="#7a3a10"/><ellipse cx="304" cy="512" rx="7" ry="4.5" fill="#7a3a10"/>'
+            '<ellipse cx="304" cy="474.5" rx="3.5" ry="2" fill="#f0e2cc"/><ellipse cx="304" cy="511.5" rx="3.5" ry="2" fill="#f0e2cc"/>'
+            # the cheeks' white ruff, in tufts, either side of the face
+            f'<path d="M292 478 L284 470 L278 476 L270 470 L266 478 L258 478 L262 486 L262 500 L258 508 L266 508 L270 516 L278 510 '
+            f'L284 516 L292 508 Z" fill="{ruff}"/>'
+            f'<path d="M318 484 Q308 474 290 476 Q268 478 254 486 Q242 493 254 500 Q268 508 290 510 Q308 512 318 504 Z" fill="{face}"/>'
+            # the forehead's stripes and the dark line down the crown
+            f'<path d="M304 480 Q298 493 304 506 M296 481 Q291 493 296 505 M312 484 Q308 493 312 502" {stripe} stroke-width="2"/>'
+            f'<path d="M304 493 H286" {stripe} stroke-width="1.6"/>'
+            # the two eyes, seen from above, aslant under their brows
+            '<path d="M276 484 Q282 479 288 484 Q282 487 276 484 Z M276 502 Q282 499 288 502 Q282 507 276 502 Z" fill="#e8b830"/>'
+            '<ellipse cx="282" cy="484" rx="2" ry="1" fill="#140a04"/><ellipse cx="282" cy="502" rx="2" ry="1" fill="#140a04"/>'
+            f'<path d="M275 482 Q282 476 290 481 M275 504 Q282 510 290 505" {stripe} stroke-width="1.4"/>'
+            # the white muzzle, the nose at its tip and the whiskers
+            '<ellipse cx="258" cy="489" rx="9" ry="6" fill="#f4ece0"/><ellipse cx="258" cy="498" rx="9" ry="6" fill="#f4ece0"/>'
+            '<path d="M246 490 L252 493 L246 497 Q243 493 246 490 Z" fill="#7a3a2a"/>'
+            '<path d="M256 486 l-8 -6 M258 485 l-4 -8 M256 501 l-8 6 M258 502 l-4 8" stroke="#f4ece0" stroke-width="0.8" opacity="0.8"/>')
 
 
 def side_table(room):
@@ -258,8 +286,9 @@ def side_table(room):
                    f'<ellipse cx="250" cy="412" rx="54" ry="9" fill="{OAK_DARK}"/><ellipse cx="250" cy="409" rx="54" ry="8" fill="#8a5a30"/>',
                    rect(244, 416, 12, 72, OAK_DARK),
                    f'<path d="M214 500 Q250 476 286 500" stroke="{OAK_DARK}" stroke-width="7" fill="none"/>',
-                   # a rose-lustre plate and a folded napkin for the tea someone left
-                   '<path d="M262 404 L276 384 L296 392 L292 408 Z" fill="#f4f0e8"/>',
+                   # a blue-and-white plate stood on its rim behind a rose-lustre one, for the tea someone left
+                   '<circle cx="288" cy="390" r="19" fill="#1e3a6e" stroke="#e8eef4" stroke-width="3"/>'
+                   '<circle cx="288" cy="390" r="11" fill="none" stroke="#8aa4c8" stroke-width="1.4"/>',
                    '<ellipse cx="284" cy="409" rx="22" ry="4.5" fill="#f8e0d4" stroke="#d09a8a" stroke-width="2"/>')
 
 
@@ -284,6 +313,13 @@ def fire_irons(room):
             '<circle cx="656" cy="420" r="4" fill="url(#kit_brass)"/><circle cx="674" cy="420" r="4" fill="url(#kit_brass)"/>'
             '<circle cx="665" cy="416" r="4" fill="url(#kit_brass)"/>'
             '<path d="M668 490 l10 8 M652 492 l-8 8" stroke="#3a3a40" stroke-width="3"/>')
+
+
+def ruby_cushion(room):
+    """The plump front of the ruby's velvet cushion, which its point sinks into (a foreground piece)."""
+    velvet = room.grad("tro_velvet", [(0, "#8a2a3e"), (1, "#4a0e1c")])
+    return (f'<path d="M830 198 Q830 190 840 189 Q852 186 864 189 Q874 190 874 198 Z" fill="{velvet}"/>'
+            '<path d="M838 191 Q852 187 866 191" stroke="#e0a0b0" stroke-width="1" fill="none" opacity="0.5"/>')
 
 
 def loving_cup(room):
@@ -320,8 +356,13 @@ def decor(room):
               kit.floor_shadow(156, 385, 22, 2.5, 0.45))
     # The estate map in a frame on the left panel, above the table.
     room.back(kit.picture_frame(212, 120, 92, 66, "#8a6a30", "#d8c89a",
-                                '<path d="M224 170 Q250 140 270 156 T296 140" stroke="#6a8a4a" stroke-width="3" fill="none"/>'
-                                '<path d="M230 136 h20 M266 174 h24" stroke="#8a4a2a" stroke-width="1.5" stroke-dasharray="3 2"/>'))
+                                '<path d="M218 176 Q236 160 252 166 T286 130" stroke="#4a78a8" stroke-width="3" fill="none"/>'
+                                '<path d="M218 150 H250 V128 M262 186 V160 H298" stroke="#a08a5a" stroke-width="1" fill="none"/>'
+                                + "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="#5a7a3a"/>' for x, y in (
+                                    (228, 136), (236, 132), (240, 140), (232, 142), (276, 170), (284, 174), (290, 168)))
+                                + '<path d="M262 150 h12 v8 h-12 Z" fill="#a8502a"/><path d="M260 150 L268 144 L276 150 Z" fill="#6a3a1e"/>'
+                                '<path d="M226 160 Q246 154 262 156" stroke="#8a4a2a" stroke-width="1.5" stroke-dasharray="3 2" fill="none"/>'
+                                '<path d="M294 130 l2 6 l6 2 l-6 2 l-2 6 l-2 -6 l-6 -2 l6 -2 Z" fill="#6a3a1e"/>'))
 
 
 def sun_shadows(room):
@@ -351,8 +392,9 @@ def sporting_things(room):
                    '<path d="M838 68 Q843 66 847 68" stroke="#f0ece0" stroke-width="2" fill="none"/>'
                    '<path d="M852 58 l4 1.5 l-4 1" fill="#d8c890"/>'
                    '<path d="M816 88 q10 -8 22 -6" stroke="#f0c890" stroke-width="1.5" fill="none"/>',
-                   rect(900, 70, 96, 30, "#2a1a0e", 'rx="2"') + rect(904, 74, 88, 22, "#5a6a5a")
-                   + '<path d="M912 86 Q930 76 962 84 L976 78 L974 94 L962 88 Q930 96 912 86 Z" fill="#8a8a5a"/>'
+                   rect(900, 70, 96, 30, "#2a1a0e", 'rx="2"') + rect(904, 74, 88, 22, "#8aa498")
+                   + '<path d="M912 86 Q930 76 962 84 L976 78 L974 94 L962 88 Q930 96 912 86 Z" fill="#b8b068"/>'
+                   + '<path d="M920 83 Q936 80 956 84" stroke="#6a6a3a" stroke-width="1.5" fill="none"/>'
                    + '<circle cx="918" cy="85" r="1.5" fill="#1a0e08"/>')
     # brass candlesticks and a carriage clock on the mantel
     room.furniture(''.join(f'<path d="M{x - 7} 250 Q{x - 7} 244 {x} 242 Q{x + 7} 244 {x + 7} 250 Z" fill="{gilt}"/>' + rect(x - 2, 218, 4, 24, gilt)
@@ -370,12 +412,14 @@ def sporting_things(room):
               + "".join(rect(684 + i * 5, 194 + (i % 3), 3, 7, "#c8a050") for i in range(6))
               + '<path d="M756 188 V200" stroke="#3a2a1a" stroke-width="1.5"/><path d="M750 200 H762 L760 222 Q756 228 752 222 Z" fill="#b08a3e"/>',
               # the deerstalker hung on a hat peg screwed to a short oak rail
-              rect(336, 242, 52, 8, OAK_DARK, 'rx="2"') + rect(336, 242, 52, 2, OAK_LIGHT)
-              + '<path d="M362 250 L362 262" stroke="#8a5a30" stroke-width="4" stroke-linecap="round"/>'
-              + '<circle cx="346" cy="246" r="1.5" fill="url(#kit_brass)"/><circle cx="378" cy="246" r="1.5" fill="url(#kit_brass)"/>',
-              '<path d="M344 272 Q346 258 362 258 Q378 258 380 272 Q362 278 344 272 Z" fill="#7a6a4a"/>'
-              '<path d="M346 268 Q362 272 378 268" stroke="#5a4a2a" stroke-width="2" fill="none"/>'
-              '<path d="M344 272 l-8 4 M380 272 l8 4" stroke="#6a5a3a" stroke-width="3"/>')
+              rect(338, 258, 60, 9, OAK_DARK, 'rx="2"') + rect(338, 258, 60, 2, OAK_LIGHT)
+              + '<circle cx="344" cy="262.5" r="1.5" fill="url(#kit_brass)"/><circle cx="392" cy="262.5" r="1.5" fill="url(#kit_brass)"/>',
+              # its crown over the rail's peg, a peak fore and aft, the ear flaps tied up over the top
+              '<path d="M352 278 Q352 256 368 255 Q384 256 384 278 Z" fill="#7a6a4a"/>'
+              '<path d="M353 274 Q346 276 342 282 Q350 283 356 279 Z M383 274 Q390 276 394 282 Q386 283 380 279 Z" fill="#6a5a3a"/>'
+              '<path d="M356 270 Q368 274 380 270 M360 260 Q368 264 376 260" stroke="#5a4a2a" stroke-width="1.5" fill="none"/>'
+              '<path d="M368 255 l-4 -3 M368 255 l4 -3" stroke="#5a4a2a" stroke-width="1.4" stroke-linecap="round"/>'
+              '<path d="M356 264 V276 M362 258 V278 M374 258 V278 M380 264 V276" stroke="#8a7a5a" stroke-width="0.8" opacity="0.7"/>')
     # a pipe rack, a tobacco jar and an ashtray on the side table
     room.furniture('<path d="M204 408 h16 v-14 q-8 -4 -16 0 Z" fill="#4a6a7a"/><ellipse cx="212" cy="394" rx="8" ry="2" fill="#6a8a9a"/>'
                    '<ellipse cx="222" cy="409" rx="14" ry="3" fill="#8a8a90"/>')
@@ -414,9 +458,7 @@ def sill_plant(room):
 
 def light(room):
     room.front(kit.side_dark(room, 560, 1024, "#140804", 0.4),
-               kit.shade(room, "#140804", 0.65, cx=0.18, cy=0.5),
-               # the last of the low sun, through the window's far pane, lies across the chair's seat
-               kit.glow(room, 826, 430, 96, 64, SUN, 0.42, "tro_chair_sun"))
+               kit.shade(room, "#140804", 0.65, cx=0.18, cy=0.5))
 
 
 def main():
@@ -447,6 +489,7 @@ def main():
     for name, (cx, sy, w, _, _, front) in zip(("ringcase", "coincase"), CASES):
         room.piece(name, w, 14, f'<g transform="translate({fmt(w / 2 - cx)} {14 - sy})">{case_front(cx, sy, w, front)}</g>')
     room.piece("pegs", 40, 12, f'<g transform="translate(-595 -66)">{necklace_pegs(room)}</g>')
+    room.piece("rubycushion", 48, 16, f'<g transform="translate(-828 -182)">{ruby_cushion(room)}</g>')
     room.piece("cup", 52, 40, f'<g transform="translate(-878 -158)">{loving_cup(room)}</g>')
     room.write()
 
