@@ -1686,6 +1686,108 @@ def flowerpot():
     return svg(S, S, group("translate(16 31) scale(0.8) translate(-16 -30.4)", body), defs)
 
 
+def strawberry():
+    """A ripe strawberry hanging point down: a muted red body rounded at the shoulders, pitted
+    with pale seeds in rows, a star of green sepals and its stalk on top."""
+    defs = radial("r", [(0, "#f08a78"), (0.3, "#c24a40"), (0.75, "#8e2622"), (1, "#4e0e0c")], cx=0.36, cy=0.32, r=0.8)
+    defs += lit("g", ("#a8c070", "#5e7e34", "#2a4014"))
+    outline = [(16, 30.4), (10.6, 25.4), (7.2, 18.4), (7, 12.6), (10, 8.6), (16, 7.8), (22, 8.6), (25, 12.6), (24.8, 18.4), (21.4, 25.4)]
+    body = path(smooth_closed(outline), 'fill="url(#r)" stroke="#3e0a08" stroke-width="0.55" stroke-linejoin="round"')
+    widths = [(9.6, 5.4), (12.6, 8.4), (18.4, 8.4), (25.4, 5), (29.4, 1)]  # (y, half width) inside the outline
+    for row in range(8):  # seeds in staggered rows, narrowing to the point
+        y = 11 + row * 2.5
+        half = next(w0 + (w1 - w0) * (y - y0) / (y1 - y0) for (y0, w0), (y1, w1) in zip(widths, widths[1:]) if y0 <= y <= y1) - 1
+        x = 16 - 2.6 * math.floor(half / 2.6) - (1.3 if row % 2 else 0)
+        while x <= 16 + half:
+            if abs(x - 16) <= half:
+                body += ellipse(x, y, 0.45, 0.65, 'fill="#5a1410" opacity="0.55"')  # the pit
+                body += ellipse(x - 0.1, y - 0.15, 0.3, 0.45, 'fill="#f0d890"')  # the seed in it
+            x += 2.6
+    sepals = ""
+    for k, a in enumerate((-170, -130, -90, -50, -10, 30, 150)):
+        tip = polar(16, 8.4, 6.2 if k % 2 else 5.2, a)
+        left, right = polar(16, 8.4, 2.2, a - 26), polar(16, 8.4, 2.2, a + 26)
+        sepals += (f"M{fmt(left[0])},{fmt(left[1])} Q{fmt((left[0] + tip[0]) / 2)},{fmt((left[1] + tip[1]) / 2 - 0.6)} {fmt(tip[0])},{fmt(tip[1])} "
+                   f"Q{fmt((right[0] + tip[0]) / 2)},{fmt((right[1] + tip[1]) / 2 + 0.6)} {fmt(right[0])},{fmt(right[1])} Z ")
+    body += path(sepals, 'fill="url(#g)" stroke="#1e300c" stroke-width="0.4" stroke-linejoin="round"')
+    stalk = "M16,8 C16.2,5.4 17.2,3.2 19,1.8"
+    body += path(stalk, 'fill="none" stroke="#2a4014" stroke-width="1.6" stroke-linecap="round"')
+    body += path(stalk, 'fill="none" stroke="#7a9a48" stroke-width="0.8" stroke-linecap="round"')
+    body += ellipse(11.2, 14.4, 1.6, 3.2, 'fill="#ffffff" opacity="0.3" transform="rotate(18 11.2 14.4)"')
+    return svg(S, S, body, defs)
+
+
+def orange():
+    """An orange with a leaf on its stalk: a round fruit in a muted orange, its peel dimpled all
+    over, lit at the upper left and shaded to a warm brown below."""
+    cx, cy, r = 15.6, 18.6, 11.4
+    defs = radial("o", [(0, "#fbd08a"), (0.3, "#e89a44"), (0.75, "#b8621e"), (1, "#6a2e08")], cx=0.36, cy=0.32, r=0.78)
+    defs += lit("l", ("#9ab860", "#4e7428", "#22380e"))
+    body = circle(cx, cy, r, 'fill="url(#o)" stroke="#4e2206" stroke-width="0.55"')
+    for k in range(130):  # the dimples of the peel, scattered by a fixed hash, light or dark by the side they are on
+        u, v = (math.sin(k * 12.9898) * 43758.5453) % 1, (math.sin(k * 78.233) * 43758.5453) % 1
+        x, y = polar(cx, cy, r * 0.92 * math.sqrt(v), 360 * u)
+        lit_side = (x - cx) + (y - cy) < 0
+        body += circle(x, y, 0.24, f'fill="{"#fff0c8" if lit_side else "#7a3a0c"}" opacity="{0.4 if lit_side else 0.35}"')
+    top = cy - r + 1
+    body += ellipse(cx, top, 1.6, 0.8, 'fill="#5a3a10"')  # where the stalk joins
+    stalk = f"M{fmt(cx)},{fmt(top)} C{fmt(cx + 0.4)},{fmt(top - 2)} {fmt(cx + 1.4)},{fmt(top - 3)} {fmt(cx + 2.2)},{fmt(top - 3.6)}"
+    body += path(stalk, 'fill="none" stroke="#4a3010" stroke-width="1" stroke-linecap="round"')
+    body += leaf_shape(cx + 2, cy - r - 2.4, -20, 11.4, 5.6, "url(#l)")
+    body += ellipse(cx - 4.6, cy - 5, 3.2, 2, f'fill="#ffffff" opacity="0.35" transform="rotate(-40 {fmt(cx - 4.6)} {fmt(cy - 5)})"')
+    return svg(S, S, body, defs)
+
+
+def banana():
+    """A hand of two bananas curving up to the right from their joined stalk: yellow ripening to
+    brown at the tips, each with its ridge, lit along the upper edge."""
+    defs = linear("b", [(0, "#fbeaa0"), (0.35, "#ecc658"), (0.75, "#c09030"), (1, "#7a5414")], x2=0.3, y2=1)
+    defs += linear("d", [(0, "#eed47a"), (0.45, "#c8a040"), (1, "#6e4c12")], x2=0.3, y2=1)
+    edge = 'stroke="#4a3008" stroke-width="0.55" stroke-linejoin="round"'
+
+    def finger(points, widths, fill):  # a plump curved banana, its width given at each point
+        sides = ([], [])
+        for i, ((x, y), w) in enumerate(zip(points, widths)):
+            (ax, ay), (bx, by) = points[max(i - 1, 0)], points[min(i + 1, len(points) - 1)]
+            a = math.degrees(math.atan2(by - ay, bx - ax))
+            sides[0].append(polar(x, y, w / 2, a - 90))
+            sides[1].append(polar(x, y, w / 2, a + 90))
+        return path(smooth_closed(sides[0] + sides[1][::-1]), f'fill="{fill}" {edge}')
+
+    back = [(6, 21.6), (10, 20.8), (15, 18.4), (19.8, 14.2), (23.4, 8.8), (25.4, 3.6)]
+    front = [(6, 24.2), (10.6, 25), (16.4, 24.2), (22, 21), (26.6, 15.6), (29.2, 9.6)]
+    body = finger(back, [3.4, 5.8, 6.8, 6.4, 5, 2.2], "url(#d)")
+    body += finger(front, [3.6, 6.4, 7.4, 7, 5.4, 2.4], "url(#b)")
+    body += path("M8.6,25.4 C14,27 20.6,25 25.6,19.6", 'fill="none" stroke="#8a6418" stroke-width="0.5" opacity="0.7"')  # a ridge
+    body += path("M8.4,22.6 C14,23 20,20.4 24.8,15", 'fill="none" stroke="#fff6c8" stroke-width="0.8" stroke-linecap="round" opacity="0.75"')
+    for (x, y), a in (((25.4, 3.6), -66), ((29.2, 9.6), -68)):  # the brown tips
+        corners = (polar(x, y, 1.3, a + 90), polar(x, y, 1.4, a), polar(x, y, 1.3, a - 90))
+        tip = "M" + " L".join(f"{fmt(px)},{fmt(py)}" for px, py in corners) + " Z"
+        body += path(tip, 'fill="#3e2a0e" stroke="#2a1a06" stroke-width="0.4" stroke-linejoin="round"')
+    stalk = "M1.6,21 L6.8,20.4 L7.2,25.8 L2.2,26.4 Z"  # the cut stalk they grew on
+    body += path(stalk, 'fill="#6a5428" stroke="#3a2a0e" stroke-width="0.45" stroke-linejoin="round"')
+    body += ellipse(1.9, 23.7, 0.8, 2.6, 'fill="#c8b078" stroke="#3a2a0e" stroke-width="0.35"')
+    return svg(S, S, body, defs)
+
+
+def pumpkin():
+    """A ribbed pumpkin in a muted burnt orange, its lobes rounded and lit from the upper left,
+    a twisted green-brown stalk on top and a curl of dry tendril."""
+    defs = lit("s", ("#a89a58", "#6a5e2a", "#34300e"))
+    edge = 'stroke="#4a1e06" stroke-width="0.55" stroke-linejoin="round"'
+    body = ""
+    lobes = [(-10.4, 5.6, "#b8601e"), (10.4, 5.6, "#9a4a14"), (-6, 6.8, "#d07a2c"), (6, 6.8, "#b25c1c"), (0, 7.4, "#e08a36")]
+    for k, (dx, rx, mid) in enumerate(lobes):  # the outer lobes first, the front one last
+        defs += radial(f"l{k}", [(0, "#f6c27a"), (0.35, mid), (1, "#5a2606")], cx=0.35, cy=0.3, r=0.8)
+        body += ellipse(16 + dx, 19.4, rx, 10.6, f'fill="url(#l{k})" {edge}')
+    stalk = "M14.6,9.4 C14.4,7 14,5 13,3.4 C14.4,2.4 16,2.6 17,3.4 C17,5.4 17.2,7.4 17.6,9.4 Z"
+    body += path(stalk, 'fill="url(#s)" stroke="#22200a" stroke-width="0.5" stroke-linejoin="round"')
+    tendril = "M17.2,5.2 C19.6,3.4 22.2,4.6 21.4,6.6 C20.8,8 19,7.2 19.8,6.2"
+    body += path(tendril, 'fill="none" stroke="#6a5e2a" stroke-width="0.6" stroke-linecap="round"')
+    body += shine("M8.4,13.6 C7,16.4 7,21 8.4,24", 0.7, 0.45)
+    return svg(S, S, group("translate(16 16.8) scale(0.9) translate(-16 -16.4)", body), defs)
+
+
 def nest():
     """A bird's nest of woven twigs seen from a little above, three speckled duck-egg eggs
     lying in its hollow."""
@@ -3452,6 +3554,52 @@ def cupcake():
     return svg(S, S, body, defs)
 
 
+def cake():
+    """A Victoria sponge on a china cake stand, seen a little from above: two golden sponges
+    sandwiching jam and cream under a dusting of sugar, one slice cut away to show the layers."""
+    defs = across("s", ("#ecc070", "#c08238", "#6e4216")) + lit("t", ("#fffaf0", "#f2e6cc", "#c8b48a"))
+    defs += across("c", ("#ffffff", "#e8e0d0", "#9c9282")) + linear("w", [(0, "#fae8b0"), (1, "#dcb46c")])
+    edge = 'stroke="#5e3c1a" stroke-width="0.5" stroke-linejoin="round"'
+    china = 'stroke="#6e6454" stroke-width="0.5" stroke-linejoin="round"'
+    cx, top, rx, ry, h = 16, 7.6, 12.6, 3.8, 13
+    arc = f"A{fmt(rx)},{fmt(ry)} 0 0"
+
+    def pt(p):
+        return f"{fmt(p[0])},{fmt(p[1])}"
+
+    def rim(deg, drop=0):  # a point round the cake's edge, `drop` below its top
+        return pt((cx + rx * math.cos(math.radians(deg)), top + drop + ry * math.sin(math.radians(deg))))
+
+    def down(p, d):
+        return pt((p[0], p[1] + d))
+
+    foot = "M11.4,30.4 C11.4,28.4 14,27.6 14.4,25.6 H17.6 C18,27.6 20.6,28.4 20.6,30.4 Z"
+    body = path(foot, f'fill="url(#c)" {china}')  # the stand's foot
+    body += ellipse(cx, 24.2, 15, 3.6, f'fill="url(#c)" {china}')  # its plate
+    body += ellipse(cx, 23.8, 12.6, 2.6, 'fill="none" stroke="#a49a88" stroke-width="0.45" opacity="0.8"')
+    a0, a1 = 22, 82  # the cut slice, between these angles round the front right
+    side = "".join(f"M{rim(s)} {arc} 1 {rim(e)} L{rim(e, h)} {arc} 0 {rim(s, h)} Z " for s, e in ((0, a0), (a1, 180)))
+    body += path(side, f'fill="url(#s)" {edge}')
+    centre = (cx, top)
+    p0, p1 = [(cx + rx * math.cos(math.radians(a)), top + ry * math.sin(math.radians(a))) for a in (a0, a1)]
+    for a, b in ((p0, centre), (centre, p1)):  # the two cut faces, the far one first
+        body += path(f"M{pt(a)} L{pt(b)} L{down(b, h)} L{down(a, h)} Z", f'fill="url(#w)" {edge}')
+        for d0, d1, colour in ((5.6, 7, "#fbf4e4"), (7, 8.2, "#a82632")):  # the cream, then the jam
+            body += path(f"M{down(a, d0)} L{down(b, d0)} L{down(b, d1)} L{down(a, d1)} Z", f'fill="{colour}"')
+    for a in (p0, p1):
+        body += path(f"M{pt(centre)} L{pt(a)} M{pt(centre)} V{fmt(top + h)} M{pt(a)} v{fmt(h)}", f'fill="none" {edge}')
+    body += path(f"M{pt(p0)} A{fmt(rx)},{fmt(ry)} 0 1 0 {pt(p1)} L{pt(centre)} Z", f'fill="url(#t)" {edge}')  # the sugared top
+    for k in range(40):  # the sugar's sparkle, scattered by a fixed hash
+        u, v = (math.sin(k * 12.9898) * 43758.5453) % 1, (math.sin(k * 78.233) * 43758.5453) % 1
+        a = 90 + 260 * u
+        x, y = cx + rx * 0.9 * v * math.cos(math.radians(a)), top + ry * 0.9 * v * math.sin(math.radians(a))
+        body += circle(x, y, 0.3, 'fill="#ffffff" opacity="0.9"')
+    filling = f"M{rim(0, 6.3)} {arc} 1 {rim(a0, 6.3)} M{rim(a1, 6.3)} {arc} 1 {rim(180, 6.3)}"
+    body += path(filling, 'fill="none" stroke="#fbf4e4" stroke-width="1" opacity="0.9"')  # the cream showing between the sponges
+    body += shine(f"M{rim(172, 2)} V{fmt(top + h - 1.4)}", 0.8, 0.5)
+    return svg(S, S, body, defs)
+
+
 def ice_coupe():
     """A glass coupe of ice cream on its stem: a scoop of vanilla and one of strawberry in the
     shallow bowl, a fan wafer stuck in behind them, the glass bright along its lit rim."""
@@ -4014,6 +4162,11 @@ DRAWINGS = {
     "chain": chain,
     "bowl": bowl,
     "coffeecup": coffeecup,
+    "cake": cake,
+    "strawberry": strawberry,
+    "orange": orange,
+    "banana": banana,
+    "pumpkin": pumpkin,
     "rabbit": rabbit,
     "lotus": lotus,
     "mango": mango,
