@@ -2310,6 +2310,60 @@ def rat():
     return svg(S, S, group("translate(0 -3.6)", body), defs)
 
 
+def field_mushroom():
+    """A wild field mushroom seen a little from below: a pale domed cap browning at its crown,
+    pink-brown gills under the rim, a white stem with its torn ring and a swollen foot."""
+    defs = radial("c", [(0, "#fffaf0"), (0.4, "#ece0c8"), (0.8, "#c8b48e"), (1, "#8e7a58")], cx=0.35, cy=0.3, r=0.8)
+    defs += radial("cr", [(0, "#a08060", 0.55), (1, "#a08060", 0)], cx=0.5, cy=0.5, r=0.5)
+    defs += linear("gl", [(0, "#6a4034"), (1, "#b08878")])
+    defs += across("st", ("#fffdf6", "#e6dcc8", "#9a8c72"))
+    edge = 'stroke="#4e3e28" stroke-width="0.5" stroke-linejoin="round"'
+    stem = "M12.6,17 C12.4,21 11.6,25 10.8,27.6 C10.6,29.8 13,30.6 16,30.6 C19,30.6 21.4,29.8 21.2,27.6 C20.4,25 19.6,21 19.4,17 Z"
+    body = path(stem, f'fill="url(#st)" {edge}')
+    body += path("M12.2,20 C13.6,21.4 18.4,21.4 19.8,20 L20.6,21.6 C18.6,23 13.4,23 11.4,21.6 Z", f'fill="url(#st)" {edge}')  # the ring
+    body += ellipse(16, 16.2, 12.4, 3.4, 'fill="url(#gl)" stroke="#3e2a20" stroke-width="0.5"')  # the gills under the cap
+    for k in range(13):
+        x = 5 + k * 22 / 12
+        body += path(f"M16,15.4 L{fmt(x)},{fmt(16.2 + 2.6 * math.sin(math.pi * k / 12))}", 'stroke="#3e2420" stroke-width="0.3" opacity="0.6"')
+    cap = "M3.2,15.6 C3,8.4 9,3.4 16,3.4 C23,3.4 29,8.4 28.8,15.6 C25,17.4 7,17.4 3.2,15.6 Z"
+    body += path(cap, f'fill="url(#c)" {edge}')
+    body += ellipse(17, 7.4, 6.4, 3.2, 'fill="url(#cr)"')  # browning at the crown
+    for x, y in ((13, 6.8), (19.4, 6), (22, 9), (15.4, 9.6), (9.6, 9.4)):  # a few scales on the cap
+        body += ellipse(x, y, 0.8, 0.4, 'fill="#9a7e5c" opacity="0.55"')
+    body += shine("M6.2,12.4 C6.8,8.6 9.6,6 13,5.2", 0.8, 0.7)
+    return svg(S, S, body, defs)
+
+
+def cobweb():
+    """A dusty cobweb spun across an upper corner: grey threads spoking out from the corner, the
+    spiral threads sagging between them, a film of dust caught in the web near the corner."""
+    corner = (1, 1)
+    spokes = [polar(*corner, 33 if 20 < a < 70 else 31, a) for a in (0, 14, 29, 45, 61, 76, 90)]
+    body = ""
+    rings = (5, 10, 15.5, 21, 26.5)
+    dust = "M1,1 L" + " L".join(f"{fmt(x)},{fmt(y)}" for x, y in (polar(*corner, 12, a) for a in range(0, 91, 15))) + " Z"
+    body += path(dust, 'fill="#a8a49a" opacity="0.35"')
+
+    def ring_path(r):
+        pts = [polar(*corner, r, a) for a in (0, 14, 29, 45, 61, 76, 90)]
+        d = f"M{fmt(pts[0][0])},{fmt(pts[0][1])}"
+        for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+            mx, my = (x0 + x1) / 2, (y0 + y1) / 2  # each thread sags towards the corner
+            sx, sy = mx - (mx - corner[0]) * 0.12, my - (my - corner[1]) * 0.12
+            d += f" Q{fmt(sx)},{fmt(sy)} {fmt(x1)},{fmt(y1)}"
+        return d
+
+    threads = "".join(f"M{fmt(corner[0])},{fmt(corner[1])} L{fmt(x)},{fmt(y)} " for x, y in spokes)
+    threads += " ".join(ring_path(r) for r in rings)
+    body += path(threads, 'fill="none" stroke="#4a4238" stroke-width="1.2" stroke-linecap="round" stroke-linejoin="round" opacity="0.8"')
+    body += path(threads, 'fill="none" stroke="#d6d2c8" stroke-width="0.75" stroke-linecap="round" stroke-linejoin="round"')
+    body += path(" ".join(ring_path(r) for r in rings[:2]), 'fill="none" stroke="#f4f0e6" stroke-width="0.4" opacity="0.8"')
+    strand = "M26.4,16.6 C27.4,20 26.6,24 27.6,29"  # a broken thread hanging loose
+    body += path(strand, 'fill="none" stroke="#4a4238" stroke-width="1.2" stroke-linecap="round" opacity="0.8"')
+    body += path(strand, 'fill="none" stroke="#d6d2c8" stroke-width="0.7" stroke-linecap="round"')
+    return svg(S, S, body, "")
+
+
 # --- the table and the dressing table -----------------------------------------------------
 
 
@@ -3013,6 +3067,33 @@ def safetypin():
     return svg(S, S, group("translate(16 16) rotate(-40) scale(1.1) translate(-17.2 -16)", p), defs)
 
 
+def carnival_mask():
+    """A carnival half-mask of black velvet edged in gilt: almond eye holes ringed in gold, a gilt
+    scroll rising at one brow, and oxblood ribbons trailing from its sides."""
+    defs = span("v", [(0, "#6e5e6a"), (0.35, "#2e242c"), (1, "#0e0a0e")], 4, 8, 24, 24)
+    defs += span("g", [(0, GILT[0]), (0.45, GILT[1]), (1, GILT[2])], 4, 4, 28, 24)
+    defs += lit("r", ("#c0505a", OXBLOOD, OXBLOOD_DEEP))
+    ribbon = 'fill="url(#r)" stroke="#2a080c" stroke-width="0.4" stroke-linejoin="round"'
+    body = path("M3.4,15.4 C1.4,19 3.4,23 1.6,28.4 L3.8,28.8 C5.6,23.6 4.4,19.4 5.4,16 Z", ribbon)  # the ribbons
+    body += path("M28.6,15.4 C31,19.4 28.6,24 30.6,29 L28.4,29.6 C26.4,24.4 27.8,19.8 26.6,16 Z", ribbon)
+    face = ("M2.6,13.4 C3.6,9.6 8,8.2 12,9.4 C13.8,10 14.8,11 16,11 C17.2,11 18.2,10 20,9.4 "
+            "C24,8.2 28.4,9.6 29.4,13.4 C30.2,17 28,21.6 23.6,22.4 C20.6,23 18.4,21.4 16,19.2 "
+            "C13.6,21.4 11.4,23 8.4,22.4 C4,21.6 1.8,17 2.6,13.4 Z")
+    eyes = ("M6.2,15.4 C7.6,13.2 10.6,12.8 12.8,14.6 C11.4,17 8.4,17.4 6.2,15.4 Z "
+            "M25.8,15.4 C24.4,13.2 21.4,12.8 19.2,14.6 C20.6,17 23.6,17.4 25.8,15.4 Z")
+    body += path(face + " " + eyes, 'fill="url(#v)" fill-rule="evenodd" stroke="url(#g)" stroke-width="1.2" stroke-linejoin="round"')
+    body += path(face, 'fill="none" stroke="#3e2808" stroke-width="0.35" stroke-linejoin="round"')
+    body += path(eyes, 'fill="none" stroke="url(#g)" stroke-width="0.9" stroke-linejoin="round"')
+    body += path("M16,11.6 C15.6,14 15.4,16.2 16,18.4 C16.6,16.2 16.4,14 16,11.6 Z", 'fill="url(#g)"')  # gilt down the nose
+    body += path("M4.6,13 C6,10.6 9.2,9.8 11.6,10.6", 'fill="none" stroke="#a898a8" stroke-width="0.6" opacity="0.55" stroke-linecap="round"')  # velvet catching the light
+    scroll = "M20.4,9.6 C20.6,6 23.6,3.6 26.4,4.6 C28.4,5.4 28,8.2 26,8 C24.6,7.8 24.8,6.2 25.8,6.4"
+    body += path(scroll, 'fill="none" stroke="#3e2808" stroke-width="2" stroke-linecap="round"')
+    body += path(scroll, 'fill="none" stroke="url(#g)" stroke-width="1.2" stroke-linecap="round"')
+    for x, y in ((7.6, 20), (24.4, 20), (16, 20.6)):  # gilt studs along the lower edge
+        body += circle(x, y, 0.6, 'fill="#fff0a6" stroke="#7a4e0e" stroke-width="0.2"')
+    return svg(S, S, body, defs)
+
+
 # --- toys and outdoor things ----------------------------------------------------------------
 
 
@@ -3338,6 +3419,38 @@ def toyship():
     body += path("M3.4,21.4 H28.6", 'stroke="#6b1a22" stroke-width="1"')  # the painted stripe
     body += shine("M4,20.4 H28", 0.5, 0.6)
     body += path("M6,24.2 C9,25.6 22,25.6 26,24.2", 'fill="none" stroke="#1a0c04" stroke-width="0.6" opacity="0.5"')
+    return svg(S, S, body, defs)
+
+
+def teddy_bear():
+    """A jointed mohair teddy bear sitting up: round ears, boot-button eyes over a shaved muzzle
+    with a stitched nose, arms and legs on their joints with felt pads, worn bald at the tummy,
+    an oxblood bow at the neck."""
+    mohair = ("#e8c890", "#b08048", "#5a3818")
+    defs = ball("m", mohair, 0.32, 0.28) + ball("mz", ("#f4e2c0", "#d8b888", "#9a7848"), 0.35, 0.3)
+    defs += ball("pd", ("#f0dcc0", "#cdb090", "#8a6a4a"), 0.4, 0.3) + lit("bw", ("#c0505a", OXBLOOD, OXBLOOD_DEEP))
+    edge = 'stroke="#3a2410" stroke-width="0.5" stroke-linejoin="round"'
+    body = ""
+    for x, a in ((7.6, 30), (24.4, -30)):  # the arms, jointed at the shoulders
+        body += ellipse(x, 19.4, 2.9, 5.8, f'fill="url(#m)" {edge} transform="rotate({a} {x} 19.4)"')
+    body += ellipse(16, 21.2, 7, 7.6, f'fill="url(#m)" {edge}')  # the body
+    body += ellipse(16, 22.4, 3.4, 3.8, 'fill="#d8b888" opacity="0.55"')  # worn bald at the tummy
+    for x, a in ((10, 20), (22, -20)):  # the legs, sitting out towards us, with their felt pads
+        body += ellipse(x, 27.2, 3.6, 3.4, f'fill="url(#m)" {edge}')
+        body += ellipse(x + (0.4 if x < 16 else -0.4), 27.8, 2.2, 2.2, f'fill="url(#pd)" stroke="#6a4a2a" stroke-width="0.35"')
+    for x in (10.4, 21.6):  # the ears
+        body += circle(x, 5.4, 2.8, f'fill="url(#m)" {edge}') + circle(x, 5.6, 1.5, 'fill="#8a5a2e" opacity="0.7"')
+    body += circle(16, 10.6, 6.6, f'fill="url(#m)" {edge}')  # the head
+    body += ellipse(16, 13, 3.2, 2.5, 'fill="url(#mz)" stroke="#7a5a34" stroke-width="0.35"')  # the muzzle
+    body += path("M14.6,11.8 H17.4 L16,13.2 Z", 'fill="#2a1a10" stroke="#2a1a10" stroke-width="0.4" stroke-linejoin="round"')  # the stitched nose
+    body += path("M16,13.2 V14.2 M14.8,14.8 Q16,14.4 17.2,14.8", 'fill="none" stroke="#2a1a10" stroke-width="0.4" stroke-linecap="round"')
+    for x in (13.4, 18.6):
+        body += circle(x, 9.4, 0.9, 'fill="#140c08"') + circle(x - 0.3, 9.1, 0.3, 'fill="#ffffff" opacity="0.8"')
+    body += shine("M11,7.6 C11.8,5.8 13.4,4.6 15,4.4", 0.6, 0.5)
+    bow = "M16,17.6 L11.8,15.6 C10.8,15.4 10.6,19.8 11.8,19.6 Z M16,17.6 L20.2,15.6 C21.2,15.4 21.4,19.8 20.2,19.6 Z"
+    body += path(bow, 'fill="url(#bw)" stroke="#2a080c" stroke-width="0.4" stroke-linejoin="round"')
+    body += path("M16,17.6 L14.6,21.4 M16,17.6 L17.4,21.4", 'stroke="#6b1a22" stroke-width="1" stroke-linecap="round"')
+    body += circle(16, 17.6, 1.1, 'fill="#93303a" stroke="#2a080c" stroke-width="0.35"')
     return svg(S, S, body, defs)
 
 
@@ -4173,6 +4286,10 @@ DRAWINGS = {
     "rat": rat,
     "toyship": toyship,
     "wrench": wrench,
+    "Mask": carnival_mask,
+    "masrum": field_mushroom,
+    "tomteddy": teddy_bear,
+    "wab": cobweb,
 }
 
 
