@@ -4041,7 +4041,7 @@ def wrench():
     body += rrect(13.8, 12.4, 5, 4.4, 0.9, f'fill="url(#k)" {edge}')  # the knurled screw
     body += path("M14,13.3 H18.6 M14,14.2 H18.6 M14,15.1 H18.6 M14,16 H18.6", 'stroke="#262c32" stroke-width="0.3"')
     body += shine("M15.2,17.4 V27", 0.5, 0.7) + shine("M9.4,2.1 H17", 0.5, 0.8) + shine("M9.4,9.3 H17.4", 0.4, 0.6)
-    return svg(S, S, group("translate(-1.2 1) rotate(40 16 16) translate(16 16) scale(1.02) translate(-14.6 -16)", body), defs)
+    return svg(S, S, group("translate(-1.2 1.2) rotate(40 16 16) translate(16 16) scale(1.07) translate(-14.6 -15.6)", body), defs)
 
 
 # --- cushions, busts and easels ------------------------------------------------------------
