@@ -3943,13 +3943,13 @@ def shear_half(bow_rx, bow_ry, steel, japan):
     """One half of a pair of shears in its own frame, the pivot at the origin: the blade along +x
     on the upper side, the shank crossing below to its japanned bow at the left."""
     edge = 'stroke="#2e3236" stroke-width="0.45" stroke-linejoin="round"'
-    blade = "M-0.8,-2.8 C4.6,-3.3 10,-2.6 15.8,-0.5 L16.2,0 C11,0.5 5.6,0.8 -0.4,0.8 Z"
+    blade = "M-0.8,-3.7 C4.4,-4.2 9.4,-3.3 14.8,-0.7 L15.2,0 C10.4,0.6 5.4,0.9 -0.4,0.9 Z"
     half = path(blade, f'fill="url(#{steel})" {edge}')
-    half += path("M0.6,-2 C5.6,-2.4 10,-1.8 14.6,-0.5", 'fill="none" stroke="#ffffff" stroke-width="0.4" opacity="0.7"')
-    cx, cy = -5.6 - bow_rx, 3
+    half += path("M0.6,-2.8 C5.4,-3.2 9.6,-2.4 13.6,-0.7", 'fill="none" stroke="#ffffff" stroke-width="0.4" opacity="0.7"')
+    cx, cy = -4.8 - bow_rx, 3.2
     shank = (f"M0.8,-0.8 C-1.4,-0.6 -3.2,0.4 {fmt(cx + bow_rx - 0.6)},{fmt(cy - 1.6)} "
              f"L{fmt(cx + bow_rx)},{fmt(cy + 1)} C-2.8,2.6 -1.4,1.8 0.8,1.6 Z")
-    ring = ellipse_d(cx, cy, bow_rx, bow_ry) + " " + ellipse_d(cx + 0.2, cy + 0.1, bow_rx - 1.8, bow_ry - 1.7)
+    ring = ellipse_d(cx, cy, bow_rx, bow_ry) + " " + ellipse_d(cx + 0.2, cy + 0.1, bow_rx - 2.1, bow_ry - 2)
     half += path(shank + " " + ring, f'fill="url(#{japan})" fill-rule="evenodd" stroke="#0c0a08" stroke-width="0.45" stroke-linejoin="round"')
     gloss = (f"M{fmt(cx - bow_rx + 0.7)},{fmt(cy - 0.4)} "
              f"A{fmt(bow_rx - 0.7)},{fmt(bow_ry - 0.7)} 0 0 1 {fmt(cx + 0.4)},{fmt(cy - bow_ry + 0.65)}")
@@ -3963,10 +3963,10 @@ def scissors():
     # the japanning warm and glossy, the steel bright, so the shears stand off cool dark wainscots
     defs = lit("s", ("#ffffff", "#c4ccd2", "#5e676e"), x2=0, y2=1) + lit("k", ("#a88a6a", "#4a3022", "#1a0e08"), mid_at=0.4)
     defs += ball("p", BRASS3)
-    back = group("rotate(2.5) scale(1 -1)", shear_half(5.4, 4.4, "s", "k"))
-    front = group("rotate(-2.5)", shear_half(4.3, 3.7, "s", "k"))
-    screw = circle(0, 0, 1.3, 'fill="url(#p)" stroke="#2e3236" stroke-width="0.4"')
-    return svg(S, S, group("translate(16 16) rotate(-40) scale(0.97) translate(0.4 -0.2)", back + front + screw), defs)
+    back = group("rotate(2.5) scale(1 -1)", shear_half(6, 5, "s", "k"))
+    front = group("rotate(-2.5)", shear_half(4.9, 4.3, "s", "k"))
+    screw = circle(0, 0, 1.5, 'fill="url(#p)" stroke="#2e3236" stroke-width="0.4"')
+    return svg(S, S, group("translate(16 16) rotate(-40) scale(0.95) translate(1 -0.4)", back + front + screw), defs)
 
 
 def stadium(length, width, sweep=1):
@@ -3982,7 +3982,7 @@ def chain_link(x, y, angle, face_on, grad):
     ring = stadium(length, width) + " " + stadium(length - 2 * bar, max(width - 2 * bar, 0.5), 0)
     link = path(ring, f'fill="url(#{grad})" fill-rule="evenodd" stroke="#1c1f22" stroke-width="0.5" stroke-linejoin="round"')
     sheen = f"M{fmt(-length / 2 + width / 2)},{fmt(-width / 2 + 0.6)} H{fmt(length / 2 - width / 2 - 0.4)}"
-    link += path(sheen, 'fill="none" stroke="#f0e6da" stroke-width="0.5" stroke-linecap="round" opacity="0.7"')
+    link += path(sheen, 'fill="none" stroke="#f0e6da" stroke-width="0.65" stroke-linecap="round" opacity="0.8"')  # keeps it legible on dark wood
     return group(f"translate({fmt(x)} {fmt(y)}) rotate({fmt(angle)})", link)
 
 
