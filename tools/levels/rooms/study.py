@@ -65,7 +65,9 @@ def wall_props(room):
     """The hook the kite hangs from; his late wife's silhouette on its cord below the sconce."""
     gilt = room.grad("t_brass", [(0, "#6e430d"), (0.4, "#f2cf6e"), (1, "#6e430d")], x2=1, y2=0)
     return (study_door(room)
-            + kit.brass_hook(631, 128, 10)
+            + kit.brass_hook(651, 110, 10)
+            # The kite's bridle loop over the hook.
+            + '<path d="M651 120 Q655 126 655 123 M655 123 L650 142 M655 123 L656 142" stroke="#e0d4b0" stroke-width="1" fill="none"/>'
             + '<path d="M393 188 L404 166 L415 188" stroke="#5c3f14" stroke-width="1.2" fill="none"/><circle cx="404" cy="166" r="2" fill="#b08a3e"/>'
             + f'<ellipse cx="404" cy="208" rx="14" ry="20" fill="{gilt}"/><ellipse cx="404" cy="208" rx="10.5" ry="16" fill="#ecdfc2"/>'
             + '<path d="M402 222 Q396 214 400 208 Q397 204 399 200 Q400 193 406 193 Q410 195 409 200 L411 203 L409 205 Q411 210 408 212 '
@@ -166,7 +168,6 @@ def clutter(room):
             + rect(598, 336, 10, 8, "#8a1a1a", 'rx="2"') + rect(612, 339, 22, 4, "#b02a2a", 'rx="1"')  # seal and wax
             + papers
             + spilled_drawer(room)
-            + letter_sheet()
             + waste_paper())
 
 
@@ -179,16 +180,13 @@ def spilled_drawer(room):
             + '<circle cx="688" cy="466" r="2.4" fill="#d8a848"/>' + '</g>')
 
 
-def letter_sheet():
-    """A letter flung on the rug, the revolver dropped across it."""
-    return ('<path d="M764 456 L842 448 L850 512 L768 518 Z" fill="#f2e8d0"/>'
-            + "".join(f'<path d="M782 {y} L828 {y - 4}" stroke="#8a7a60" stroke-width="1" opacity="0.7"/>' for y in (466, 476, 486, 496, 506)))
-
-
 def waste_paper():
     """Crumpled drafts thrown at the waste-paper pail by the chair, two of them short."""
-    return "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#e0d4b8"/><path d="M{x - r + 2} {y} Q{x} {y - 3} {x + r - 2} {y + 1}" '
-                   f'stroke="#a89878" stroke-width="0.8" fill="none"/>' for x, y, r in ((862, 478, 6), (922, 482, 5)))
+    ball = ('<path d="M-7 7 L7 7" stroke="#000" stroke-opacity="0.35" stroke-width="3"/>'
+            '<path d="M-9 1 L-6 -6 L0 -8 L7 -5 L9 2 L5 7 L-3 8 Z" fill="#e0d4b8"/>'
+            '<path d="M-9 1 L-6 -6 L0 -8 L-2 -1 Z" fill="#f0e6cc"/><path d="M-2 -1 L7 -5 L9 2 L3 1 Z" fill="#c8bc9c"/>'
+            '<path d="M-2 -1 L3 1 L5 7 M-2 -1 L-3 8 M3 1 L9 2" stroke="#8a7a60" stroke-width="0.7" fill="none"/>')
+    return "".join(f'<g transform="translate({x} {y}) rotate({r})">{ball}</g>' for x, y, r in ((862, 476, 0), (924, 482, 40)))
 
 
 def cast_shadows(room):
