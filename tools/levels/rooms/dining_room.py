@@ -33,24 +33,34 @@ def floor(room):
 
 
 def sunlit_windows(room):
-    view = ('<path d="M{x} 300 Q{a} 280 {b} 292 T{c} 286 V344 H{x} Z" fill="#8aa86a"/>'
-            '<ellipse cx="{d}" cy="300" rx="18" ry="24" fill="#5a7a4a"/>')
-    for x, y, w, h in WINDOWS:
-        v = view.format(x=x, a=x + 40, b=x + 80, c=x + w, d=x + w * 0.7)
+    # The left window looks over the park and its oak; the right one down the lawn to the
+    # clipped yews and the village spire beyond.
+    park = ('<path d="M104 300 Q144 280 184 292 T228 286 V344 H104 Z" fill="#8aa86a"/>'
+            '<ellipse cx="191" cy="300" rx="18" ry="24" fill="#5a7a4a"/>')
+    lawn = ('<path d="M796 298 Q830 286 860 294 T920 290 V344 H796 Z" fill="#8aa4a0"/>'
+            '<path d="M878 294 V272 H886 V294 Z M876 272 L882 250 L888 272 Z" fill="#98a8b0"/>'
+            '<path d="M796 308 Q858 300 920 306 V344 H796 Z" fill="#94b26e"/>'
+            '<path d="M858 340 L878 308 L884 308 L920 334 V344 H858 Z" fill="#d8ccaa" fill-opacity="0.8"/>'
+            + "".join(f'<path d="M{x - 7} 322 Q{x} 290 {x + 7} 322 Z" fill="#3e5e34"/><ellipse cx="{x}" cy="322" rx="7" ry="2" fill="#2e4424"/>'
+                      for x in (812, 836, 904)))
+    for (x, y, w, h), v in zip(WINDOWS, (park, lawn)):
         room.back(kit.window(room, x, y, w, h, "day", frame="#f0e8d8", sill="#e8dcc4", cols=2, rows=3, view=v),
                   kit.curtains(room, x, y, w, h - 20, [(0, "#6a4a1a"), (0.3, "#c8983a"), (0.55, "#8a6424"), (0.8, "#d8a84a"), (1, "#6a4a1a")],
                                tie="#8a2a22", pole="url(#kit_brass)"))
     # Sun through both windows, falling forward across the table and the floor.
     room.back(kit.glow(room, 170, 260, 520, 320, SUN, 0.42, "din_glow"))
     x, y, w, h = WINDOWS[0]
-    room.back(kit.beam(room, (x, y + h), (x + w, y + h), (x + w + 330, 617.2), (x + 120, 617.2), SUN, 0.34),
-              kit.beam(room, (x + w, y), (x + w, y + h), (700, 440), (560, 200), SUN, 0.12))
+    room.back(kit.beam(room, (x, y + h), (x + w, y + h), (x + w + 330, 617.2), (x + 120, 617.2), SUN, 0.34))
     for x, y, w, h in WINDOWS:  # a deep mahogany sill under each window
         room.back(rect(x - 18, y + h + 4, w + 36, 12, MAHOGANY, 'rx="2"'), rect(x - 18, y + h + 4, w + 36, 2, MAHOGANY_LIGHT),
                   rect(x - 14, y + h + 16, w + 28, 5, "#000", 'opacity="0.3"'))
-    # a bullet has starred the right window's lower pane, and lies spent on the sill below
-    room.back('<path d="M890 316 l6 -9 M890 316 l9 3 M890 316 l-4 10 M890 316 l-9 -5 M890 316 l2 -11 M890 316 l-8 6" '
-              'stroke="#ffffff" stroke-width="1.2" opacity="0.9"/><circle cx="890" cy="316" r="2" fill="#3a4a5a"/>')
+    # A bullet has starred the right window's lower pane, and lies spent on the sill below:
+    # a clean hole, long cracks running out to the glazing bars and a ring of broken glass.
+    room.back('<path d="M890 318 L868 304 M890 318 L906 300 M890 318 L916 324 M890 318 L880 341 M890 318 L901 340 M890 318 L889 290" '
+              'stroke="#ffffff" stroke-width="0.9" opacity="0.85"/>'
+              '<path d="M882 313 L889 309 L897 312 L898 321 L891 327 L882 323 Z" fill="#ffffff" fill-opacity="0.35" '
+              'stroke="#ffffff" stroke-width="0.8" stroke-opacity="0.9"/>'
+              '<circle cx="890" cy="318" r="2.4" fill="#4a5a68"/>')
 
 
 def still_life(room):
@@ -381,6 +391,10 @@ def cellarette(room):
 def light(room):
     room.front(kit.side_dark(room, 560, 1024, "#1e0e04", 0.4),
                kit.shade(room, "#1e0e04", 0.5, cx=0.2, cy=0.45))
+    # The same morning fills the right window's glass: the shade of that side lies on the
+    # room, not on the sky outside.
+    x, y, w, h = WINDOWS[1]
+    room.front(rect(x, y, w, h, room.grad("din_sky_r", [(0, "#eef6ff", 0.22), (1, "#fff0c4", 0.12)])))
 
 
 def main():
