@@ -194,15 +194,48 @@ def fireplace(room):
 
 
 def mantel_props(room):
-    """A nursery clock stopped at a quarter past three, a row of china animals, a framed
-    print of a child with a hoop, a pink lustre jug."""
+    """A nursery clock stopped at a quarter past three, a framed print of a child with a
+    hoop, a brass watch stand, a china pin dish and a Staffordshire spaniel at the end."""
     out = [kit.picture_frame(570, 110, 84, 100, "#c8b070", "#f0e4cc", child_with_hoop()),
-           path("M600 226 V200 Q600 188 612 188 Q624 188 624 200 V226 Z", "#8a5a3a"),
-           ellipse(612, 204, 8, 8, "#f4ecd8"), path("M612 204 V198 M612 204 h5", "none", 'stroke="#2a1a10" stroke-width="1.3"'),
-           
-           ellipse(704, 220, 5, 6, "#d8c8a0") + ellipse(704, 212, 3.2, 3, "#d8c8a0")
-           + path("M700 224 q-5 0 -5 -6", "none", 'stroke="#d8c8a0" stroke-width="1.8"')]
+           mantel_clock(room, 612), watch_stand(572), pin_dish(533), china_spaniel(701)]
     return "".join(out)
+
+
+def mantel_clock(room, cx):
+    """A tall walnut clock with a round dial, its hands at a quarter past three."""
+    walnut = room.grad("n_walnut", [(0, "#a8744a"), (0.6, "#7a4a2a"), (1, "#4a2a16")], x2=1, y2=0)
+    return (rect(cx - 22, 220, 44, 6, "#5a3420", 'rx="1.5"')
+            + path(f"M{cx - 18} 220 V184 Q{cx - 18} 164 {cx} 162 Q{cx + 18} 164 {cx + 18} 184 V220 Z", walnut)
+            + ellipse(cx, 186, 12, 12, "#c8963a") + ellipse(cx, 186, 10, 10, "#f4ecd8")
+            + "".join(rect(cx - 0.6 + 8 * dx, 185.4 + 8 * dy, 1.2, 1.2, "#2a1a10") for dx, dy in ((0, -1), (1, 0), (0, 1), (-1, 0)))
+            + path(f"M{cx} 186 V179 M{cx} 186 h6", "none", 'stroke="#2a1a10" stroke-width="1.4" stroke-linecap="round"')
+            + rect(cx - 8, 204, 16, 12, "#3a2014", 'rx="2"') + ellipse(cx, 212, 3, 3, "#d8b048"))
+
+
+def watch_stand(cx):
+    """A little ebonised stand with a brass hook, for hanging a pocket watch by its bow at night."""
+    ebony = "#2a1e18"
+    return (ellipse(cx, 223.5, 14, 3.5, ebony) + ellipse(cx, 222.5, 11, 1.8, "#5a463a") + rect(cx - 1.5, 190, 3, 34, ebony)
+            + path(f"M{cx} 191 q0 -6 5 -6 q4 0 4 4", "none", 'stroke="#b08a3e" stroke-width="2" stroke-linecap="round"'))
+
+
+def pin_dish(cx):
+    """A shallow blue-glazed dish for odds and ends, where a cartridge case from the war was put."""
+    return (ellipse(cx, 224, 25, 5, "#e8e4da") + ellipse(cx, 222.5, 22, 3.8, "#3a5a8a")
+            + ellipse(cx, 222.5, 22, 3.8, "none", 'stroke="#f4f0e6" stroke-width="1.2"'))
+
+
+def china_spaniel(cx):
+    """A white Staffordshire spaniel with russet patches and a gilt chain, sat facing the room."""
+    white = "#f6f2ea"
+    return (ellipse(cx, 224, 10, 2.5, "#000", 'opacity="0.18"')
+            + path(f"M{cx - 8} 225 Q{cx - 10} 206 {cx - 3} 200 H{cx + 3} Q{cx + 10} 206 {cx + 8} 225 Z", white)
+            + ellipse(cx, 196, 6, 6.5, white)
+            + path(f"M{cx - 6} 192 q-4 8 -1 12 q3 -3 2 -10 Z M{cx + 6} 192 q4 8 1 12 q-3 -3 -2 -10 Z", "#b8602a")
+            + ellipse(cx - 4, 214, 3, 4, "#b8602a") + ellipse(cx + 3, 218, 2.5, 3, "#b8602a")
+            + path(f"M{cx - 4} 203 Q{cx} 206 {cx + 4} 203", "none", 'stroke="#d8b048" stroke-width="1.2"')
+            + ellipse(cx - 2.2, 195, 0.9, 1.1, "#1a1a1a") + ellipse(cx + 2.2, 195, 0.9, 1.1, "#1a1a1a")
+            + ellipse(cx, 199, 1.2, 0.9, "#1a1a1a") + path(f"M{cx - 8} 225 H{cx + 8}", "none", 'stroke="#8a8478" stroke-width="1"'))
 
 
 def child_with_hoop():
@@ -371,12 +404,18 @@ def lustre_jug(room):
             + path("M8 16 q8 -3 16 0", "none", 'stroke="#ffffff" stroke-width="1.5" opacity="0.5"'))
 
 
-def picture_books(room):
-    """Two picture books laid flat on the top shelf, their page edges cream."""
-    out = []
-    for y, x, w, c in ((6, 1, 42, "#2e4670"), (1, 4, 36, "#943a34")):  # in the shelf's shade
-        out.append(rect(x, y, w, 5, c, 'rx="1"') + rect(x + 3, y + 1, w - 6, 3, "#c8c2ae") + rect(x, y + 4, w, 1, "#000", 'opacity="0.3"'))
-    return "".join(out)
+def toffee_tray_back(room):
+    """The inside of a shallow tinned tray on the top shelf, where the slab of toffee set."""
+    return (rect(896, 158, 50, 14, "#6a6a64", 'rx="1.5"') + rect(896, 158, 50, 2, "#b8b8b0")
+            + kit.floor_shadow(921, 172, 28, 2, 0.35))
+
+
+def toffee_tray(room):
+    """The tray's front lip, bright tinplate, with a little toffee hammer laid across its corner."""
+    tin = room.grad("n_tin", [(0, "#f0f0ea"), (0.5, "#b8b8b0"), (1, "#7a7a74")])
+    return (rect(0, 2, 52, 10, tin, 'rx="1.5"') + rect(0, 2, 52, 1.5, "#ffffff", 'opacity="0.8"')
+            + path("M38 6 L58 1.5", "none", 'stroke="#8a6a44" stroke-width="2.4" stroke-linecap="round"')
+            + rect(32, 1, 7, 9, "#5a5a58", 'rx="1" transform="rotate(-15 35.5 5.5)"'))
 
 
 def little_chair(room):
@@ -394,7 +433,8 @@ def room_picture():
     room = kit.Room(12)
     room.grad("n_brass", [(0, "#fff0b0"), (0.5, "#c8963a"), (1, "#6a4a14")])
     room.back(walls(room), floor(room), footprints_in_dust(), window(room), cobwebs())
-    room.furniture(alphabet_chart(), mobile(), cot(room), fireplace(room), mantel_props(room), toy_shelves(room), nursery_table(room))
+    room.furniture(alphabet_chart(), mobile(), cot(room), fireplace(room), mantel_props(room), toy_shelves(room), toffee_tray_back(room),
+                   nursery_table(room))
     room.front(toy_chest(room), floor_toys(), light(room), dust_motes())
     room.piece("guard", 172, 128, fireguard(room))
     room.piece("horse", 200, 180, rocking_horse(room))
@@ -405,7 +445,7 @@ def room_picture():
     room.piece("jug", 38, 42, lustre_jug(room))
     room.piece("drum", 44, 36, drum(room))
     room.piece("cart", 40, 30, pull_cart(room))
-    room.piece("books", 44, 11, picture_books(room))
+    room.piece("tray", 60, 12, toffee_tray(room))
     return room
 
 
