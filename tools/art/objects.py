@@ -1347,6 +1347,24 @@ def crow():
     return svg(S, S, group("translate(16 30.8) scale(1.04) translate(-16 -30.8)", body), defs)
 
 
+def rodent_body(outline, belly, feet, edge, foot_fill, foot_edge):
+    """A mouse's or a rat's body seen from the side: its two feet, the outline filled with the
+    fur gradient "f" and the paler belly "b" over it."""
+    out = "".join(ellipse(x, y, rx, ry, f'fill="{foot_fill}" stroke="{foot_edge}" stroke-width="0.35"')
+                  for x, y, rx, ry in feet)
+    out += path(smooth_closed(outline), f'fill="url(#f)" {edge}')
+    return out + path(belly, 'fill="url(#b)"')
+
+
+def rodent_face(ear, inner_ear, eye, nose, whiskers, edge, whisker_colour):
+    """The ear (fur "f", its inside "e"), the bead eye with its glint, the nose and whiskers."""
+    (ex, ey, er), (ix, iy, ir), (x, y, r), (nx, ny, nr, nose_fill) = ear, inner_ear, eye, nose
+    out = circle(ex, ey, er, f'fill="url(#f)" {edge}') + circle(ix, iy, ir, 'fill="url(#e)"')
+    out += circle(x, y, r, 'fill="#0e0806"') + circle(x - r / 3, y - r / 3, r / 3, 'fill="#ffffff" opacity="0.9"')
+    out += circle(nx, ny, nr, f'fill="{nose_fill}"')
+    return out + path(whiskers, f'stroke="{whisker_colour}" stroke-width="0.3" stroke-linecap="round" opacity="0.8"')
+
+
 def mouse():
     """A grey-brown house mouse seen from the side, facing left: a plump body paler at the belly, a
     big round ear, a bead-black eye, whiskers at the pointed nose, its long bare tail curled below."""
@@ -1358,16 +1376,11 @@ def mouse():
     outline = [(2.6, 19.6), (5.6, 15.8), (10, 12.2), (15, 9.4), (20.4, 8.8), (25, 11), (27.8, 15.6), (28, 20.8),
                (25.4, 24.8), (19.4, 26.4), (12, 26), (6.8, 23.6), (3.8, 21.4)]
     edge = 'stroke="#2e2016" stroke-width="0.5" stroke-linejoin="round"'
-    body += ellipse(9.6, 26, 2, 1, 'fill="#c89888" stroke="#5a3a30" stroke-width="0.35"')  # the feet
-    body += ellipse(20.4, 26.4, 2.4, 1.1, 'fill="#c89888" stroke="#5a3a30" stroke-width="0.35"')
-    body += path(smooth_closed(outline), f'fill="url(#f)" {edge}')
-    body += path("M6,22.6 C10,25.4 18,26.6 25,24.4 C20,23 12,23 6,22.6 Z", 'fill="url(#b)"')  # the paler belly
+    body += rodent_body(outline, "M6,22.6 C10,25.4 18,26.6 25,24.4 C20,23 12,23 6,22.6 Z",
+                        [(9.6, 26, 2, 1), (20.4, 26.4, 2.4, 1.1)], edge, "#c89888", "#5a3a30")
     body += shine("M18,10.4 C20.6,9.8 23.2,10.6 25,12.4", 0.7, 0.45)
-    body += circle(13.4, 10.6, 3.9, f'fill="url(#f)" {edge}')  # the ear
-    body += circle(13.6, 10.8, 2.7, 'fill="url(#e)"')
-    body += circle(8.2, 16.4, 1.2, 'fill="#0e0806"') + circle(7.8, 16, 0.4, 'fill="#ffffff" opacity="0.9"')
-    body += circle(3, 19.5, 0.9, 'fill="#c07a70"')  # the nose
-    body += path("M4.6,19.6 L0.8,17.6 M4.6,20 L0.6,20.4 M4.8,20.4 L1.4,22.8", 'stroke="#2e2016" stroke-width="0.3" stroke-linecap="round" opacity="0.8"')
+    body += rodent_face((13.4, 10.6, 3.9), (13.6, 10.8, 2.7), (8.2, 16.4, 1.2), (3, 19.5, 0.9, "#c07a70"),
+                        "M4.6,19.6 L0.8,17.6 M4.6,20 L0.6,20.4 M4.8,20.4 L1.4,22.8", edge, "#2e2016")
     return svg(S, S, body, defs)
 
 
@@ -2293,20 +2306,15 @@ def rat():
     outline = [(0.8, 19.2), (3.8, 16.6), (7.6, 14.4), (12.4, 12.4), (19, 11.6), (24.6, 13), (28, 16.8), (28.4, 21),
                (25.6, 24.2), (18.4, 25.2), (10.6, 24.6), (5.6, 22.6), (2, 20.6)]
     edge = 'stroke="#24160a" stroke-width="0.5" stroke-linejoin="round"'
-    body += ellipse(9, 25.2, 2, 0.9, 'fill="#c09080" stroke="#5a3a30" stroke-width="0.35"')  # the feet
-    body += ellipse(21, 25.6, 2.6, 1, 'fill="#c09080" stroke="#5a3a30" stroke-width="0.35"')
-    body += path(smooth_closed(outline), f'fill="url(#f)" {edge}')
-    body += path("M5,21.8 C10,24.6 18,25.6 25,23.6 C19,22.4 11,22.4 5,21.8 Z", 'fill="url(#b)"')  # the paler belly
+    body += rodent_body(outline, "M5,21.8 C10,24.6 18,25.6 25,23.6 C19,22.4 11,22.4 5,21.8 Z",
+                        [(9, 25.2, 2, 0.9), (21, 25.6, 2.6, 1)], edge, "#c09080", "#5a3a30")
     for k in range(8):  # coarse fur along the back
         x = 12 + k * 2
         y = 12.6 - 1.2 * math.sin(math.pi * (k + 1) / 9)
         body += path(f"M{fmt(x)},{fmt(y + 1.2)} l1.4,-0.5", 'stroke="#d8b890" stroke-width="0.3" opacity="0.3" stroke-linecap="round"')
     body += path("M24,22.8 C26.4,21.4 27.4,19 27.2,16.4", 'fill="none" stroke="#24160a" stroke-width="0.9" opacity="0.35" stroke-linecap="round"')  # the core shadow
-    body += circle(11.4, 12.8, 2.3, f'fill="url(#f)" {edge}')  # the ear
-    body += circle(11.5, 13, 1.5, 'fill="url(#e)"')
-    body += circle(6.4, 16.4, 0.85, 'fill="#0e0806"') + circle(6.1, 16.1, 0.3, 'fill="#ffffff" opacity="0.9"')
-    body += circle(1.2, 19.4, 0.8, 'fill="#b07068"')  # the nose
-    body += path("M3.2,18.6 L0.4,16.8 M3.2,19 L0.2,19.6 M3.4,19.4 L0.8,21.6", 'stroke="#24160a" stroke-width="0.3" stroke-linecap="round" opacity="0.8"')
+    body += rodent_face((11.4, 12.8, 2.3), (11.5, 13, 1.5), (6.4, 16.4, 0.85), (1.2, 19.4, 0.8, "#b07068"),
+                        "M3.2,18.6 L0.4,16.8 M3.2,19 L0.2,19.6 M3.4,19.4 L0.8,21.6", edge, "#24160a")
     return svg(S, S, group("translate(0 -3.6)", body), defs)
 
 
