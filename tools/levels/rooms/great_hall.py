@@ -280,6 +280,9 @@ def side_pieces(room):
     # Bellows on the left jamb, books on the window seat.
     out.append(f'<path d="M404 330 q-14 20 0 44 h10 q14 -24 0 -44 Z" fill="{OAK}"/><path d="M409 374 v18" stroke="#2a2a2e" stroke-width="3"/>'
                '<path d="M409 322 v10" stroke="#2a2a2e" stroke-width="2"/>')
+    # The window's iron casement latch, a loop of pink ribbon tied round its handle.
+    out.append(rect(139, 252, 8, 16, "#2a2a2e", 'rx="2"') + '<path d="M143 258 q8 2 8 10" stroke="#2a2a2e" stroke-width="3" fill="none" stroke-linecap="round"/>'
+               '<path d="M150 266 q-4 6 -3 12 M151 266 q5 6 2 12" stroke="#c06a80" stroke-width="2.5" fill="none" stroke-linecap="round"/>')
     # The shield hangs by its leather strap from an iron nail on a rosette, like the gun's rests.
     out.append('<path d="M410 160 L391 186 M410 160 L429 186" stroke="#4a2a14" stroke-width="3" stroke-linecap="round"/>'
                '<circle cx="410" cy="160" r="5" fill="#2a2a2e"/><circle cx="410" cy="160" r="2" fill="#5a5a60"/>')
@@ -311,9 +314,10 @@ def hall_extras(room):
            f'<circle cx="{x}" cy="250" r="13" fill="none" stroke="#e8ecf0" stroke-width="1" opacity="0.5"/>'
            f'<path d="M{x - 8} 266 L{x} 258 L{x + 8} 266" stroke="#1e1e22" stroke-width="2" fill="none"/>'
            for x in (378, 648)]
-    # A block of pale carved stone, the memento mori's stand.
-    out.append(rect(482, 256, 40, 10, "#b4aa92", 'rx="1"') + rect(482, 256, 40, 2, "#e0d8c4")
-               + '<path d="M488 262 h28" stroke="#a89c84" stroke-width="1"/>')
+    # The memento mori's ebony stand, and the arched black oak board stood behind it.
+    out.append('<path d="M474 258 V222 Q502 196 530 222 V258 Z" fill="#2a1c14"/>'
+               '<path d="M478 256 V224 Q502 202 526 224 V256" stroke="#8a6a3a" stroke-width="1.4" fill="none"/>'
+               + rect(480, 256, 44, 10, "#241812", 'rx="1"') + rect(480, 256, 44, 2, "#6a5038"))
     # Holly along the mantel's edge, for the winter.
     out.append("".join(f'<path d="M{x} 268 q6 -8 12 0 q-6 8 -12 0 Z" fill="#2a5a2a"/>' for x in range(362, 660, 18))
                + "".join(f'<circle cx="{x}" cy="270" r="2.2" fill="#c0202a"/>' for x in range(374, 660, 36)))
