@@ -179,6 +179,7 @@ def stillage(room):
     # A board laid across the top tier, a shelf for whatever is put by.
     out.append(rect(864, 213, 164, 6, "#b08a5e") + rect(864, 219, 164, 10, "#6a4a2e")
                + rect(864, 219, 164, 1.5, "#2a1a10") + rect(864, 229, 164, 4, "#000", 'opacity="0.45"'))
+    out.append(toffee_tin())
     # Chalked marks of the vintage on the casks.
     out.append('<path d="M830 352 v14 M836 352 v14 M842 352 v14 M848 352 v14 M826 364 l26 -10 M948 250 v12 M954 250 v12 M960 250 v12" stroke="#e8e2d4" '
                'stroke-width="2" fill="none" opacity="0.7"/>')
@@ -191,6 +192,16 @@ def stillage(room):
                + '<ellipse cx="864" cy="446" rx="1.6" ry="2.4" fill="#6a0a1e"/>')
     out.append('<ellipse cx="862" cy="452" rx="8" ry="2" fill="#4a0a16"/>')
     return "".join(out)
+
+
+def toffee_tin():
+    """The cellarman's toffee tin on the board: its lid propped behind, the tray lined with
+    waxed paper."""
+    return ('<rect x="950" y="178" width="30" height="34" rx="4" fill="#7a1e1e" transform="rotate(8 965 212)"/>'
+            '<rect x="954" y="182" width="22" height="26" rx="3" fill="none" stroke="#d8b050" stroke-width="1.6" transform="rotate(8 965 212)"/>'
+            '<ellipse cx="965" cy="195" rx="6" ry="7" fill="#d8b050" transform="rotate(8 965 212)"/>'
+            '<path d="M920 206 H968 L965 214 H923 Z" fill="#9a2424"/><path d="M920 206 H968" stroke="#d8b050" stroke-width="1.5"/>'
+            '<path d="M924 207 L930 201 H960 L965 207 Z" fill="#ece4cc" opacity="0.9"/>')
 
 
 def barrel_table():
