@@ -126,7 +126,8 @@ def dresser(room):
     out += [rect(x, 240, 14, 22, c, 'rx="2"') for x, c in ((886, "#6a2a1a"), (902, "#2a4a3a"), (918, "#6a5a2a"))]
     # The lowest shelf: the coffee mill and the crystal wireless set the cook listens to.
     out += [rect(770, 326, 36, 22, "#5a3a1e", 'rx="2"'), rect(774, 330, 16, 10, "#1e140c"), '<circle cx="798" cy="336" r="4" fill="#b08a3e"/>',
-            crystal_set(room)]
+            # A meat dish stood on end behind the headphones, pale against the dark oak.
+            f'<circle cx="928" cy="326" r="21" fill="{china}"/>', crystal_set(room)]
     out += [rect(764, 348, 230, 8, oak), rect(748, 356, 264, 12, oak, 'rx="2"'), rect(756, 368, 248, 100, "#5a3a1e")]
     out += [rect(766, 374, 110, 24, "none", 'stroke="#2e1c0c" stroke-width="2"'), rect(884, 374, 110, 24, "none", 'stroke="#2e1c0c" stroke-width="2"'),
             rect(766, 406, 110, 58, "none", 'stroke="#2e1c0c" stroke-width="2"'), rect(884, 406, 110, 58, "none", 'stroke="#2e1c0c" stroke-width="2"'),
@@ -300,12 +301,14 @@ def churn(room):
 
 def ham(room):
     """A ham in its muslin, hung from the beam to keep."""
-    cloth = room.grad("kt_ham", [(0, "#b8a888"), (0.35, "#8a7c62"), (1, "#4a4232")], x2=1, y2=0)  # lit on the fire's side
+    cloth = room.grad("kt_ham", [(0, "#e8d4b0"), (0.35, "#c0a478"), (1, "#6a5234")], x2=1, y2=0)  # lit on the fire's side
     return (rect(23, 0, 2, 30, "#5a4a32") + f'<path d="M24 28 q-22 10 -20 44 q4 28 20 30 q16 -2 20 -30 q2 -34 -20 -44 Z" fill="{cloth}"/>'
             + path("M10 60 q14 6 28 0 M8 78 q16 6 32 0", "none", 'stroke="#8a7a5a" stroke-width="1.5"')
             # The string netting round it, and the knuckle of the bone at the top.
             + path("M12 44 L38 96 M36 44 L10 96 M6 64 L30 100 M42 64 L18 100", "none", 'stroke="#8a7a5a" stroke-width="1.2"')
-            + path("M18 30 q6 -8 12 0 v6 h-12 Z", "#a89878"))
+            + path("M18 30 q6 -8 12 0 v6 h-12 Z", "#e8dcc4")
+            # The cut end showing through the muslin at the bottom: pink meat, a rind of fat.
+            + ellipse(24, 92, 13, 8, "#f0e0c8") + ellipse(24, 92, 10, 6, "#c86a64") + ellipse(22, 91, 4, 2.4, "#e8a09a"))
 
 
 def main():
