@@ -190,7 +190,8 @@ def dressing_table(room):
 
 def wall_things(room):
     """Pictures, a sconce, the bell pull and a wall shelf with the little clock."""
-    out = [kit.picture_frame(236, 150, 62, 80, "#b08a3e", "#2a2a20", portrait()),
+    out = [kit.brass_hook(938, 166, 8),  # the locket's hook on the mirror post
+           kit.picture_frame(236, 150, 62, 80, "#b08a3e", "#2a2a20", portrait()),
            kit.picture_frame(752, 120, 46, 60, "#b08a3e", "#c8b89a",
                              '<rect x="758" y="126" width="34" height="22" fill="#d8c8a8"/>'
                              '<path d="M758 160 Q770 146 792 154 V174 H758 Z" fill="#7a9a6a"/>'
@@ -320,7 +321,7 @@ def tray_lip():
             + path("M2 3 Q26 13 50 3 L50 4.5 Q26 15 2 4.5 Z", "#f4f0e8"))
 
 def hatbox_lid():
-    """The hatbox's deep lid, its rim over the bow tied on the box's ribbon; in the dusk by the bed."""
+    """The hatbox's deep lid, its rim over the box's ribbon; in the dusk by the bed."""
     return (rect(2, 6, 64, 12, "#57524a", 'rx="3"') + ellipse(34, 6, 32, 6, "#5e5a51")
             + rect(2, 15, 64, 3, "#45403a", 'rx="1.5"'))
 
