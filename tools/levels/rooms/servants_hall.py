@@ -80,7 +80,7 @@ def door(room):
             + rect(30, 210, 102, 10, "#4a3220") + rect(30, 340, 102, 10, "#4a3220")
             + path("M36 290 h34", "none", f'stroke="{IRON}" stroke-width="4" stroke-linecap="round"')
             + ellipse(112, 290, 5, 5, IRON) + rect(108, 282, 14, 4, IRON)
-            + ellipse(81, 174, 2.5, 2.5, "#1a1210"))  # the nail the lucky horseshoe hangs from
+            + ellipse(81, 174, 2.5, 2.5, "#1a1210"))
 
 
 # --- the peg rail, the boots -------------------------------------------------------
@@ -132,26 +132,39 @@ def table_props():
         ellipse(446, 388, 15, 4, "url(#s_brass)") + path("M460 387 q8 -2 8 -8", "none", 'stroke="#b08a3e" stroke-width="2.5"'),  # the chamberstick
         path("M712 388 V352 Q712 344 722 344 H754 Q764 344 764 352 V388 Z", "#e2dcd2"),  # the salt crock
         rect(710, 346, 56, 4, "#b8b0a4", 'rx="2"'),
-        ellipse(622, 387, 16, 3, "#e8e0d0", 'stroke="#8a7a60" stroke-width="1"'),  # the teacup's saucer
-        ellipse(552, 390, 32, 3, "#000", 'opacity="0.25"'),  # under the basin the tooth was kept in
-        ring_box(782, 390),
+        ellipse(636, 387, 16, 3, "#e8e0d0", 'stroke="#8a7a60" stroke-width="1"'),  # the teacup's saucer
+        ellipse(552, 390, 32, 3, "#000", 'opacity="0.25"'),  # under the wash basin
+        ellipse(590, 389, 19, 2.5, "#000", 'opacity="0.3"'),  # under the tumbler
+        ring_box(784, 390),
         "".join(ellipse(x, 389, 2, 1, "#c8a878", 'opacity="0.8"') for x in (408, 416, 428, 436)),
     ]
     return "".join(out)
 
 
 def ring_box(cx, base):
-    """The housekeeper's jewel casket stood open on the table, its lid lined with tawny satin."""
-    return (path(f"M{cx-27} {base-18} L{cx-24} {base-44} H{cx+24} L{cx+27} {base-18} Z", "#4a2a16")
-            + path(f"M{cx-23} {base-20} L{cx-21} {base-40} H{cx+21} L{cx+23} {base-20} Z", "#a86a3c")
-            + rect(cx - 27, base - 22, 54, 6, "#86502c", 'rx="2"'))
+    """The housekeeper's jewel casket stood open on the table, its lid lined with blue velvet."""
+    return (path(f"M{cx-38} {base-20} L{cx-34} {base-60} H{cx+34} L{cx+38} {base-20} Z", "#4a2a16")
+            + path(f"M{cx-33} {base-22} L{cx-30} {base-55} H{cx+30} L{cx+33} {base-22} Z", "#2a3666")
+            + rect(cx - 38, base - 24, 76, 7, "#86502c", 'rx="2"'))
 
 
 def casket_front(room):
     """The casket's front and its brass lock plate (a foreground piece), over the ring's foot."""
     wood = room.grad("s_casket", [(0, "#a2723c"), (1, "#623e1c")])
-    return (rect(0, 0, 56, 18, wood, 'rx="2"') + rect(0, 0, 56, 2.5, "#b08050")
-            + rect(24, 6, 8, 7, "url(#s_brass)", 'rx="1"') + ellipse(28, 9.5, 1, 1.5, "#2a1a10"))
+    return (rect(0, 0, 76, 20, wood, 'rx="2"') + rect(0, 0, 76, 2.5, "#b08050")
+            + rect(34, 7, 8, 7, "url(#s_brass)", 'rx="1"') + ellipse(38, 10.5, 1, 1.5, "#2a1a10"))
+
+
+def tumbler(room):
+    """Cook's false tooth put to soak in a tumbler of water overnight (a foreground piece):
+    the glass's heavy foot hides the tooth's root."""
+    water = room.grad("s_water", [(0, "#8ab8c0"), (1, "#4a7888")], x2=1, y2=0)
+    return (path("M2 2 L6 48 H34 L38 2", "none", 'stroke="#e8f2f4" stroke-width="1.6" opacity="0.9"')
+            + path("M4.5 18 L6.5 40 H33.5 L35.5 18 Z", water, 'opacity="0.45"')
+            + path("M4.5 18 H35.5", "none", 'stroke="#f4fbfc" stroke-width="1.2" opacity="0.8"')
+            + path("M6 38 H34 L34 48 H6 Z", "#b8ccd0", 'opacity="0.85"')
+            + path("M8 40 H32", "none", 'stroke="#ffffff" stroke-width="1.2" opacity="0.7"')
+            + path("M9 6 L11 36", "none", 'stroke="#ffffff" stroke-width="1.5" opacity="0.55"'))
 
 
 def carver_chair(room):
@@ -206,7 +219,7 @@ def lamp(room):
             + path("M560 34 V150", "none", 'stroke="#1e1a16" stroke-width="2" stroke-dasharray="4 2"')
             + ellipse(560, 188, 16, 14, "#f8e0a0", 'opacity="0.95"')
             + path("M524 184 Q528 156 560 152 Q592 156 596 184 Z", shade_)
-            + rect(552, 140, 16, 14, BRASS) + ellipse(560, 200, 12, 5, BRASS)
+            + rect(552, 140, 16, 14, BRASS)
             + ellipse(560, 186, 6, 8, "#fffbe8"))
 
 
@@ -289,8 +302,8 @@ def mantel_props(room):
         out.append(path(f"M{cx-8} 228 Q{cx-8} 220 {cx} 218 Q{cx+8} 220 {cx+8} 228 Z", "url(#s_brass)"))
         out.append(rect(cx - 2, 196, 4, 22, "url(#s_brass)"))
         out.append(rect(cx - 3.5, 176, 7, 20, "#f4ecd8"))
-    # the carved lion mask off the old coach house, hung on an oak roundel
-    out.append(ellipse(912, 200, 30, 29, "#3a2414") + ellipse(912, 200, 27, 26, "#9a6a30") + lion_mane(912, 200)
+    # the carved lion mask off the old coach house, hung on a roundel painted coach green
+    out.append(ellipse(912, 200, 30, 29, "#3a2414") + ellipse(912, 200, 27, 26, "#2e4a3a") + lion_mane(912, 200)
                + path("M912 168 L892 184 M912 168 L932 184", "none", 'stroke="#2a2624" stroke-width="1"')
                + ellipse(912, 168, 2.5, 2.5, "#2a2624"))
     # the servants' hall clock above, and a row of keys on a board
@@ -350,7 +363,7 @@ def linen(room):
 
 
 def pin_bowl(room):
-    """The wide china wash basin on the table, odds and ends kept in it, the tooth among them."""
+    """The wide china wash basin on the table, the washing-up water long gone cold."""
     china = room.grad("s_china", [(0, "#fbf8f0"), (0.6, "#e4ddd0"), (1, "#b8b0a0")], x2=1, y2=0)
     return (path("M2 6 H66 Q63 21 34 22 Q5 21 2 6 Z", china)
             + ellipse(34, 6, 32, 4.5, "#f4f0e6", 'stroke="#3a5a8a" stroke-width="1.6"')
@@ -384,9 +397,11 @@ def fender(room):
 
 
 def corner_things(room):
-    """A besom left by the door, a copper warming pan on the wall, the nail the cook's scissors hang from."""
-    return ('<path d="M471 180 l3 5" stroke="#000" stroke-width="3" stroke-opacity="0.25"/>'
-            + '<circle cx="470" cy="179" r="3.4" fill="#3a3028"/><circle cx="469" cy="178" r="1.2" fill="#a89880"/>'
+    """A besom left by the door, a copper warming pan on the wall, the nail between the plates
+    that the cook's scissors hang from, the oak board the odd-job hook is screwed to."""
+    return (rect(351, 236, 30, 54, OAK, 'rx="2"') + rect(351, 236, 30, 2, "#8a6040")
+            + '<path d="M546 267 l3 5" stroke="#000" stroke-width="3" stroke-opacity="0.25"/>'
+            + '<circle cx="545" cy="266" r="3.4" fill="#3a3028"/><circle cx="544" cy="265" r="1.2" fill="#a89880"/>'
             + path("M150 404 L178 250", "none", 'stroke="#8a6438" stroke-width="4" stroke-linecap="round"')
             + path("M140 404 Q146 380 160 374 L172 378 Q170 392 164 406 Z", "#a8844a")
             + "".join(path(f"M{150 + i * 3} 404 L{160 + i * 2} 378", "none", 'stroke="#6a5030" stroke-width="1"') for i in range(5))
@@ -432,7 +447,8 @@ def room_picture():
     room.piece("logs", 80, 60, log_basket(room))
     room.piece("linen", 68, 34, linen(room))
     room.piece("bowl", 68, 23, pin_bowl(room))
-    room.piece("casket", 56, 18, casket_front(room))
+    room.piece("casket", 76, 20, casket_front(room))
+    room.piece("tumbler", 40, 50, tumbler(room))
     return room
 
 
