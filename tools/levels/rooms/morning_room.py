@@ -330,9 +330,24 @@ def tea_table(room):
             + path("M412 470 Q520 488 628 470", "none", 'stroke="#c8707a" stroke-width="2.5" opacity="0.6"')
             + ellipse(520, 446, 112, 20, cloth)
             # the breakfast things that are not to find: a milk jug and two plates
-            + path("M592 442 q-4 -14 4 -16 l6 3 q-2 8 -2 13 Z", "#f4f2ea", 'stroke="#6a8ab8" stroke-width="1"')
-            + ellipse(434, 458, 18, 4.5, "#f8f6f0", 'stroke="#6a8ab8" stroke-width="1.5"')
-            + ellipse(576, 454, 15, 4, "#f8f6f0", 'stroke="#6a8ab8" stroke-width="1.5"'))
+            + china_plate(434, 458, 18) + china_plate(576, 454, 15) + milk_jug(room, 596, 444))
+
+
+def china_plate(cx, cy, rx):
+    """A breakfast plate lying on the cloth, seen low: its blue rim, the well, its shadow."""
+    return (ellipse(cx + 1, cy + 2, rx, rx * 0.26, "#8a7a5a", 'opacity="0.35"')
+            + ellipse(cx, cy, rx, rx * 0.26, "#4a6aa8") + ellipse(cx, cy - 0.3, rx - 2.2, rx * 0.26 - 0.9, "#eef2f8")
+            + ellipse(cx, cy, rx * 0.55, rx * 0.13, "#d4dcea"))
+
+
+def milk_jug(room, cx, base_y):
+    """A china milk jug, blue-banded, its handle toward the window."""
+    china = room.grad("m_jug", [(0, "#fbfaf4"), (0.6, "#e4e2da"), (1, "#a8acb4")], x2=1, y2=0)
+    return (path(f"M{cx + 5} {base_y - 12} q7 1 6 6 q-1 4 -6 4", "none", 'stroke="#c8ccd4" stroke-width="1.8"')
+            + path(f"M{cx - 6} {base_y} Q{cx - 8} {base_y - 8} {cx - 5} {base_y - 13} L{cx - 8} {base_y - 16} H{cx + 6} "
+                   f"Q{cx + 7} {base_y - 8} {cx + 6} {base_y} Z", china)
+            + path(f"M{cx - 7} {base_y - 10} H{cx + 6.5}", "none", 'stroke="#4a6aa8" stroke-width="1.5"')
+            + ellipse(cx, base_y, 6, 1.4, "#a8acb4"))
 
 
 def settee(room):
@@ -363,19 +378,21 @@ def wine_table():
 
 
 def settee_arm(room):
-    """The settee's rolled arm, the piece nearest the tea table: a padded roll a little
-    wider than the upright under it, its front gathered in pleats to a button."""
+    """The settee's scroll arm, the piece nearest the tea table: the padded roll running back
+    along the top and curling over at the front, the arm's face falling to the seat rail and
+    a turned front leg."""
     chintz = room.grad("m_arm", [(0, "#f0c0c4"), (0.55, "#d8949c"), (1, "#8a4650")], x2=1, y2=0)
-    pleats = "".join(path(f"M26 {34} L{26 + 13 * dx} {34 + 11 * dy}", "none", 'stroke="#a8606a" stroke-width="1" opacity="0.7"')
-                     for dx, dy in ((1, 0), (0.7, 0.7), (0, 1), (-0.7, 0.7), (-1, 0), (-0.7, -0.7), (0, -1), (0.7, -0.7)))
-    return (path("M8 40 H44 L42 96 H8 Z", chintz)
-            + path("M2 34 Q2 20 16 20 H38 Q50 20 50 34 Q50 46 38 46 H16 Q2 46 2 34 Z", chintz)
-            + ellipse(26, 34, 14, 11, "#e8aab0") + pleats + ellipse(26, 34, 3, 2.5, "#8a4650")
-            + path("M12 21 H40", "none", 'stroke="#fbe0e2" stroke-width="2" opacity="0.7"')
-            + path("M8 47 H44", "none", 'stroke="#6a3038" stroke-width="2.5" opacity="0.5"')
-            + path("M10 50 V92", "none", f'stroke="{GOLD}" stroke-width="1.6" stroke-dasharray="2 4"')
-            + path("M42 48 L41 96", "none", 'stroke="#6a3038" stroke-width="2" opacity="0.6"')
-            + rect(4, 92, 42, 6, "#6a3038", 'rx="2"'))
+    face = room.grad("m_arm_face", [(0, "#e8a8b0"), (1, "#9a5058")])
+    return (path("M0 30 Q0 16 14 14 H36 Q50 14 50 30 Q50 40 42 44 L38 84 H4 Z", face)
+            # the roll along the top, lit from the window side
+            + path("M0 26 Q0 12 16 12 H34 Q48 12 48 26 Q48 38 36 38 H12 Q0 38 0 26 Z", chintz)
+            # the scroll curling over at its front end
+            + path("M36 36 Q46 34 46 25 Q46 17 38 17 Q31 18 32 25 Q33 30 38 29", "none", 'stroke="#8a4650" stroke-width="1.6" stroke-linecap="round"')
+            + path("M4 15 Q20 10 34 14", "none", 'stroke="#fbe0e2" stroke-width="2" opacity="0.7"')
+            + path("M4 50 Q20 46 40 50", "none", 'stroke="#c87880" stroke-width="1" opacity="0.6"')
+            + path("M6 56 V82", "none", f'stroke="{GOLD}" stroke-width="1.6" stroke-dasharray="2 4"')
+            + rect(2, 82, 40, 8, "#6a3038", 'rx="2"')
+            + path("M28 90 h9 l-1 4 q-3 2 -1 6 h-5 q2 -4 -1 -6 Z", OAK_DARK))
 
 
 def floor(room):
@@ -448,22 +465,24 @@ def palm(room):
 
 
 def shawl(room):
-    """Her paisley shawl thrown over the settee's back, its soft fringed corner fallen across
-    the cushion (a foreground piece)."""
+    """Her paisley shawl thrown over the settee's back: folded over the rail, it falls in soft
+    folds over the cushion to an uneven fringed hem (a foreground piece)."""
     wool = room.grad("m_shawl", [(0, "#4a8080"), (0.5, "#2e5a5a"), (1, "#1a3a3a")], x2=1, y2=0)
-    body = "M0 12 Q22 0 46 9 Q43 32 46 52 Q40 66 34 84 Q27 78 20 90 Q12 72 6 60 Q2 40 0 12 Z"
-    folds = "".join(path(d, "none", f'stroke="{c}" stroke-width="{w}" opacity="0.55" stroke-linecap="round"')
-                    for d, c, w in (("M14 10 Q12 44 20 86", "#0e2424", 2.5), ("M30 8 Q28 46 34 80", "#0e2424", 2),
-                                    ("M8 14 Q6 40 10 62", "#7ab0ac", 1.5), ("M22 8 Q20 44 26 80", "#7ab0ac", 1.2)))
+    body = "M2 16 Q16 4 36 6 Q56 4 66 14 Q62 30 66 48 Q62 60 64 74 Q50 72 40 80 Q30 82 18 94 Q14 76 8 62 Q0 40 2 16 Z"
+    turn = "M2 16 Q16 4 36 6 Q56 4 66 14 Q60 22 34 20 Q12 22 2 16 Z"  # the fold lying over the rail
+    folds = "".join(path(d, "none", f'stroke="{c}" stroke-width="{w}" opacity="0.5" stroke-linecap="round"')
+                    for d, c, w in (("M22 22 Q20 56 20 88", "#0e2424", 2.4), ("M50 22 Q54 48 52 74", "#0e2424", 2.2),
+                                    ("M10 24 Q10 44 14 66", "#7ab0ac", 1.4), ("M36 22 Q40 52 36 80", "#7ab0ac", 1.2)))
     paisley = "".join(path(f"M{x} {y} q3 -4 5 0 q0 4 -5 4 q-2 -2 0 -4 Z", "#e0b850", 'opacity="0.75"')
-                      for x, y in ((6, 24), (24, 20), (36, 30), (14, 40), (30, 52), (16, 64), (38, 64)))
-    hem = "M46 52 Q40 66 34 84 Q27 78 20 90 Q12 72 6 60"
+                      for x, y in ((10, 30), (26, 32), (44, 30), (56, 26), (14, 48), (30, 50), (46, 46), (56, 60), (28, 70), (42, 66)))
+    hem = "M64 74 Q50 72 40 80 Q30 82 18 94"
     fringe = "".join(path(f"M{x} {y} l{dx} 5", "none", 'stroke="#e0b850" stroke-width="0.9" opacity="0.9"')
-                     for x, y, dx in ((44, 57, 1), (41, 64, 1), (38, 72, 0.5), (35, 80, 0), (30, 81, 0), (25, 84, -0.5),
-                                      (20, 88, 0), (16, 80, -1), (12, 73, -1), (8, 65, -1.5)))
+                     for x, y, dx in ((62, 74, 0.5), (56, 73, 0.3), (50, 74, 0), (45, 77, 0), (40, 80, -0.3), (34, 83, -0.5),
+                                      (28, 86, -0.6), (23, 90, -0.8), (18, 93, -1)))
     return (path(body, wool) + folds + paisley
             + path(hem, "none", 'stroke="#c8707a" stroke-width="2.5" stroke-linejoin="round"') + fringe
-            + path("M0 12 Q22 0 46 9", "none", 'stroke="#8abcb8" stroke-width="2" opacity="0.8" stroke-linecap="round"'))
+            + path(turn, "#3a6e6c") + path("M4 16 Q34 24 64 15", "none", 'stroke="#1a3a3a" stroke-width="1.4" opacity="0.6"')
+            + path("M4 14 Q18 5 36 7 Q54 5 64 13", "none", 'stroke="#8abcb8" stroke-width="2" opacity="0.8" stroke-linecap="round"'))
 
 
 def fire_screen(room):
@@ -531,7 +550,7 @@ def room_picture():
     room.piece("screen", 58, 112, fire_screen(room))
     room.piece("posy", 42, 64, tea_vase(room))
     room.piece("spaniel", 100, 42, spaniel(room))
-    room.piece("shawl", 48, 96, shawl(room))
+    room.piece("shawl", 68, 96, shawl(room))
     room.piece("dog", 26, 40, f'<g transform="translate(-380 -202)">{mantel_dog()}</g>')
     return room
 
