@@ -102,9 +102,14 @@ def light(room):
             + kit.shade(room, "#0a0604", 0.7, cx=0.5, cy=0.35))
 
 
-def draped(room, path, folds):
-    sheet = room.grad("at_sheet", [(0, SHEET), (1, SHEET_SHADE)])
-    return f'<path d="{path}" fill="{sheet}"/>' + "".join(
+def draped(room, path, folds, lit_right):
+    """A dust sheet over something, lit on the side toward the round window and greying into
+    the corner's dusk below and away from it."""
+    lit, dim = ("#ccc2ac", "#5e5646")
+    stops = [(0, dim), (1, lit)] if lit_right else [(0, lit), (1, dim)]
+    sheet = room.grad(f"at_sheet_{'r' if lit_right else 'l'}", stops, x2=1, y2=0)
+    dusk = room.grad("at_sheet_dusk", [(0, "#1a120c", 0), (1, "#1a120c", 0.45)])
+    return f'<path d="{path}" fill="{sheet}"/><path d="{path}" fill="{dusk}"/>' + "".join(
         f'<path d="{f}" stroke="#8a7e6a" stroke-width="2" fill="none" opacity="0.6"/>' for f in folds)
 
 
@@ -127,7 +132,7 @@ def furniture(room):
     # An armchair under a dust sheet, left.
     out.append(kit.floor_shadow(130, 478, 110, 8, 0.45))
     out.append(draped(room, "M30 476 Q24 400 40 330 Q60 300 120 306 Q190 300 206 330 Q214 380 224 476 Q170 486 120 478 Q70 488 30 476 Z",
-                      ["M70 320 Q80 400 66 474", "M150 316 Q140 400 160 480", "M40 380 Q120 396 216 378"]))
+                      ["M70 320 Q80 400 66 474", "M150 316 Q140 400 160 480", "M40 380 Q120 396 216 378"], True))
     # The steamer trunk, with a hatbox on it.
     out.append(trunk(room, 236, 360, 150, 84, room.grad("at_trunk", [(0, "#7a3a1e"), (1, "#4a2010")])))
     out.append('<ellipse cx="290" cy="366" rx="28" ry="5" fill="#3a4a30"/><rect x="262" y="344" width="56" height="22" fill="#5a6a4a"/><ellipse cx="290" cy="344" rx="28" ry="6" fill="#7a8a62"/>')  # a hatbox
@@ -170,7 +175,7 @@ def furniture(room):
     # A wardrobe under a sheet in the right corner, and a birdcage hung from the purlin.
     out.append(kit.floor_shadow(920, 482, 90, 8, 0.45))
     out.append(draped(room, "M846 480 L852 236 Q900 214 960 222 Q994 228 1000 250 L1010 488 Q960 496 920 486 Q880 494 846 480 Z",
-                      ["M880 230 Q874 360 886 486", "M950 224 Q960 360 946 490"]))
+                      ["M880 230 Q874 360 886 486", "M950 224 Q960 360 946 490"], False))
     out.append('<path d="M778 96 V130" stroke="#2a2a2e" stroke-width="2"/>' + kit.wall_nail(778, 96, 3.4) +
                '<path d="M756 170 Q756 130 778 128 Q800 130 800 170 Z" fill="none" stroke="#c8a050" stroke-width="2"/>'
                + "".join(f'<path d="M{x} 170 V{fmt(136 + abs(x - 778) * 0.6)}" stroke="#c8a050" stroke-width="1.2"/>' for x in range(760, 800, 7))
@@ -217,11 +222,13 @@ def furniture(room):
     out.append('<path d="M240 446 v-18 h10 v12 h10 v6 Z M256 448 v-18 h10 v12 h10 v6 Z" fill="#2a1a10"/>')
     out.append(rect(346, 428, 40, 16, "#c8bca0") + rect(350, 422, 34, 8, "#d8ccb0") + '<path d="M366 420 V446" stroke="#8a6a3a" stroke-width="1.5"/>')
     # A spider's thread from the near rafter, down over the dust sheet; an old lantern on a nail, a cradle, a tennis racket.
-    out.append('<path d="M122 222 V364" stroke="#e8e0d0" stroke-width="0.8" opacity="0.7"/>')
+    out.append('<path d="M198 222 V374" stroke="#e8e0d0" stroke-width="0.8" opacity="0.7"/>')
     out.append(kit.wall_nail(398, 238, 3.4) + '<path d="M398 241 v11" stroke="#1a1a1a" stroke-width="2"/><path d="M388 252 h20 l-3 30 h-14 Z" fill="#3a3a3a"/><rect x="393" y="258" width="10" height="18" fill="#f2d890" opacity="0.5"/>')
     # A tin bath by the crates, a broken chair, a shelf of jars, and a washing line under the rafters.
     out.append('<path d="M804 432 Q806 462 830 464 H880 Q900 462 902 432 Z" fill="#7a8288"/><ellipse cx="853" cy="432" rx="50" ry="7" fill="#4a5258"/>')
     out.append('<path d="M396 444 V392 M430 444 V392 M396 392 H430 M392 404 H434" stroke="#5a3a20" stroke-width="4"/><path d="M430 392 L440 340 M412 392 L418 344" stroke="#5a3a20" stroke-width="4"/>')
+    # The jar shelf hangs from the purlin on two iron straps, clear of the roof's dark.
+    out.append('<path d="M646 118 V200 M744 118 V200" stroke="#2a2a2e" stroke-width="2.5"/>' + kit.wall_nail(646, 118, 3) + kit.wall_nail(744, 118, 3))
     out.append(kit.shelf(640, 200, 110, TIMBER, TIMBER_LIGHT))
     out += [f'<rect x="{x}" y="{200-h}" width="14" height="{h}" rx="3" fill="{c}" opacity="0.85"/>' for x, h, c in ((652, 22, "#4a6a5a"), (672, 16, "#8a6a3a"))]
     out.append(washing_line(room))
