@@ -78,9 +78,12 @@ def light(room):
     bars = "".join(f'<polygon points="{fmt(500 + i * 44)},{fmt(416)} {fmt(506 + i * 44)},416 {fmt(600 + i * 60)},512 {fmt(592 + i * 60)},512" '
                    f'fill="#2a1e28" opacity="0.18"/>' for i in range(5))
     blue = room.rgrad("n_blue", [(0, "#1e2440", 0), (0.5, "#1e2440", 0.25), (1, "#10142a", 0.6)], cx=0.37, cy=0.42, r=0.72)
-    return (kit.glow(room, 380, 240, 260, 200, "#ffa860", 0.45)
-            + kit.beam(room, (330, 330), (460, 330), (920, 512), (560, 512), DUSK, 0.32)
-            + bars + rect(0, 0, 1024, 617.2, blue))
+    # the shaft in nested layers, so its edges fade into the dusk instead of stopping short
+    shaft = "".join(kit.beam(room, (330 + d, 330), (460 - d, 330), (920 - 3 * d, 512), (560 + 3 * d, 512), DUSK, 0.12)
+                    for d in (-14, 0, 12, 24))
+    return (kit.glow(room, 380, 240, 260, 200, "#ffa860", 0.45) + shaft + bars + rect(0, 0, 1024, 617.2, blue)
+            # the sun still warm on the wall and curtains round the window
+            + kit.glow(room, 380, 226, 160, 150, "#ffb070", 0.26, id_="n_sunwall"))
 
 
 def dust_motes():
@@ -170,13 +173,14 @@ def pull_cart(room):
 
 
 def mobile():
-    """A mobile of paper birds hung from the ceiling over the cot, the toy plane's string."""
-    out = [path("M140 60 V106 M96 106 H184", "none", 'stroke="#5a5448" stroke-width="1.6"'),
-           ellipse(140, 106, 2.5, 2.5, "#8a6a40")]
+    """A mobile of paper birds hung from the ceiling low over the cot, the toy plane's string."""
+    rod = 156
+    out = [path(f"M140 60 V{rod} M96 {rod} H184", "none", 'stroke="#5a5448" stroke-width="1.6"'),
+           ellipse(140, rod, 2.5, 2.5, "#8a6a40")]
     for x in (96, 184):
-        out.append(path(f"M{x} 106 V128", "none", 'stroke="#5a5448" stroke-width="1"'))
-        out.append(path(f"M{x-8} 132 l8 -6 l8 6 l-8 2 Z", "#e8c070"))
-    out.append(path("M140 106 V142", "none", 'stroke="#5a5448" stroke-width="1.2"'))
+        out.append(path(f"M{x} {rod} V{rod + 22}", "none", 'stroke="#5a5448" stroke-width="1"'))
+        out.append(path(f"M{x-8} {rod + 26} l8 -6 l8 6 l-8 2 Z", "#e8c070"))
+    out.append(path(f"M140 {rod} V{rod + 36}", "none", 'stroke="#5a5448" stroke-width="1.2"'))
     return "".join(out)
 
 
@@ -208,7 +212,8 @@ def mantel_clock(room, cx):
             + path(f"M{cx - 18} 220 V184 Q{cx - 18} 164 {cx} 162 Q{cx + 18} 164 {cx + 18} 184 V220 Z", walnut)
             + ellipse(cx, 186, 12, 12, "#c8963a") + ellipse(cx, 186, 10, 10, "#f4ecd8")
             + "".join(rect(cx - 0.6 + 8 * dx, 185.4 + 8 * dy, 1.2, 1.2, "#2a1a10") for dx, dy in ((0, -1), (1, 0), (0, 1), (-1, 0)))
-            + path(f"M{cx} 186 V179 M{cx} 186 h6", "none", 'stroke="#2a1a10" stroke-width="1.4" stroke-linecap="round"')
+            + path(f"M{cx} 186 h8.5", "none", 'stroke="#2a1a10" stroke-width="1.1" stroke-linecap="round"')
+            + path(f"M{cx} 186 l4.8 1.6", "none", 'stroke="#2a1a10" stroke-width="2" stroke-linecap="round"')
             + rect(cx - 8, 204, 16, 12, "#3a2014", 'rx="2"') + ellipse(cx, 212, 3, 3, "#d8b048"))
 
 
@@ -366,22 +371,25 @@ def cot_rail(room):
 
 
 def dust_sheet(room):
-    """The end of the cot blanket, slipped off the mattress: thrown over the cot's near rail
-    and falling past the foot post in loose folds to the floor, its woven border showing."""
-    folds = room.grad("n_folds", [(0, "#b8a890"), (0.18, "#efe2cc"), (0.34, "#c8b89c"), (0.52, "#ecdfc8"), (0.7, "#c0b094"),
-                                  (0.86, "#eadcc4"), (1, "#a89880")], y2=0)
-    edge = ("M0 8 Q24 2 48 5 Q60 6 66 20 Q80 56 90 100 Q92 116 80 112 Q70 126 58 114 Q46 128 34 116 "
-            "Q22 126 12 114 Q4 120 2 106 Q-2 60 0 8 Z")
-    return (path(edge, folds)
-            + path("M0 8 Q24 2 48 5 Q60 6 66 20 Q48 18 30 20 Q12 22 0 16 Z", "#f0e4d0")  # the fold over the rail
-            + path("M0 16 Q12 22 30 20 Q48 18 66 20", "none", 'stroke="#9a968a" stroke-width="1.4" opacity="0.8"')
-            + path("M14 24 Q10 70 16 112 M36 22 Q40 70 36 116 M56 22 Q62 64 70 110 M66 24 Q80 60 84 100", "none",
-                   'stroke="#8a8678" stroke-width="1.4" opacity="0.45"')
-            # the cot blanket's woven border, rose and blue, across the fallen end
-            + path("M2 92 Q20 100 40 96 Q62 92 86 84", "none", f'stroke="{RED}" stroke-width="4" opacity="0.75"')
-            + path("M2 100 Q20 108 40 104 Q62 100 88 92", "none", f'stroke="{BLUE}" stroke-width="3" opacity="0.75"')
-            + path("M4 30 Q30 26 62 30 M4 38 Q30 34 64 38", "none", f'stroke="{RED}" stroke-width="2" opacity="0.5"')
-            + path(edge, "none", 'stroke="#8a8678" stroke-width="1" opacity="0.5"'))
+    """The cot blanket, slipped off the mattress and thrown over the near rail: a cream
+    cellular blanket checked in blue, its corner hanging to the floor, bound in pink satin."""
+    check = room.define("n_check", '<pattern id="n_check" width="12" height="12" patternUnits="userSpaceOnUse" '
+                                   'patternTransform="rotate(-8)"><rect width="12" height="12" fill="#f2e8d6"/>'
+                                   '<path d="M0 6 H12 M6 0 V12" stroke="#9ab0d4" stroke-width="1.2" opacity="0.6"/></pattern>')
+    folds = room.grad("n_blanket_folds", [(0, "#000", 0.22), (0.2, "#000", 0), (0.36, "#000", 0.14), (0.55, "#000", 0),
+                                          (0.74, "#000", 0.16), (0.9, "#000", 0.02), (1, "#000", 0.26)], y2=0)
+    edge = ("M0 8 Q22 -2 46 4 Q62 8 68 22 Q80 60 92 112 Q95 128 84 128 Q70 116 58 112 Q42 112 30 106 "
+            "Q14 100 4 92 Q-2 50 0 8 Z")
+    hem = "M4 92 Q14 100 30 106 Q42 112 58 112 Q70 116 84 128"
+    return (path(edge, check) + path(edge, folds)
+            # the fold rolled over the rail, lit from the window beyond
+            + path("M0 8 Q22 -2 46 4 Q62 8 68 22 Q46 16 26 18 Q10 20 0 16 Z", "#faf2e2")
+            + path("M0 16 Q10 20 26 18 Q46 16 68 22", "none", 'stroke="#8a8070" stroke-width="1.4" opacity="0.7"')
+            + path("M20 24 Q16 64 24 104 M42 22 Q46 66 44 110 M60 26 Q68 70 74 114", "none",
+                   'stroke="#7a7062" stroke-width="1.6" opacity="0.35"')
+            + path(hem, "none", 'stroke="#e8b0b8" stroke-width="6" stroke-linecap="round"')
+            + path(hem, "none", 'stroke="#fff0f0" stroke-width="1.4" opacity="0.7" transform="translate(0 -2)"')
+            + path(edge, "none", 'stroke="#7a7062" stroke-width="1" opacity="0.5"'))
 
 
 def blocks(room):
@@ -439,7 +447,7 @@ def room_picture():
     room.piece("guard", 172, 128, fireguard(room))
     room.piece("horse", 200, 180, rocking_horse(room))
     room.piece("rail", 216, 50, cot_rail(room))
-    room.piece("sheet", 96, 130, dust_sheet(room))
+    room.piece("sheet", 96, 132, dust_sheet(room))
     room.piece("blocks", 52, 86, blocks(room))
     room.piece("chair", 60, 96, little_chair(room))
     room.piece("jug", 38, 42, lustre_jug(room))
