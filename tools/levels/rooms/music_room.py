@@ -160,28 +160,24 @@ def door(room):
 
 
 def warrior_bronze(room):
-    """A bronze of a helmeted warrior on a wall bracket beside the portrait, his little spear
-    (the one to find) held upright in his raised hand."""
+    """A bronze urn on a wall bracket beside the portrait, and above it a baize-lined walnut board with the
+    pair of brass pins an old spear rests on."""
     bronze = room.grad("m_bronze", [(0, "#2a1e10"), (0.45, "#8a6a3a"), (0.6, "#c8a060"), (1, "#3a2a14")], x2=1, y2=0)
     walnut = room.grad("m_bracket", [(0, "#6a4024"), (1, "#2a160a")])
-    return (kit.cast_shadow(room, 832, 884, 184, -24, 4, 0.35)
+    pins = "".join(f'<path d="M{x} 114 v7 h5" stroke="#8a6a3a" stroke-width="2.2" fill="none"/>'
+                   f'<circle cx="{x}" cy="114" r="2.2" fill="#c8a060"/>' for x in (836, 874))
+    baize = room.grad("m_baize", [(0, "#6a1e28"), (1, "#3a0e16")])
+    board = (rect(811, 92, 88, 40, walnut, 'rx="3"') + rect(815, 96, 80, 32, baize, 'rx="2"')
+             + rect(811, 92, 88, 1.5, "#c89a60"))
+    return (kit.cast_shadow(room, 832, 884, 184, -24, 4, 0.35) + board + pins
             + rect(826, 182, 64, 7, walnut, 'rx="1.5"') + rect(826, 182, 64, 1.5, "#c89a60")
             + '<path d="M836 189 H880 Q872 204 858 214 Q844 204 836 189 Z" fill="#3a2212"/>'
-            + rect(840, 172, 36, 10, "#1e1610", 'rx="1"') + rect(842, 172, 32, 2, "#8a6a3a")
-            # legs astride, the kilted tunic, the body, the raised right arm: a figure a little
-            # shorter than his spear
-            + '<g transform="translate(858 172) scale(0.8) translate(-858 -172)">'
-            + f'<path d="M850 172 L853 150 H858 L857 172 Z M866 172 L862 150 H867 L871 172 Z" fill="{bronze}"/>'
-            + f'<path d="M848 152 L852 132 H866 L870 152 Z" fill="{bronze}"/>'
-            + f'<path d="M852 134 Q850 118 859 114 Q868 118 866 134 Z" fill="{bronze}"/>'
-            + f'<path d="M864 120 Q872 118 874 110 L877 112 Q876 122 866 126 Z" fill="{bronze}"/>'
-            # the helmet with its crest
-            + f'<circle cx="859" cy="108" r="6" fill="{bronze}"/>'
-            + '<path d="M852 104 Q858 94 868 100 Q862 100 858 106 Z" fill="#6a4a20"/>'
-            # the round shield on his left arm
-            + f'<ellipse cx="848" cy="136" rx="9" ry="11" fill="{bronze}"/>'
-            + '<ellipse cx="848" cy="136" rx="6" ry="8" fill="none" stroke="#d8b070" stroke-width="1" opacity="0.6"/>'
-            + '</g>')
+            # the urn: its foot, the swelling body, the neck and the two scroll handles
+            + f'<path d="M850 182 H866 L862 176 H854 Z" fill="{bronze}"/>'
+            + f'<path d="M854 176 Q842 166 846 152 Q850 144 858 144 Q866 144 870 152 Q874 166 862 176 Z" fill="{bronze}"/>'
+            + f'<path d="M852 144 H864 L862 138 H854 Z" fill="{bronze}"/><rect x="850" y="135" width="16" height="3" rx="1" fill="{bronze}"/>'
+            + '<path d="M847 152 q-6 -2 -4 -8 M869 152 q6 -2 4 -8" stroke="#6a4a20" stroke-width="2" fill="none"/>'
+            + '<path d="M850 160 Q858 164 866 160" stroke="#d8b070" stroke-width="1" fill="none" opacity="0.6"/>')
 
 
 def stick_stand(room):
@@ -252,9 +248,10 @@ def wall_props(room):
         + rect(212, 410, 34, 10, "#2a2a4a", 'rx="1"') + rect(214, 402, 30, 8, "#6a1a1a", 'rx="1"') + rect(216, 396, 26, 6, "#ecdfc2", 'rx="1"')
         # A small round table under the window.
         + f'<ellipse cx="496" cy="362" rx="42" ry="7" fill="{room.grad("m_tea", [(0, "#8a5a34"), (1, "#4a2814")])}"/>'
-        # the gilt pin tray the ring was left in
-        + f'<ellipse cx="484" cy="360" rx="19" ry="4" fill="{room.grad("m_gilt", GILT, x2=1, y2=1)}"/>'
-        + '<ellipse cx="484" cy="359" rx="15" ry="2.5" fill="#8a5a14" opacity="0.6"/>'
+        # the ring's case stood open on the table, its lid lined with old-rose satin
+        + '<path d="M458 350 L460 318 Q482 312 504 318 L506 350 Z" fill="#5a1a22"/>'
+        + '<path d="M462 348 L464 322 Q482 317 500 322 L502 348 Z" fill="#a87a78"/>'
+        + '<path d="M466 326 Q482 322 498 326" stroke="#b8a880" stroke-width="1" fill="none"/>'
         # its turned pedestal and three splayed feet, lit along one side by the candles
         + '<path d="M490 368 H502 Q498 378 500 384 Q506 392 500 400 V410 H492 V400 Q486 392 492 384 Q494 378 490 368 Z" fill="#6a4024"/>'
         + '<path d="M499 370 Q497 380 500 386 Q504 392 500 400 V410" stroke="#c89a60" stroke-width="1.4" fill="none"/>'
@@ -370,6 +367,16 @@ def case_rim(room):
                       '<path d="M34 19 Q40 24 46 19" stroke="#2a160a" stroke-width="2.4" fill="none"/>')
 
 
+def ring_case(room):
+    """The ring case's front and its velvet cushion, the ring's foot pressed into the slot."""
+    leather = room.grad("m_ringcase", [(0, "#7a2a32"), (1, "#3a0e14")])
+    return room.piece("ring_case", 50, 18, '<path d="M2 2 H48 V4 H2 Z" fill="#2a0a10"/>'
+                      '<path d="M4 2 Q25 -1 46 2 V6 Q25 3 4 6 Z" fill="#8a2a3a"/>'
+                      f'<rect x="1" y="5" width="48" height="12" rx="2" fill="{leather}"/>'
+                      '<path d="M2 6 H48" stroke="#c8962e" stroke-width="1"/>'
+                      '<rect x="22" y="9" width="6" height="4" rx="1" fill="#c8962e"/>')
+
+
 def curtain_tail(room):
     """The right-hand curtain's fall, from under the pole to the floor, in front of the sill."""
     fill = room.grad("m_tail", [(0, "#1a2a14"), (0.4, "#5a7a3e"), (1, "#1a2a14")], x2=1, y2=0)
@@ -388,6 +395,7 @@ def main():
     case_rim(room)
     curtain_tail(room)
     music_folio(room)
+    ring_case(room)
     room.write()
 
 
