@@ -70,18 +70,34 @@ def gasolier(room):
 
 def crocodile(room):
     """The stuffed crocodile, hung on two wires from the ceiling, as every such room has one."""
-    hide = room.grad("cur_croc", [(0, "#6a7a4a"), (1, "#3a4428")])
-    belly = "#a8a070"
+    hide = room.grad("cur_croc", [(0, "#7a8a52"), (0.55, "#4e5a32"), (1, "#2e3620")])
+    belly, dark, ivory = "#c8bc8a", "#26301a", "#f0ecd8"
+    teeth = "".join(f'<path d="M{x} 104 l2.5 {d} l2.5 {-d}" fill="{ivory}"/>' for x, d in
+                    ((458, -4), (466, 4), (474, -4), (482, 4), (490, -4), (498, 4), (506, -4), (513, 3)))
+    scutes = "".join(f'<ellipse cx="{x}" cy="{fmt(89 + abs(x - 300) * 0.012)}" rx="5" ry="3.2" fill="{dark}"/>' for x in range(196, 420, 13))
+    crest = "".join(f'<path d="M{x} {fmt(97 + (180 - x) * 0.06)} l6 -7 l6 7" fill="{dark}"/>' for x in range(96, 180, 14))
+    hatch = "".join(f'<path d="M{x} 92 Q{x - 4} 106 {x + 2} 122" stroke="{dark}" stroke-width="1" fill="none" stroke-opacity="0.45"/>'
+                    for x in range(200, 420, 16))
+
+    def leg(x, far):
+        colour = "#3a4428" if far else "url(#cur_croc)"
+        toes = f'M{x - 14} 140 l-6 4 M{x - 14} 140 l-2 6 M{x - 14} 140 l4 5'
+        return (f'<path d="M{x} 114 Q{x + 4} 126 {x - 6} 132 L{x - 14} 140" stroke="{colour}" stroke-width="{5 if far else 7}" '
+                f'fill="none" stroke-linecap="round"/><path d="{toes}" stroke="{dark}" stroke-width="1.6" stroke-linecap="round"/>')
+
     room.back('<g transform="translate(96 0) scale(0.82 1)">',
-              '<path d="M230 0 L250 92 M430 0 L410 96" stroke="#1a1410" stroke-width="1.5"/>',
-              f'<path d="M140 104 Q190 86 260 90 Q340 84 420 92 Q462 96 478 104 Q462 112 420 112 Q340 122 260 118 Q190 118 140 104 Z" fill="{hide}"/>',
-              f'<path d="M478 104 L520 98 Q530 102 520 108 Z" fill="{hide}"/>',
-              f'<path d="M150 108 Q240 120 420 112" stroke="{belly}" stroke-width="3" fill="none" stroke-opacity="0.7"/>',
-              '<path d="M140 104 Q110 100 84 106 Q110 110 140 108" fill="#4a5430"/>',
-              "".join(f'<path d="M{x} 90 l5 -6 l5 6" fill="#3a4428"/>' for x in range(200, 440, 18)),
-              '<path d="M300 116 l-8 14 M360 118 l8 14 M236 116 l-10 12 M410 112 l10 12" stroke="#3a4428" stroke-width="5" stroke-linecap="round"/>',
-              '<circle cx="494" cy="100" r="2.5" fill="#e8d070"/>',
-              '<path d="M486 106 l4 4 l4 -4 l4 4 l4 -4 l4 4" stroke="#f0ecd8" stroke-width="1.2" fill="none"/>',
+              '<path d="M230 0 L250 88 M430 0 L410 92" stroke="#1a1410" stroke-width="1.5"/>',
+              leg(262, True), leg(404, True),
+              # Tail, body and the long flat snout, in one hide.
+              f'<path d="M84 104 Q130 94 184 92 Q250 82 320 84 Q384 84 424 92 Q440 90 452 95 L518 98 Q530 103 518 109 L452 113 '
+              f'Q440 118 424 116 Q384 126 320 126 Q250 126 184 116 Q130 112 84 104 Z" fill="{hide}"/>',
+              f'<path d="M190 116 Q260 126 320 124 Q384 124 420 114" stroke="{belly}" stroke-width="5" fill="none" stroke-opacity="0.8"/>',
+              hatch, scutes, crest,
+              # The jaw line, its teeth, the eye bump and the nostrils at the snout's tip.
+              f'<path d="M446 105 Q480 106 522 103" stroke="{dark}" stroke-width="1.6" fill="none"/>', teeth,
+              f'<ellipse cx="444" cy="93" rx="7" ry="4.5" fill="#5e6a3a"/><circle cx="445" cy="92.5" r="2.6" fill="#e8c850"/>',
+              f'<path d="M445 90.5 V94.5" stroke="{dark}" stroke-width="1.2"/><circle cx="516" cy="99" r="1.4" fill="{dark}"/>',
+              leg(250, False), leg(392, False),
               '</g>')
 
 
@@ -105,10 +121,10 @@ def cabinet(room, x0, y0, x1, y1):
     out.append(kit.raised_panel(x0 + 6, y0 + 298, (x1 - x0) / 2 - 12, y1 - y0 - 306, EBONY_LIGHT, "#0a0604", EBONY_EDGE))
     out.append(kit.raised_panel(mid + 6, y0 + 298, (x1 - x0) / 2 - 12, y1 - y0 - 306, EBONY_LIGHT, "#0a0604", EBONY_EDGE))
     # Specimens behind the glass: a stuffed bird, a geode, labelled boxes.
-    out.append('<g transform="translate(68 180) scale(1.3) translate(-68 -180)">'
-               '<path d="M44 180 Q36 140 58 126 Q78 118 86 134 L100 138 L86 144 Q96 160 84 180 Z" fill="#7a6a4a"/>'
-               '<path d="M50 170 Q54 146 70 140" stroke="#a89a70" stroke-width="3" fill="none"/><circle cx="76" cy="132" r="2.5" fill="#1a1410"/>'
-               '</g>' + rect(36, 174, 62, 6, EBONY_LIGHT))
+    out.append(stuffed_raven(room) + rect(36, 174, 62, 6, EBONY_LIGHT))
+    # A bee pinned to a black velvet mounting board, stood on the shelf against the case back.
+    out.append(rect(158, 134, 54, 46, "#3a2a1e", 'rx="1"') + rect(161, 137, 48, 40, "#1c1a22")
+               + rect(166, 170, 38, 4, "#d8ccb0") + rect(158, 178, 54, 2, "#000", 'fill-opacity="0.4"'))
     out.append(rect(100, 174, 38, 6, "#6a5040") + rect(100, 174, 38, 1.5, EBONY_EDGE) + rect(106, 176, 26, 3, "#e8dcc0"))  # the molar's block and label
     out.append('<path d="M132 270 Q130 240 154 238 Q178 240 176 270 Z" fill="#6a6460"/>'
                '<path d="M138 270 Q138 248 154 246 Q170 248 170 270 Z" fill="#4a2a5a"/>'
@@ -183,8 +199,8 @@ def mummy_case(room):
 
 
 def stele(room):
-    """A grey stone tablet of carved figures, an iron ring let into its top."""
-    stone = room.grad("cur_stone", [(0, "#5e5a54"), (1, "#3a3834")])
+    """A pale limestone tablet of carved figures, an iron ring let into its top."""
+    stone = room.grad("cur_stone", [(0, "#b4aa92"), (1, "#857c68")])
     plinth = room.grad("cur_plinth", [(0, "#4a3a2e"), (1, "#241a12")])
     room.back(rect(688, 374, 78, 84, plinth), rect(684, 370, 86, 8, "#5a4838"), rect(684, 370, 86, 2, "#8a7058"),
               rect(694, 236, 66, 136, stone, 'rx="4"'),
@@ -197,6 +213,19 @@ def stele(room):
               '<circle cx="744" cy="352" r="3" fill="none" stroke="#26241f" stroke-width="1.4"/>')
 
 
+def stuffed_raven(room):
+    """A stuffed raven on its turned perch, glass-eyed, its feathers catching a blue sheen."""
+    plumage = room.grad("cur_raven", [(0, "#4a5264"), (0.5, "#262a34"), (1, "#121418")])
+    return ('<path d="M46 162 L28 176 L38 177 L54 166 Z" fill="#1a1c22"/>'
+            f'<path d="M46 164 Q42 138 62 128 Q76 122 86 130 Q94 138 90 150 Q86 166 70 170 Q56 172 46 164 Z" fill="{plumage}"/>'
+            f'<circle cx="84" cy="124" r="10" fill="{plumage}"/>'
+            '<path d="M92 119 Q102 121 110 127 Q100 130 92 130 Z" fill="#4a4640"/><path d="M93 125 H108" stroke="#1a1816" stroke-width="0.8"/>'
+            '<circle cx="87" cy="121" r="2.4" fill="#d8b040"/><circle cx="87.5" cy="121" r="1.1" fill="#0a0a0a"/>'
+            '<path d="M52 150 Q66 134 86 144 Q78 164 54 166 Z" fill="#1e222a"/>'
+            '<path d="M58 152 Q70 142 82 146 M56 158 Q68 152 80 152" stroke="#6a7a9a" stroke-width="1" fill="none" stroke-opacity="0.6"/>'
+            '<path d="M66 169 V175 M74 169 V175 M62 175 h8 M70 175 h8" stroke="#5a5650" stroke-width="1.8" stroke-linecap="round"/>')
+
+
 def insect_case(room):
     """A glazed case of pinned butterflies and beetles above the table."""
     cork = room.grad("cur_cork", [(0, "#b89058"), (1, "#8a6a3a")])
@@ -205,7 +234,7 @@ def insect_case(room):
     for x, y in ((544, 156), (656, 154), (546, 206), (658, 206)):  # swallowtails and a peacock, a wing span each
         c = rng.choice(["#c8782a", "#8a5a2a", "#d8a040", "#3a6a9a"])
         out.append(butterfly(x, y, c))
-    for x, y in ((604, 140), (604, 220)):  # beetles above and below the bee
+    for x, y in ((604, 140), (604, 180), (604, 220)):  # a column of beetles down the middle
         out.append(f'<ellipse cx="{x}" cy="{y}" rx="5" ry="7" fill="#1e3a2a"/><path d="M{x - 8} {y - 4} l16 8 M{x + 8} {y - 4} l-16 8" stroke="#1a1410" stroke-width="1"/>')
     out.append('<path d="M522 134 L560 134 L520 200 Z" fill="#fff" fill-opacity="0.08"/>')
     room.back("".join(out))
@@ -254,16 +283,27 @@ def pedestal(room):
     marble = room.grad("cur_marble", [(0, "#d8d0c4"), (1, "#8a8278")])
     room.furniture(kit.floor_shadow(466, 452, 30, 4, 0.5),
                    rect(446, 326, 40, 8, marble), rect(452, 334, 28, 112, marble), rect(442, 444, 48, 10, marble),
-                   # A shallow stone bowl of water for the lotus; its front lip is a piece.
-                   '<path d="M440 320 Q442 334 466 334 Q490 334 492 320 Z" fill="#6a6a62"/>',
-                   '<ellipse cx="466" cy="319" rx="26" ry="5" fill="#2a3e3e" stroke="#a8a89c" stroke-width="2"/>')
+                   # A shallow bronze bowl of dark water for the lotus; its front lip is a piece.
+                   '<path d="M440 320 Q442 334 466 334 Q490 334 492 320 Z" fill="#4a3418"/>',
+                   '<ellipse cx="466" cy="319" rx="26" ry="5" fill="#142222" stroke="#b08a4a" stroke-width="2"/>',
+                   papyrus_reeds())
+
+
+def papyrus_reeds():
+    """Papyrus growing in the lotus bowl: dark stems, each topped by its fan of threads."""
+    out = []
+    for x, top, lean in ((446, 290, -6), (456, 282, -3), (466, 278, 0), (476, 282, 3), (486, 290, 6)):
+        out.append(f'<path d="M{466 + lean} 318 Q{x - lean} {(318 + top) / 2} {x} {top}" stroke="#26401e" stroke-width="2.2" fill="none"/>')
+        out.append(f'<path d="M{x} {top} L{x - 8} {top - 6} Q{x} {top - 12} {x + 8} {top - 6} Z" fill="#4a6a30"/>'
+                   f'<path d="M{x} {top} l-5 -7 M{x} {top} v-9 M{x} {top} l5 -7" stroke="#2e4a22" stroke-width="0.8"/>')
+    return "".join(out)
 
 
 def bowl_lip(room):
     """The lotus bowl's front lip, before the flower floating in it (a foreground piece)."""
-    stone = room.grad("cur_bowl", [(0, "#a8a89c"), (1, "#5a5a52")])
-    return (f'<path d="M439 319 Q466 330 493 319 Q492 334 466 336 Q440 334 439 319 Z" fill="{stone}"/>'
-            '<path d="M440 320 Q466 330 492 320" stroke="#c8c8bc" stroke-width="1.5" fill="none"/>')
+    bronze = room.grad("cur_bowl", [(0, "#a07a3a"), (1, "#3e2a12")])
+    return (f'<path d="M439 319 Q466 330 493 319 Q492 334 466 336 Q440 334 439 319 Z" fill="{bronze}"/>'
+            '<path d="M440 320 Q466 330 492 320" stroke="#d8b070" stroke-width="1.5" fill="none"/>')
 
 
 def chain_hasp(room):
@@ -277,15 +317,20 @@ def chain_hasp(room):
 
 def specimen_table(room):
     top = room.grad("cur_table", [(0, "#5a3a24"), (1, "#2a1a10")])
+    # A black folio stood on end at the table's back, and the skull set before its spine.
+    room.furniture(rect(480, 352, 40, 58, "#1a1614", 'rx="2"'), rect(480, 352, 4, 58, "#3a302a"),
+                   '<path d="M484 364 H520 M484 398 H520" stroke="#a08040" stroke-width="1.5"/>')
     room.furniture(kit.floor_shadow(590, 500, 150, 9, 0.5),
                    rect(450, 410, 290, 14, top, 'rx="2"'), rect(450, 410, 290, 2, "#a07a50", 'fill-opacity="0.7"'),
                    rect(460, 424, 270, 26, "#2a1a10"),
                    "".join(rect(x, 424, 14, 76, EBONY) for x in (466, 712)),
                    '<path d="M480 470 H712" stroke="#2a1a10" stroke-width="6"/>',
-                   # The crown's velvet cushion, its tassels.
-                   '<path d="M572 410 Q570 396 586 394 H618 Q634 396 632 410 Z" fill="#7a1a24"/>',
+                   # The crown shown as jewellers show one: a black velvet board behind it, a navy cushion under it.
+                   '<path d="M580 396 V356 Q580 346 602 346 Q624 346 624 356 V396 Z" fill="#141a30"/>',
+                   '<path d="M583 394 V357 Q583 349 602 349" stroke="#3a4a7a" stroke-width="1.2" fill="none"/>',
+                   '<path d="M572 410 Q570 396 586 394 H618 Q634 396 632 410 Z" fill="#1e2a5a"/>',
                    '<circle cx="572" cy="410" r="3" fill="#d8a848"/><circle cx="632" cy="410" r="3" fill="#d8a848"/>',
-                   # A linen runner laid across the table end, its fold over the edge: the whip lies on it.
+                   # A linen runner laid across the table end, its fold over the edge.
                    '<path d="M644 404 L708 404 L712 412 L640 412 Z" fill="#d8ccb0"/>',
                    '<path d="M640 412 H712 V436 L690 446 L676 438 L660 446 L640 436 Z" fill="#c8b898"/>',
                    '<path d="M640 412 H712" stroke="#f0e6cc" stroke-width="1.5"/>',
@@ -390,7 +435,7 @@ def gaslight_on_floor(room):
 
 
 def case_glass(room):
-    """The insect case's glass front with its moulding, laid over the pinned bee (a foreground piece)."""
+    """The insect case's glass front with its moulding, laid over the pinned insects (a foreground piece)."""
     return ('<rect x="512" y="126" width="176" height="108" fill="none" stroke="#6a4a1e" stroke-width="3"/>'
             '<path d="M586 128 L606 128 L566 232 L546 232 Z M616 128 L624 128 L584 232 L576 232 Z" fill="#ffffff" fill-opacity="0.14"/>'
             '<rect x="514" y="128" width="172" height="104" fill="#dce8f0" fill-opacity="0.05"/>')
