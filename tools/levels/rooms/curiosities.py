@@ -6,6 +6,7 @@ A glass-fronted specimen cabinet, open shelves of jars, a mummy case, a stuffed 
 hung from the ceiling, a case of pinned insects and a specimen table under a bell jar. The
 one light is the gasolier hung over the table: its pale, slightly green gaslight falls on
 the table and fades into the plum-dark corners."""
+import math
 import random
 
 import kit
@@ -126,10 +127,7 @@ def cabinet(room, x0, y0, x1, y1):
     out.append(rect(158, 134, 54, 46, "#3a2a1e", 'rx="1"') + rect(161, 137, 48, 40, "#1c1a22")
                + rect(166, 170, 38, 4, "#d8ccb0") + rect(158, 178, 54, 2, "#000", 'fill-opacity="0.4"'))
     out.append(rect(100, 174, 38, 6, "#6a5040") + rect(100, 174, 38, 1.5, EBONY_EDGE) + rect(106, 176, 26, 3, "#e8dcc0"))  # the molar's block and label
-    out.append('<path d="M132 270 Q130 240 154 238 Q178 240 176 270 Z" fill="#6a6460"/>'
-               '<path d="M138 270 Q138 248 154 246 Q170 248 170 270 Z" fill="#4a2a5a"/>'
-               + "".join(f'<path d="M{x} 270 l4 -{h} l4 {h} Z" fill="#c8a0e0" fill-opacity="0.9"/>' for x, h in ((140, 12), (147, 18), (154, 15), (161, 10)))
-               + rect(136, 266, 36, 4, "#2a1a10", 'fill-opacity="0.4"'))
+    out.append(geode(154, 252))
     out.append('<circle cx="124" cy="348" r="11" fill="#b8a47a"/><path d="M124 348 m0 -8 a8 8 0 1 1 -7 4 a5 5 0 1 1 5 -2 a2 2 0 1 1 2 0" '
                'stroke="#6a5a3a" stroke-width="1.5" fill="none"/>'
                '<ellipse cx="158" cy="352" rx="9" ry="7" fill="#8a7a60"/><path d="M150 352 H166 M158 345 V359 M152 348 h12 M152 356 h12" stroke="#5a4a34" stroke-width="1"/>'
@@ -211,6 +209,28 @@ def stele(room):
               # a seated scribe and the sun disc over him, cut at the foot of the stone
               '<path d="M712 368 q2 -10 8 -10 q4 0 4 -5 a3 3 0 1 1 4 0 v8 h10 v7 Z" fill="#2a2824"/>'
               '<circle cx="744" cy="352" r="3" fill="none" stroke="#26241f" stroke-width="1.4"/>')
+
+
+def geode(cx, cy):
+    """A geode sawn in half and stood on edge: rough rind, agate bands, a hollow lined with
+    amethyst points that grow inward from every side."""
+    rind = " ".join(f"{fmt(cx + 22 * math.cos(a) * (1 + 0.06 * math.sin(5 * a)))},{fmt(cy + 17 * math.sin(a) * (1 + 0.07 * math.cos(4 * a)))}"
+                    for a in (i * math.pi / 12 for i in range(24)))
+    points = ""
+    for i in range(14):
+        a = i * 2 * math.pi / 14
+        ox, oy = cx + 12 * math.cos(a), cy + 8.5 * math.sin(a)
+        tx, ty = cx + 5 * math.cos(a + 0.2), cy + 3.5 * math.sin(a + 0.2)
+        side = 2.6
+        points += (f'<path d="M{fmt(ox - side * math.sin(a))} {fmt(oy + side * math.cos(a))} L{fmt(tx)} {fmt(ty)} '
+                   f'L{fmt(ox + side * math.sin(a))} {fmt(oy - side * math.cos(a))} Z" fill="{"#d8b8f0" if i % 2 else "#a878d0"}"/>')
+    return (f'<ellipse cx="{cx + 2}" cy="{cy + 17}" rx="20" ry="3" fill="#000" fill-opacity="0.45"/>'
+            f'<polygon points="{rind}" fill="#7a6e62"/>'
+            f'<ellipse cx="{cx}" cy="{cy}" rx="18" ry="13.5" fill="#c8c4cc"/>'
+            f'<ellipse cx="{cx}" cy="{cy}" rx="15.5" ry="11.2" fill="#8a84a0"/>'
+            f'<ellipse cx="{cx}" cy="{cy}" rx="13.5" ry="9.8" fill="#e4e0ea"/>'
+            f'<ellipse cx="{cx}" cy="{cy}" rx="12" ry="8.6" fill="#3e2050"/>' + points
+            + f'<ellipse cx="{cx}" cy="{cy}" rx="4" ry="2.6" fill="#24102e"/>')
 
 
 def stuffed_raven(room):
