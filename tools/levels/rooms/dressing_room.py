@@ -304,15 +304,27 @@ def trunk(room):
 
 
 def floor_hatbox(room):
-    """Two striped hatboxes set down on the rug, one on the other, lids on."""
+    """Two striped hatboxes set down on the rug, one on the other; the top one open, its lid
+    leant against the stack and the top hat sitting in it."""
     stripes = room.define("d_hatbox", '<pattern id="d_hatbox" width="10" height="10" patternUnits="userSpaceOnUse">'
                                       '<rect width="10" height="10" fill="#7a4a5a"/><rect width="4" height="10" fill="#c8a0a0"/></pattern>')
     return (kit.cast_shadow(room, 300, 400, 506, 40, 6, 0.35)
             + f'<path d="M300 482 V504 Q350 514 400 504 V482 Z" fill="{stripes}"/>'
             + '<path d="M298 478 Q350 470 402 478 V486 Q350 494 298 486 Z" fill="#5a3040"/>'
             + '<path d="M318 462 V478 Q350 484 382 478 V462 Z" fill="#d8c8a8"/>'
-            + '<path d="M316 458 Q350 452 384 458 V464 Q350 470 316 464 Z" fill="#a88a70"/>'
-            + '<path d="M350 456 V482" stroke="#6a8ab0" stroke-width="3"/>')
+            + '<ellipse cx="350" cy="462" rx="32" ry="5" fill="#5a4a3a"/>'
+            + '<path d="M322 462 Q330 452 340 460 Q350 450 360 460 Q372 452 378 462" fill="#f4ecdc" opacity="0.9"/>'
+            # the lid, stood on its edge against the stack
+            + '<ellipse cx="292" cy="482" rx="16" ry="26" fill="#a88a70"/>'
+            + '<ellipse cx="294" cy="482" rx="12" ry="22" fill="#c8aa8a"/>'
+            + '<path d="M294 460 V504" stroke="#6a8ab0" stroke-width="3"/>')
+
+
+def hatbox_front(room):
+    """The open hatbox's near wall and its ribbon, in front of the top hat's brim."""
+    return room.piece("hatbox", 68, 24, '<path d="M2 2 Q34 9 66 2 V18 Q34 24 2 18 Z" fill="#d8c8a8"/>'
+                      '<path d="M2 2 Q34 9 66 2" stroke="#b8a888" stroke-width="1.5" fill="none"/>'
+                      '<path d="M34 5.5 V22" stroke="#6a8ab0" stroke-width="3"/>')
 
 
 def hatboxes(room):
@@ -375,12 +387,13 @@ def cradle_rim(room):
 
 
 def stand_front(room):
-    """The parasol stand: a tall pot of painted china."""
+    """The parasol stand: a tall pot of china painted with a band of rosebuds."""
     china = room.grad("d_stand", [(0, "#c8b8a8"), (0.4, "#fff8f0"), (1, "#a89888")], x2=1, y2=0)
     return room.piece("stand", 46, 52, f'<path d="M6 4 H40 Q44 28 38 50 H8 Q2 28 6 4 Z" fill="{china}"/>'
                       '<rect x="3" y="0" width="40" height="6" rx="2" fill="#f4ecdc"/>'
-                      '<path d="M10 22 Q16 14 23 22 T38 22" stroke="#a04a5a" stroke-width="2" fill="none"/>'
-                      '<circle cx="14" cy="34" r="3" fill="#5a8a4a"/><circle cx="30" cy="36" r="3" fill="#e08a96"/>')
+                      '<path d="M6 14 H40 M5 40 H41" stroke="#a04a5a" stroke-width="1.5" fill="none"/>'
+                      + "".join(f'<path d="M{x - 4} {29} q2 -4 5 -1" fill="#5a8a4a"/><circle cx="{x}" cy="27" r="2.4" fill="#e08a96"/>'
+                                for x in (11, 19, 27, 35)))
 
 
 def inkwell(room):
@@ -415,6 +428,7 @@ def main():
     inkwell(room)
     hamper(room)
     stand_front(room)
+    hatbox_front(room)
     room.write()
 
 
