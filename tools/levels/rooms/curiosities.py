@@ -423,13 +423,12 @@ def ring_box(room):
 
 
 def decor(room):
-    """A collector's wall: a carved mask, crossed spears, a narwhal tusk, an armillary sphere."""
+    """A collector's wall: a carved mask, a pharaoh's crook and flail, a narwhal tusk, an armillary sphere."""
     ivory = room.grad("cur_tusk", [(0, "#fffaf0"), (0.5, "#e0d6b8"), (1, "#9a8e70")])
     room.back('<path d="M454 110 Q470 100 486 110 L484 150 Q470 162 456 150 Z" fill="#6a3a1a"/>',
               '<path d="M462 126 h6 M474 126 h6" stroke="#e8d070" stroke-width="2.5"/>',
               '<path d="M464 142 Q470 146 476 142" stroke="#e8d070" stroke-width="2" fill="none"/>',
-              '<path d="M444 230 L500 170 M444 170 L500 230" stroke="#6a4a2a" stroke-width="4"/>',
-              '<path d="M500 170 l-4 -10 l10 4 Z M444 170 l4 -10 l-10 4 Z" fill="#a8a8a0"/>',
+              crook_and_flail(),
               # The narwhal tusk along the right shelves' cornice.
               f'<path d="M804 63 Q900 66 992 71 Q900 72 804 75 Q796 69 804 63 Z" fill="{ivory}"/>',
               "".join(f'<path d="M{x} {fmt(63.4 + (x - 804) * 0.04)} q4 {fmt(6 - (x - 804) * 0.028)} 9 {fmt(11.6 - (x - 804) * 0.058)}" '
@@ -447,6 +446,29 @@ def decor(room):
                    '<circle cx="330" cy="448" r="4" fill="#e8c060"/>')
 
 
+def crook_and_flail():
+    """A pharaoh's crook and flail crossed on the wall, banded in blue and gold."""
+    bands = "".join(f'<path d="M{fmt(448 + t * 46)} {fmt(232 - t * 58)} l3 2.4" stroke="#2a4a9a" stroke-width="4"/>' for t in (0.15, 0.35, 0.55, 0.75))
+    strands = "".join(f'<path d="M450 172 Q{450 + dx} 186 {452 + dx} 200" stroke="#c89a3a" stroke-width="2.4" stroke-dasharray="3 1.5" fill="none"/>'
+                      for dx in (-6, 0, 6))
+    return ('<path d="M448 232 L494 174 Q500 164 492 160 Q484 158 484 166" stroke="#d8a848" stroke-width="4" fill="none" stroke-linecap="round"/>'
+            + bands
+            + '<path d="M496 232 L450 172" stroke="#d8a848" stroke-width="4" stroke-linecap="round"/>'
+            '<path d="M486 219 l3 -2.4 M474 203 l3 -2.4 M462 188 l3 -2.4" stroke="#2a4a9a" stroke-width="4"/>' + strands)
+
+
+def faience_hippo(room):
+    """A little blue faience hippopotamus, lotus flowers painted on its flanks, on its bracket shelf."""
+    glaze = room.grad("cur_faience", [(0, "#7ad0d8"), (0.5, "#2a98a8"), (1, "#16606e")])
+    return (f'<path d="M456 257 v-6 M462 257 v-6 M478 257 v-6 M484 257 v-6" stroke="#1e7080" stroke-width="4" stroke-linecap="round"/>'
+            f'<ellipse cx="469" cy="246" rx="16" ry="8.5" fill="{glaze}"/>'
+            f'<path d="M480 240 Q492 238 494 246 Q494 252 484 252 Z" fill="{glaze}"/>'
+            '<circle cx="482" cy="238" r="2" fill="#1e7080"/><circle cx="486" cy="242" r="1.2" fill="#0e1a1e"/>'
+            '<path d="M462 244 l-3 -5 M462 244 l0 -6 M462 244 l3 -5 M472 248 l-3 -5 M472 248 l0 -6 M472 248 l3 -5" '
+            'stroke="#0e1a1e" stroke-width="1" stroke-linecap="round"/>'
+            '<path d="M458 240 Q468 236 478 240" stroke="#ffffff" stroke-width="1.2" stroke-opacity="0.5" fill="none"/>')
+
+
 def gaslight_on_floor(room):
     """The gas's pool on the rug under the table, and the shadows thrown outward from it."""
     room.back(kit.glow(room, 596, 486, 300, 54, GASLIGHT, 0.3, "cur_floorpool"),
@@ -462,7 +484,7 @@ def case_glass(room):
 
 
 def more_curiosities(room):
-    """The lesser wonders: a puffer fish on a wire, a pith helmet on its bracket shelf, a ledger and a
+    """The lesser wonders: a puffer fish on a wire, a blue faience hippo on its bracket shelf, a ledger and a
     glass on the table, an armadillo on the floor."""
     room.back('<path d="M690 36 V58" stroke="#1a1410" stroke-width="1"/>'
               '<ellipse cx="690" cy="70" rx="16" ry="13" fill="#b8a070"/>'
@@ -471,8 +493,7 @@ def more_curiosities(room):
                         for a in range(0, 360, 30))
               + '<path d="M706 70 l8 -6 v12 Z" fill="#a08a5a"/><circle cx="682" cy="66" r="2" fill="#1a1410"/>',
               kit.shelf(446, 259, 48, "#5a3a1e", "#9a6a3a"),
-              '<path d="M454 254 Q456 238 470 238 Q484 238 486 254 Z" fill="#d8ccaa"/><ellipse cx="470" cy="255" rx="20" ry="4" fill="#c8ba96"/>'
-              '<path d="M456 248 H484" stroke="#8a7a5a" stroke-width="2"/>')
+              faience_hippo(room))
     room.furniture('<path d="M456 410 L470 398 L498 400 L500 410 Z" fill="#e8dcc0"/><path d="M470 398 L472 410" stroke="#8a7a5a" stroke-width="1"/>'
                    '<path d="M460 406 h8 M476 404 h18 M476 407 h14" stroke="#2a1a10" stroke-width="0.8" opacity="0.6"/>')
     # folios stacked under the table, a pair of canopic jars by the stele, an elephant's-foot stand of canes
