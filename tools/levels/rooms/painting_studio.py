@@ -51,10 +51,15 @@ def shelves(room):
         c = rng.choice(["#8a3a1e", "#c89a2a", "#2a4a7a", "#5a7a3a", "#e8e0d0"])
         out.append(rect(x, 150, 14, 26, "#d8e0e0", 'rx="2" opacity="0.8"') + rect(x + 1, 158, 12, 17, c, 'rx="1"')
                    + rect(x, 146, 14, 5, "#6a5440", 'rx="1"'))
-    # A plaster cast of a hand, a skull, rolls of canvas on the lower shelf.
-    out.append('<path d="M150 270 L148 240 Q150 230 156 236 L158 226 Q162 220 166 228 L168 222 Q172 218 175 226 L176 232 Q182 230 180 244 L176 270 Z" fill="#eeeae0"/>')
+    # A plaster cast of a hand on its block, a skull, and the dish the grapes were put by in.
+    plaster = room.grad("s_plaster", [(0, "#fbf8f0"), (0.6, "#e4ddcc"), (1, "#a89e88")], x2=1, y2=0)
+    out.append(rect(146, 262, 38, 8, "#c8bca4", 'rx="1"') + rect(146, 262, 38, 1.5, "#f4f0e6"))
+    out.append(f'<path d="M152 262 L149 240 Q150 230 156 236 L158 226 Q162 220 166 228 L168 222 Q172 218 175 226 L176 232 '
+               f'Q182 230 180 244 L176 262 Z" fill="{plaster}" stroke="#8a8270" stroke-width="1.2"/>')
+    out.append('<path d="M158 236 L160 250 M166 230 L167 248 M174 232 L172 248" stroke="#a89e88" stroke-width="1" fill="none"/>')
     out.append(skull(204, 270))
-    out.append(rect(30, 256, 50, 12, "#e8dcc0", 'rx="6"') + rect(34, 244, 44, 12, "#d8ccb0", 'rx="6"'))
+    out.append('<path d="M26 268 L32 200 H86 L88 268 Z" fill="#f0c050" stroke="#8a8270" stroke-width="1.2"/>')  # a panel primed in ochre
+    out.append('<ellipse cx="54" cy="268" rx="26" ry="4" fill="#f4f0e6" stroke="#8a8270" stroke-width="1"/>')
     return "".join(out)
 
 
@@ -79,7 +84,7 @@ def still_life_table(room):
             + f'<path d="M232 352 H468 L478 426 Q450 432 440 420 Q420 432 400 422 Q370 434 350 422 Q320 434 300 422 Q270 432 250 422 Q232 430 222 426 Z" fill="{cloth}"/>'
             + '<path d="M232 352 H468" stroke="#8a9ab8" stroke-width="3"/>'
             + '<path d="M300 356 Q306 390 300 420 M400 356 Q394 392 400 420" stroke="#1e2438" stroke-width="2" fill="none" opacity="0.5"/>'
-            + '<ellipse cx="282" cy="353" rx="26" ry="4.5" fill="#f4f0e6" stroke="#a8a090" stroke-width="1"/>'  # the grapes' plate
+            + '<ellipse cx="282" cy="353" rx="16" ry="3" fill="#000" opacity="0.25"/>'  # under the jug
             # A goldfish bowl on a white saucer, and a napkin.
             + '<ellipse cx="338" cy="352" rx="30" ry="5" fill="#f4f2ec"/>'
             + fish_bowl(338, 326)
@@ -99,8 +104,8 @@ def fish_bowl(cx, cy):
 
 
 def easel(room):
-    """Clara's portrait, unfinished, its paint still wet: the big canvas stands on the colour
-    chest before the window, tied to the glazing bars (the only easel here is the small one)."""
+    """Clara's portrait, unfinished, its paint still wet: the big canvas on the studio easel
+    that stands behind the colour chest, its mast and top clamp showing above the canvas."""
     wood = room.grad("s_easel", [(0, "#b88a54"), (1, "#7a5430")], x2=1, y2=0)
     canvas = room.grad("s_canvas", [(0, "#f0ead8"), (1, "#d8ceb4")])
     chest = (rect(616, 338, 148, 92, room.grad("s_tab", [(0, "#9a7a54"), (1, "#6a4a2a")]), 'rx="2"')
@@ -108,10 +113,11 @@ def easel(room):
                        + f'<circle cx="670" cy="{y + 11}" r="2.4" fill="#e3c47c"/><circle cx="710" cy="{y + 11}" r="2.4" fill="#e3c47c"/>'
                        for y in (346, 374, 402))
              + "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#c83a2a" opacity="0.75"/>' for x, y, r in ((642, 349, 2), (646, 352, 1.2), (702, 380, 1.6), (732, 411, 1.8))))
-    # the canvas's top bar is tied to the glazing bars with a cord, so it cannot tip forward
-    cord = '<path d="M640 150 Q634 136 624 132 M740 150 Q746 136 756 132" stroke="#8a7a5a" stroke-width="1.5" fill="none"/>'
-    return (kit.floor_shadow(690, 432, 80, 6) + chest + cord
-            + '<path d="M620 330 L628 150 M760 330 L752 150" stroke="#5a3a1e" stroke-width="3" stroke-opacity="0.6"/>'
+    easel_frame = (f'<path d="M684 100 H696 L800 432 H787 L690 108 L593 432 H580 Z" fill="{wood}"/>'
+                   + rect(584, 400, 212, 6, "#6a4424", 'rx="1"')  # the cross bar low between the legs
+                   + rect(685, 100, 10, 60, wood, 'rx="1"') + rect(672, 140, 36, 12, "#6a4424", 'rx="2"')
+                   + rect(672, 140, 36, 2, "#c8a070") + '<circle cx="700" cy="134" r="3" fill="#3a2a1a"/>')
+    return (kit.floor_shadow(690, 432, 80, 6) + easel_frame + chest
             + rect(614, 150, 152, 180, canvas)
             + '<rect x="626" y="162" width="128" height="156" fill="#6a7a6a" opacity="0.35"/>'
             + '<ellipse cx="690" cy="214" rx="24" ry="30" fill="#e8c0a0"/>'
@@ -129,15 +135,15 @@ def easel(room):
             + '<path d="M680 300 Q690 296 700 301 Q698 307 690 307 Q682 307 680 300 Z" fill="#d8a888"/>'
             + '<path d="M684 298 Q694 292 704 298 Q702 304 694 304 Q686 304 684 298 Z" fill="#e8c0a0"/>'
             + '<path d="M690 296 v6 M694 295 v7 M698 296 v6" stroke="#b88a70" stroke-width="0.8"/>'
-            + rect(606, 330, 168, 8, wood)
-            + jewel_casket(720, 330))
+            + rect(606, 330, 168, 8, wood) + rect(672, 144, 36, 8, "#6a4424", 'rx="2"')  # the clamp over the canvas's top
+            + jewel_casket(726, 330))
 
 
 def jewel_casket(cx, base_y):
     """A small open jewel casket, navy velvet inside, its lid thrown back."""
-    return (f'<path d="M{cx - 20} {base_y - 26} L{cx - 17} {base_y - 42} H{cx + 17} L{cx + 20} {base_y - 26} Z" fill="#7a4a1e"/>'
-            f'<path d="M{cx - 16} {base_y - 27} L{cx - 14} {base_y - 39} H{cx + 14} L{cx + 16} {base_y - 27} Z" fill="#26304e"/>'
-            + f'<ellipse cx="{cx}" cy="{base_y - 21}" rx="17" ry="3" fill="#141a30"/>')  # its front is a foreground piece
+    return (f'<path d="M{cx - 30} {base_y - 28} L{cx - 26} {base_y - 58} H{cx + 26} L{cx + 30} {base_y - 28} Z" fill="#7a4a1e"/>'
+            f'<path d="M{cx - 25} {base_y - 29} L{cx - 22} {base_y - 54} H{cx + 22} L{cx + 25} {base_y - 29} Z" fill="#26304e"/>'
+            + f'<ellipse cx="{cx}" cy="{base_y - 23}" rx="27" ry="3.5" fill="#141a30"/>')  # its front is a foreground piece
 
 
 def taboret(room):
@@ -307,8 +313,8 @@ def jug(room):
 
 
 def bowl(room):
-    """A brown slipware bowl on the still-life table, the egg laid in it."""
-    ware = room.grad("s_bowl", [(0, "#8a5a30"), (1, "#3a2212")])
+    """A green-glazed bowl on the still-life table, the egg and the potato laid in it."""
+    ware = room.grad("s_bowl", [(0, "#6a6a40"), (1, "#2a2a18")])
     return room.piece("bowl", 52, 22, f'<path d="M2 2 H50 Q46 20 26 20 Q6 20 2 2 Z" fill="{ware}"/>'
                       '<path d="M2 2 H50" stroke="#c8a060" stroke-width="2"/><path d="M8 8 Q26 14 44 8" stroke="#e8c870" stroke-width="1.6" fill="none" stroke-dasharray="3 3"/>')
 
@@ -337,8 +343,8 @@ def brush_jar(room):
 
 def casket_front(room):
     """The jewel casket's front and lock, over the foot of the ring set in its velvet."""
-    return room.piece("casket", 42, 20, rect(0, 0, 42, 20, "#8a5a2a", 'rx="2"') + rect(0, 0, 42, 4, "#c8a050")
-                      + '<circle cx="21" cy="11" r="2" fill="#e3c47c"/>')
+    return room.piece("casket", 62, 22, rect(0, 0, 62, 22, "#8a5a2a", 'rx="2"') + rect(0, 0, 62, 4, "#c8a050")
+                      + '<circle cx="31" cy="12" r="2.2" fill="#e3c47c"/><path d="M31 12 v5" stroke="#5a3a1a" stroke-width="1.2"/>')
 
 
 def strongbox_piece(room):
