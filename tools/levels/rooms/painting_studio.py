@@ -328,9 +328,20 @@ def canvases(room):
 
 
 def rag(room):
-    return room.piece("rag", 30, 40, '<path d="M2 0 H28 Q30 20 22 38 Q14 30 10 40 Q4 24 2 0 Z" fill="#e8e0d0"/>'
-                      '<circle cx="12" cy="12" r="4" fill="#c83a2a" opacity="0.7"/><circle cx="20" cy="24" r="3" fill="#2a5aa8" opacity="0.7"/>'
-                      '<circle cx="9" cy="28" r="2.5" fill="#e8c02a" opacity="0.8"/>')
+    """A paint rag thrown over the taboret's corner, smeared where the brushes were wiped."""
+    return room.piece("rag", 30, 40, '<path d="M2 22 Q10 16 20 20 Q26 18 30 24 L28 30 Q24 34 26 40 Q20 36 16 39 Q12 34 8 38 Q6 30 2 28 Z" fill="#e8e0d0"/>'
+                      '<path d="M4 24 Q12 21 20 23 M12 26 Q14 32 12 37 M20 25 Q22 31 21 36" stroke="#a89c88" stroke-width="1.2" fill="none"/>'
+                      '<path d="M6 27 q5 -2 9 1" stroke="#c83a2a" stroke-width="2.4" fill="none" opacity="0.7" stroke-linecap="round"/>'
+                      '<path d="M17 30 q4 -1 7 2" stroke="#2a5aa8" stroke-width="2.2" fill="none" opacity="0.7" stroke-linecap="round"/>'
+                      '<path d="M9 33 q3 1 5 0" stroke="#e8c02a" stroke-width="2" fill="none" opacity="0.8" stroke-linecap="round"/>')
+
+
+def bowl_glass(room):
+    """The fish bowl's near side: the deeper water's tint and the window's shine over the goldfish."""
+    return room.piece("bowl_glass", 76, 56, '<path d="M3 30 Q4 34 6 36 Q12 53 38 53 Q64 53 70 36 Q72 34 73 30 Q38 36 3 30 Z" fill="#7aa8c0" opacity="0.25"/>'
+                      '<ellipse cx="38" cy="12" rx="33" ry="3.5" fill="none" stroke="#e8f4f8" stroke-width="1.2" opacity="0.45"/>'
+                      '<path d="M60 8 Q70 22 64 42" stroke="#ffffff" stroke-width="3" fill="none" opacity="0.4" stroke-linecap="round"/>'
+                      '<path d="M14 16 Q10 26 14 34" stroke="#ffffff" stroke-width="1.8" fill="none" opacity="0.3" stroke-linecap="round"/>')
 
 
 def brush_jar(room):
@@ -364,6 +375,7 @@ def main():
     bowl(room)
     canvases(room)
     rag(room)
+    bowl_glass(room)
     room.write()
 
 
