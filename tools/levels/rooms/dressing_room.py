@@ -43,8 +43,8 @@ def sunny_window(room):
     x, y, w, h = 72, 104, 128, 206
     view = (f'<path d="M{x} {y+h-50} Q{x+40} {y+h-80} {x+80} {y+h-56} T{x+w} {y+h-66} V{y+h} H{x} Z" fill="#9ab88a"/>'
             f'<circle cx="{x+30}" cy="{y+h-78}" r="14" fill="#7a9a6a"/><circle cx="{x+46}" cy="{y+h-70}" r="12" fill="#6a8a5a"/>'
-            f'<circle cx="{x+100}" cy="{y+40}" r="30" fill="#ffe8a0" opacity="0.45"/>'
-            f'<circle cx="{x+100}" cy="{y+40}" r="18" fill="#fff0a8"/>')
+            # the morning sun, a blaze through the glass rather than a disc
+            f'<circle cx="{x+100}" cy="{y+40}" r="40" fill="{room.rgrad("d_sun", [(0, "#fffdf0", 1), (0.3, "#fff4c0", 0.85), (1, "#ffe8a0", 0)])}"/>')
     return (kit.glow(room, x + w / 2, y + h / 2, 340, 300, SUN, 0.6, id_="d_sunlight")
             + kit.window(room, x, y, w, h, sky="day", frame="#f0e6d6", sill="#e8dcc4", cols=2, rows=3, view=view)
             + lace(x, y, w, h, -1) + lace(x, y, w, h, 1)
