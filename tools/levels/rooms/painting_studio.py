@@ -250,7 +250,18 @@ def crate(room):
             + rect(132, 426, 30, 14, plaster) + f'<path d="M124 428 Q124 400 147 396 Q170 400 170 428 Z" fill="{plaster}"/>'
             + f'<ellipse cx="147" cy="382" rx="13" ry="16" fill="{plaster}"/>'
             + '<path d="M136 376 Q147 368 158 376" stroke="#9a9284" stroke-width="1.5" fill="none"/>'
-            + '<rect x="186" y="470" width="14" height="42" rx="6" fill="#e8dcc0"/><rect x="200" y="478" width="12" height="34" rx="6" fill="#d8ccb0"/>')
+            + rolled_canvas(room, 193, 470, 512, 7) + rolled_canvas(room, 207, 480, 512, 6))
+
+
+def rolled_canvas(room, cx, top, base, r):
+    """A roll of canvas stood on end: the weave's sheen down its length, the spiral at its top
+    and a tape tied round it."""
+    cloth = room.grad("s_roll", [(0, "#a89878"), (0.45, "#f0e6cc"), (1, "#9a8a6a")], x2=1, y2=0)
+    return (rect(cx - r, top, 2 * r, base - top, cloth)
+            + f'<ellipse cx="{cx}" cy="{top}" rx="{r}" ry="{r * 0.45:.1f}" fill="#e8dcc0" stroke="#8a7a5a" stroke-width="0.8"/>'
+            + f'<path d="M{cx} {top} m-1 0 a1.5 0.8 0 1 1 2.5 0.3 a3 1.6 0 1 1 -5 -0.3 a4.5 2.2 0 1 1 7.5 0.4" '
+              'stroke="#8a7a5a" stroke-width="0.7" fill="none"/>'
+            + rect(cx - r, top + (base - top) * 0.45, 2 * r, 3, "#8a3a2a"))
 
 
 def portfolio(room):
