@@ -1,6 +1,7 @@
 // The rooms grow harder along the order of play: each room keeps to the band of its place
 // (the table in docs/rooms.md): how large its objects are, how many decoys stand among
-// them, how many objects are partly covered and how much of any one is hidden.
+// them, how many objects are partly covered, how much of any one is hidden and how many
+// are hidden by colour.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,13 +27,14 @@ struct Band {
   int min_decoys, max_decoys;
   int min_covered, max_covered;
   double least_shown;  // no object shows less of itself than this
+  int min_by_colour, max_by_colour;
 };
 
 constexpr Band kBands[] = {
-    {"gentle", 1, 4, 40, 64, 6, 8, 4, 5, 0.75},
-    {"steady", 5, 10, 36, 58, 9, 12, 4, 6, 2.0 / 3},
-    {"busy", 11, 15, 34, 52, 12, 14, 5, 7, 0.60},
-    {"hard", 16, 20, 32, 50, 14, 18, 6, 8, 0.50},
+    {"gentle", 1, 4, 40, 64, 6, 8, 4, 5, 0.75, 0, 1},
+    {"steady", 5, 10, 36, 58, 9, 12, 4, 6, 2.0 / 3, 1, 2},
+    {"busy", 11, 15, 34, 52, 12, 14, 5, 7, 0.60, 2, 2},
+    {"hard", 16, 20, 32, 50, 14, 18, 6, 8, 0.50, 2, 3},
 };
 
 // No object is drawn smaller, however small it is in life (a ring, a coin): below this it
@@ -41,6 +43,10 @@ constexpr double kSmallestObject = 32;
 
 // A tenth or more of it hidden by what is drawn in front.
 constexpr double kCoveredAtMost = 0.90;
+
+// Hidden by colour: its mean colour this close to its ground's (CIE deltaE76), yet still
+// above the fair limit every object keeps.
+constexpr double kByColourBelow = 20;
 
 const Band& band_of(int level) {
   const auto& order = shell::kOrderOfPlay;
@@ -71,6 +77,7 @@ TEST_P(Difficulty, RoomKeepsToTheBandOfItsPlaceInPlay) {
   SCOPED_TRACE(std::string("a ") + band.name + " room");
 
   int decoys = 0, covered = 0;
+  std::vector<std::string> by_colour;
   std::vector<double> sizes_here;
   for (const auto& it : report.items) {
     if (it.decoy) {
@@ -78,6 +85,7 @@ TEST_P(Difficulty, RoomKeepsToTheBandOfItsPlaceInPlay) {
       continue;
     }
     if (it.shown_fraction <= kCoveredAtMost) ++covered;
+    if (it.delta_e < kByColourBelow) by_colour.push_back(it.name);
     EXPECT_GE(it.shown_fraction, band.least_shown)
         << it.name << " is hidden too much: only " << it.shown_fraction << " of it shows";
     const double size = sizes.at(it.name);
@@ -93,6 +101,10 @@ TEST_P(Difficulty, RoomKeepsToTheBandOfItsPlaceInPlay) {
   EXPECT_LE(decoys, band.max_decoys);
   EXPECT_GE(covered, band.min_covered) << "objects partly covered";
   EXPECT_LE(covered, band.max_covered) << "objects partly covered";
+  std::string names;
+  for (const auto& n : by_colour) names += " " + n;
+  EXPECT_GE(int(by_colour.size()), band.min_by_colour) << "hidden by colour:" << names;
+  EXPECT_LE(int(by_colour.size()), band.max_by_colour) << "hidden by colour:" << names;
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Difficulty, ::testing::Range(1, 21));
