@@ -3601,25 +3601,35 @@ def candy():
 
 
 def toffee():
-    """A slab of amber toffee snapped into three glossy jagged shards lying a little apart, each
-    thick enough to show its darker broken edge, the tops lit and glinting at the upper left."""
-    defs = lit("t", ("#f2c27a", "#c07a2c", "#6a3410"), mid_at=0.5)
-    defs += linear("e", [(0, "#8a4a16"), (1, "#3e1c06")], x2=0.3, y2=1)
-    shards = [  # the slab's top, cracked along jagged lines
-        [(3.6, 11.4), (10, 8.6), (16.6, 5.8), (15.2, 10), (16.4, 13.2), (14.8, 15.6), (17, 18.4), (7.8, 22.6), (5.2, 17.6)],
-        [(18, 5.2), (23.6, 6.4), (28.6, 8.6), (27.4, 12.6), (26.6, 16.4), (19.8, 17.2), (18, 14.6), (19.4, 12.4), (17.2, 9.8)],
-        [(8.8, 24), (18.4, 19.6), (21.6, 18.8), (27, 17.8), (25.4, 22.6), (24.4, 26.8), (16.6, 27.4), (11.2, 28.2)],
+    """A slab of dark amber toffee snapped into glassy jagged shards: light glows through the
+    far side of each, its broken edges catch bright glints, a few crumbs lie about."""
+    defs = radial("t", [(0, "#f6b24a"), (0.4, "#b8600e"), (0.8, "#6e2c04"), (1, "#4a1c02")], cx=0.68, cy=0.72, r=0.8)
+    defs += linear("e", [(0, "#a04a0a"), (1, "#3a1402")], x2=0.3, y2=1)
+    edge = 'stroke="#4a1c04" stroke-width="0.35" stroke-linejoin="round"'
+    shards = [  # the slab's top, cracked along jagged lines, the pieces lying a little apart
+        [(3.2, 12.6), (9.4, 8.4), (15.2, 6.2), (14, 10.2), (15.6, 13), (13.4, 15.6), (15.2, 19.2), (8, 22.4), (4.6, 18.6)],
+        [(17, 4.6), (22.8, 5.4), (28.8, 8.2), (27.4, 12.2), (27, 16.2), (20.4, 17), (18.6, 14), (20, 11.6), (16.2, 9.2)],
+        [(8.6, 25), (16.6, 20.4), (20.8, 19.2), (27.2, 18.6), (25.8, 23), (24.6, 27.4), (17, 27.8), (10.6, 28.4)],
     ]
     body = ""
-    for points in shards:
+    for k, points in enumerate(shards):
         top = "M" + " L".join(f"{fmt(x)},{fmt(y)}" for x, y in points) + " Z"
-        side = "M" + " L".join(f"{fmt(x + 0.5)},{fmt(y + 2.4)}" for x, y in points) + " Z"
-        body += path(side, 'fill="url(#e)" stroke="#2e1404" stroke-width="0.5" stroke-linejoin="round"')
-        body += path(top, 'fill="url(#t)" stroke="#3e1c06" stroke-width="0.5" stroke-linejoin="round"')
-        (x0, y0), (x1, y1), (x2, y2) = points[:3]
-        body += shine(f"M{fmt(x0 + 0.9)},{fmt(y0 + 0.6)} L{fmt(x1 + 0.2)},{fmt(y1 + 0.7)} L{fmt(x2 - 0.6)},{fmt(y2 + 0.8)}", 0.6, 0.8)
-    for x, y, r in ((9, 13.6, 2.2), (21.6, 9.6, 1.8), (15, 23.2, 2)):  # glints on the glassy tops
-        body += ellipse(x, y, r, r * 0.4, f'fill="#fff2d0" opacity="0.7" transform="rotate(-22 {fmt(x)} {fmt(y)})"')
+        side = "M" + " L".join(f"{fmt(x + 0.4)},{fmt(y + 2)}" for x, y in points) + " Z"
+        body += path(side, f'fill="url(#e)" {edge}')
+        body += path(top, f'fill="url(#t)" {edge}')
+        # the broken edges facing the light glint white; the glow's rim on the far side
+        lit_edge = "M" + " L".join(f"{fmt(x + 0.5)},{fmt(y + 0.45)}" for x, y in points[:4])
+        body += shine(lit_edge, 0.55, 0.9)
+        far = points[len(points) // 2:len(points) // 2 + 3]
+        body += path("M" + " L".join(f"{fmt(x - 0.5)},{fmt(y - 0.5)}" for x, y in far),
+                     'fill="none" stroke="#ffcf6a" stroke-width="0.5" stroke-linecap="round" opacity="0.75"')
+    for x, y, w, h, rot in ((8.6, 12.2, 3.4, 0.9, -34), (21.6, 8.6, 3, 0.8, -20), (15.6, 23.2, 3.4, 0.9, -24)):
+        body += ellipse(x, y, w / 2, h / 2, f'fill="#ffffff" opacity="0.85" transform="rotate({rot} {fmt(x)} {fmt(y)})"')
+        body += circle(x + w * 0.55, y - 0.6, 0.35, 'fill="#ffffff" opacity="0.9"')
+    for x, y, r in ((4.6, 26.6, 0.9), (28.2, 28, 0.8), (2.6, 23.4, 0.6), (29.4, 20.4, 0.55)):  # crumbs
+        crumb = f"M{fmt(x - r)},{fmt(y + r * 0.6)} L{fmt(x + r * 0.2)},{fmt(y - r)} L{fmt(x + r)},{fmt(y + r * 0.5)} Z"
+        body += path(crumb, f'fill="#a4500c" {edge}')
+        body += circle(x - r * 0.2, y - r * 0.1, r * 0.3, 'fill="#ffe0a0" opacity="0.85"')
     return svg(S, S, body, defs)
 
 
@@ -3903,14 +3913,29 @@ def iron():
 
 
 def oilcan():
-    """A red oil can with a long thin spout, a yellow label, a black handle."""
-    defs = linear("g", [(0, "#7a1e16"), (0.4, "#d9503a"), (1, "#5a120c")], x2=1, y2=0)
-    body = path("M17,15 L29.5,3.5", 'stroke="#8a8f96" stroke-width="1.6" stroke-linecap="round"')
-    body += path("M5,30 Q3,30 3,28 V20 Q3,14 11,13 Q19,14 19,20 V28 Q19,30 17,30Z", 'fill="url(#g)"')
-    body += path("M6,14 Q2,8 9,9", 'fill="none" stroke="#3a3c40" stroke-width="1.4"')
-    body += rrect(9, 11, 4, 2.5, 0.6, 'fill="#b8882e"')
-    body += ellipse(11, 22, 5, 3, 'fill="#f2d27a" opacity="0.9"')
-    body += path("M5,18 V27", 'stroke="#ffb0a0" stroke-width="0.9" opacity="0.6"')
+    """A pump oilcan: a squat domed brass body on a broad foot, a thumb pump on its shoulder and
+    a long thick spout of dark blued steel rising to the upper right, a bright line along it."""
+    defs = radial("b", [(0, "#fff0b8"), (0.25, "#e0b65a"), (0.65, "#a87a2a"), (1, "#4e3208")], cx=0.32, cy=0.3, r=0.8)
+    defs += round_down("f", ("#e8c474", "#a47a30", "#4e3208"))
+    defs += across("n", BRASS3)
+    defs += linear("s", [(0, "#8a96a2"), (0.35, "#4a535e"), (1, "#1e2328")], x2=0.3, y2=1)
+    edge = 'stroke="#3e2808" stroke-width="0.5" stroke-linejoin="round"'
+    spout = tapered([(12.8, 13), (17, 10.2), (21.6, 7.2), (26, 4.4), (29.6, 2.2)], 3.2, 1.5)
+    body = path(spout, 'fill="url(#s)" stroke="#14181c" stroke-width="0.45" stroke-linejoin="round"')
+    body += path("M14,11.6 L28.8,1.9", 'stroke="#dfe6ec" stroke-width="0.55" stroke-linecap="round" opacity="0.85"')
+    body += ellipse(29.6, 2.2, 0.75, 0.6, 'fill="#14181c"')  # the spout's mouth
+    # the thumb pump: a plunger on the left shoulder, its lever and round thumb pad
+    body += rrect(5.6, 13.2, 2.6, 6.4, 0.6, f'fill="url(#n)" {edge}')
+    body += path("M6.9,13.6 Q5.4,9.8 3.4,9.6", f'fill="none" stroke="#3e2808" stroke-width="1.9" stroke-linecap="round"')
+    body += path("M6.9,13.6 Q5.4,9.8 3.4,9.6", f'fill="none" stroke="#d6ae58" stroke-width="1.1" stroke-linecap="round"')
+    body += circle(3.3, 9.5, 1.5, f'fill="url(#b)" {edge}')
+    # the domed body on its foot, the neck and collar where the spout screws in
+    body += path("M2.6,26.4 C2.6,20.4 7.2,17.4 9.8,14.2 H15 C17.6,17.4 22.2,20.4 22.2,26.4 Z", f'fill="url(#b)" {edge}')
+    body += rrect(2, 25.6, 20.8, 4.4, 1.6, f'fill="url(#f)" {edge}')
+    body += rrect(9.4, 11.2, 6, 3.4, 0.8, f'fill="url(#n)" {edge}')
+    body += shine("M5.2,24.4 C5.2,20.8 8.2,18.2 10.4,15.6", 0.8, 0.7)
+    body += ellipse(8, 20.6, 1.4, 0.6, 'fill="#ffffff" opacity="0.75" transform="rotate(-50 8 20.6)"')
+    body += shine("M3.6,27 H21.2", 0.5, 0.5)
     return svg(S, S, body, defs)
 
 
