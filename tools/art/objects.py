@@ -248,36 +248,41 @@ def locket():
 
 
 def goldbar():
-    """A cast gold ingot seen from the front and above: a bar narrowing to its top, every face
-    bevelled, the assayer's stamp sunk in the top, bright gilt on the faces that meet the light."""
+    """A cast gold ingot seen three-quarter from above: steeply sloped sides up to a narrow top,
+    the assayer's stamp sunk in it, deep orange gold banded with bright reflections."""
 
     def at(x, z, h):  # the bar's length x, depth z and height h, drawn with the depth going up-right
-        return f"{fmt(2.2 + x + 0.45 * z)},{fmt(25.6 - h - 1.05 * z)}"
+        return f"{fmt(1.6 + x + 0.5 * z)},{fmt(26.4 - h - 1.05 * z)}"
 
     def face(*corners):
         return "M" + " L".join(at(*c) for c in corners) + " Z"
 
-    low, top, h = (0, 23.4, 0, 11), (2.6, 20.8, 2.4, 8.6), 5.6  # (x0, x1, z0, z1) of the foot and the top
-    defs = linear("t", [(0, "#fff8d8"), (0.35, "#f2d27a"), (1, "#c4902e")], x2=1, y2=1)
-    defs += linear("f", [(0, "#f0c864"), (0.3, "#b88424"), (0.75, "#7e5414"), (1, "#a8782a")])
-    defs += linear("e", [(0, "#9c6a1c"), (1, "#4e320a")], x2=0.4, y2=1)
-    edge = 'stroke="#4a300c" stroke-width="0.6" stroke-linejoin="round"'
-    body = path(face((low[0], low[2], 0), (low[1], low[2], 0), (top[1], top[2], h), (top[0], top[2], h)), f'fill="url(#f)" {edge}')
+    low, top, h = (0, 24, 0, 10.4), (3.6, 20.4, 2.8, 7.6), 6.4  # (x0, x1, z0, z1) of the foot and the top
+    defs = linear("t", [(0, "#fff6cc"), (0.3, "#f8d45a"), (0.7, "#e0a224"), (1, "#b47210")], x2=1, y2=1)
+    defs += linear("f", [(0, "#ffe07a"), (0.18, "#d88e1c"), (0.5, "#8a4c08"), (0.78, "#e8a432"), (1, "#7a4206")])
+    defs += linear("e", [(0, "#b46e12"), (0.5, "#6a3a06"), (1, "#3a1e02")], x2=0.4, y2=1)
+    defs += linear("l", [(0, "#fff0a6"), (1, "#d08a1a")], x2=1, y2=0.4)
+    edge = 'stroke="#3a2004" stroke-width="0.6" stroke-linejoin="round"'
+    body = path(face((low[0], low[3], 0), (low[0], low[2], 0), (top[0], top[2], h), (top[0], top[3], h)), f'fill="url(#l)" {edge}')
+    body += path(face((low[0], low[2], 0), (low[1], low[2], 0), (top[1], top[2], h), (top[0], top[2], h)), f'fill="url(#f)" {edge}')
     body += path(face((low[1], low[2], 0), (low[1], low[3], 0), (top[1], top[3], h), (top[1], top[2], h)), f'fill="url(#e)" {edge}')
     body += path(face((top[0], top[2], h), (top[1], top[2], h), (top[1], top[3], h), (top[0], top[3], h)), f'fill="url(#t)" {edge}')
-    # the stamp, sunk: its far and left walls in shadow, its near wall catching the light
-    stamp = ((6.6, 4, h), (16.4, 4, h), (16.4, 7, h), (6.6, 7, h))
-    body += path(face(*stamp), 'fill="#d9ac4c" stroke="#8a5e18" stroke-width="0.5" stroke-linejoin="round"')
-    body += path("M" + at(6.9, 4.15, h) + " L" + at(16.1, 4.15, h), 'stroke="#fff6d0" stroke-width="0.45" opacity="0.9"')
-    body += ellipse(*(float(v) for v in at(8.6, 5.5, h).split(",")), 0.9, 0.9, 'fill="none" stroke="#7a5012" stroke-width="0.45"')
+    # the stamp, sunk: a panel with its near wall catching the light, its mark and fineness
+    body += path(face((6.6, 3.6, h), (17.4, 3.6, h), (17.4, 6.8, h), (6.6, 6.8, h)), 'fill="#e4ac34" stroke="#8a5208" stroke-width="0.5" stroke-linejoin="round"')
+    body += path("M" + at(6.9, 3.75, h) + " L" + at(17.1, 3.75, h), 'stroke="#fff6d0" stroke-width="0.45" opacity="0.9"')
+    cx, cy = (float(v) for v in at(8.8, 5.2, h).split(","))
+    body += ellipse(cx, cy, 0.95, 0.95, 'fill="none" stroke="#7a4406" stroke-width="0.45"')
     for k in range(3):  # the stamped figures of its fineness
-        x = 10.8 + k * 1.7
-        body += path("M" + at(x, 4.8, h) + " L" + at(x, 6.2, h), 'stroke="#7a5012" stroke-width="0.5" stroke-linecap="round"')
-    # bevels catching the light: the top's near and left edges, the front's left edge
-    body += shine("M" + at(top[0] + 0.4, top[2] + 0.2, h) + " L" + at(top[1] - 0.6, top[2] + 0.2, h), 0.7, 0.9)
-    body += shine("M" + at(top[0] + 0.3, top[3] - 0.4, h) + " L" + at(top[0] + 0.3, top[2] + 0.5, h), 0.6, 0.8)
-    body += shine("M" + at(0.8, 0.3, 0.5) + " L" + at(2.5, 2.2, 5.1), 0.6, 0.6)
-    body += path(face((top[0] + 1, top[3] - 0.6, h), (top[0] + 5.5, top[3] - 0.6, h), (top[0] + 2.5, top[2] + 0.8, h), (top[0] + 1, top[2] + 0.8, h)), 'fill="#ffffff" opacity="0.35"')
+        x = 11.4 + k * 1.8
+        body += path("M" + at(x, 4.4, h) + " L" + at(x, 6, h), 'stroke="#7a4406" stroke-width="0.55" stroke-linecap="round"')
+    # glints: the bevels nearest the light, a star of light on the front's top edge
+    body += shine("M" + at(top[0] + 0.4, top[2] + 0.2, h) + " L" + at(top[1] - 0.6, top[2] + 0.2, h), 0.7, 0.95)
+    body += shine("M" + at(0.6, 0.4, 0.5) + " L" + at(top[0] - 0.2, top[2] + 0.1, h - 0.4), 0.6, 0.8)
+    gx, gy = (float(v) for v in at(6.4, 2.6, h - 0.3).split(","))
+    body += path(f"M{fmt(gx - 2.2)},{fmt(gy)} L{fmt(gx + 2.2)},{fmt(gy)} M{fmt(gx)},{fmt(gy - 2.2)} L{fmt(gx)},{fmt(gy + 2.2)}",
+                 'stroke="#ffffff" stroke-width="0.5" stroke-linecap="round" opacity="0.9"')
+    body += circle(gx, gy, 0.6, 'fill="#ffffff"')
+    body += path(face((top[0] + 1, top[3] - 0.6, h), (top[0] + 5, top[3] - 0.6, h), (top[0] + 2.6, top[2] + 0.8, h), (top[0] + 1, top[2] + 0.8, h)), 'fill="#ffffff" opacity="0.4"')
     return svg(S, S, body, defs)
 
 
@@ -968,35 +973,42 @@ def headphone():
 
 
 def fries():
-    """Chips in a twist of newspaper: a cone of printed paper twisted shut at its foot, thick
-    golden chips crowded out of its mouth, browned at their ends."""
-    # the paper cone: its mouth's near rim, down to the twisted foot
-    cone = "M5.4,12.6 C5.6,15.6 10.6,16 16,15.8 C21.4,15.6 26.4,15.6 26.6,12.6 L16.8,28.6 L15.2,28.2 Z"
-    defs = lit("p", ("#f6f0e0", "#ddd3bc", "#948870"), x2=1, y2=0.3)
-    defs += across("c", ("#fbe6a4", "#e2b156", "#9c6a22"))
+    """Chips in a twist of newspaper: a cream cone of printed paper twisted shut at its foot,
+    thick golden chips of every length crowded out of its mouth, some browned at their ends."""
+    cone = "M5,13.2 C5.4,16.2 10.6,16.6 16,16.4 C21.4,16.2 26.6,16.2 27,13.2 L17.4,27.6 L14.8,27.2 Z"
+    defs = lit("p", ("#fbf4e2", "#e8d8b2", "#a88e62"), x2=1, y2=0.3)
+    defs += across("c", ("#fde49a", "#e8a83a", "#9a5a14"))
+    defs += across("d", ("#f6d27a", "#d08a26", "#7e4410"))  # the crisper, darker chips
     defs += f'<clipPath id="k"><path d="{cone}"/></clipPath>\n'
-    edge = 'stroke="#5e5444" stroke-width="0.5" stroke-linejoin="round"'
-    body = ellipse(16, 12.6, 10.6, 2.8, f'fill="#b3a78c" {edge}')  # the cone's far side, inside
-    chips = [(10.2, 5, -22), (13, 3, -10), (16.4, 2, 2), (19.6, 3.2, 12), (22.4, 5.4, 24),
-             (11.8, 7, -16), (15, 5.6, -4), (18.2, 5.2, 7), (21, 7.6, 18)]
-    for x, y, rot in chips:
-        chip = rrect(x - 1.35, y, 2.7, 12, 0.5, f'fill="url(#c)" stroke="#7a4e16" stroke-width="0.4"')
-        chip += rrect(x - 1.35, y, 2.7, 1.3, 0.5, 'fill="#b07a2e" opacity="0.75"')  # the browned end
-        body += group(f"rotate({rot} {fmt(x)} {fmt(y + 12)})", chip)
+    edge = 'stroke="#6a5232" stroke-width="0.5" stroke-linejoin="round"'
+    body = ellipse(16, 13.2, 11, 2.8, f'fill="#bfa678" {edge}')  # the cone's far side, inside
+    chips = [  # (x, top, rot, length, browned): the back row first
+        (9.6, 5.4, -24, 11, True), (12.8, 2.4, -12, 13, False), (16.2, 1.2, 1, 14, True),
+        (19.6, 2.8, 11, 12.6, False), (22.8, 5.8, 25, 10.6, True),
+        (11.2, 7.2, -17, 9.6, False), (14.6, 4.6, -5, 12, True), (18, 6.2, 6, 10.6, False),
+        (21, 8, 17, 9, True)]
+    for k, (x, y, rot, length, browned) in enumerate(chips):
+        grad = "d" if k % 3 == 1 else "c"
+        chip = rrect(x - 1.6, y, 3.2, length + 4, 0.6, f'fill="url(#{grad})" stroke="#7a4210" stroke-width="0.4"')
+        if browned:
+            chip += rrect(x - 1.6, y, 3.2, 1.8, 0.6, 'fill="#a4561a" opacity="0.85"')
+        chip += path(f"M{fmt(x - 0.8)},{fmt(y + 1.2)} V{fmt(y + length)}", 'stroke="#fff4c8" stroke-width="0.45" opacity="0.6"')
+        body += group(f"rotate({rot} {fmt(x)} {fmt(y + length + 4)})", chip)
     body += path(cone, f'fill="url(#p)" {edge}')
-    print_ = "".join(f"M{fmt(8.6 + k * 1.2)},{fmt(y)} h{fmt(w)} " for k, (y, w) in enumerate(
-        [(19.8, 3.6), (21.5, 3.2), (23.2, 2.6), (24.9, 2)]))
+    print_ = "".join(f"M{fmt(8.4 + k * 1.3)},{fmt(y)} h{fmt(w)} " for k, (y, w) in enumerate(
+        [(20.4, 3.6), (22.1, 3), (23.8, 2.4), (25.5, 1.6)]))
     print_ += "".join(f"M{fmt(13.2 + k * 0.3)},{fmt(y)} h{fmt(w)} " for k, (y, w) in enumerate(
-        [(19.8, 5.4), (21.5, 4.8), (23.2, 4), (24.9, 3), (26.6, 1.8)]))
+        [(20.4, 5.6), (22.1, 4.8), (23.8, 3.8), (25.5, 2.6)]))
     body += f'<g clip-path="url(#k)">\n'
-    body += rrect(8.4, 16.6, 10.6, 1.7, 0.2, 'fill="#3e3428" opacity="0.75"')  # the headline
-    body += path(print_, 'stroke="#5e5444" stroke-width="0.6" opacity="0.55"')
-    body += path("M24.6,13.6 C23.4,19 20.4,24.4 16.8,28.4 L26,12 Z", 'fill="#7a6e58" opacity="0.35"')  # the shaded fold
+    body += rrect(8, 17.4, 11.2, 1.8, 0.2, 'fill="#4a3a26" opacity="0.75"')  # the headline
+    body += path(print_, 'stroke="#6a5232" stroke-width="0.6" opacity="0.55"')
+    body += path("M25,14 C23.8,19.4 21,24.2 17.4,27.6 L27,12 Z", 'fill="#8a6e44" opacity="0.4"')  # the shaded fold
     body += "</g>\n"
-    body += path("M24.6,13.6 C23.4,19 20.4,24.4 16.8,28.4", 'fill="none" stroke="#5e5444" stroke-width="0.5"')  # the rolled edge
-    body += path("M15.4,27.6 L16.2,31.4 L17.6,28.2 Z", f'fill="#c8bca2" {edge}')  # the twist
-    body += path("M15.8,28.6 L17,29 M16,29.8 L16.8,30", 'stroke="#5e5444" stroke-width="0.35"')
-    body += shine("M6.4,13.8 C8,17 10.6,21.8 14.2,26.4", 0.6, 0.65)
+    body += path("M25,14 C23.8,19.4 21,24.2 17.4,27.6", 'fill="none" stroke="#6a5232" stroke-width="0.5"')  # the rolled edge
+    # the twisted foot: the paper wrung into a tail, its spiral creases
+    body += path("M14.8,27 L17.4,27.4 L17,29.2 L17.8,31.4 L15.6,31.6 L15.8,29.4 Z", f'fill="#dccaa0" {edge}')
+    body += path("M14.9,27.9 L17.3,28.9 M15.6,29.4 L17.1,30.2 M15.7,30.6 L17.5,31.2", 'stroke="#6a5232" stroke-width="0.4"')
+    body += shine("M6,14.4 C7.8,17.6 10.6,22.2 14.2,26.4", 0.6, 0.7)
     return svg(S, S, body, defs)
 
 
