@@ -3769,28 +3769,35 @@ def ice_coupe():
 
 
 def wafer_cornet():
-    """A tall wafer cornet, point down, its waffle pressed in a diamond grid and shaded round,
-    a scoop of vanilla ice cream on top lapping over its rim."""
-    top, tip = 15.6, (16, 31.4)
-    cone = f"M9.6,{fmt(top)} H22.4 L{fmt(tip[0] + 0.6)},{fmt(tip[1])} H{fmt(tip[0] - 0.6)} Z"
-    defs = across("c", ("#f2cf8e", "#c8904a", "#6e4418")) + ball("v", ("#fffbf2", "#efe2c4", "#a48c62"), 0.32, 0.3)
+    """A long wafer cornet, point down, its waffle pressed in a diamond grid and shaded round,
+    a rolled rim, a small scoop of strawberry ice cream on top and a drip running down."""
+    top, tip = 12.6, (16, 31.4)
+    cone = f"M8.6,{fmt(top)} H23.4 L{fmt(tip[0] + 0.7)},{fmt(tip[1])} H{fmt(tip[0] - 0.7)} Z"
+    defs = across("c", ("#f2cf8e", "#c8904a", "#6e4418")) + ball("v", ("#fbe2dc", "#d8948e", "#84443e"), 0.32, 0.3)
+    defs += across("r", ("#f6d8a0", "#d49e58", "#7a4c1c"))
     defs += f'<clipPath id="k"><path d="{cone}"/></clipPath>\n'
     edge = 'stroke="#5a3a16" stroke-width="0.5" stroke-linejoin="round"'
     body = path(cone, f'fill="url(#c)" {edge}')
     grid = ""
-    for k in range(-6, 8):  # the waffle: two sets of pressed lines crossing
-        x = 4 + k * 2.6
-        grid += f"M{fmt(x)},{fmt(top)} L{fmt(x + 16)},{fmt(top + 16)} M{fmt(x + 16)},{fmt(top)} L{fmt(x)},{fmt(top + 16)} "
+    for k in range(-7, 9):  # the waffle: two sets of pressed lines crossing
+        x = 3 + k * 2.6
+        grid += f"M{fmt(x)},{fmt(top)} L{fmt(x + 19)},{fmt(top + 19)} M{fmt(x + 19)},{fmt(top)} L{fmt(x)},{fmt(top + 19)} "
     body += path(grid, 'fill="none" stroke="#7a4e1e" stroke-width="0.55" clip-path="url(#k)" opacity="0.85"')
     body += path(grid, 'fill="none" stroke="#f8dca6" stroke-width="0.3" clip-path="url(#k)" opacity="0.5" transform="translate(0.35 0.35)"')
-    scoop = ("M8.2,16.4 C6.4,14.4 6.6,9 9.6,6.4 C12.2,4 16.8,3.4 20.2,5 C24.2,6.8 26,11.4 24.4,15.4 "
-             "C24,17 22.6,17.6 21.8,16.6 C21.2,18.6 19.2,18.4 18.8,17 C17.6,18.2 15.8,18 15.4,16.8 "
-             "C14.2,18.8 11.6,18.4 11.6,16.8 C10.6,17.6 8.8,17.4 8.2,16.4 Z")
-    body += path(scoop, 'fill="url(#v)" stroke="#6e5a3a" stroke-width="0.5" stroke-linejoin="round"')
-    body += path("M10,14.6 C12.6,15.8 18.4,16 22.6,14.4", 'fill="none" stroke="#b8a27a" stroke-width="0.5" opacity="0.7"')  # the scoop's curl
-    body += ellipse(12, 8.6, 2, 1.1, 'fill="#ffffff" opacity="0.8" transform="rotate(-35 12 8.6)"')
-    body += shine("M11,18.4 L15.4,29.4", 0.6, 0.45)
-    return svg(S, S, group("translate(16 31.4) scale(1.08) translate(-16 -31.4)", body), defs)
+    body += rrect(8, top - 0.6, 16, 2.6, 1.2, f'fill="url(#r)" {edge}')  # the rolled rim
+    scoop = ("M9.4,12.4 C8.4,9.6 9.4,5.4 12.4,3.8 C14.8,2.6 18.4,2.8 20.4,4.6 C22.8,6.6 23.2,10 22.4,12.2 "
+             "C21.8,13.4 20.6,13.4 20.2,12.6 C19.6,14 18,14 17.6,12.8 C16.8,13.8 15.2,13.8 14.8,12.8 "
+             "C14,13.6 12.4,13.6 12.2,12.6 C11.4,13.4 9.8,13.4 9.4,12.4 Z")
+    ice = path(scoop, 'fill="url(#v)" stroke="#6a2e2a" stroke-width="0.5" stroke-linejoin="round"')
+    ice += path("M10.8,11 C13,12 18.4,12.2 21.2,10.8", 'fill="none" stroke="#9a5a54" stroke-width="0.5" opacity="0.6"')  # the scoop's curl
+    ice += ellipse(12.8, 6.6, 1.6, 0.9, 'fill="#ffffff" opacity="0.8" transform="rotate(-35 12.8 6.6)"')
+    body += group("translate(16 13.2) scale(0.86) translate(-16 -13.2)", ice)  # the scoop, half the cone's height
+    # the drip, run over the rim and down the wafer to a bead
+    body += path("M18.4,12.6 C18.9,14 18.6,15.6 19,17 C19.2,18 20.6,18 20.6,17 C20.5,15.6 20.2,14 20.6,12.4 Z",
+                 'fill="#c8847e" stroke="#7a3a34" stroke-width="0.35" stroke-linejoin="round"')
+    body += path("M19.1,13.6 C19.3,14.8 19.2,15.8 19.5,16.8", 'fill="none" stroke="#fbe2dc" stroke-width="0.35" opacity="0.8"')
+    body += shine("M10.6,15.6 L15.4,29.4", 0.6, 0.45)
+    return svg(S, S, group("translate(16 31.4) scale(1.14) translate(-16 -31.4)", body), defs)
 
 
 def chocolate_bar():
