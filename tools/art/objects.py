@@ -2739,43 +2739,42 @@ def scalloped_oval(cx, cy, rx, ry, lobes, depth):
 
 
 def handmirror():
-    """A lady's hand mirror in repoussé silver on the slant: an oval of silvered glass in a
-    broad scalloped frame, its edge showing where the back turns away, a thick handle."""
-    # Drawn upright, handle down, then turned so the handle points to the lower left: the
-    # room's light, from the upper left, falls on the drawing's left side. The glass is grey
-    # and the rim silver, so it never reads as the brass-rimmed clear reading glass.
-    silver = ("#ffffff", "#bfc5cb", "#5a6169")
-    defs = lit("s", silver, x2=1, y2=0.35, mid_at=0.5) + across("h", silver)
-    defs += linear("d", [(0, "#9aa1a8"), (1, "#3a4047")], x2=1, y2=0)
-    defs += lit("g", ("#fdfdfb", "#e2e4e3", "#aab0b3"), x2=1, y2=0.6, mid_at=0.55)
-    edge = 'stroke="#3a4047" stroke-width="0.45" stroke-linejoin="round"'
-    handle = "M13.9,20 C13.9,24 13.1,28.6 12.7,32.4 Q15.6,34 18.5,32.4 C18.1,28.6 17.3,24 17.3,20 Z"
-    frame = scalloped_oval(15.6, 11, 7.5, 9.7, 12, 0.5)
-    back = scalloped_oval(17, 11.3, 7.5, 9.7, 12, 0.5)  # the frame's edge, where the back turns away
-    beads = "".join(
-        circle(15.6 + 6.3 * math.cos(math.radians(a)), 11 + 8.3 * math.sin(math.radians(a)), 0.42,
-               'fill="#eef1f3" stroke="#5a6169" stroke-width="0.15"') for a in range(0, 360, 20))
-
-    def glass_band(near, far, opacity):
-        """A soft reflection across the glass, between two lines rising to the right."""
-        (a, b), (c, e) = (line_in_ellipse(15.6, 11, 5.2, 7.2, 15.6 + d, 11 + d, 1, -1.3) for d in (near, far))
-        return path(f"M{fmt(a[0])},{fmt(a[1])} L{fmt(b[0])},{fmt(b[1])} L{fmt(e[0])},{fmt(e[1])} L{fmt(c[0])},{fmt(c[1])} Z",
-                    f'fill="#ffffff" opacity="{fmt(opacity)}"')
-
+    """A lady's hand mirror, a little on the slant: a bright oval of glass with a window
+    reflected in it, a broad scalloped tortoiseshell frame with a gilt bezel, a long handle."""
+    # Drawn upright, handle down, then turned a little so the handle points to the lower left.
+    # Tortoiseshell and a bright glass that shows a window: never the reading glass's clear
+    # lens in a brass rim.
+    cx, cy, rx, ry = 16, 11.6, 5.6, 7.6  # the glass
+    defs = lit("t", ("#d89a50", "#8a4618", "#301404"), x2=1, y2=0.5, mid_at=0.45)
+    defs += across("h", ("#d89a50", "#8a4618", "#301404"))
+    defs += lit("g", ("#ffffff", "#dfe8ea", "#9aacb4"), x2=1, y2=1, mid_at=0.5)
+    defs += lit("b", GILT, x2=1, y2=1, mid_at=0.5)
+    frame = scalloped_oval(cx, cy, rx + 3, ry + 3, 14, 0.6)
+    defs += f'<clipPath id="k"><path d="{frame}"/></clipPath>\n'
+    edge = 'stroke="#2a1004" stroke-width="0.45" stroke-linejoin="round"'
+    handle = "M14.2,20.6 C14.4,24.6 13.6,28.6 13.4,31.6 Q16,32.8 18.6,31.6 C18.4,28.6 17.6,24.6 17.8,20.6 Z"
+    mottle = "".join(ellipse(x, y, rx_, ry_, f'fill="{c}" opacity="0.7" transform="rotate({a} {fmt(x)} {fmt(y)})"')
+                     for x, y, rx_, ry_, a, c in (
+                         (9, 6, 1.6, 0.8, 40, "#2a1004"), (22.6, 8.4, 1.2, 2, 10, "#2a1004"), (23.6, 16.4, 1.6, 0.9, -30, "#2a1004"),
+                         (12, 21, 1.8, 0.7, -20, "#2a1004"), (8.4, 14.6, 0.8, 1.6, 0, "#f0b868"), (19, 2, 1.6, 0.6, 0, "#f0b868"),
+                         (20.4, 21.2, 1.2, 0.6, 30, "#f0b868"), (14, 1.8, 0.9, 0.5, 0, "#2a1004")))
+    # the glass: a tall window with its bars, bright in the upper left, and a sweep of shine
+    window = (f"M11.8,16.8 V8 Q11.8,4.8 14.6,4.8 Q17.4,4.8 17.4,8 V16.8 Z")
     mirror = (
         path(handle, f'fill="url(#h)" {edge}')
-        + rrect(12.2, 31.6, 6.8, 2.6, 1.3, f'fill="url(#h)" {edge}')  # the knop at its end
-        + path("M13.7,24.6 Q15.6,25.4 17.5,24.6 M13.3,28.4 Q15.6,29.2 17.9,28.4", 'fill="none" stroke="#5a6169" stroke-width="0.5"')
-        + path(back, f'fill="url(#d)" {edge}')
-        + path(frame, f'fill="url(#s)" {edge}')
-        + rrect(13.4, 19.4, 4.4, 2.4, 1, f'fill="url(#h)" {edge}')  # the collar where handle meets frame
-        + path("M13.6,2.2 Q15.6,0.2 17.6,2.2 Q15.6,3.4 13.6,2.2 Z", f'fill="url(#h)" {edge}')  # a shell at the crest
-        + beads
-        + ellipse(15.6, 11, 5.4, 7.4, 'fill="url(#g)" stroke="#6a7178" stroke-width="0.4"')
-        + glass_band(-3.2, -1.6, 0.7) + glass_band(0.6, 1.3, 0.45)
-        + shine("M9,8 C9.6,4.4 12,2 15,1.6", 0.7, 0.8)
+        + path("M14.1,24.6 Q16,25.4 17.9,24.6 M13.8,28.2 Q16,29 18.2,28.2", 'fill="none" stroke="#f0b868" stroke-width="0.45" opacity="0.7"')
+        + rrect(12.9, 31, 6.2, 2.2, 1.1, f'fill="url(#b)" {edge}')  # the gilt cap at its end
+        + path(frame, f'fill="url(#t)" {edge}')
+        + f'<g clip-path="url(#k)">\n{mottle}</g>\n'
+        + rrect(14, 19.6, 4, 2.4, 1, f'fill="url(#b)" {edge}')  # the collar where handle meets frame
+        + ellipse(cx, cy, rx + 0.9, ry + 0.9, f'fill="url(#b)" {edge}')
+        + ellipse(cx, cy, rx, ry, 'fill="url(#g)" stroke="#6a5a3a" stroke-width="0.35"')
+        + path(window, 'fill="#fbfdfd" opacity="0.9" transform="rotate(-8 14.6 11)"')
+        + path("M14.6,4.8 V16.8 M11.8,9.4 H17.4 M11.8,13.2 H17.4", 'stroke="#8a9aa2" stroke-width="0.55" opacity="0.8" transform="rotate(-8 14.6 11)"')
+        + path("M18.6,5.6 Q21.2,9 20.8,14.4", 'fill="none" stroke="#ffffff" stroke-width="0.8" stroke-linecap="round" opacity="0.85"')
+        + shine("M8.6,9.4 C8.8,5.4 11.6,2.2 15.4,1.6", 0.7, 0.7)
     )
-    return svg(S, S, group("translate(16.4 16.2) rotate(32) scale(0.93) translate(-16 -17)", mirror), defs)
+    return svg(S, S, group("translate(16 16.8) rotate(22) scale(0.94) translate(-16 -17)", mirror), defs)
 
 
 def magnifying():
