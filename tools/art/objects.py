@@ -3367,18 +3367,31 @@ def snowglobe():
 
 
 def toybox():
-    """A blue toy box with a red lid, painted with letter blocks A and B, a ball and a
-    triangle."""
-    defs = linear("r", [(0, "#4a8ad0"), (1, "#1e4a8a")])
-    body = path("M3,9 L7,3 H27 L29,9Z", 'fill="#e04a3a"')
-    body += rrect(3, 9, 26, 20, 1.5, 'fill="url(#r)"')
-    for x, block, letter, ink in ((6, "#f2c232", "A", "#b8322e"), (16, "#5ac06a", "B", "#1e4a8a")):
-        body += rrect(x, 12, 7, 7, 1, f'fill="{block}"')
-        body += (f'<text x="{fmt(x + 3.5)}" y="17.8" font-size="6" font-family="sans-serif" '
-                 f'font-weight="bold" text-anchor="middle" fill="{ink}">{letter}</text>\n')
-    body += circle(11, 24, 2.5, 'fill="#f2c232"')
-    body += path("M17,26 L20,21 L23,26Z", 'fill="#e04a3a"')
-    body += path("M4,11 V27", 'stroke="#8ab8f0" stroke-width="0.8" opacity="0.7"')
+    """A child's wooden toy box painted sage green with a stencilled cream star, its flat lid
+    hinged at the back and lifted a little on a ball, a peg doll peeping over the rim."""
+    paint = ("#a8c0a0", "#6a8a6a", "#2e4432")
+    defs = lit("p", paint, x2=1, y2=1, mid_at=0.5) + lit("s", ("#6a8a6a", "#44604a", "#1e2e22"), x2=1, y2=1)
+    defs += lit("l", ASH, x2=1, y2=0.3, mid_at=0.5) + linear("u", [(0, "#5a3a1c"), (1, "#2a180a")])
+    defs += ball("r", ("#f4a08a", "#b8402e", "#4e1008")) + ball("f", ("#fbe8d4", "#e0b896", "#8a5a3a"))
+    edge = 'stroke="#3a2414" stroke-width="0.5" stroke-linejoin="round"'
+    # the lid, hinged along the box's back edge, its underside in shadow, its front edge lifted
+    body = path("M6.2,13 H29.4 L28.2,7.6 H5 Z", f'fill="url(#u)" {edge}')
+    body += rrect(4.4, 5.6, 24.4, 2.4, 0.5, f'fill="url(#l)" {edge}')
+    body += shine("M5.4,6.3 H27.8", 0.5, 0.7)
+    body += path("M3,16 L6.4,12.6 H29.4 L26,16 Z", 'fill="#1e140c"')  # the dark inside
+    # the toys: a red and cream ball holding the lid up, a peg doll in a red cap
+    body += circle(20.6, 12.4, 3.6, f'fill="url(#r)" {edge}')
+    body += path("M17,11.8 Q20.6,14 24.2,11.6", 'fill="none" stroke="#f4e6c8" stroke-width="1.1"')
+    body += circle(10.6, 12.2, 2.6, f'fill="url(#f)" {edge}')
+    body += path("M7.8,11.4 Q10.6,6.6 13.4,11.4 Z", f'fill="#b8402e" {edge}')
+    body += circle(9.8, 12.6, 0.35, 'fill="#2a1a10"') + circle(11.5, 12.6, 0.35, 'fill="#2a1a10"')
+    body += path("M13,15.6 Q14.6,14.2 15.4,16.4", 'fill="none" stroke="#e0b896" stroke-width="1.1" stroke-linecap="round"')  # its hand on the rim
+    # the box: its front and its right side
+    body += path("M26,16 L29.4,12.6 V25.6 L26,29.2 Z", f'fill="url(#s)" {edge}')
+    body += rrect(3, 16, 23, 13.2, 0.6, f'fill="url(#p)" {edge}')
+    body += path("M3.4,18.2 H25.6 M3.4,27 H25.6", 'stroke="#8a3a26" stroke-width="0.9"')  # the painted bands
+    body += f'<polygon points="{star_points(14.5, 22.7, 4.2, 1.8)}" fill="#f4e6c8" stroke="#8a7a5a" stroke-width="0.3" stroke-linejoin="round"/>\n'
+    body += shine("M3.9,17 V28.2", 0.6, 0.5)
     return svg(S, S, body, defs)
 
 
