@@ -1163,50 +1163,50 @@ def mirrored_outline(top, right):
 
 
 def guitar():
-    """A parlour guitar on the slant: a waisted spruce body shaded to a dark edge, a long
-    rosewood fingerboard fretted up to a slotted head with its tuning pegs."""
-    # Drawn upright, head at the top, then turned so the head points to the upper right:
-    # the room's light, from the upper left, falls on the drawing's left side. The neck meets
-    # the body at the twelfth fret, as on the old parlour guitars.
+    """A parlour guitar standing upright the full height of the picture: a waisted spruce body
+    shaded to a dark edge, a long rosewood fingerboard fretted up to a slotted head with its
+    tuning pegs."""
+    # The neck meets the body at the twelfth fret, as on the old parlour guitars; the body is
+    # drawn a little broad so the waist and both bouts read at play size.
     defs = radial("t", [(0, "#fce6b0"), (0.45, "#e2ac5c"), (0.8, "#a8642a"), (1, "#5a2a0c")], cx=0.36, cy=0.52, r=0.68)
     defs += across("n", ("#a8683a", "#6a3a1a", "#2e1408")) + across("f", ("#6a4230", "#3a2014", "#140804"))
     defs += across("h", ("#8a5230", "#4e2812", "#1e0c04"))
     dark = 'stroke="#2a1206" stroke-width="0.45" stroke-linejoin="round"'
     body_outline = mirrored_outline((16, 16), [
-        ((18.9, 16), (20.7, 17.6), (20.6, 19.9)),  # the upper bout
-        ((20.5, 21.7), (19.3, 22.3), (19.3, 23.6)),  # in to the waist
-        ((19.3, 24.9), (22.3, 25.9), (22.3, 28.8)),  # out to the wide lower bout
-        ((22.3, 31.6), (19.5, 33.2), (16, 33.2)),  # round to the tail
+        ((19.81, 16.0), (22.27, 17.79), (22.16, 20.48)),  # the upper bout
+        ((22.05, 22.5), (20.48, 23.17), (20.48, 24.62)),  # in to the waist
+        ((20.48, 26.08), (24.29, 27.2), (24.29, 30.45)),  # out to the wide lower bout
+        ((24.29, 33.7), (20.48, 35.26), (16.0, 35.26)),  # round to the tail
     ])
-    nut, join = 1.2, 16.6
+    nut, join = 4, 16.6
     fret_ys = (nut + 2 * (join - nut) * (1 - 2 ** (-n / 12)) for n in range(1, 13))
     frets = " ".join(f"M14.7,{fmt(y)} H17.3" for y in fret_ys)
     pegs = "".join(
         path(f"M{fmt(x0)},{fmt(y)} H{fmt(x1)}", f'stroke="{BRASS}" stroke-width="0.5"')
         + ellipse(x1, y, 0.75, 0.55, 'fill="#f3e4c0" stroke="#6a4a22" stroke-width="0.25"')
-        for y in (-2.7, -1.2, 0.3) for x0, x1 in ((14.6, 12.9), (17.4, 19.1)))
-    slots = "".join(rrect(x, -3.5, 0.75, 4.2, 0.35, 'fill="#120602"') for x in (14.85, 16.4))
-    strings = " ".join(f"M{fmt(15.1 + i * 0.36)},1.2 L{fmt(15 + i * 0.4)},29.6" for i in range(6))
+        for y in (0.1, 1.6, 3.1) for x0, x1 in ((14.6, 12.9), (17.4, 19.1)))
+    slots = "".join(rrect(x, -0.7, 0.75, 4.2, 0.35, 'fill="#120602"') for x in (14.85, 16.4))
+    strings = " ".join(f"M{fmt(15.1 + i * 0.36)},4 L{fmt(15 + i * 0.4)},31.2" for i in range(6))
     upright = (
         pegs
-        + path("M14.2,-4.2 Q16,-4.8 17.8,-4.2 L17.6,1.4 H14.4 Z", f'fill="url(#h)" {dark}')  # the head
+        + path("M14.2,-1.4 Q16,-2 17.8,-1.4 L17.6,4.2 H14.4 Z", f'fill="url(#h)" {dark}')  # the head
         + slots
-        + path("M14.7,1.2 L14.4,17.4 H17.6 L17.3,1.2 Z", f'fill="url(#n)" {dark}')  # the neck
+        + path("M14.7,4 L14.4,17.4 H17.6 L17.3,4 Z", f'fill="url(#n)" {dark}')  # the neck
         + path(body_outline, 'fill="url(#t)" stroke="#2a1206" stroke-width="0.6"')
         + path(body_outline, 'fill="none" stroke="#f3dfb4" stroke-width="0.3" opacity="0.55" '
-               'transform="translate(16 24.6) scale(0.93) translate(-16 -24.6)"')  # the binding
-        + circle(16, 22.6, 2.5, 'fill="none" stroke="#3a1a08" stroke-width="0.5" opacity="0.8"')  # the rosette
-        + circle(16, 22.6, 1.9, 'fill="#160804"')
-        + path("M14.8,1.2 L14.6,20.4 Q16,20.8 17.4,20.4 L17.2,1.2 Z", 'fill="url(#f)" stroke="#120602" stroke-width="0.3"')
-        + rrect(14.5, 0.9, 3, 0.6, 0.2, 'fill="#f3e4c0"')  # the nut
+               'transform="translate(16 25.5) scale(0.93) translate(-16 -25.5)"')  # the binding
+        + circle(16, 23.4, 2.8, 'fill="none" stroke="#3a1a08" stroke-width="0.5" opacity="0.8"')  # the rosette
+        + circle(16, 23.4, 2.1, 'fill="#160804"')
+        + path("M14.8,4 L14.6,20.6 Q16,21 17.4,20.6 L17.2,4 Z", 'fill="url(#f)" stroke="#120602" stroke-width="0.3"')
+        + rrect(14.5, 3.7, 3, 0.6, 0.2, 'fill="#f3e4c0"')  # the nut
         + path(frets, 'stroke="#d8d2c4" stroke-width="0.28"')
-        + rrect(13.4, 28.8, 5.2, 1.3, 0.5, 'fill="#2a1206"')  # the bridge and its saddle
-        + path("M14.6,29.2 H17.4", 'stroke="#f3e4c0" stroke-width="0.35"')
+        + rrect(13.2, 30.1, 5.6, 1.4, 0.5, 'fill="#2a1206"')  # the bridge and its saddle
+        + path("M14.4,30.6 H17.6", 'stroke="#f3e4c0" stroke-width="0.35"')
         + path(strings, 'stroke="#f4efe4" stroke-width="0.14" opacity="0.85"')
-        + shine("M11.6,26.4 C10,27.6 10,30.2 11.6,31.4", 0.7, 0.5)
-        + shine("M12.6,19.8 C12.4,18.2 13.2,17 14.2,16.6", 0.6, 0.55)
+        + shine("M9.6,27.4 C8,28.8 8,31.6 9.8,33", 0.7, 0.5)
+        + shine("M11.2,20.4 C11,18.6 12.2,17.2 13.8,16.7", 0.6, 0.55)
     )
-    return svg(S, S, group("translate(16.4 15.8) rotate(37) scale(0.9) translate(-16 -14.5)", upright), defs)
+    return svg(S, S, group("translate(16 0.4) scale(0.83) translate(-16 2)", upright), defs)
 
 
 def violin():
