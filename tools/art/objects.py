@@ -3813,30 +3813,37 @@ def wafer_cornet():
 
 
 def chocolate_bar():
-    """A bar of chocolate on the slant, its printed paper wrapper slid down and the silver foil
-    torn back from the squares, a corner snapped off: each square bevelled, lit at its upper left."""
-    defs = lit("c", ("#a8714a", "#6a3a1e", "#2e1408")) + across("w", ("#b8464c", "#7a1e26", "#3a0a10"))
-    defs += across("f", ("#ffffff", "#c4c8cc", "#6a7076")) + lit("g", GILT)
-    edge = 'stroke="#24100a" stroke-width="0.45" stroke-linejoin="round"'
-    bar = path("M9,2.6 H18.4 L19.6,4.8 L21.4,5.4 L21.6,7.6 H23 V14 H9 Z", f'fill="#3a1c0c" {edge}')  # a corner bitten off
-    for row in range(3):
-        for col in range(2):
-            x, y = 9.8 + col * 6.8, 3.4 + row * 3.6
-            if row == 0 and col == 1:  # the broken square: a jagged stump
-                bar += path("M16.6,3.4 H18 L18.8,5.2 L20.8,6 L21,6.6 H16.6 Z", 'fill="url(#c)"')
+    """A slab of dark chocolate on the slant, its lower half still in crinkled plain silver foil
+    torn open, its bevelled squares bare above, the top row snapped and a square broken off."""
+    defs = lit("c", ("#9a6440", "#552e16", "#1e0c04"), mid_at=0.5)
+    defs += linear("b", [(0, "#3a1c0a"), (1, "#1a0a02")], x2=1, y2=1)
+    defs += lit("f", ("#ffffff", "#bfc4c8", "#5e646a"), x2=1, y2=0.4, mid_at=0.5)
+    edge = 'stroke="#1a0a04" stroke-width="0.45" stroke-linejoin="round"'
+    w, h, gap = 5.2, 4.4, 0.5  # one square of the slab, and the groove between two
+    x0, y0 = 7.6, 5.2
+    slab = f"M{fmt(x0)},{fmt(y0 + h + gap)} V{fmt(y0)} H{fmt(x0 + 2 * (w + gap) - 0.2)} L{fmt(x0 + 2 * (w + gap) + 1)},{fmt(y0 + 2.2)} L{fmt(x0 + 3 * w + 3 * gap)},{fmt(y0 + h + gap)} V30 H{fmt(x0)} Z"
+    bar = path(slab, f'fill="url(#b)" {edge}')
+    for row in range(5):
+        for col in range(3):
+            if row == 0 and col == 2:  # snapped off
                 continue
-            bar += rrect(x, y, 5.4, 2.8, 0.3, 'fill="url(#c)"')
-            bar += path(f"M{fmt(x + 0.3)},{fmt(y + 2.5)} V{fmt(y + 0.3)} H{fmt(x + 5.1)}", 'fill="none" stroke="#c08a62" stroke-width="0.4" opacity="0.8"')
-    foil = "M8.4,12.4 L10,11.2 L11.6,12.6 L13.4,10.8 L15,12.4 L17,11 L18.6,12.6 L20.4,11.2 L22,12.4 L23.6,11.4 V17 H8.4 Z"
-    bar += path(foil, 'fill="url(#f)" stroke="#4a5056" stroke-width="0.4" stroke-linejoin="round"')
-    bar += path("M10.4,13.4 L11.6,15.8 M14.6,13 L15.4,16 M19.4,13.2 L18.6,15.6", 'stroke="#ffffff" stroke-width="0.4" opacity="0.8"')  # crinkles
-    bar += rrect(8, 15.4, 16, 14.8, 0.6, f'fill="url(#w)" {edge}')  # the paper wrapper
-    bar += rrect(8, 19.4, 16, 5.6, 0, f'fill="url(#g)" stroke="#6a4410" stroke-width="0.35"')  # its gilt band
-    bar += ellipse(16, 22.2, 4.6, 2, f'fill="#4e1016" stroke="{BRASS_LIGHT}" stroke-width="0.4"')  # the maker's cartouche
-    bar += path("M13.2,22.2 H18.8", f'stroke="{BRASS_LIGHT}" stroke-width="0.6" stroke-dasharray="0.8 0.4"')
-    bar += path("M8.6,27.2 H23.4", f'stroke="{BRASS_LIGHT}" stroke-width="0.35" opacity="0.8"')
-    bar += shine("M9,16.6 V29.4", 0.5, 0.4)
-    return svg(S, S, group("rotate(28 16 16.4)", bar), defs)
+            x, y = x0 + gap / 2 + col * (w + gap), y0 + gap / 2 + row * (h + gap)
+            bar += rrect(x, y, w - 0.1, h - 0.1, 0.4, 'fill="url(#c)"')
+            bar += path(f"M{fmt(x + 0.35)},{fmt(y + h - 0.6)} V{fmt(y + 0.35)} H{fmt(x + w - 0.6)}", 'fill="none" stroke="#c08a62" stroke-width="0.45" opacity="0.85"')
+            bar += ellipse(x + 1.6, y + 1.2, 1, 0.45, 'fill="#ffffff" opacity="0.2"')
+    # the square broken off, lying by the slab's snapped corner, its rough edge showing
+    piece = group("rotate(16 22.6 3.4)", rrect(20.2, 1.4, w - 0.2, h - 0.2, 0.4, f'fill="url(#c)" {edge}')
+                  + path("M20.6,4.8 V1.8 H24.8", 'fill="none" stroke="#c08a62" stroke-width="0.45" opacity="0.85"'))
+    # the foil, torn open along a ragged edge, wrapped round the lower half and over its sides
+    foil = (f"M{fmt(x0 - 0.8)},16.6 L9.6,15.4 L11,17 L12.8,15 L14.4,16.6 L16.4,15.2 L18,16.8 L19.8,15.4 "
+            f"L21.6,16.6 L23.2,15 L{fmt(x0 + 3 * (w + gap) + 0.8)},16.4 V30.8 H{fmt(x0 - 0.8)} Z")
+    bar += path(foil, 'fill="url(#f)" stroke="#3e4448" stroke-width="0.4" stroke-linejoin="round"')
+    bar += path("M8.4,18 L11.2,21.2 L9.4,25 M14,17.6 L15.6,22.4 L13.4,28.2 M19.4,17.4 L18.6,21.4 L21.6,26.6 M23.2,19 L21.6,21.4",
+                'fill="none" stroke="#ffffff" stroke-width="0.4" stroke-linejoin="round" opacity="0.55"')  # crinkles catching the light
+    bar += path("M11.2,21.2 L13.8,23 M15.6,22.4 L18.2,24.6 M9.4,25 L12,27.6 M18.6,21.4 L16.4,19.4",
+                'fill="none" stroke="#5e646a" stroke-width="0.4" opacity="0.5"')  # and the folds between them
+    bar += shine(f"M{fmt(x0 - 0.3)},17.4 V30", 0.6, 0.7)
+    return svg(S, S, group("rotate(24 16 17) translate(0 0.2)", bar + piece), defs)
 
 
 def icecube():
