@@ -145,7 +145,7 @@ def fireplace(room):
         # surround, mantel shelf and hearth
         rect(x0 - 10, 240, x1 - x0 + 20, 12, marble, 'rx="2"'), rect(x0 - 4, 252, x1 - x0 + 8, 6, "#a89c88"),
         rect(x0 + 10, 258, 44, 146, marble), rect(x1 - 54, 258, 44, 146, marble),
-        rect(x0 + 54, 258, x1 - x0 - 108, 26, marble),
+        rect(x0 + 54, 258, x1 - x0 - 108, 44, marble),  # deep enough to fill the arch's shoulders
         path(f"M{x0+54} 404 V296 Q470 276 {x1-54} 296 V404 Z", "#1a120e"),
         # the basket grate with last night's embers and the burnt letter
         path("M420 392 Q470 370 520 392 Z", embers),
@@ -250,14 +250,17 @@ def bureau(room):
 
 
 def desk_chair(room):
-    """The bureau's chair, seen from behind: a piece laid over what stands on the flap."""
+    """The bureau's chair, seen from behind and drawn up to the flap: its back rises above the
+    writing leaf and its legs stand on the floor in front of the bureau's feet."""
     seat = room.grad("m_chintz", [(0, "#e8a8b0"), (1, "#a85a64")])
-    return (path("M10 6 Q40 -4 70 6 L66 60 H14 Z", seat)
+    return (kit.floor_shadow(42, 172, 40, 5, 0.3)
+            + path("M10 6 Q40 -4 70 6 L66 70 H14 Z", seat)
             + path("M10 6 Q40 -4 70 6", "none", f'stroke="{OAK_DARK}" stroke-width="6"')
-            + rect(8, 4, 7, 120, OAK_DARK, 'rx="2"') + rect(65, 4, 7, 120, OAK_DARK, 'rx="2"')
-            + rect(0, 56, 80, 14, seat, 'rx="4"') + rect(0, 56, 80, 2, "#f6c8cc", 'rx="1"')
-            + rect(2, 68, 76, 5, OAK_DARK, 'rx="1"')
-            + "".join(f'<circle cx="{x}" cy="30" r="3" fill="{CREAM}" opacity="0.6"/>' for x in (26, 40, 54)))
+            + rect(8, 4, 7, 166, OAK_DARK, 'rx="2"') + rect(65, 4, 7, 166, OAK_DARK, 'rx="2"')
+            + rect(0, 66, 80, 16, seat, 'rx="4"') + rect(0, 66, 80, 2, "#f6c8cc", 'rx="1"')
+            + rect(2, 80, 76, 5, OAK_DARK, 'rx="1"')
+            + rect(12, 134, 56, 4, OAK_DARK, 'rx="1"')  # the stretcher between the back legs
+            + "".join(f'<circle cx="{x}" cy="34" r="3" fill="{CREAM}" opacity="0.6"/>' for x in (26, 40, 54)))
 
 
 # --- the china cabinet and the whatnot ----------------------------------------------
@@ -468,7 +471,7 @@ def shawl(room):
     """Her paisley shawl thrown over the settee's back: folded over the rail, it falls in soft
     folds over the cushion to an uneven fringed hem (a foreground piece)."""
     wool = room.grad("m_shawl", [(0, "#4a8080"), (0.5, "#2e5a5a"), (1, "#1a3a3a")], x2=1, y2=0)
-    body = "M2 16 Q16 4 36 6 Q56 4 66 14 Q62 30 66 48 Q62 60 64 74 Q50 72 40 80 Q30 82 18 94 Q14 76 8 62 Q0 40 2 16 Z"
+    body = "M2 16 Q16 4 36 6 Q56 4 66 14 Q58 26 62 38 Q68 50 61 62 Q57 70 64 74 Q50 72 40 80 Q30 82 18 94 Q14 76 8 62 Q0 40 2 16 Z"
     turn = "M2 16 Q16 4 36 6 Q56 4 66 14 Q60 22 34 20 Q12 22 2 16 Z"  # the fold lying over the rail
     folds = "".join(path(d, "none", f'stroke="{c}" stroke-width="{w}" opacity="0.5" stroke-linecap="round"')
                     for d, c, w in (("M22 22 Q20 56 20 88", "#0e2424", 2.4), ("M50 22 Q54 48 52 74", "#0e2424", 2.2),
@@ -544,7 +547,7 @@ def room_picture():
     room.front(floor_shadows(room), tea_table(room), wine_table(), settee(room), far_shade(room),
                kit.shade(room, "#1e2418", 0.5, cx=0.15, cy=0.35))
     room.piece("cage", 80, 148, cage_bars(room))
-    room.piece("chair", 80, 126, desk_chair(room))
+    room.piece("chair", 84, 176, desk_chair(room))
     room.piece("arm", 50, 100, settee_arm(room))
     room.piece("palm", 120, 160, palm(room))
     room.piece("screen", 58, 112, fire_screen(room))
