@@ -125,10 +125,9 @@ def trunk(room, x, y, w, h, body, band="#2a1a10"):
 
 def furniture(room):
     out = []
-    # Picture frames leaning on the left knee wall, a violin case, a rolled carpet on the right.
+    # Picture frames leaning on the left knee wall, a violin case.
     out.append('<path d="M150 300 L216 290 L226 404 L156 414 Z" fill="#8a6a30"/><path d="M160 310 L208 303 L216 394 L166 401 Z" fill="#3a4a4a"/>')
     out.append('<path d="M110 330 L170 326 L176 420 L116 426 Z" fill="#a08040"/><path d="M120 340 L162 337 L167 412 L125 416 Z" fill="#6a4a5a"/>')
-    out.append('<path d="M840 410 L1010 472 L1004 490 L834 428 Z" fill="#7a2a24"/><ellipse cx="837" cy="419" rx="6" ry="10" fill="#a04a34"/>')
     # An armchair under a dust sheet, left.
     out.append(kit.floor_shadow(130, 478, 110, 8, 0.45))
     out.append(draped(room, "M30 476 Q24 400 40 330 Q60 300 120 306 Q190 300 206 330 Q214 380 224 476 Q170 486 120 478 Q70 488 30 476 Z",
@@ -195,14 +194,15 @@ def furniture(room):
     # Put away up here: a suitcase and a folded blanket on the wardrobe, a croquet mallet
     # against the knee wall, a roll of wallpaper, a stack of plates tied with string, a candle
     # stub on the window shelf, a bird's nest on the purlin, a toy boat, a jug on the crates.
-    out.append(rect(868, 202, 56, 22, "#5a3a2a", 'rx="3"') + rect(892, 198, 10, 5, "#2a1a10") + rect(930, 212, 44, 12, "#6a7a5a", 'rx="3"'))
-    out.append('<path d="M834 400 L826 300" stroke="#8a6a3a" stroke-width="3"/>' + rect(816, 290, 22, 10, "#6a3a2a", 'rx="3"', )
-               + '<circle cx="842" cy="410" r="5" fill="#3a5a8a"/>')
+    out.append(suitcase_and_blanket())
+    out.append('<path d="M834 428 L826 300" stroke="#8a6a3a" stroke-width="3"/>' + rect(816, 290, 22, 10, "#6a3a2a", 'rx="3"', )
+               + '<path d="M818 292 v6 M836 292 v6" stroke="#c8a050" stroke-width="1.5"/>')
     # The roll of wallpaper, its sprigged pattern and its curled end; the plates, rims showing.
-    out.append(rect(560, 490, 56, 12, "#c8b890", 'rx="5"')
+    # The roll lies clear of the trunk's corner, left of it, so nothing of it seems to pass in front.
+    out.append('<g transform="translate(-62 0)">' + rect(560, 490, 56, 12, "#c8b890", 'rx="5"')
                + "".join(f'<path d="M{x} 492 q3 4 0 8" stroke="#7a8a5a" stroke-width="1.6" fill="none"/><circle cx="{x + 3}" cy="496" r="1.3" fill="#a04a4a"/>'
                          for x in range(566, 612, 9))
-               + '<ellipse cx="616" cy="496" rx="4" ry="6" fill="#e0d4b0"/><path d="M616 496 m-1 0 a1.5 2.5 0 1 1 2 1 a3 4 0 1 1 -3 -3" stroke="#8a7a5a" stroke-width="0.8" fill="none"/>')
+               + '<ellipse cx="616" cy="496" rx="4" ry="6" fill="#e0d4b0"/><path d="M616 496 m-1 0 a1.5 2.5 0 1 1 2 1 a3 4 0 1 1 -3 -3" stroke="#8a7a5a" stroke-width="0.8" fill="none"/></g>')
     out.append('<ellipse cx="776" cy="497" rx="21" ry="5" fill="#c8ced4"/>'
                + "".join(f'<ellipse cx="776" cy="{y}" rx="20" ry="5" fill="#e8eef4" stroke="#8a98a8" stroke-width="0.8"/>' for y in (494, 490, 486))
                + '<ellipse cx="776" cy="486" rx="12" ry="2.6" fill="none" stroke="#5a7aa8" stroke-width="1"/>'
@@ -211,7 +211,7 @@ def furniture(room):
     out.append('<ellipse cx="452" cy="247" rx="9" ry="2.5" fill="#c8c0b0"/>' + rect(449, 236, 6, 10, "#f0e8d8") + rect(451.5, 232, 1, 4, "#1a1a1a"))
     out.append('<path d="M246 124 L252 104 L258 124" stroke="#8a2a2a" stroke-width="1.5" fill="none"/>'
                '<ellipse cx="252" cy="128" rx="16" ry="7" fill="#6a5030"/><path d="M238 126 q14 8 28 0" stroke="#a08050" stroke-width="2" fill="none"/>' + kit.wall_nail(252, 104, 3.4))
-    out.append('<path d="M726 200 l4 -8 h16 l4 8 Z" fill="#8a3a2a"/><path d="M738 192 V178 l8 10 Z" fill="#e8e0d0"/>')
+    out.append(toy_boat())
     out.append('<path d="M710 336 v-14 q6 -4 12 0 v14 Z" fill="#e8e0d0"/><path d="M722 326 q6 2 2 8" stroke="#e8e0d0" stroke-width="2" fill="none"/>')
     # A fringed lampshade on the trunk's end, a butterfly net against the crates.
     out.append('<path d="M242 372 l4 -18 h14 l4 18 Z" fill="#c89a6a"/>'
@@ -221,8 +221,8 @@ def furniture(room):
     # Old boots and a bundle of newspapers on the boards.
     out.append('<path d="M240 446 v-18 h10 v12 h10 v6 Z M256 448 v-18 h10 v12 h10 v6 Z" fill="#2a1a10"/>')
     out.append(rect(346, 428, 40, 16, "#c8bca0") + rect(350, 422, 34, 8, "#d8ccb0") + '<path d="M366 420 V446" stroke="#8a6a3a" stroke-width="1.5"/>')
-    # A spider's thread from the near rafter, down over the dust sheet; an old lantern on a nail, a cradle, a tennis racket.
-    out.append('<path d="M198 222 V374" stroke="#e8e0d0" stroke-width="0.8" opacity="0.7"/>')
+    # A spider's thread from the washing line, down over the dust sheet; an old lantern on a nail, a cradle, a tennis racket.
+    out.append('<path d="M191 156 V362" stroke="#e8e0d0" stroke-width="0.9" opacity="0.75"/>')
     out.append(kit.wall_nail(398, 238, 3.4) + '<path d="M398 241 v11" stroke="#1a1a1a" stroke-width="2"/><path d="M388 252 h20 l-3 30 h-14 Z" fill="#3a3a3a"/><rect x="393" y="258" width="10" height="18" fill="#f2d890" opacity="0.5"/>')
     # A tin bath by the crates, a broken chair, a shelf of jars, and a washing line under the rafters.
     out.append('<path d="M804 432 Q806 462 830 464 H880 Q900 462 902 432 Z" fill="#7a8288"/><ellipse cx="853" cy="432" rx="50" ry="7" fill="#4a5258"/>')
@@ -232,11 +232,30 @@ def furniture(room):
     out.append(kit.shelf(640, 200, 110, TIMBER, TIMBER_LIGHT))
     out += [f'<rect x="{x}" y="{200-h}" width="14" height="{h}" rx="3" fill="{c}" opacity="0.85"/>' for x, h, c in ((652, 22, "#4a6a5a"), (672, 16, "#8a6a3a"))]
     out.append(washing_line(room))
-    out.append('<ellipse cx="226" cy="250" rx="14" ry="19" fill="none" stroke="#a07850" stroke-width="4"/><path d="M226 269 V300" stroke="#a07850" stroke-width="5"/>')
+    out.append('<ellipse cx="226" cy="250" rx="14" ry="19" fill="#8a9aa0" stroke="#a07850" stroke-width="4"/><path d="M219 242 q4 -8 10 -8" stroke="#e0e8ea" stroke-width="2" fill="none" opacity="0.7"/><path d="M226 269 V300" stroke="#a07850" stroke-width="5"/>')
     # The costume trunk's open lid and dark inside (its near wall is a foreground piece).
     out.append('<path d="M600 448 L606 392 H744 L750 448 Z" fill="#24384a"/><path d="M612 400 H738 L744 444 H606 Z" fill="#5a2028" opacity="0.8"/>'
                '<rect x="600" y="440" width="150" height="14" fill="#120a08"/>')
     return "".join(out)
+
+
+def suitcase_and_blanket():
+    """A leather suitcase, its lid seam, straps and handle, and a folded blanket beside it."""
+    leather = "#5a3a2a"
+    return (rect(868, 202, 56, 22, leather, 'rx="3"') + rect(868, 202, 56, 6, "#7a5238", 'rx="3"')
+            + '<path d="M869 209 H923" stroke="#2a1a10" stroke-width="1.2"/>'
+            + "".join(rect(sx, 202, 4, 22, "#3a2416") + rect(sx - 0.5, 209, 5, 4, "#c8a050") for sx in (878, 910))
+            + '<path d="M890 202 q7 -8 14 0" stroke="#2a1a10" stroke-width="2.5" fill="none"/>'
+            + rect(930, 212, 44, 12, "#6a7a5a", 'rx="4"') + rect(930, 212, 44, 4, "#8a9a76", 'rx="2"')
+            + '<path d="M931 218 H973" stroke="#3a4a30" stroke-width="1"/><path d="M934 213 h36" stroke="#c8b890" stroke-width="1" stroke-dasharray="3 2"/>')
+
+
+def toy_boat():
+    """A toy sailing boat on the jar shelf: a painted hull, a mast, a mainsail and a jib."""
+    return ('<path d="M717 193 H742 L738 200 H721 Z" fill="#8a3a2a"/><path d="M718 195 H741" stroke="#e8dcc0" stroke-width="1.2"/>'
+            '<path d="M730 193 V172" stroke="#5a3a1e" stroke-width="1.4"/>'
+            '<path d="M731.5 174 L731.5 191 L741 191 Z" fill="#f0e8d8"/><path d="M728.5 177 L728.5 191 L720 191 Z" fill="#d8ccb0"/>'
+            '<path d="M730 172 l6 2 l-6 2 Z" fill="#b03030"/>')
 
 
 def line_y(x):
