@@ -199,9 +199,16 @@ def toffee_tin():
     waxed paper."""
     return ('<rect x="950" y="178" width="30" height="34" rx="4" fill="#7a1e1e" transform="rotate(8 965 212)"/>'
             '<rect x="954" y="182" width="22" height="26" rx="3" fill="none" stroke="#d8b050" stroke-width="1.6" transform="rotate(8 965 212)"/>'
-            '<ellipse cx="965" cy="195" rx="6" ry="7" fill="#d8b050" transform="rotate(8 965 212)"/>'
+            # the maker's twist-wrapped sweet painted on the lid
+            '<g transform="rotate(8 965 212)"><ellipse cx="965" cy="195" rx="6" ry="4.2" fill="#d8b050"/>'
+            '<path d="M959 195 L953 190 V200 Z M971 195 L977 190 V200 Z" fill="#d8b050"/>'
+            '<path d="M961 193.5 Q965 191.5 969 193.5" stroke="#fff4c8" stroke-width="1" fill="none"/></g>'
             '<path d="M920 206 H968 L965 214 H923 Z" fill="#9a2424"/><path d="M920 206 H968" stroke="#d8b050" stroke-width="1.5"/>'
-            '<path d="M924 207 L930 201 H960 L965 207 Z" fill="#ece4cc" opacity="0.9"/>')
+            '<path d="M924 207 L930 201 H960 L965 207 Z" fill="#ece4cc" opacity="0.9"/>'
+            # the little steel hammer the slab is broken with, laid on the board before the tray
+            '<path d="M898 216.5 L926 214.5" stroke="#8a5a30" stroke-width="2.6" stroke-linecap="round"/>'
+            '<path d="M925.5 210 L931 209.6 L931.8 219.6 L926.3 220 Z" fill="#b8bcc0"/>'
+            '<path d="M926 210.5 L930.6 210.2" stroke="#f0f2f4" stroke-width="0.9"/>')
 
 
 def barrel_table():
@@ -218,12 +225,11 @@ def barrel_table():
 
 
 def wall_shelf():
-    """A shelf above the tasting cask: jars, a funnel, a cellar book, a snuffed candle."""
+    """A shelf above the tasting cask: stoneware jars, and room for the honey and a candle."""
     out = [kit.shelf(268, 236, 196, WOOD, WOOD_EDGE)]
     # Stoneware jars and a tin funnel.
     out.append('<path d="M276 236 v-28 q0 -6 8 -6 h12 q8 0 8 6 v28 Z" fill="#b0a088"/><rect x="280" y="198" width="20" height="5" fill="#6a5a48"/>')
     out.append('<path d="M310 236 v-20 q0 -5 6 -5 h10 q6 0 6 5 v20 Z" fill="#7a6a58"/>')
-    out.append('<path d="M432 206 h26 l-10 16 v14 h-6 v-14 Z" fill="#9a9c9e"/>')
     return "".join(out)
 
 
@@ -313,6 +319,7 @@ def cellar():
     room.piece("apron", 32, 96, apron())
     room.piece("crock", 32, 46, crock(16, 46, 40))
     room.piece("mortar", 48, 16, mortar())
+    room.piece("corks", 32, 14, corks())
     room.write()
     write_object("room_18_pail", pail())
 
@@ -369,8 +376,21 @@ def mortar():
         x, y, r = rng.uniform(4, 44), rng.uniform(9, 13), rng.uniform(2.5, 4.5)
         out.append(poly([(x - r, y + 2), (x - r * 0.6, y - r * 0.7), (x + r * 0.5, y - r), (x + r, y + 1), (x, y + 3)],
                         rng.choice(("#8a8276", "#a09888", "#6e675e"))))
-    out.append(poly([(26, 15), (27, 6), (40, 5), (44, 14)], "#8a4630") + poly([(27, 6), (40, 5), (41, 8), (28, 9)], "#b0654a"))
+    # A heap of the crumbs along the brick's foot, so it lies half sunk in them.
+    for _ in range(8):
+        x, y, r = rng.uniform(6, 42), rng.uniform(10, 13), rng.uniform(3.5, 5)
+        out.append(poly([(x - r, y + 3), (x - r * 0.6, y - r * 0.6), (x + r * 0.5, y - r * 0.8), (x + r, y + 2), (x, y + 3)],
+                        rng.choice(("#8a8276", "#a09888", "#6e675e"))))
     return "".join(out)
+
+
+def corks():
+    """Two drawn corks lying on the flags where they rolled toward the drain."""
+    return ('<rect x="1" y="5" width="11" height="8" rx="2.5" fill="#a88250"/>'
+            '<ellipse cx="12" cy="9" rx="2.4" ry="4" fill="#7a2430"/><path d="M3 7 H10" stroke="#d8b888" stroke-width="0.9"/>'
+            '<g transform="rotate(24 24 8)"><rect x="18" y="4" width="11" height="8" rx="2.5" fill="#9a7648"/>'
+            '<ellipse cx="18" cy="8" rx="2.4" ry="4" fill="#d0b080"/>'
+            '<ellipse cx="18" cy="8" rx="1" ry="1.8" fill="#8a6a40"/></g>')
 
 
 def jug():
