@@ -211,10 +211,6 @@ def potting_bench(room):
             ellipse(836, 290, 14, 13, "none", 'stroke="#d8c080" stroke-width="5"'),
             path("M950 262 l6 44", "none", 'stroke="#b89868" stroke-width="5" stroke-linecap="round"'),
             key_board(878, 246)]  # the key hangs from it by a loop of twine
-    # on the top: a seed tray of seedlings, a ball of twine, labels
-    out += [rect(900, 326, 70, 14, "#8a6a44") + "".join(leaf(x, 326, 8, -90, LEAF_LIGHT) for x in range(906, 968, 7)),
-            ellipse(880, 334, 8, 7, "#d8c080"),
-            "".join(rect(990 + i * 5, 322, 3, 18, "#f0ece0") for i in range(3))]
     # beneath: a slatted bin of potting compost, spare pots
     out += [compost_bin(room), pot(940, 452, 34, 26, "#a85a34"), pot(980, 452, 26, 20)]
     return "".join(out)
@@ -328,12 +324,12 @@ def floor_props(room):
     """On the tiles: a coiled hose, a trug of cuttings, fallen leaves, a hand barrow."""
     rng = random.Random(3)
     # red rubber, as the old hoses were, and nothing like a grass snake
-    hose = 'stroke="#8a3a2e" stroke-width="5"'
-    shine = 'stroke="#d8907a" stroke-width="1.2" opacity="0.7"'
+    hose = 'stroke="#b04434" stroke-width="6"'
+    shine = 'stroke="#f0a890" stroke-width="1.5" opacity="0.9"'
     out = [ellipse(860, 480, 32, 10, "none", hose), ellipse(860, 477, 24, 7, "none", hose), ellipse(860, 474, 16, 4.5, "none", hose),
            ellipse(860, 478, 32, 10, "none", shine), ellipse(860, 475, 24, 7, "none", shine),
-           path("M890 482 Q912 494 934 488", "none", hose),
-           rect(932, 484, 12, 7, "#c8a040", 'rx="2"') + rect(942, 485, 4, 5, "#8a6a24"),  # its brass rose
+           path("M830 484 Q808 500 782 494", "none", hose),  # its end led out toward us
+           rect(770, 490, 14, 8, "#d8b048", 'rx="2"') + rect(766, 491, 5, 6, "#8a6a24"),  # its brass rose
            trug(room), door_stone(room)]
     out += [leaf(rng.randint(300, 980), rng.randint(440, 506), 8, rng.randint(0, 360), rng.choice(("#8a9a3a", "#b88a3a", "#6a8a3a")))
             for _ in range(14)]
