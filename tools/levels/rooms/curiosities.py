@@ -328,7 +328,11 @@ def bowl_lip(room):
 
 def chain_hasp(room):
     """The iron ring let into the stele and the bar the chain's two strands hang from (a foreground piece)."""
-    return ('<circle cx="727" cy="249" r="6" fill="none" stroke="#1a1816" stroke-width="3"/>'
+    return ('<rect x="719" y="236" width="16" height="9" rx="1.5" fill="#2a2826"/>'
+            '<rect x="719" y="236" width="16" height="1.6" fill="#8a8680"/>'
+            '<circle cx="722.5" cy="240.5" r="1.3" fill="#9a968e"/><circle cx="731.5" cy="240.5" r="1.3" fill="#9a968e"/>'
+            '<path d="M727 245 V242" stroke="#1a1816" stroke-width="3"/>'
+            '<circle cx="727" cy="249" r="6" fill="none" stroke="#1a1816" stroke-width="3"/>'
             '<path d="M727 255 V260" stroke="#1a1816" stroke-width="3"/>'
             '<rect x="706" y="258" width="42" height="6" rx="2" fill="#2a2826"/>'
             '<rect x="706" y="258" width="42" height="1.6" fill="#8a8680"/>'
@@ -345,11 +349,11 @@ def specimen_table(room):
                    rect(460, 424, 270, 26, "#2a1a10"),
                    "".join(rect(x, 424, 14, 76, EBONY) for x in (466, 712)),
                    '<path d="M480 470 H712" stroke="#2a1a10" stroke-width="6"/>',
-                   # The crown shown as jewellers show one: a black velvet board behind it, a navy cushion under it.
-                   '<path d="M580 396 V356 Q580 346 602 346 Q624 346 624 356 V396 Z" fill="#141a30"/>',
-                   '<path d="M583 394 V357 Q583 349 602 349" stroke="#3a4a7a" stroke-width="1.2" fill="none"/>',
-                   '<path d="M572 410 Q570 396 586 394 H618 Q634 396 632 410 Z" fill="#1e2a5a"/>',
-                   '<circle cx="572" cy="410" r="3" fill="#d8a848"/><circle cx="632" cy="410" r="3" fill="#d8a848"/>',
+                   # The crown set down on a plump tasselled cushion of navy velvet.
+                   '<path d="M568 410 Q564 392 584 390 Q602 386 620 390 Q640 392 636 410 Z" fill="#1e2a5a"/>',
+                   '<path d="M574 396 Q602 388 630 396" stroke="#3a4a8a" stroke-width="1.5" fill="none"/>',
+                   '<path d="M568 408 l-4 6 M636 408 l4 6" stroke="#d8a848" stroke-width="2.5" stroke-linecap="round"/>',
+                   '<circle cx="568" cy="408" r="3" fill="#d8a848"/><circle cx="636" cy="408" r="3" fill="#d8a848"/>',
                    # A linen runner laid across the table end, its fold over the edge.
                    '<path d="M644 404 L708 404 L712 412 L640 412 Z" fill="#d8ccb0"/>',
                    '<path d="M640 412 H712 V436 L690 446 L676 438 L660 446 L640 436 Z" fill="#c8b898"/>',
@@ -423,12 +427,12 @@ def ring_box(room):
 
 
 def decor(room):
-    """A collector's wall: a carved mask, a pharaoh's crook and flail, a narwhal tusk, an armillary sphere."""
+    """A collector's wall: a carved mask, a gilt ankh, a narwhal tusk, an armillary sphere."""
     ivory = room.grad("cur_tusk", [(0, "#fffaf0"), (0.5, "#e0d6b8"), (1, "#9a8e70")])
     room.back('<path d="M454 110 Q470 100 486 110 L484 150 Q470 162 456 150 Z" fill="#6a3a1a"/>',
               '<path d="M462 126 h6 M474 126 h6" stroke="#e8d070" stroke-width="2.5"/>',
               '<path d="M464 142 Q470 146 476 142" stroke="#e8d070" stroke-width="2" fill="none"/>',
-              crook_and_flail(),
+              ankh(),
               # The narwhal tusk along the right shelves' cornice.
               f'<path d="M804 63 Q900 66 992 71 Q900 72 804 75 Q796 69 804 63 Z" fill="{ivory}"/>',
               "".join(f'<path d="M{x} {fmt(63.4 + (x - 804) * 0.04)} q4 {fmt(6 - (x - 804) * 0.028)} 9 {fmt(11.6 - (x - 804) * 0.058)}" '
@@ -446,15 +450,13 @@ def decor(room):
                    '<circle cx="330" cy="448" r="4" fill="#e8c060"/>')
 
 
-def crook_and_flail():
-    """A pharaoh's crook and flail crossed on the wall, banded in blue and gold."""
-    bands = "".join(f'<path d="M{fmt(448 + t * 46)} {fmt(232 - t * 58)} l3 2.4" stroke="#2a4a9a" stroke-width="4"/>' for t in (0.15, 0.35, 0.55, 0.75))
-    strands = "".join(f'<path d="M450 172 Q{450 + dx} 186 {452 + dx} 200" stroke="#c89a3a" stroke-width="2.4" stroke-dasharray="3 1.5" fill="none"/>'
-                      for dx in (-6, 0, 6))
-    return ('<path d="M448 232 L494 174 Q500 164 492 160 Q484 158 484 166" stroke="#d8a848" stroke-width="4" fill="none" stroke-linecap="round"/>'
-            + bands
-            + '<path d="M496 232 L450 172" stroke="#d8a848" stroke-width="4" stroke-linecap="round"/>'
-            '<path d="M486 219 l3 -2.4 M474 203 l3 -2.4 M462 188 l3 -2.4" stroke="#2a4a9a" stroke-width="4"/>' + strands)
+def ankh():
+    """A gilt ankh hung on the wall, its loop and arms banded in blue."""
+    return ('<circle cx="472" cy="161" r="2" fill="#1a1410"/>'
+            '<ellipse cx="472" cy="177" rx="10" ry="13" fill="none" stroke="#d8a848" stroke-width="5"/>'
+            '<path d="M450 194 H494 M472 192 V226" stroke="#d8a848" stroke-width="6" stroke-linecap="round"/>'
+            '<path d="M456 194 h3 M485 194 h3 M472 204 v3 M472 216 v3" stroke="#2a4a9a" stroke-width="6"/>'
+            '<path d="M464 170 Q466 166 470 165" stroke="#fff2c0" stroke-width="1.5" fill="none" stroke-opacity="0.7"/>')
 
 
 def faience_hippo(room):
@@ -503,7 +505,8 @@ def more_curiosities(room):
                    '<path d="M252 456 V424 Q268 418 284 424 V456 Z" fill="#6a5a4a"/>'
                    + "".join(f'<path d="M{252 + i * 6} 456 V{426 - (i % 2)}" stroke="#4a3a2a" stroke-width="1"/>' for i in range(6))
                    + '<path d="M258 424 L254 360 M266 422 L270 356 M276 424 L284 364" stroke="#5a3a20" stroke-width="3.5" stroke-linecap="round"/>'
-                   + '<path d="M254 360 q-6 -4 -2 -10 M270 356 q6 -6 10 0" stroke="#c8a060" stroke-width="3.5" fill="none" stroke-linecap="round"/>')
+                   + '<circle cx="254" cy="358" r="4.5" fill="#c8a060"/><circle cx="270" cy="354" r="4" fill="#d8b070"/>'
+                   + '<circle cx="284" cy="362" r="4" fill="#a8804a"/>')
     room.front(kit.floor_shadow(400, 506, 32, 4, 0.5),
                '<path d="M372 500 q-14 0 -22 6 q10 -1 22 -2 Z" fill="#7a6a5a"/>'  # the tapering tail
                + '<path d="M380 500 v7 M390 502 v6 M414 502 v6 M422 500 v7" stroke="#5a4a3a" stroke-width="4" stroke-linecap="round"/>'
@@ -516,9 +519,11 @@ def more_curiosities(room):
 
 
 def canopic_jars():
-    """Two alabaster canopic jars by the stele, their stoppers carved as a jackal's and a man's head."""
-    out = []
-    for x, head in ((746, "jackal"), (766, "man")):
+    """Two alabaster canopic jars on a low cedar stand by the stele, their stoppers carved as a jackal's and a falcon's head."""
+    out = [kit.floor_shadow(756, 504, 30, 3, 0.5),
+           rect(732, 456, 48, 6, "#6a4424", 'rx="1.5"'), rect(732, 456, 48, 1.5, "#a8784a"),
+           rect(736, 462, 5, 42, "#4a2e18"), rect(771, 462, 5, 42, "#4a2e18"), rect(741, 488, 30, 3, "#4a2e18")]
+    for x, head in ((746, "jackal"), (766, "falcon")):
         out.append(f'<path d="M{x - 8} 456 Q{x - 11} 440 {x - 7} 432 H{x + 7} Q{x + 11} 440 {x + 8} 456 Z" fill="#d8ccb0"/>'
                    f'<path d="M{x - 9} 442 H{x + 9} M{x - 9} 450 H{x + 9}" stroke="#3a5a7a" stroke-width="1.5"/>'
                    f'<path d="M{x - 2} 436 v4 M{x + 2} 436 v3" stroke="#6a4a2a" stroke-width="1"/>')
@@ -526,10 +531,11 @@ def canopic_jars():
             out.append(f'<path d="M{x - 6} 432 Q{x - 7} 424 {x - 4} 420 L{x - 5} 410 L{x - 1} 418 H{x + 1} L{x + 3} 410 L{x + 4} 420 '
                        f'Q{x + 6} 424 {x + 10} 426 L{x + 9} 430 Q{x + 6} 432 {x + 6} 432 Z" fill="#2a2420"/>'
                        f'<circle cx="{x + 2}" cy="423" r="1" fill="#e8c060"/>')
-        else:  # a man's head in a striped headcloth
-            out.append(f'<path d="M{x - 7} 432 Q{x - 8} 418 {x} 416 Q{x + 8} 418 {x + 7} 432 Z" fill="#2a4a7a"/>'
-                       f'<ellipse cx="{x}" cy="424" rx="4.5" ry="6" fill="#c89058"/>'
-                       f'<path d="M{x - 2} 423 h1.5 M{x + 1} 423 h1.5" stroke="#1a1410" stroke-width="1"/>')
+        else:  # a falcon: round crown, hooked beak, the dark stripe under its eye
+            out.append(f'<path d="M{x - 7} 432 Q{x - 8} 418 {x} 417 Q{x + 6} 418 {x + 7} 424 L{x + 11} 427 Q{x + 8} 431 {x + 6} 430 '
+                       f'L{x + 7} 432 Z" fill="#9a7a4a"/>'
+                       f'<circle cx="{x + 2}" cy="423" r="1.4" fill="#1a1410"/>'
+                       f'<path d="M{x + 1} 425 q1 4 -1 6" stroke="#1a1410" stroke-width="1.2" fill="none"/>')
     return "".join(out)
 
 
@@ -598,7 +604,7 @@ def main():
     room.piece("pin", 10, 10, '<circle cx="6.2" cy="6.2" r="2.8" fill="#000" opacity="0.35"/>'
                '<circle cx="5" cy="5" r="3" fill="#f4eee0" stroke="#3a2a20" stroke-width="0.8"/><circle cx="4.2" cy="4.2" r="1" fill="#fff"/>')
     room.piece("lip", 56, 20, f'<g transform="translate(-438 -318)">{bowl_lip(room)}</g>')
-    room.piece("hasp", 46, 24, f'<g transform="translate(-704 -242)">{chain_hasp(room)}</g>')
+    room.piece("hasp", 46, 30, f'<g transform="translate(-704 -236)">{chain_hasp(room)}</g>')
     room.piece("door", 40, 330, f'<g transform="translate(-282 -76)">{cabinet_door(room)}</g>')
     room.piece("dome", 90, 16, f'<g transform="translate(-557 -400)">{bell_jar(room)}</g>')
     room.piece("jar", 38, 60, f'<g transform="translate(-516 -354)">{specimen_jar(room)}</g>')
