@@ -347,6 +347,11 @@ def firelight():
         '<rect x="800" y="392" width="40" height="56" fill="#ff9a3a" fill-opacity="0.1"/>'])
 
 
+def lamp_pool():
+    """The small pool the oil lamp throws on its side table's top."""
+    return kit.glow(room, 676, 343, 34, 7, "#ffd890", 0.55, id_="lamp_pool")
+
+
 def footstool():
     """A tapestry footstool drawn up to the fire."""
     return (kit.cast_shadow(room, 262, 354, 486, -40, 10, 0.45)
@@ -366,12 +371,25 @@ def tea_table():
             + '<path d="M584 455 q5 2 0 6" stroke="#f0e8d8" stroke-width="1.6" fill="none"/>')
 
 
+def quad(p0, p1, p2, t):
+    """A point on a quadratic Bezier curve."""
+    return tuple((1 - t) ** 2 * a + 2 * (1 - t) * t * b + t * t * c for a, b, c in zip(p0, p1, p2))
+
+
+def harp_neck_underside(x):
+    """Height of the harp neck's lower edge above x, where the strings are tied on."""
+    curves = [((16, 314), (30, 296), (48, 312)), ((48, 312), (64, 326), (92, 328))]
+    points = [quad(*c, i / 40) for c in curves for i in range(41)]
+    return min(points, key=lambda p: abs(p[0] - x))[1]
+
+
 def harp(room):
     """A gilt pedal harp in the corner before the bookcase, its strings catching the fire."""
     strings = []
     for i in range(1, 12):
         t = i / 12
-        top_x, top_y = 18 + 64 * t, 312 - 26 * (4 * t * (1 - t)) + 14 * t
+        top_x = 18 + 64 * t
+        top_y = harp_neck_underside(top_x) - 2  # tucked under the neck, which is drawn over it
         base_x, base_y = 30 + 56 * t, 496 - 170 * t
         if base_y < top_y + 8:
             continue
@@ -389,6 +407,23 @@ def harp(room):
             + '<path d="M6 306 Q14 290 24 304 Z" fill="#e0b850"/><circle cx="14" cy="296" r="4" fill="#fff0b0"/>'
             + '<rect x="4" y="494" width="44" height="10" rx="3" fill="#8a5a14"/><rect x="4" y="494" width="44" height="2" fill="#fff0b0" opacity="0.6"/>'
             + '<path d="M8 504 v6 M44 504 v6" stroke="#5a3a0c" stroke-width="4"/>')
+
+
+def near_chair():
+    """The back of a balloon-back chair at the front of the room, turned to the fire."""
+    room.grad("chair_back", [(0, "#2a1410"), (0.7, "#4a2018"), (1, "#7a3a24")], x2=1, y2=0)
+    wood = 'stroke="#3a1a0c" stroke-linecap="round" fill="none"'
+    lit = 'stroke="#e08a48" stroke-opacity="0.55" stroke-linecap="round" fill="none"'
+    return (kit.cast_shadow(room, 130, 250, 520, -20, 10, 0.35)
+            + f'<path d="M150 617 L156 492 M250 617 L244 492" {wood} stroke-width="12"/>'
+            + '<ellipse cx="200" cy="456" rx="48" ry="38" fill="url(#chair_back)"/>'
+            + '<ellipse cx="200" cy="456" rx="42" ry="33" stroke="#c89048" stroke-width="1" stroke-dasharray="1.5 2.5" fill="none" opacity="0.6"/>'
+            + f'<ellipse cx="200" cy="456" rx="50" ry="40" {wood} stroke-width="9"/>'
+            + f'<path d="M156 488 Q200 502 244 488" {wood} stroke-width="9"/>'
+            + '<path d="M188 414 Q200 404 212 414 Z" fill="#3a1a0c"/>'
+            # the fire on its right-hand curve and stile
+            + f'<path d="M228 424 Q254 446 246 474 M248 500 L252 612" {lit} stroke-width="3"/>'
+            + f'<path d="M188 418 Q208 415 222 420" {lit} stroke-width="2"/>')
 
 
 # Foreground pieces, drawn over the objects they partly hide.
@@ -427,11 +462,15 @@ def inkstand():
 
 
 def teapot():
-    """The silver teapot on the tea table."""
-    return ('<path d="M8 30 Q2 14 20 10 Q38 14 32 30 Z" fill="url(#silver)"/>'
-            '<path d="M32 18 Q42 10 44 4" stroke="#b8b8b0" stroke-width="3" fill="none"/>'
-            '<path d="M8 16 Q0 18 4 26" stroke="#8a8a84" stroke-width="3" fill="none"/>'
-            '<circle cx="20" cy="8" r="3" fill="#d8d8d0"/><rect x="6" y="30" width="28" height="3" rx="1" fill="#6a6a66"/>')
+    """The silver teapot on the tea table: a round belly, domed lid, swan spout and loop handle."""
+    return ('<path d="M10 22 Q4 20 3 8 Q1 5 4 4 Q6 8 7 12 Q9 17 13 18 Z" fill="url(#silver)"/>'
+            '<path d="M36 13 Q46 12 44 21 Q42 28 34 28" stroke="#8a8a84" stroke-width="3" fill="none"/>'
+            '<ellipse cx="22" cy="21" rx="14" ry="10" fill="url(#silver)"/>'
+            '<path d="M12 17 Q14 13 18 12" stroke="#ffffff" stroke-width="1.6" fill="none" opacity="0.8"/>'
+            '<path d="M12 12 Q13 6 22 6 Q31 6 32 12 Z" fill="url(#silver)"/>'
+            '<rect x="10" y="11" width="24" height="2" rx="1" fill="#6a6a66"/>'
+            '<ellipse cx="22" cy="5" rx="2.6" ry="2" fill="#d8d8d0"/>'
+            '<path d="M13 30 H31 L29 33 H15 Z" fill="#6a6a66"/>')
 
 
 def coal_scuttle():
@@ -473,8 +512,8 @@ def fern():
 
 def main():
     room.back(floor(), walls(), window())
-    room.furniture(firelight(), bookcase(), fireplace(), furniture())
-    room.front(footstool(), tea_table(), harp(room), kit.shade(room, "#000", 0.7, 0.5, 0.62))
+    room.furniture(firelight(), bookcase(), fireplace(), furniture(), lamp_pool())
+    room.front(footstool(), tea_table(), harp(room), near_chair(), kit.shade(room, "#000", 0.7, 0.5, 0.62))
     room.piece("chaise_arm", 46, 90, chaise_arm())
     room.piece("scuttle", 52, 52, coal_scuttle())  # drawn at 60 in the plan
     room.piece("fern", 80, 110, fern())
