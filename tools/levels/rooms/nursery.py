@@ -225,7 +225,7 @@ def watch_stand(cx):
 
 
 def pin_dish(cx):
-    """A shallow blue-glazed dish for odds and ends, where a cartridge case from the war was put."""
+    """A shallow blue-glazed dish for odds and ends, empty now."""
     return (ellipse(cx, 224, 25, 5, "#e8e4da") + ellipse(cx, 222.5, 22, 3.8, "#3a5a8a")
             + ellipse(cx, 222.5, 22, 3.8, "none", 'stroke="#f4f0e6" stroke-width="1.2"'))
 
@@ -268,7 +268,9 @@ def toy_shelves(room):
     for s in (172, 244, 316):
         out.append(rect(x0, s, x1 - x0, 7, PAINT) + rect(x0, s + 7, x1 - x0, 2, "#000", 'opacity="0.25"'))
     # top shelf: tin soldiers, books
-    out += [rect(770 + i * 9, 152, 5, 20, RED if i % 2 else BLUE) + ellipse(772.5 + i * 9, 150, 3, 3, "#1a1a1a") for i in range(7)]
+    # a gap in the ranks where the brass cartridge case stands among them
+    out += [rect(x, 152, 5, 20, RED if i % 2 else BLUE) + ellipse(x + 2.5, 150, 3, 3, "#1a1a1a")
+            for i, x in enumerate((766, 775, 784, 813, 822, 831))]
     out.append(kit.books(940, 1000, 172, 60, 12))
     # middle shelf: the ark, skittles
     out += [path("M840 244 Q836 226 850 226 H926 Q940 226 936 244 Z", "#8a5a3a"),
@@ -378,14 +380,15 @@ def dust_sheet(room):
                                    '<path d="M0 6 H12 M6 0 V12" stroke="#9ab0d4" stroke-width="1.2" opacity="0.6"/></pattern>')
     folds = room.grad("n_blanket_folds", [(0, "#000", 0.22), (0.2, "#000", 0), (0.36, "#000", 0.14), (0.55, "#000", 0),
                                           (0.74, "#000", 0.16), (0.9, "#000", 0.02), (1, "#000", 0.26)], y2=0)
-    edge = ("M0 8 Q22 -2 46 4 Q62 8 68 22 Q80 60 92 112 Q95 128 84 128 Q70 116 58 112 Q42 112 30 106 "
-            "Q14 100 4 92 Q-2 50 0 8 Z")
-    hem = "M4 92 Q14 100 30 106 Q42 112 58 112 Q70 116 84 128"
+    # it falls straight from the rail, its weight pulling the corner down in a loose point
+    edge = ("M0 8 Q22 -2 46 4 Q62 8 68 22 Q72 70 76 112 Q78 126 68 126 Q56 118 44 122 Q32 118 22 110 "
+            "Q12 104 4 96 Q-2 50 0 8 Z")
+    hem = "M4 96 Q12 104 22 110 Q32 118 44 122 Q56 118 68 126"
     return (path(edge, check) + path(edge, folds)
             # the fold rolled over the rail, lit from the window beyond
             + path("M0 8 Q22 -2 46 4 Q62 8 68 22 Q46 16 26 18 Q10 20 0 16 Z", "#faf2e2")
             + path("M0 16 Q10 20 26 18 Q46 16 68 22", "none", 'stroke="#8a8070" stroke-width="1.4" opacity="0.7"')
-            + path("M20 24 Q16 64 24 104 M42 22 Q46 66 44 110 M60 26 Q68 70 74 114", "none",
+            + path("M20 24 Q18 64 22 106 M42 22 Q44 70 44 118 M60 26 Q64 70 68 120", "none",
                    'stroke="#7a7062" stroke-width="1.6" opacity="0.35"')
             + path(hem, "none", 'stroke="#e8b0b8" stroke-width="6" stroke-linecap="round"')
             + path(hem, "none", 'stroke="#fff0f0" stroke-width="1.4" opacity="0.7" transform="translate(0 -2)"')
@@ -413,17 +416,18 @@ def lustre_jug(room):
 
 
 def toffee_tray_back(room):
-    """The inside of a shallow tinned tray on the top shelf, where the slab of toffee set."""
+    """The inside of a shallow tinned tray on the top shelf, where the slab of toffee set, and
+    the little toffee hammer put down on the shelf beside it."""
     return (rect(896, 158, 50, 14, "#6a6a64", 'rx="1.5"') + rect(896, 158, 50, 2, "#b8b8b0")
-            + kit.floor_shadow(921, 172, 28, 2, 0.35))
+            + kit.floor_shadow(921, 172, 28, 2, 0.35)
+            + path("M872 170 L890 168", "none", 'stroke="#8a6a44" stroke-width="2.4" stroke-linecap="round"')
+            + rect(887, 163, 6, 9, "#5a5a58", 'rx="1"'))
 
 
 def toffee_tray(room):
-    """The tray's front lip, bright tinplate, with a little toffee hammer laid across its corner."""
+    """The tray's front lip, bright tinplate."""
     tin = room.grad("n_tin", [(0, "#f0f0ea"), (0.5, "#b8b8b0"), (1, "#7a7a74")])
-    return (rect(0, 2, 52, 10, tin, 'rx="1.5"') + rect(0, 2, 52, 1.5, "#ffffff", 'opacity="0.8"')
-            + path("M38 6 L58 1.5", "none", 'stroke="#8a6a44" stroke-width="2.4" stroke-linecap="round"')
-            + rect(32, 1, 7, 9, "#5a5a58", 'rx="1" transform="rotate(-15 35.5 5.5)"'))
+    return rect(0, 2, 52, 10, tin, 'rx="1.5"') + rect(0, 2, 52, 1.5, "#ffffff", 'opacity="0.8"')
 
 
 def little_chair(room):
