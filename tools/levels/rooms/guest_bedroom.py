@@ -162,15 +162,23 @@ def extras(room):
                '<path d="M656 320 L661 292 H707 L712 320 Z" fill="#7a2a36"/>'
                '<path d="M661 296 H707" stroke="#a84a56" stroke-width="1" opacity="0.6"/>')
     # At the wash-stand: a slop pail, a razor strop on its hook, a shaving glass.
-    out.append('<path d="M190 440 l-4 -32 h32 l-4 32 Z" fill="#c8ccd0"/><path d="M188 410 q16 -14 30 0" stroke="#8a8a8a" stroke-width="2" fill="none"/>'
+    tin = room.grad("gb_tin", [(0, "#7a8288"), (0.45, "#d8dde0"), (1, "#6a7278")], x2=1, y2=0)
+    out.append(f'<path d="M190 440 l-4 -32 h32 l-4 32 Z" fill="{tin}" stroke="#4a5258" stroke-width="1"/>'
+               '<ellipse cx="202" cy="408" rx="16" ry="3" fill="#5a6268"/><path d="M187 418 H217 M189 432 H215" stroke="#5a6268" stroke-width="1.5"/>'
+               '<path d="M188 410 q14 -16 28 0" stroke="#3a4248" stroke-width="2" fill="none"/>'
                + rect(24, 296, 6, 42, "#5a3a1e") + '<circle cx="27" cy="294" r="2.5" fill="#b08a3e"/>'
                + '<circle cx="166" cy="326" r="10" fill="#b08a3e"/><circle cx="166" cy="326" r="7" fill="#c8d4dc"/>' + rect(164, 334, 4, 6, "#b08a3e"))
     # A water can by the pail, a hatbox under the writing table.
-    out.append('<path d="M120 440 v-22 q10 -6 20 0 v22 Z" fill="#8a9aa0"/><path d="M140 422 l14 -10" stroke="#8a9aa0" stroke-width="3"/>'
+    can = room.grad("gb_can", [(0, "#2e4a3a"), (0.45, "#5a8a6a"), (1, "#243a2e")], x2=1, y2=0)
+    out.append(f'<path d="M120 440 v-22 q10 -6 20 0 v22 Z" fill="{can}" stroke="#1a2a20" stroke-width="1"/>'
+               '<path d="M140 430 l14 -16" stroke="#3a5a46" stroke-width="3.5" stroke-linecap="round"/><ellipse cx="155" cy="413" rx="3" ry="4" fill="#b08a3e"/>'
+               '<path d="M122 416 q8 -14 16 0" stroke="#1a2a20" stroke-width="2.2" fill="none"/><path d="M121 432 H139" stroke="#b08a3e" stroke-width="1.4"/>'
                + '<ellipse cx="950" cy="432" rx="26" ry="6" fill="#3a5a6a"/>' + rect(924, 410, 52, 22, "#4a6a7a") + '<ellipse cx="950" cy="410" rx="26" ry="6" fill="#6a8a9a"/>')
     # The doctor's boots by the wash-stand.
-    out += [f'<path d="M{x} {y} v-28 q0 -4 6 -4 h6 q4 0 4 4 v16 q10 0 16 6 q4 6 -2 6 Z" fill="#1a1410"/>'
-            f'<path d="M{x + 2} {y - 26} h12" stroke="#4a3a2a" stroke-width="2"/>' for x, y in ((140, 488), (168, 492))]
+    out += [f'<path d="M{x} {y} v-28 q0 -4 6 -4 h6 q4 0 4 4 v16 q10 0 16 6 q4 6 -2 6 Z" fill="#3a2418"/>'
+            f'<path d="M{x + 2} {y - 26} h12" stroke="#6a4a30" stroke-width="2"/>'
+            f'<path d="M{x + 3} {y - 22} v14 M{x + 18} {y - 7} q6 1 10 5" stroke="#8a6a4a" stroke-width="1.2" fill="none" opacity="0.8"/>'
+            f'<path d="M{x} {y} h30" stroke="#120c08" stroke-width="2"/>' for x, y in ((140, 488), (168, 492))]
     return "".join(out)
 
 
@@ -277,7 +285,7 @@ def trinket_box(room):
     """The open walnut jewel box on the chest, big enough to hold a necklace or two: the ring
     stands in its velvet slot, a string of beads spills over its front."""
     wood = room.grad("gb_box", [(0, MAHOGANY_DARK), (0.6, MAHOGANY), (1, MAHOGANY_LIGHT)], x2=1, y2=0)
-    beads = "".join(f'<circle cx="{x}" cy="{3 + (x - 40) ** 2 / 90:.1f}" r="2.4" fill="#f0e8e0"/>' for x in range(40, 61, 5))
+    beads = "".join(f'<circle cx="{x}" cy="{3 + (x - 40) ** 2 / 90:.1f}" r="3.2" fill="#f0e8e0" stroke="#b8aca0" stroke-width="0.5"/>' for x in range(38, 63, 6))
     return (rect(0, 0, 64, 6, "#5a1a24", 'rx="1"') + rect(0, 4, 64, 20, wood, 'rx="2"')
             + rect(0, 3.5, 64, 2, MAHOGANY_LIGHT) + '<path d="M4 13 H60 M4 19 H60" stroke="#2e100a" stroke-width="0.8"/>'
             + rect(29, 6, 6, 7, "#e8c060", 'rx="1"') + beads)
