@@ -58,6 +58,9 @@ def study_door(room):
             + f'<circle cx="356" cy="262" r="6" fill="{brass}"/><circle cx="356" cy="262" r="2" fill="#6e430d"/>'
             + f'<path d="M352 272 h8 v14 h-8 Z" fill="{brass}"/><path d="M356 276 v6" stroke="#1a0c04" stroke-width="2"/>'
             + kit.brass_hook(301, 116, 14) + kit.brass_hook(326, 116, 10)
+            # The slot's dark oak letter cage, screwed to the inside of the leaf at waist height.
+            + rect(266, 296, 60, 54, "#1e0e06", 'rx="3"') + rect(266, 296, 60, 54, "none", 'rx="3" stroke="#6a4024" stroke-width="1.5"')
+            + "".join(f'<circle cx="{x}" cy="{y}" r="1.4" fill="#8a6a3a"/>' for x in (270, 322) for y in (300, 346))
             + letters)
 
 
@@ -221,7 +224,7 @@ def room_picture(room):
               kit.glow(room, 440, 330, 380, 240, LAMP, 0.5, id_="t_lamplight"))
     room.furniture(cast_shadows(room), bookcase(room), desk(room), safe(room), deed_boxes(room), chair(room), lamp(room),
                    clutter(room))
-    room.front(kit.shade(room, strength=0.82, cx=0.42, cy=0.55), kit.side_dark(room, 640, 1024, "#000", 0.5),
+    room.front(kit.shade(room, strength=0.82, cx=0.42, cy=0.55), kit.side_dark(room, 640, 1024, "#000", 0.26),
                kit.side_dark(room, 300, 0, "#000", 0.45), wine_table(room))
 
 
