@@ -5,6 +5,7 @@ with correspondence and one letter lies half burnt in the grate.
 
     python3 tools/levels/rooms/morning_room.py   (writes assets/art/rooms/level_10*.svg)
 """
+import math
 import random
 
 import kit
@@ -454,13 +455,29 @@ def side_pieces(room):
     return "".join(out)
 
 
+def palm_frond(dx, dy, leaf="#4a7a3e", light="#8ab86a"):
+    """One arching palm frond from the pot: a midrib with narrow leaflets down both sides."""
+    p0, c, p1 = (60, 120), (60 + dx * 0.4, 60 + dy * 0.4), (60 + dx, dy)
+    out = [f'<path d="M60 120 Q{fmt(c[0])} {fmt(c[1])} {fmt(p1[0])} {fmt(p1[1])}" stroke="{leaf}" stroke-width="2.5" fill="none"/>']
+    for i in range(3, 12):
+        t = i / 12
+        x = (1 - t) ** 2 * p0[0] + 2 * t * (1 - t) * c[0] + t * t * p1[0]
+        y = (1 - t) ** 2 * p0[1] + 2 * t * (1 - t) * c[1] + t * t * p1[1]
+        tx = 2 * (1 - t) * (c[0] - p0[0]) + 2 * t * (p1[0] - c[0])
+        ty = 2 * (1 - t) * (c[1] - p0[1]) + 2 * t * (p1[1] - c[1])
+        along = math.degrees(math.atan2(ty, tx))
+        length = 20 * (1 - t) + 7
+        for side in (-1, 1):
+            ex, ey = kit.polar(x, y, length, along + side * 50)
+            colour = light if (i + side) % 3 == 0 else leaf
+            out.append(f'<path d="M{fmt(x)} {fmt(y)} Q{fmt((x + ex) / 2)} {fmt((y + ey) / 2 + 3)} {fmt(ex)} {fmt(ey + 2)}" '
+                       f'stroke="{colour}" stroke-width="2.6" fill="none" stroke-linecap="round"/>')
+    return "".join(out)
+
+
 def palm(room):
     """A palm in a blue-and-white pot: the piece in the right foreground."""
-    leaf = "#4a7a3e"
-    fronds = "".join(
-        f'<path d="M60 120 Q{60 + dx * 0.4} {60 + dy * 0.4} {60 + dx} {dy}" stroke="{leaf}" stroke-width="7" fill="none" stroke-linecap="round"/>'
-        f'<path d="M60 120 Q{60 + dx * 0.4} {60 + dy * 0.4} {60 + dx} {dy}" stroke="#8ab86a" stroke-width="2" fill="none" stroke-dasharray="4 3"/>'
-        for dx, dy in [(-56, 40), (-40, 10), (-14, 2), (16, 4), (42, 18), (58, 46), (-50, 74), (52, 80)])
+    fronds = "".join(palm_frond(dx, dy) for dx, dy in [(-56, 40), (-40, 10), (-14, 2), (16, 4), (42, 18), (58, 46), (-50, 74), (52, 80)])
     pot = room.grad("m_pot", [(0, "#f4f2ea"), (1, "#b8c0d0")], x2=1, y2=0)
     return (fronds + path("M36 116 H84 L78 156 H42 Z", pot)
             + path("M40 130 Q60 124 80 130 M42 142 Q60 136 78 142", "none", 'stroke="#3a5a9a" stroke-width="2.5"')
