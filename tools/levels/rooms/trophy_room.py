@@ -107,8 +107,8 @@ def trophy_case(room):
             out.append(cup_trim(x, s, h, (s + x) % 3))
     # a velvet cushion for the ruby; the ring and the coin sit in open cases (their fronts are pieces)
     for cx, sy in ((852, 196),):
-        out.append(f'<path d="M{cx - 22} {sy} Q{cx - 24} {sy - 8} {cx - 16} {sy - 9} H{cx + 16} Q{cx + 24} {sy - 8} {cx + 22} {sy} Z" fill="#5a1424"/>'
-                   f'<path d="M{cx - 16} {sy - 8} H{cx + 16}" stroke="#c88a9a" stroke-width="1" opacity="0.5"/>')
+        out.append(f'<path d="M{cx - 30} {sy} Q{cx - 32} {sy - 9} {cx - 22} {sy - 10} H{cx + 22} Q{cx + 32} {sy - 9} {cx + 30} {sy} Z" fill="#5a1424"/>'
+                   f'<path d="M{cx - 22} {sy - 9} H{cx + 22}" stroke="#c88a9a" stroke-width="1" opacity="0.5"/>')
     # a presentation salver stood on its rim behind the ring's case, to show its scale
     out.append('<ellipse cx="912" cy="234" rx="34" ry="34" fill="url(#tro_silver)"/>'
                '<ellipse cx="912" cy="234" rx="34" ry="34" fill="none" stroke="#f0f0f4" stroke-width="2" opacity="0.7"/>'
@@ -116,6 +116,8 @@ def trophy_case(room):
                '<path d="M890 268 L898 262 H926 L934 268 Z" fill="#3a3a40"/>')
     for cx, sy, w, leather, velvet, _ in CASES:
         out.append(case_lid(cx, sy, w, leather, velvet))
+    # the bronze horse's ebony plinth on the middle shelf
+    out.append(rect(838, 262, 40, 10, "#1e120c", 'rx="1.5"') + rect(838, 262, 40, 2, "#6a4a30") + rect(852, 266, 12, 3, "url(#kit_brass)"))
     out.append(kit.raised_panel(796, 360, 90, 86, "#4a2212", "#140a04", "#c08a5a"))
     out.append(kit.raised_panel(894, 360, 90, 86, "#4a2212", "#140a04", "#c08a5a"))
     out.append('<path d="M800 130 L830 130 L800 200 Z M900 130 L918 130 L900 168 Z" fill="#fff" fill-opacity="0.1"/>')
@@ -126,7 +128,7 @@ def trophy_case(room):
 
 # The ring's and the coin's open cases: centre, shelf, width, leather, velvet. The ring's is a
 # broad jeweller's case in plum morocco, the coin's a narrow green one, so the two never pair up.
-CASES = ((912, 272, 54, "#1e1226", "#6a1a2e", "#2a1a32"), (912, 348, 42, "#142a1c", "#2a5a3a", "#1a3424"))
+CASES = ((914, 272, 66, "#1e1226", "#6a1a2e", "#2a1a32"), (912, 348, 42, "#142a1c", "#2a5a3a", "#1a3424"))
 
 
 def cup_trim(x, s, h, pattern):
@@ -318,8 +320,10 @@ def fire_irons(room):
 def ruby_cushion(room):
     """The plump front of the ruby's velvet cushion, which its point sinks into (a foreground piece)."""
     velvet = room.grad("tro_velvet", [(0, "#8a2a3e"), (1, "#4a0e1c")])
-    return (f'<path d="M830 198 Q830 190 840 189 Q852 186 864 189 Q874 190 874 198 Z" fill="{velvet}"/>'
-            '<path d="M838 191 Q852 187 866 191" stroke="#e0a0b0" stroke-width="1" fill="none" opacity="0.5"/>')
+    return (f'<path d="M824 198 Q823 189 836 188 Q852 185 868 188 Q881 189 880 198 Z" fill="{velvet}"/>'
+            '<path d="M832 190 Q852 186 872 190" stroke="#e0a0b0" stroke-width="1" fill="none" opacity="0.5"/>'
+            '<path d="M824 196 l-3 4 M880 196 l3 4" stroke="#d8a848" stroke-width="2" stroke-linecap="round"/>'
+            '<circle cx="824" cy="196" r="2.2" fill="#d8a848"/><circle cx="880" cy="196" r="2.2" fill="#d8a848"/>')
 
 
 def loving_cup(room):
@@ -352,7 +356,8 @@ def decor(room):
     # A pot of geranium leaves on the sill; the hunting horn lies at its right-hand end.
     room.back('<path d="M66 384 H86 L84 396 H68 Z" fill="#a8502a"/>',
               "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{c}"/>' for x, y, r, c in (
-                  (66, 372, 10, "#3e6a2a"), (80, 366, 11, "#4e7a32"), (94, 374, 9, "#3a6228"), (76, 352, 8, "#5a8a3a"))),
+                  (66, 372, 10, "#24402a"), (80, 366, 11, "#2e4a30"), (94, 374, 9, "#203a26"), (76, 352, 8, "#345236"),
+                  (62, 362, 4.5, "#d84a3a"), (72, 346, 4.5, "#e05a4a"), (86, 354, 4, "#c83a2a"))),
               kit.floor_shadow(156, 385, 22, 2.5, 0.45))
     # The estate map in a frame on the left panel, above the table.
     room.back(kit.picture_frame(212, 120, 92, 66, "#8a6a30", "#d8c89a",
@@ -453,7 +458,8 @@ def sill_plant(room):
     """The geraniums on the west sill, their leaves in front (a foreground piece)."""
     return ('<path d="M4 36 H30 L27 52 H7 Z" fill="#a8502a"/>'
             + "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{c}"/>' for x, y, r, c in (
-                (8, 30, 10, "#3e6a2a"), (22, 26, 11, "#4e7a32"), (34, 32, 9, "#3a6228"), (16, 14, 8, "#5a8a3a"), (28, 12, 5, "#c83a2a"))))
+                (8, 30, 10, "#24402a"), (22, 26, 11, "#2e4a30"), (34, 32, 9, "#203a26"), (16, 14, 8, "#345236"), (28, 12, 5, "#c83a2a"),
+                (6, 22, 4.5, "#d84a3a"), (36, 24, 4.5, "#e05a4a"), (18, 6, 4, "#d84a3a"), (40, 36, 3.5, "#c83a2a"))))
 
 
 def light(room):
@@ -489,7 +495,7 @@ def main():
     for name, (cx, sy, w, _, _, front) in zip(("ringcase", "coincase"), CASES):
         room.piece(name, w, 14, f'<g transform="translate({fmt(w / 2 - cx)} {14 - sy})">{case_front(cx, sy, w, front)}</g>')
     room.piece("pegs", 40, 12, f'<g transform="translate(-595 -66)">{necklace_pegs(room)}</g>')
-    room.piece("rubycushion", 48, 16, f'<g transform="translate(-828 -182)">{ruby_cushion(room)}</g>')
+    room.piece("rubycushion", 64, 20, f'<g transform="translate(-820 -182)">{ruby_cushion(room)}</g>')
     room.piece("cup", 52, 40, f'<g transform="translate(-878 -158)">{loving_cup(room)}</g>')
     room.write()
 
