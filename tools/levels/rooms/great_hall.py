@@ -170,7 +170,7 @@ def armour(room):
     cx = 268
     return (rect(cx - 40, 428, 80, 18, "#7a6e5c") + rect(cx - 44, 424, 88, 6, "#b0a48c")
             + f'<path d="M{cx-16} 150 Q{cx-18} 126 {cx} 124 Q{cx+18} 126 {cx+16} 150 L{cx+14} 168 H{cx-14} Z" fill="{steel}"/>'
-            + rect(cx - 12, 146, 24, 3, "#1e2226") + f'<path d="M{cx} 122 q4 -12 14 -14" stroke="#8a1a22" stroke-width="4" fill="none"/>'
+            + rect(cx - 12, 146, 24, 3, "#1e2226") + f'<path d="M{cx} 124 q2 -14 16 -18 q-4 8 -10 12 q8 -4 14 -2 q-8 6 -18 10 Z" fill="#f0ece4" stroke="#9a948a" stroke-width="0.8"/>'
             + f'<path d="M{cx-30} 176 Q{cx} 166 {cx+30} 176 L{cx+24} 250 H{cx-24} Z" fill="{steel}"/>'
             + f'<path d="M{cx-44} 178 Q{cx-34} 170 {cx-28} 180 L{cx-34} 240 L{cx-44} 250 Z M{cx+44} 178 Q{cx+34} 170 {cx+28} 180 L{cx+34} 240 L{cx+44} 250 Z" fill="{steel}"/>'
             + f'<path d="M{cx-24} 250 H{cx+24} L{cx+26} 290 H{cx-26} Z" fill="{steel}"/>'
@@ -183,7 +183,15 @@ def armour(room):
                       for sx in (-1, 1))
             + f'<path d="M{cx-24} 262 H{cx+24} M{cx-25} 274 H{cx+25}" stroke="#4a5058" stroke-width="1.2"/>'
             + f'<path d="M{cx+40} 424 V120 M{cx+40} 120 l-6 -18 l6 -8 l6 8 Z" stroke="#4a3020" stroke-width="4" fill="#9aa2aa"/>'
-            + f'<path d="M{cx+36} 120 l-10 -6 q-6 12 4 18 Z" fill="#9aa2aa" stroke="#4a5058" stroke-width="1"/>'
+            + f'<path d="M{cx+38} 114 L{cx+22} 106 Q{cx+14} 124 {cx+22} 142 L{cx+38} 134 Z" fill="#9aa2aa" stroke="#4a5058" stroke-width="1"/>'
+            + f'<path d="M{cx+42} 118 l12 5 l-12 5 Z" fill="#9aa2aa" stroke="#4a5058" stroke-width="1"/>'
+            + rect(cx + 37, 110, 6, 30, "#5a626a", 'rx="1"')
+            + f'<circle cx="{cx+40}" cy="116" r="1.3" fill="#d8dce0"/><circle cx="{cx+40}" cy="134" r="1.3" fill="#d8dce0"/>'
+            + "".join(f'<path d="M{fmt(cx + sx * 22)} 172 Q{fmt(cx + sx * 46)} 168 {fmt(cx + sx * 48)} 194 Q{fmt(cx + sx * 38)} 190 {fmt(cx + sx * 26)} 194 Z" '
+                      f'fill="{steel}" stroke="#4a5058" stroke-width="1"/>'
+                      f'<path d="M{fmt(cx + sx * 30)} 182 Q{fmt(cx + sx * 42)} 180 {fmt(cx + sx * 46)} 188" stroke="#4a5058" stroke-width="1" fill="none"/>'
+                      f'<ellipse cx="{fmt(cx + sx * 38)}" cy="216" rx="8" ry="6" fill="{steel}" stroke="#4a5058" stroke-width="1"/>'
+                      for sx in (-1, 1))
             + gauntlet(cx + 40, 254, steel) + gauntlet(cx - 40, 254, steel))
 
 
@@ -206,7 +214,11 @@ def table(room):
     out.append(sword_belt())
     out.append(f'<path d="M838 392 v-8 q-10 -4 -10 -14 h6 q2 8 8 8 v-26 h4 v26 q6 0 8 -8 h6 q0 10 -10 14 v8 Z" fill="{pewter}"/>')  # candelabrum
     out += [unlit_candle(cx, 344, 22, holder=pewter) for cx in (832, 848)]
-    out.append('<path d="M954 390 q6 -16 24 -16 q18 0 20 16 Z" fill="#c8904a"/>')  # a loaf
+    # a round loaf on its bread board, its crust slashed across and floured
+    out.append(rect(948, 388, 56, 4, "#8a5a30", 'rx="1.5"')
+               + '<path d="M954 389 q6 -16 24 -16 q18 0 20 16 Z" fill="#dca466"/>'
+               + '<path d="M962 382 q4 -5 8 -7 M972 384 q4 -6 9 -8 M983 385 q3 -5 7 -7" stroke="#7a4a1e" stroke-width="1.6" fill="none" stroke-linecap="round"/>'
+               + '<path d="M960 380 q8 -8 18 -8" stroke="#f0d8a8" stroke-width="2" fill="none" stroke-opacity="0.7" stroke-linecap="round"/>')
     # The bench before the table.
     out += [rect(660, 440, 320, 10, top, 'rx="2"'), rect(666, 450, 308, 6, OAK_DARK),
             rect(676, 456, 10, 36, OAK), rect(954, 456, 10, 36, OAK)]
@@ -275,14 +287,17 @@ def side_pieces(room):
         out.append(f'<path d="M{tx-8} 190 H{tx+8} L{tx+3} 222 H{tx-3} Z" fill="#2a2a2e"/>')
         out.append(f'<path d="M{tx-7} 190 q-1 -14 7 -18 q8 4 7 18 Z" fill="#2a1e16"/>')
     # A lantern hung on the right wall, and a pair of antlers over the door.
-    out.append('<path d="M984 100 v40" stroke="#2a2a2e" stroke-width="2"/>'
-               '<path d="M972 140 h24 l-4 36 h-16 Z" fill="#2a2a2e"/><rect x="978" y="146" width="12" height="24" fill="#6a6458" opacity="0.7"/>')
+    out.append('<ellipse cx="986" cy="128" rx="3" ry="6" fill="none" stroke="#2a2a2e" stroke-width="2"/>'
+               '<path d="M986 134 v8 M980 142 h12" stroke="#2a2a2e" stroke-width="2"/>'
+               '<path d="M972 142 h24 l-4 34 h-16 Z" fill="#2a2a2e"/><rect x="978" y="146" width="12" height="24" fill="#6a6458" opacity="0.7"/>')
     # Bellows on the left jamb, books on the window seat.
     out.append(f'<path d="M404 330 q-14 20 0 44 h10 q14 -24 0 -44 Z" fill="{OAK}"/><path d="M409 374 v18" stroke="#2a2a2e" stroke-width="3"/>'
                '<path d="M409 322 v10" stroke="#2a2a2e" stroke-width="2"/>')
     # The window's iron casement latch, a loop of pink ribbon tied round its handle.
-    out.append(rect(139, 252, 8, 16, "#2a2a2e", 'rx="2"') + '<path d="M143 258 q8 2 8 10" stroke="#2a2a2e" stroke-width="3" fill="none" stroke-linecap="round"/>'
-               '<path d="M150 266 q-4 6 -3 12 M151 266 q5 6 2 12" stroke="#c06a80" stroke-width="2.5" fill="none" stroke-linecap="round"/>')
+    out.append(rect(141, 240, 12, 22, "#2a2a2e", 'rx="2"') + '<circle cx="147" cy="244" r="1.3" fill="#8a8a90"/><circle cx="147" cy="258" r="1.3" fill="#8a8a90"/>'
+               '<circle cx="150" cy="266" r="6" fill="none" stroke="#1e1e22" stroke-width="2.6"/><circle cx="150" cy="260" r="2" fill="#1e1e22"/>'
+               '<path d="M150 271 q-4 6 -3 12 M151 271 q5 6 2 12" stroke="#c06a80" stroke-width="2.5" fill="none" stroke-linecap="round"/>'
+               '<path d="M144 270 q6 4 12 0" stroke="#c06a80" stroke-width="2.5" fill="none"/>')
     # The shield hangs by its leather strap from an iron nail on a rosette, like the gun's rests.
     out.append('<path d="M410 160 L391 186 M410 160 L429 186" stroke="#4a2a14" stroke-width="3" stroke-linecap="round"/>'
                '<circle cx="410" cy="160" r="5" fill="#2a2a2e"/><circle cx="410" cy="160" r="2" fill="#5a5a60"/>')
@@ -297,9 +312,6 @@ def side_pieces(room):
     out.append(f'<path d="M956 440 V270 Q986 236 1024 240 V440 Z" fill="{OAK_DARK}"/>'
                + "".join(f'<path d="M{x} 440 V262" stroke="#1a100a" stroke-width="2"/>' for x in (974, 994, 1014))
                + '<circle cx="966" cy="360" r="4" fill="#b08a3e"/>' + rect(962, 368, 8, 14, "#2a2a2e", 'rx="2"')
-               # an oak board screwed to the door for the coat hook, its two screws showing
-               + '<rect x="969" y="293" width="22" height="50" rx="3" fill="#4a3020" stroke="#1a100a" stroke-width="1.2"/>'
-               + '<circle cx="980" cy="297.5" r="2" fill="#8a8a90"/><circle cx="980" cy="338.5" r="2" fill="#8a8a90"/>'
                # iron strap hinges
                + "".join(f'<path d="M1024 {y} H980" stroke="#1e1e22" stroke-width="5"/>' for y in (290, 410))
 )
