@@ -65,8 +65,6 @@ def west_window(room):
     # The window seat and its cushion.
     out.append(rect(30, 346, 190, 40, MAHOGANY) + rect(30, 346, 190, 3, MAHOGANY_LIT))
     out.append(path("M40 346 Q40 332 60 332 H190 Q210 332 210 346 Z", "#c8b890"))
-    # A porcelain pin tray on the seat for the day's small change.
-    out.append(ellipse(150, 341, 24, 6, "#5a7aa8") + ellipse(150, 340, 22, 5, "#f4f0e8"))
     return "".join(out)
 
 
@@ -208,12 +206,12 @@ def wall_things(room):
            path("M960 170 q10 -4 20 0 v10 h-20 Z", "#b08a3e") + rect(966, 146, 8, 24, "#f4ecd8", 'rx="1"'),
            # the wall shelf by the window
            kit.shelf(220, 250, 96, MAHOGANY, MAHOGANY_LIT),
-           # a copper warming pan hung on the wall beyond the bed
-           path("M764 188 L768 250", "none", 'stroke="#4a2a18" stroke-width="5" stroke-linecap="round"')
+           # a copper warming pan hung on the wall beyond the bed, on its own peg below the picture
+           '<g transform="translate(0 16)">' + path("M764 188 L768 250", "none", 'stroke="#4a2a18" stroke-width="5" stroke-linecap="round"')
            + '<ellipse cx="770" cy="268" rx="20" ry="17" fill="#a8582a"/><ellipse cx="766" cy="264" rx="11" ry="8" fill="#e89a5a" fill-opacity="0.6"/>'
            # its leather loop over a brass peg in the wall
            + path("M760 192 Q756 178 764 176 Q772 178 768 192", "none", 'stroke="#3a1e10" stroke-width="2"')
-           + '<circle cx="764" cy="178" r="4.5" fill="#b08a3e"/><circle cx="763" cy="177" r="2" fill="#f0d088"/>',
+           + '<circle cx="764" cy="178" r="4.5" fill="#b08a3e"/><circle cx="763" cy="177" r="2" fill="#f0d088"/></g>',
            # a sampler worked by the lady as a girl
            kit.picture_frame(176, 80, 40, 30, "#b08a3e", "#e8dcc0",
                              '<rect x="181" y="85" width="30" height="20" fill="none" stroke="#5a7a5a" stroke-width="1" stroke-dasharray="1.5 1.5"/>'
@@ -315,11 +313,6 @@ def pincushion():
                       + f'<circle cx="{x + dx}" cy="{y - 7}" r="1.4" fill="{c}"/>'
                       for x, y, dx, c in ((8, 12, -3, "#e8e8e8"), (54, 11, 3, "#3a5a8a"), (44, 8, 1, "#e3c47c"))))
 
-def tray_lip():
-    """The front lip of the pin tray on the window seat, in front of the coin lying in it."""
-    return (path("M2 3 Q26 15 50 3 L50 6 Q26 19 2 6 Z", "#5a7aa8")
-            + path("M2 3 Q26 13 50 3 L50 4.5 Q26 15 2 4.5 Z", "#f4f0e8"))
-
 def hatbox_lid():
     """The hatbox's deep lid, its rim over the box's ribbon; in the dusk by the bed."""
     return (rect(2, 6, 64, 12, "#57524a", 'rx="3"') + ellipse(34, 6, 32, 6, "#5e5a51")
@@ -352,7 +345,6 @@ def bedroom():
     room.piece("drape", 40, 90, drape(room))
     room.piece("casket", 34, 24, casket())
     room.piece("pincushion", 62, 28, pincushion())
-    room.piece("tray_lip", 52, 20, tray_lip())
     room.piece("hatbox_lid", 68, 20, hatbox_lid())
     room.piece("cushion", 84, 23, gold_cushion())
     room.piece("budvase", 16, 18, bud_vase())
