@@ -245,9 +245,10 @@ def fishbowl(room):
 
 
 def bowl_front(room):
-    return ('<path d="M652 408 Q648 392 656 380 M660 408 Q664 390 658 376" stroke="#3e7a3e" stroke-width="3" fill="none" stroke-linecap="round"/>'
-            '<path d="M646 372 Q640 394 656 408" stroke="#f0fafa" stroke-width="4" fill="none" stroke-opacity="0.85"/>'
-            '<path d="M692 372 Q698 394 684 408" stroke="#c8dcdc" stroke-width="3" fill="none" stroke-opacity="0.8"/>'
+    # the weed and the glints stay inside the glass's outline (the bowl is 28 by 26 round 670, 386)
+    return ('<path d="M659 405 Q655 392 660 380 M665 406 Q668 390 662 376" stroke="#3e7a3e" stroke-width="3" fill="none" stroke-linecap="round"/>'
+            '<path d="M650 374 Q645 392 659 405" stroke="#f0fafa" stroke-width="3" fill="none" stroke-opacity="0.85"/>'
+            '<path d="M690 374 Q694 392 682 405" stroke="#c8dcdc" stroke-width="2.5" fill="none" stroke-opacity="0.8"/>'
             '<path d="M648 372 Q670 378 692 372" stroke="#f0fafa" stroke-width="3" fill="none" stroke-opacity="0.8"/>')
 
 
