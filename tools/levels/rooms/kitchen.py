@@ -5,7 +5,7 @@ table where someone had a late supper. The fire is the only light: it reddens th
 the table and the flags before it, throws the table's shadow toward the dresser and leaves
 the far end of the kitchen in gloom. python3 tools/levels/rooms/kitchen.py"""
 import kit
-from kit import rect
+from kit import fmt, rect
 
 FIRE = "#ff7a30"
 DEAL, DEAL_SHADE = "#d8c29a", "#a88e66"
@@ -85,7 +85,12 @@ def hearth(room):
            path("M180 440 L172 404 Q190 396 210 404 L204 440 Z", "#1e1c1c"), path("M176 404 q16 -14 30 0", "none", 'stroke="#b08a3e" stroke-width="2"'),
            ellipse(300, 466, 30, 12, "#2a221c"), '<circle cx="276" cy="460" r="10" fill="#2a221c"/>',
            path("M268 453 l3 -8 l5 6 Z M280 451 l4 -8 l3 8 Z", "#2a221c"), path("M330 468 q14 6 4 12", "none", 'stroke="#2a221c" stroke-width="5"'),
-           path("M286 458 q14 -8 30 -4", "none", 'stroke="#ffb060" stroke-width="2" opacity="0.5"')]
+           path("M286 458 q14 -8 30 -4", "none", 'stroke="#ffb060" stroke-width="2" opacity="0.5"'),
+           # Its tabby stripes, the pink of its ears, a closed eye and a tucked paw, warm in the firelight.
+           path("M292 458 q2 8 0 16 M304 456 q2 9 0 18 M316 458 q2 8 0 15", "none", 'stroke="#5a4230" stroke-width="2.5"'),
+           path("M270 452 l2 -4 l2 3 Z M281 450 l2 -4 l1.5 4 Z", "#a86a5a"),
+           path("M269 460 q3 2 6 0", "none", 'stroke="#c89a60" stroke-width="1.2"'),
+           ellipse(284, 474, 6, 3, "#3a2e24"), path("M279 474 q5 3 10 0", "none", 'stroke="#ffb060" stroke-width="1" opacity="0.5"')]
     return "".join(out)
 
 
@@ -106,8 +111,6 @@ def window_and_sink(room):
            # A slatted draining board laid across the right of the sink, the pudding dish set on it.
            rect(668, 294, 62, 9, "#b8986a", 'rx="1.5"'), rect(668, 301, 62, 2, "#6a5234"),
            "".join(rect(x, 295, 1.5, 6, "#8a6e48") for x in range(674, 728, 7))]
-    # A wooden plate rack on the wall over the sink, three plates drying in it.
-    out += [rect(728, 176, 4, 74, "#5a4028"), rect(726, 246, 24, 4, "#5a4028")]
     return "".join(out)
 
 
@@ -171,7 +174,7 @@ def table(room):
             + path("M574 374 Q578 392 600 392 Q622 392 626 374 Z", bowl) + ellipse(600, 374, 26, 5, "#c8b490")
             + ellipse(600, 374, 22, 3.5, "#f0e0b0") + path("M604 374 l-18 -20", "none", 'stroke="#8a6a3a" stroke-width="3" stroke-linecap="round"')
             + ellipse(585, 353, 3, 4.5, "#8a6a3a")
-            + path("M506 392 q2 -12 12 -12 q10 0 12 12 Z", "#7a7a70") + rect(520, 366, 4, 18, "#5a5a50", 'transform="rotate(20 522 375)"')
+            + path("M410 392 q2 -12 12 -12 q10 0 12 12 Z", "#7a7a70") + rect(424, 366, 4, 18, "#5a5a50", 'transform="rotate(20 426 375)"')
             + ellipse(706, 392, 10, 3, "#b08a3e") + rect(703, 382, 6, 9, "#f0e8d0"))
 
 
@@ -184,8 +187,9 @@ def walls_extras(room):
     # The peg rail beside the door: the whip hangs from the first peg, the apron from the last.
     out.append(rect(172, 166, 40, 8, "#5a3a1e", 'rx="2"') + ellipse(201, 178, 5, 3, "#000", 'fill-opacity="0.4"')
                + rect(196, 168, 7, 9, "#3a2414", 'rx="2"') + ellipse(199.5, 177, 4.5, 3.5, "#6a4a2a"))
-    out.append(rect(166, 226, 30, 6, "#5a3a1e", 'rx="2"') + rect(178, 228, 6, 8, "#3a2414", 'rx="2"')
-               + path("M172 236 h18 l6 64 q-15 6 -30 0 Z", "#d8d0bc") + path("M172 240 q9 8 18 0", "none", 'stroke="#8a8070" stroke-width="1.5"'))
+    # The apron's peg sits low enough that the whip's lash falls clear above it.
+    out.append('<g transform="translate(0 26)">' + rect(166, 226, 30, 6, "#5a3a1e", 'rx="2"') + rect(178, 228, 6, 8, "#3a2414", 'rx="2"')
+               + path("M172 236 h18 l6 64 q-15 6 -30 0 Z", "#d8d0bc") + path("M172 240 q9 8 18 0", "none", 'stroke="#8a8070" stroke-width="1.5"') + "</g>")
     out.append('<path d="M176 100 h18 v26 h-18 Z" fill="#8a6a4a"/><path d="M176 100 l9 -8 l9 8" fill="#6a4a2a"/>')
     out.append('<path d="M560 80 V150" stroke="#8a6a3a" stroke-width="2"/>'
                + "".join(f'<circle cx="{560 + (i % 2) * 6 - 3}" cy="{96 + i * 10}" r="6" fill="#c89a5a"/>' for i in range(5)))
@@ -216,12 +220,19 @@ def light(room):
     return (kit.glow(room, FIRE_X, 380, 520, 320, FIRE, 0.62)
             + kit.glow(room, FIRE_X, FIRE_Y, 130, 80, "#ffb040", 0.55)
             + kit.glow(room, FIRE_X, 470, 260, 50, "#ffa040", 0.45, id_="kt_floorlight")
-            + kit.beam(room, (600, 262), (712, 262), (760, 340), (640, 340), "#a8b8e0", 0.16)
+            + kit.beam(room, (600, 262), (712, 262), (760, 340), (640, 340), "#a8b8e0", 0.1)
             + rect(0, 0, 1024, 617.2, dark)
             + kit.shade(room, "#06040a", 0.8, cx=0.36, cy=0.6)
             # The side of each piece that faces the fire catches it.
             + rect(754, 100, 4, 262, "#ffa050", 'opacity="0.35"') + rect(580, 300, 3, 40, "#ffa050", 'opacity="0.4"')
             + path("M400 384 H560 L556 400 H386 Z", "#ffb060", 'opacity="0.22"'))
+
+
+def log_end(cx, cy, r):
+    """The sawn end of a log: dark bark round pale wood and its growth rings."""
+    return (ellipse(cx, cy, r, fmt(r * 0.9), "#3a2616") + ellipse(cx, cy, fmt(r * 0.78), fmt(r * 0.7), "#c8a070")
+            + f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(r * 0.48)}" ry="{fmt(r * 0.42)}" fill="none" stroke="#8a6440" stroke-width="0.9"/>'
+            + f'<ellipse cx="{fmt(cx + 0.5)}" cy="{fmt(cy + 0.4)}" rx="{fmt(r * 0.22)}" ry="{fmt(r * 0.18)}" fill="none" stroke="#8a6440" stroke-width="0.8"/>')
 
 
 def front_props(room):
@@ -233,8 +244,7 @@ def front_props(room):
     # A log box by the hearth, nearest of all, and the edge of a rag mat before the dresser.
     logs = room.grad("kt_logbox", [(0, "#6a4a2a"), (1, "#2e1e10")])
     out += [rect(176, 482, 92, 34, logs, 'rx="2"'), rect(176, 482, 92, 4, "#8a6a40")]
-    out += [ellipse(x, 478, 9, 8, "#8a6a44") + ellipse(x, 478, 5, 4.5, "#c8a070") for x in (192, 212, 232, 252)]
-    out += [ellipse(x, 466, 8, 7, "#7a5a38") + ellipse(x, 466, 4.5, 4, "#b89060") for x in (202, 222, 242)]
+    out += [log_end(x, 478, 9) for x in (192, 212, 232, 252)] + [log_end(x, 465, 8) for x in (202, 222, 242)]
     out.append(path("M672 492 H856 L868 517 H660 Z", "#5a3a3a") + path("M668 498 H860", "none", 'stroke="#a86a4a" stroke-width="2" stroke-dasharray="6 4"'))
     return "".join(out)
 
@@ -307,8 +317,8 @@ def ham(room):
             # The string netting round it, and the knuckle of the bone at the top.
             + path("M12 44 L38 96 M36 44 L10 96 M6 64 L30 100 M42 64 L18 100", "none", 'stroke="#8a7a5a" stroke-width="1.2"')
             + path("M18 30 q6 -8 12 0 v6 h-12 Z", "#e8dcc4")
-            # The cut end showing through the muslin at the bottom: pink meat, a rind of fat.
-            + ellipse(24, 92, 13, 8, "#f0e0c8") + ellipse(24, 92, 10, 6, "#c86a64") + ellipse(22, 91, 4, 2.4, "#e8a09a"))
+            # The muslin gathered and tied off at the bottom.
+            + path("M18 98 q6 6 12 0 l-2 6 h-8 Z", "#a08a62"))
 
 
 def main():
