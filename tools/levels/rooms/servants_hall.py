@@ -54,7 +54,18 @@ def area_windows(room):
         out.append(rect(x - 10, 64, 110, 100, "#b8a884"))  # the deep splayed reveal
         out.append(kit.window(room, x, 72, 90, 72, sky="night", frame="#2a3028", sill="#8a7a5a", cols=3, rows=2,
                               view=area_view(x, 72, 90, 72)))
-    return "".join(out)
+    return "".join(out) + shaving_things()
+
+
+def shaving_things():
+    """Hobbs shaves at the area window: his strop on a nail by the reveal, his lathered mug on the sill."""
+    return (ellipse(383, 92, 1.6, 1.6, "#2a2218")
+            + path("M380 92 H386 L387 136 Q383 140 379 136 Z", "#7a4a26") + rect(379, 126, 8, 2, "#4a2a14")
+            + ellipse(414, 146, 10, 2, "#000", 'opacity="0.25"')
+            + path("M405 146 L406 131 H422 L423 146 Z", "#f2ece0") + path("M405 134 H423", "none", 'stroke="#4a6a9a" stroke-width="1.5"')
+            + path("M422 136 q6 1 5 5 q-1 3 -5 3", "none", 'stroke="#e0d8c8" stroke-width="2"')
+            + ellipse(414, 130, 9, 3.5, "#fbfaf6") + rect(411, 118, 6, 11, "#b08050", 'rx="2"')
+            + ellipse(414, 118, 4, 2, "#5a3a1e"))
 
 
 # --- the bell board and the door ----------------------------------------------------
@@ -134,7 +145,7 @@ def table_props():
         rect(710, 346, 56, 4, "#b8b0a4", 'rx="2"'),
         ellipse(636, 387, 16, 3, "#e8e0d0", 'stroke="#8a7a60" stroke-width="1"'),  # the teacup's saucer
         ellipse(552, 390, 32, 3, "#000", 'opacity="0.25"'),  # under the wash basin
-        ellipse(590, 389, 19, 2.5, "#000", 'opacity="0.3"'),  # under the tumbler
+        ellipse(592, 389, 27, 2.5, "#000", 'opacity="0.3"'),  # under the jar
         ring_box(784, 390),
         "".join(ellipse(x, 389, 2, 1, "#c8a878", 'opacity="0.8"') for x in (408, 416, 428, 436)),
     ]
@@ -143,28 +154,29 @@ def table_props():
 
 def ring_box(cx, base):
     """The housekeeper's jewel casket stood open on the table, its lid lined with blue velvet."""
-    return (path(f"M{cx-38} {base-20} L{cx-34} {base-60} H{cx+34} L{cx+38} {base-20} Z", "#4a2a16")
-            + path(f"M{cx-33} {base-22} L{cx-30} {base-55} H{cx+30} L{cx+33} {base-22} Z", "#2a3666")
-            + rect(cx - 38, base - 24, 76, 7, "#86502c", 'rx="2"'))
+    return (path(f"M{cx-48} {base-22} L{cx-44} {base-72} H{cx+44} L{cx+48} {base-22} Z", "#4a2a16")
+            + path(f"M{cx-43} {base-24} L{cx-40} {base-67} H{cx+40} L{cx+43} {base-24} Z", "#2a3666")
+            + rect(cx - 48, base - 26, 96, 7, "#86502c", 'rx="2"'))
 
 
 def casket_front(room):
     """The casket's front and its brass lock plate (a foreground piece), over the ring's foot."""
     wood = room.grad("s_casket", [(0, "#a2723c"), (1, "#623e1c")])
-    return (rect(0, 0, 76, 20, wood, 'rx="2"') + rect(0, 0, 76, 2.5, "#b08050")
-            + rect(34, 7, 8, 7, "url(#s_brass)", 'rx="1"') + ellipse(38, 10.5, 1, 1.5, "#2a1a10"))
+    return (rect(0, 0, 96, 22, wood, 'rx="2"') + rect(0, 0, 96, 2.5, "#b08050")
+            + rect(44, 8, 8, 7, "url(#s_brass)", 'rx="1"') + ellipse(48, 11.5, 1, 1.5, "#2a1a10"))
 
 
 def tumbler(room):
-    """Cook's false tooth put to soak in a tumbler of water overnight (a foreground piece):
-    the glass's heavy foot hides the tooth's root."""
+    """Cook's false tooth put to soak overnight in the big glass pickling jar (a foreground piece):
+    the jar's heavy foot hides the tooth's root."""
     water = room.grad("s_water", [(0, "#8ab8c0"), (1, "#4a7888")], x2=1, y2=0)
-    return (path("M2 2 L6 48 H34 L38 2", "none", 'stroke="#e8f2f4" stroke-width="1.6" opacity="0.9"')
-            + path("M4.5 18 L6.5 40 H33.5 L35.5 18 Z", water, 'opacity="0.45"')
-            + path("M4.5 18 H35.5", "none", 'stroke="#f4fbfc" stroke-width="1.2" opacity="0.8"')
-            + path("M6 38 H34 L34 48 H6 Z", "#b8ccd0", 'opacity="0.85"')
-            + path("M8 40 H32", "none", 'stroke="#ffffff" stroke-width="1.2" opacity="0.7"')
-            + path("M9 6 L11 36", "none", 'stroke="#ffffff" stroke-width="1.5" opacity="0.55"'))
+    return (path("M4 8 Q2 4 8 3 H52 Q58 4 56 8 L54 56 H6 Z", "none", 'stroke="#e8f2f4" stroke-width="1.6" opacity="0.9"')
+            + ellipse(30, 4, 25, 2.5, "none", 'stroke="#e8f2f4" stroke-width="1.2" opacity="0.8"')
+            + path("M4.9 30 L6.4 48 H53.6 L55.1 30 Z", water, 'opacity="0.45"')
+            + path("M4.9 30 H55.1", "none", 'stroke="#f4fbfc" stroke-width="1.2" opacity="0.8"')
+            + path("M6 46 H54 L54 56 H6 Z", "#b8ccd0", 'opacity="0.85"')
+            + path("M8 48 H52", "none", 'stroke="#ffffff" stroke-width="1.2" opacity="0.7"')
+            + path("M10 10 L12 44", "none", 'stroke="#ffffff" stroke-width="1.5" opacity="0.55"'))
 
 
 def carver_chair(room):
@@ -447,8 +459,8 @@ def room_picture():
     room.piece("logs", 80, 60, log_basket(room))
     room.piece("linen", 68, 34, linen(room))
     room.piece("bowl", 68, 23, pin_bowl(room))
-    room.piece("casket", 76, 20, casket_front(room))
-    room.piece("tumbler", 40, 50, tumbler(room))
+    room.piece("casket", 96, 22, casket_front(room))
+    room.piece("tumbler", 60, 58, tumbler(room))
     return room
 
 
