@@ -175,6 +175,9 @@ def furniture(room):
     out.append(kit.floor_shadow(920, 482, 90, 8, 0.45))
     out.append(draped(room, "M846 480 L852 236 Q900 214 960 222 Q994 228 1000 250 L1010 488 Q960 496 920 486 Q880 494 846 480 Z",
                       ["M880 230 Q874 360 886 486", "M950 224 Q960 360 946 490"], False))
+    # The corner's dusk falls over the wardrobe's sheet, deepest away from the window.
+    dusk = room.grad("at_corner_dusk", [(0, "#1a100a", 0.05), (1, "#1a100a", 0.5)], x2=1, y2=0)
+    out.append(f'<path d="M846 480 L852 236 Q900 214 960 222 Q994 228 1000 250 L1010 488 Q960 496 920 486 Q880 494 846 480 Z" fill="{dusk}"/>')
     out.append('<path d="M778 96 V130" stroke="#2a2a2e" stroke-width="2"/>' + kit.wall_nail(778, 96, 3.4) +
                '<path d="M756 170 Q756 130 778 128 Q800 130 800 170 Z" fill="none" stroke="#c8a050" stroke-width="2"/>'
                + "".join(f'<path d="M{x} 170 V{fmt(136 + abs(x - 778) * 0.6)}" stroke="#c8a050" stroke-width="1.2"/>' for x in range(760, 800, 7))
