@@ -367,14 +367,14 @@ def crate(room):
            path("M830 380 H982 M830 410 H982 M870 356 V440 M942 356 V440", "none", 'stroke="#4a3420" stroke-width="1.6"'),
            path("M834 384 L866 408 M866 384 L834 408 M946 384 L978 408 M978 384 L946 408", "none",
                 'stroke="#5a4028" stroke-width="3"'),
-           path("M846 392 h28 M848 402 h18", "none", 'stroke="#2a1a0c" stroke-width="2.2" stroke-opacity="0.6"'),
+           path("M892 392 h28 M894 402 h18", "none", 'stroke="#2a1a0c" stroke-width="2.2" stroke-opacity="0.6"'),
            rect(826, 436, 160, 4, "#000", 'fill-opacity="0.35"')]
     return "".join(out)
 
 
 def floor(room):
     """Packed earth under a skin of dust, the prints of boots from the steps to the tunnel,
-    a frozen puddle where the night's air comes in."""
+    a puddle of meltwater where the ice cube is going."""
     dust = room.grad("passage_floor", [(0, "#4a4236"), (1, "#6e6452")])
     out = [rect(0, FLOOR_Y, kit.W, kit.H - FLOOR_Y, dust)]
     rng = random.Random(9)
@@ -384,8 +384,8 @@ def floor(room):
     out.append(rect(0, FLOOR_Y - 2, kit.W, 6, "#000", 'fill-opacity="0.45"'))
     out.append(prints([(292, 470, 1.25), (346, 488, 1.2), (400, 452, 1.15), (520, 470, 1.1), (566, 446, 1.05),
                        (604, 458, 1.0), (628, 434, 0.95)], 0.55))
-    # The puddle by the tunnel, frozen in the night air.
-    # Ice lets the dust show through it; frost whitens its ragged edge and the lantern glints on it.
+    # The meltwater round the ice cube dropped by the tunnel: the dust shows through it, its
+    # edge wet-bright, and the lantern glints on it.
     rim = [(704 + 64 * k * math.cos(a), 478 + 18 * k * math.sin(a))
            for a, k in ((math.radians(d), k) for d, k in ((0, 1), (30, 0.86), (60, 1.05), (95, 0.9), (130, 1.08),
                                                            (165, 0.92), (200, 1.04), (235, 0.8), (270, 1.0),
@@ -396,19 +396,10 @@ def floor(room):
     out.append(path(d, "#8aa8b8", 'fill-opacity="0.62"')
                + path(d, "none", 'stroke="#eef6f8" stroke-width="2.6" stroke-opacity="0.7"')
                + ellipse(690, 474, 34, 6, "#d8eaf0", 'fill-opacity="0.35"')
-               + path("M664 482 Q690 471 722 470", "none", 'stroke="#ffd8a0" stroke-width="2.2" stroke-opacity="0.5" '
-                      'stroke-linecap="round"')
-               + path("M650 480 L676 474 L690 486 M676 474 L700 468 L734 472 M700 468 L708 488 M734 472 L752 482",
-                      "none", 'stroke="#e8f4ff" stroke-width="1" stroke-opacity="0.6"'))
-    # broken ice heaved up at the puddle's edges
-    for x, y, w in ((652, 472, 14), (748, 476, 12), (676, 488, 10)):
-        out.append(path(f"M{x} {y} l{w * 0.5} {-w * 0.6} l{w * 0.5} {w * 0.3} l{-w * 0.2} {w * 0.5} Z", "#c8e0ec",
-                        'fill-opacity="0.85"'))
-    # a coil of rope and a spade left by the wall
+               + ellipse(736, 482, 18, 3, "#ffd8a0", 'fill-opacity="0.25"'))
+    # a coil of rope left by the wall (the spade leant by it is a piece of its own, `spade`)
     out.append(ellipse(760, 430, 26, 7, "none", 'stroke="#8a7450" stroke-width="5"')
-               + ellipse(760, 428, 16, 4.5, "none", 'stroke="#6a5838" stroke-width="4"')
-               + path("M498 300 L508 420", "none", f'stroke="{TIMBER_LIT}" stroke-width="4"')
-               + path("M498 414 h20 l-2 26 q-8 6 -16 0 Z", "#6a6a6a"))
+               + ellipse(760, 428, 16, 4.5, "none", 'stroke="#6a5838" stroke-width="4"'))
     return "".join(out)
 
 
@@ -435,10 +426,10 @@ def passage():
     room.piece("nail", 14, 14, big_nail(7, 7))
     room.piece("box_front", 74, 22, box_front())
     room.piece("plank", 178, 32, plank())
-    room.piece("shard", 28, 18, ice_shard())
     room.piece("jar", 30, 36, jar(room))
     room.piece("creel", 64, 44, creel())
     room.piece("rope", 36, 58, rope())
+    room.piece("spade", 34, 150, spade())
     room.write()
 
 
@@ -522,10 +513,16 @@ def rubble():
     return "".join(out)
 
 
-def ice_shard():
-    """A slab of the puddle's ice heaved up on its edge, catching the lantern."""
-    return (path("M0 18 L6 4 L18 0 L28 10 L22 18 Z", "#9ab8c8") + path("M6 4 L18 0 L16 8 L4 10 Z", "#d8ecf4")
-            + path("M2 16 L8 8 L20 6", "none", 'stroke="#f4fbff" stroke-width="0.8" stroke-opacity="0.8"'))
+def spade():
+    """The spade leant on the prop by the tunnel, in the lantern's glow from the left: its T grip,
+    ash shaft and dull iron blade with a tread along its top and a worn, bright edge."""
+    return (path("M10 6 L20 126", "none", 'stroke="#8a6a44" stroke-width="4"')
+            + path("M9 6 L19 126", "none", 'stroke="#c8a070" stroke-width="1.2"')
+            + path("M2 5 H18", "none", 'stroke="#8a6a44" stroke-width="4" stroke-linecap="round"')
+            + path("M9 120 h22 l-2 25 q-9 7 -18 0 Z", "#3e3a36")
+            + path("M9 120 h8 l-2 27 q-3 -1 -4 -2 Z", "#6a5a48")
+            + rect(7, 117, 26, 4, "#4a4642", 'rx="1"')
+            + path("M12 143 q8 6 16 0", "none", 'stroke="#b8a48a" stroke-width="1.4"'))
 
 
 def casks(room):
