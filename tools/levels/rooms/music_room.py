@@ -154,6 +154,7 @@ def door(room):
             + kit.raised_panel(928, 120, 68, 130, "#c4beac", dark="#827e6c", light="#ece8da")
             + kit.raised_panel(928, 262, 68, 140, "#d0c4a4", dark="#8a7a58", light="#f4ecd8") + gilt
             + '<circle cx="992" cy="266" r="4" fill="#b08a3e"/>'
+            + rect(902, 92, 120, FLOOR_Y - 92, "#2a1a0e", 'opacity="0.32"')
             # the nail in the door's top rail the lucky horseshoe hangs from
             + '<circle cx="962" cy="134" r="3.2" fill="#3a2a1a"/><circle cx="961" cy="133" r="1.2" fill="#b8a880"/>'
             + '<path d="M963 137 l3 4" stroke="#000" stroke-width="2" stroke-opacity="0.25"/>')
@@ -167,8 +168,8 @@ def warrior_bronze(room):
     pins = "".join(f'<path d="M{x} 114 v7 h5" stroke="#8a6a3a" stroke-width="2.2" fill="none"/>'
                    f'<circle cx="{x}" cy="114" r="2.2" fill="#c8a060"/>' for x in (836, 874))
     baize = room.grad("m_baize", [(0, "#6a1e28"), (1, "#3a0e16")])
-    board = (rect(811, 92, 88, 40, walnut, 'rx="3"') + rect(815, 96, 80, 32, baize, 'rx="2"')
-             + rect(811, 92, 88, 1.5, "#c89a60"))
+    board = (rect(821, 98, 68, 32, walnut, 'rx="3"') + rect(824, 101, 62, 26, baize, 'rx="2"')
+             + rect(821, 98, 68, 1.5, "#c89a60"))
     return (kit.cast_shadow(room, 832, 884, 184, -24, 4, 0.35) + board + pins
             + rect(826, 182, 64, 7, walnut, 'rx="1.5"') + rect(826, 182, 64, 1.5, "#c89a60")
             + '<path d="M836 189 H880 Q872 204 858 214 Q844 204 836 189 Z" fill="#3a2212"/>'
@@ -208,15 +209,15 @@ def violin_case(room):
     broad at the body end and narrow at the neck, its lid up on the hinge behind."""
     lining = room.grad("m_lining", [(0, "#5a8a3a"), (1, "#1e3410")])
     leather = room.grad("m_case", [(0, "#7a4a2a"), (1, "#3a2212")])
-    shell = "M396 422 Q396 406 414 406 H444 Q458 410 476 412 Q484 421 476 430 Q458 432 444 436 H414 Q396 436 396 422 Z"
-    lid = "M398 410 Q396 384 414 382 H444 Q458 386 476 390 Q482 400 476 412 Z"
-    return (kit.cast_shadow(room, 396, 480, 438, -30, 5, 0.45)
+    shell = "M396 420 Q396 398 416 398 H440 Q456 402 472 406 Q482 420 472 434 Q456 438 440 442 H416 Q396 442 396 420 Z"
+    lid = "M398 402 Q396 378 416 376 H440 Q456 380 472 384 Q478 394 472 406 Z"
+    return (kit.cast_shadow(room, 396, 478, 444, -30, 5, 0.45)
             + f'<path d="{lid}" fill="{leather}"/>'
             + f'<path d="{lid}" fill="{room.grad("m_lid_lining", [(0, "#7a9a4a"), (1, "#2e4a1a")])}" '
-            'transform="translate(438 398) scale(0.84 0.78) translate(-438 -398)"/>'
-            + '<path d="M400 410 Q438 404 476 412" stroke="#d8a848" stroke-width="1.6" fill="none"/>'
+            'transform="translate(436 391) scale(0.84 0.78) translate(-436 -391)"/>'
+            + '<path d="M400 402 Q436 396 472 406" stroke="#d8a848" stroke-width="1.6" fill="none"/>'
             + f'<path d="{shell}" fill="{leather}"/>'
-            + f'<path d="{shell}" fill="{lining}" transform="translate(438 421) scale(0.88 0.78) translate(-438 -421)"/>')
+            + f'<path d="{shell}" fill="{lining}" transform="translate(436 420) scale(0.9 0.84) translate(-436 -420)"/>')
 
 
 def rug_and_floor(room):
@@ -249,9 +250,9 @@ def wall_props(room):
         # A small round table under the window.
         + f'<ellipse cx="496" cy="362" rx="42" ry="7" fill="{room.grad("m_tea", [(0, "#8a5a34"), (1, "#4a2814")])}"/>'
         # the ring's case stood open on the table, its lid lined with old-rose satin
-        + '<path d="M458 350 L460 318 Q482 312 504 318 L506 350 Z" fill="#5a1a22"/>'
-        + '<path d="M462 348 L464 322 Q482 317 500 322 L502 348 Z" fill="#a87a78"/>'
-        + '<path d="M466 326 Q482 322 498 326" stroke="#b8a880" stroke-width="1" fill="none"/>'
+        + '<path d="M450 350 L452 310 Q482 302 512 310 L514 350 Z" fill="#5a1a22"/>'
+        + '<path d="M454 348 L456 314 Q482 307 508 314 L510 348 Z" fill="#a87a78"/>'
+        + '<path d="M458 318 Q482 312 506 318" stroke="#b8a880" stroke-width="1" fill="none"/>'
         # its turned pedestal and three splayed feet, lit along one side by the candles
         + '<path d="M490 368 H502 Q498 378 500 384 Q506 392 500 400 V410 H492 V400 Q486 392 492 384 Q494 378 490 368 Z" fill="#6a4024"/>'
         + '<path d="M499 370 Q497 380 500 386 Q504 392 500 400 V410" stroke="#c89a60" stroke-width="1.4" fill="none"/>'
@@ -267,8 +268,8 @@ def wall_props(room):
         + "".join(rect(x - 2, 86, 4, 12, "#f4ecd8") for x in (610, 625, 655, 670))
         + '<path d="M632 114 l8 14 l8 -14 Z" fill="#e8f0f0" fill-opacity="0.7"/>'
         # Loose pages of music dropped on the rug.
-        + '<path d="M560 470 l40 -6 l6 26 l-40 6 Z" fill="#ecdfc2" opacity="0.9"/>'
-        + '<path d="M566 476 l30 -4 M567 482 l30 -4 M568 488 l30 -4" stroke="#2a1a10" stroke-width="0.8" opacity="0.4"/>'
+        + '<path d="M554 484 l44 -4 l10 9 l-46 4 Z" fill="#ecdfc2" opacity="0.9"/>'
+        + '<path d="M562 485 l34 -3 M565 488 l34 -3 M568 491 l34 -3" stroke="#2a1a10" stroke-width="0.8" opacity="0.4"/>'
         + '<path d="M700 480 l36 4 l-4 24 l-36 -4 Z" fill="#e8d8b0" opacity="0.85"/>'
         # A potted palm in the near corner by the door.
         + '<g transform="translate(1000 480) scale(0.8) translate(-972 -480)">' + "".join(f'<path d="M972 476 Q{972 + dx * 0.3} {dy - 20} {972 + dx} {dy} Q{972 + dx * 0.6} {dy + 16} 972 476 Z" fill="{c}"/>'
@@ -360,7 +361,7 @@ def fruit_bowl(room):
 def case_rim(room):
     """The violin case's near wall, with its brass clasps and the carrying handle."""
     leather = room.grad("m_case", [(0, "#7a4a2a"), (1, "#3a2212")])
-    return room.piece("case_rim", 84, 20, f'<path d="M2 4 Q4 14 18 14 H48 Q62 12 80 10 L82 14 Q64 18 48 20 H18 Q0 20 0 6 Z" '
+    return room.piece("case_rim", 84, 20, f'<path d="M2 4 Q4 14 20 14 H44 Q60 12 76 8 L78 12 Q62 18 44 20 H20 Q0 20 0 6 Z" '
                       f'fill="{leather}"/>'
                       '<path d="M3 6 Q6 15 18 15 H48 Q62 13 80 11" stroke="#d8a848" stroke-width="1" fill="none" opacity="0.7"/>'
                       '<rect x="22" y="14" width="5" height="4" rx="1" fill="#d8a848"/><rect x="56" y="13" width="5" height="4" rx="1" fill="#d8a848"/>'
@@ -370,11 +371,11 @@ def case_rim(room):
 def ring_case(room):
     """The ring case's front and its velvet cushion, the ring's foot pressed into the slot."""
     leather = room.grad("m_ringcase", [(0, "#7a2a32"), (1, "#3a0e14")])
-    return room.piece("ring_case", 50, 18, '<path d="M2 2 H48 V4 H2 Z" fill="#2a0a10"/>'
-                      '<path d="M4 2 Q25 -1 46 2 V6 Q25 3 4 6 Z" fill="#8a2a3a"/>'
-                      f'<rect x="1" y="5" width="48" height="12" rx="2" fill="{leather}"/>'
-                      '<path d="M2 6 H48" stroke="#c8962e" stroke-width="1"/>'
-                      '<rect x="22" y="9" width="6" height="4" rx="1" fill="#c8962e"/>')
+    return room.piece("ring_case", 66, 20, '<path d="M2 2 H64 V4 H2 Z" fill="#2a0a10"/>'
+                      '<path d="M4 2 Q33 -1 62 2 V6 Q33 3 4 6 Z" fill="#8a2a3a"/>'
+                      f'<rect x="1" y="5" width="64" height="14" rx="2" fill="{leather}"/>'
+                      '<path d="M2 6 H64" stroke="#c8962e" stroke-width="1"/>'
+                      '<rect x="30" y="10" width="6" height="4" rx="1" fill="#c8962e"/>')
 
 
 def curtain_tail(room):
