@@ -54,12 +54,12 @@ def sunlit_windows(room):
     for x, y, w, h in WINDOWS:  # a deep mahogany sill under each window
         room.back(rect(x - 18, y + h + 4, w + 36, 12, MAHOGANY, 'rx="2"'), rect(x - 18, y + h + 4, w + 36, 2, MAHOGANY_LIGHT),
                   rect(x - 14, y + h + 16, w + 28, 5, "#000", 'opacity="0.3"'))
-    # A bullet has starred the right window's lower pane, and lies spent on the sill below:
-    # a clean hole, long cracks running out to the glazing bars and a ring of broken glass.
-    room.back('<path d="M890 318 L868 304 M890 318 L906 300 M890 318 L916 324 M890 318 L880 341 M890 318 L901 340 M890 318 L889 290" '
-              'stroke="#ffffff" stroke-width="0.9" opacity="0.85"/>'
-              '<path d="M882 313 L889 309 L897 312 L898 321 L891 327 L882 323 Z" fill="#ffffff" fill-opacity="0.35" '
-              'stroke="#ffffff" stroke-width="0.8" stroke-opacity="0.9"/>'
+    # A bullet has starred the right window's lower pane; the spent round was put in a pin dish
+    # on the sill below. Jagged cracks run out from a clean hole, with a chipped rim round it.
+    room.back('<path d="M890 318 L884 313 L871 306 L866 300 M890 318 L897 309 L903 305 L907 296 M890 318 L902 320 L914 327 '
+              'M890 318 L886 328 L882 338 M890 318 L895 329 L897 336 L903 342 M890 318 L889 306 L891 297 L888 290 '
+              'M871 306 L868 311 M903 305 L910 306" stroke="#ffffff" stroke-width="0.9" fill="none" opacity="0.85"/>'
+              '<path d="M885 315 L888 312 L893 313 L895 317 L894 322 L889 323 L885 321 Z" fill="#ffffff" fill-opacity="0.45"/>'
               '<circle cx="890" cy="318" r="2.4" fill="#4a5a68"/>')
 
 
@@ -114,9 +114,7 @@ def sideboard(room):
                    '<path d="M378 318 V290 Q390 282 402 290 V318 Z M622 318 V290 Q634 282 646 290 V318 Z" fill="#4a1a0e"/>',
                    # The china hen sits on a straw nest.
                    '<path d="M486 318 Q488 304 512 304 Q536 304 538 318 Z" fill="#c8a050"/>'
-                   '<path d="M488 312 Q512 306 536 312 M490 316 Q512 310 534 316" stroke="#8a6a2a" stroke-width="1.2" fill="none"/>',
-                   # The cake's stand.
-                   '<path d="M390 312 H434 M412 312 V318 M402 318 H422" stroke="#e8e8ec" stroke-width="3"/>')
+                   '<path d="M488 312 Q512 306 536 312 M490 316 Q512 310 534 316" stroke="#8a6a2a" stroke-width="1.2" fill="none"/>')
 
 
 def back_chairs(room):
@@ -311,7 +309,13 @@ def wall_things(room):
         out.append(f'<path d="M{x} 286 v-22 M{x - 10} 264 H{x + 10}" stroke="url(#kit_brass)" stroke-width="3"/>'
                    + rect(x - 13, 250, 6, 14, "#f4ecd8", 'rx="1"') + rect(x + 7, 250, 6, 14, "#f4ecd8", 'rx="1"')
                    + f'<ellipse cx="{x}" cy="288" rx="6" ry="4" fill="url(#kit_brass)"/>')
-    room.back("".join(out))
+    room.back("".join(out) + guitar_nail(645, 144))
+
+
+def guitar_nail(x, y):
+    """The nail the parlour guitar hangs from by a cord looped round its head."""
+    return (f'<path d="M{x - 4} {y + 11} L{x} {y} L{x + 4} {y + 11}" stroke="#8a3a2a" stroke-width="1.3" fill="none"/>'
+            + kit.wall_nail(x, y, 2.6))
 
 
 def table_things(room):
@@ -334,6 +338,13 @@ def dinner_gong(room):
             + f'<path d="M892 444 V352 M932 444 V352 M888 352 H936" stroke="{wood}" stroke-width="5"/>'
             + '<circle cx="912" cy="380" r="17" fill="url(#kit_brass)"/><circle cx="912" cy="380" r="9" fill="none" stroke="#6e430d" stroke-width="1.5"/>'
             + '<path d="M904 356 V364 M920 356 V364" stroke="#2a1a10" stroke-width="1"/>')
+
+
+def pin_dish(cx, cy):
+    """A little brass pin dish on the sill, where someone dropped what they found."""
+    return (kit.floor_shadow(cx + 3, cy + 3, 21, 3, 0.35)
+            + f'<ellipse cx="{cx}" cy="{cy}" rx="20" ry="4.5" fill="url(#kit_brass)"/>'
+            + f'<ellipse cx="{cx}" cy="{cy - 0.8}" rx="16" ry="2.8" fill="#6e430d"/>')
 
 
 def trolley(room):
@@ -413,7 +424,7 @@ def main():
     wall_things(room)
     sideboard_things(room)
     table_things(room)
-    room.furniture(dinner_gong(room), f'<g transform="translate(-86 0)">{sauce_boat(room)}</g>')
+    room.furniture(dinner_gong(room), f'<g transform="translate(-86 0)">{sauce_boat(room)}</g>', pin_dish(906, 347))
     floor_things(room)
     light(room)
     room.piece("trolley", 140, 104, trolley(room))
