@@ -219,20 +219,33 @@ def sauce_boat(room):
             '<path d="M552 309 Q562 312 572 309" stroke="#ffffff" stroke-width="1.2" fill="none" stroke-opacity="0.7"/>')
 
 
+def palm_leaflet(px, py, ux, uy, side, length, fill):
+    """One leaflet of a palm frond: a narrow blade swept toward the tip and drooping."""
+    nx, ny = -uy * side, ux * side
+    ex, ey = px + nx * length + ux * length * 0.5, py + ny * length + uy * length * 0.5 + length * 0.35
+    mx, my = (px + ex) / 2, (py + ey) / 2
+    return (f'<path d="M{fmt(px)} {fmt(py)} Q{fmt(mx + ux * 2.5)} {fmt(my + uy * 2.5 - 1.5)} {fmt(ex)} {fmt(ey)} '
+            f'Q{fmt(mx - ux * 1.5)} {fmt(my - uy * 1.5 + 1.5)} {fmt(px)} {fmt(py)} Z" fill="{fill}"/>')
+
+
 def palm(room):
-    """A potted palm in the corner by the left window (a foreground piece)."""
+    """A potted parlour palm in the corner by the left window (a foreground piece): its fronds
+    arch up from the pot and droop, each a rib with narrow leaflets swept toward its tip."""
     fronds = []
-    for dx, dy in ((-40, 380), (-20, 350), (10, 340), (36, 356), (48, 390), (-46, 420), (52, 430)):
-        tip_x, tip_y = 60 + dx, dy
-        ctrl_x, ctrl_y = 60 + dx * 0.4, 400 + dy * 0.4
-        fronds.append(f'<path d="M60 470 Q{ctrl_x} {ctrl_y} {tip_x} {tip_y}" stroke="#3a6a2a" stroke-width="3" fill="none" stroke-linecap="round"/>')
-        for k in range(3, 10):  # leaflets either side of the rib, shorter toward the tip
-            t = k / 10
+    for dx, tip_y in ((-50, 420), (-30, 372), (8, 352), (34, 370), (52, 410), (-54, 452), (54, 456)):
+        tip_x = 60 + dx
+        ctrl_x, ctrl_y = 60 + dx * 0.55, max(338, tip_y - 46)
+        fronds.append(f'<path d="M60 470 Q{fmt(ctrl_x)} {fmt(ctrl_y)} {tip_x} {tip_y}" stroke="#3a6a2a" stroke-width="2.4" fill="none" stroke-linecap="round"/>')
+        for k in range(3, 11):  # leaflets shorten toward the tip
+            t = k / 11
             px = (1 - t) ** 2 * 60 + 2 * (1 - t) * t * ctrl_x + t * t * tip_x
             py = (1 - t) ** 2 * 470 + 2 * (1 - t) * t * ctrl_y + t * t * tip_y
-            length = 16 * (1.1 - t)
-            fronds.append(f'<path d="M{fmt(px)} {fmt(py)} l{fmt(-length)} {fmt(length * 0.5)} M{fmt(px)} {fmt(py)} l{fmt(length)} {fmt(length * 0.5)}" '
-                          f'stroke="{"#4e8a34" if k % 2 else "#5e9a3a"}" stroke-width="3" stroke-linecap="round"/>')
+            tx = 2 * (1 - t) * (ctrl_x - 60) + 2 * t * (tip_x - ctrl_x)
+            ty = 2 * (1 - t) * (ctrl_y - 470) + 2 * t * (tip_y - ctrl_y)
+            norm = (tx * tx + ty * ty) ** 0.5 or 1
+            for side in (1, -1):
+                fill = "#4e8a34" if (k + (side > 0)) % 2 else "#5e9a3a"
+                fronds.append(palm_leaflet(px, py, tx / norm, ty / norm, side, 22 * (1.15 - t), fill))
     fronds = "".join(fronds)
     return (fronds + '<path d="M36 466 H84 L78 510 H42 Z" fill="#2a4a7a"/>'
             '<path d="M38 480 H82" stroke="#e8e0d0" stroke-width="3"/><rect x="32" y="460" width="56" height="8" rx="2" fill="#3a5a8a"/>')
