@@ -159,7 +159,7 @@ def wardrobe(room):
     gowns = "".join(gown(x, c) for x, c in ((800, "#6a8ab0"), (838, "#e8c0a0"), (876, "#8a3a5a"), (912, "#d8d0b8")))
     shoes = "".join(f'<path d="M{x} 402 q2 -10 12 -10 q10 0 14 10 Z" fill="{c}"/>'
                     for x, c in ((786, "#4a2a2a"), (810, "#c8a060"), (846, "#6a8ab0"), (872, "#2a2a2a")))
-    stand = '<path d="M814 190 V180 M806 190 H822" stroke="#6a4a2a" stroke-width="4"/>'  # the wig's stand
+    stand = wig_block()
     return ('<g transform="translate(-24 0)">'
             + rect(770, 96, 180, 324, wood) + rect(764, 88, 192, 12, "#e8c890", 'rx="2"')
             + rect(780, 108, 160, 300, inside) + rect(780, 108, 160, 30, dusk) + rect(780, 203, 160, 24, dusk)
@@ -169,6 +169,15 @@ def wardrobe(room):
             # The open door, seen edge-on to the left of the wardrobe.
             + '<path d="M770 100 L748 118 L748 402 L770 418 Z" fill="#b88a54"/>'
             + '<path d="M754 130 L766 122 V396 L754 392 Z" fill="#d8c0a0" fill-opacity="0.6"/></g>')
+
+
+def wig_block():
+    """The wig's block: a papier-mache head on a turned post, standing on the hat shelf."""
+    return ('<path d="M806 190 H822 L818 185 H810 Z" fill="#6a4a2a"/><rect x="811" y="170" width="6" height="16" fill="#8a6040"/>'
+            '<path d="M809 172 Q814 166 819 172 Z" fill="#8a6040"/>'
+            '<ellipse cx="814" cy="157" rx="13" ry="15" fill="#f4e2c8"/>'
+            '<path d="M808 169 Q814 174 820 169 L818 174 H810 Z" fill="#d0b494"/>'
+            '<path d="M820 148 Q826 156 821 166" stroke="#b89a78" stroke-width="2" fill="none" opacity="0.7"/>')
 
 
 def gown(x, colour):
@@ -249,9 +258,13 @@ def screen_panel(room):
 
 def parasol_stand(room):
     """A stand of parasols by the wardrobe; its front is a foreground piece."""
-    return ('<path d="M896 452 L884 330 L880 326 L888 324 L892 330 L904 452 Z" fill="#d8a0a8"/>'
-            '<path d="M884 330 Q866 370 892 452" stroke="#a04a5a" stroke-width="1.5" fill="none"/>'
-            '<path d="M912 452 L918 340 L926 338 L920 452 Z" fill="#f0e8d8"/><path d="M921 338 q2 -10 8 -8" stroke="#6a4a2a" stroke-width="3" fill="none"/>'
+    return ('<path d="M886 334 q-2 -12 -10 -10 q-6 2 -4 8" stroke="#5a3a22" stroke-width="3" fill="none" stroke-linecap="round"/>'
+            '<path d="M886 334 V352" stroke="#3a2a1a" stroke-width="2.2"/>'
+            '<path d="M886 350 Q876 372 880 400 L892 452 H898 L894 400 Q898 372 886 350 Z" fill="#d88a9a"/>'
+            '<path d="M886 352 Q880 378 886 452 M886 352 Q892 380 893 430" stroke="#9a4a5a" stroke-width="1" fill="none" opacity="0.8"/>'
+            '<path d="M879 384 Q886 388 894 384" stroke="#f4e0c0" stroke-width="2.5" fill="none"/>'
+            '<path d="M918 452 L919 342" stroke="#5a3418" stroke-width="4"/><path d="M919 342 q0 -12 9 -11 q6 1 5 8" stroke="#5a3418" '
+            'stroke-width="4" fill="none" stroke-linecap="round"/><rect x="916.5" y="344" width="5" height="4" fill="#c8c8c8"/>'
             + kit.cast_shadow(room, 878, 924, 474, 40, 6, 0.4))
 
 
@@ -329,9 +342,12 @@ def hatbox_front(room):
 
 def hatboxes(room):
     """Hatboxes on the wardrobe top."""
-    return ('<rect x="756" y="58" width="70" height="30" rx="3" fill="#d8a0a8"/><ellipse cx="791" cy="58" rx="35" ry="5" fill="#f0c0c8"/>'
-            '<path d="M756 72 H826" stroke="#6a8ab0" stroke-width="3"/>'
-            '<rect x="836" y="64" width="54" height="24" rx="3" fill="#c8d8e8"/><ellipse cx="863" cy="64" rx="27" ry="4" fill="#e8f0f8"/>')
+    card = room.grad("d_hatcard", [(0, "#e8a8b0"), (1, "#9a5a66")], x2=1, y2=0)
+    blue = room.grad("d_hatblue", [(0, "#b8cce0"), (1, "#5a7490")], x2=1, y2=0)
+    return (f'<rect x="756" y="58" width="70" height="30" rx="3" fill="{card}"/><ellipse cx="791" cy="58" rx="35" ry="5" fill="#c8848e"/>'
+            '<path d="M756 72 H826" stroke="#3a5a80" stroke-width="3"/>'
+            f'<rect x="836" y="64" width="54" height="24" rx="3" fill="{blue}"/><ellipse cx="863" cy="64" rx="27" ry="4" fill="#8aa0b8"/>'
+            '<path d="M756 88 H890" stroke="#4a2a1a" stroke-width="1.5" opacity="0.5"/>')
 
 
 def wall_things(room):
