@@ -386,12 +386,12 @@ def floor_things(room):
     """A napkin dropped under the table, and a banjo barometer on the wall by the left window."""
     linen = room.grad("din_linen", [(0, "#fbf8f0"), (1, "#cfc6b4")], x2=1, y2=1)
     room.front(kit.floor_shadow(584, 506, 30, 3, 0.35),
-               # a linen napkin, half unfolded, one corner turned back to show its hemstitched border
-               f'<path d="M556 502 Q560 490 574 486 L606 488 Q614 496 612 506 Q586 510 556 502 Z" fill="{linen}"/>',
-               '<path d="M574 486 Q572 496 580 506 M592 487 Q596 496 594 507" stroke="#bdb4a0" stroke-width="1.2" fill="none"/>'
-               '<path d="M606 488 Q614 496 612 506 L600 500 Q604 494 606 488 Z" fill="#e0d8c6"/>',
-               '<path d="M559 499 Q584 505 610 503" stroke="#3a5a9a" stroke-width="1.2" fill="none" stroke-dasharray="2 1.5"/>',
-               '<path d="M576 489 Q590 494 604 490" stroke="#ffffff" stroke-width="1" fill="none" stroke-opacity="0.8"/>')
+               # a linen napkin lying flat, a square seen from above the floor, its hemstitched
+               # blue border round the edge and one corner folded back over itself
+               f'<path d="M550 504 L572 489 L616 491 L602 508 Z" fill="{linen}"/>',
+               '<path d="M557 503 L574 492 L609 494 L598 505 Z" stroke="#3a5a9a" stroke-width="1.1" fill="none" stroke-dasharray="2 1.5"/>',
+               '<path d="M616 491 L602 508 L596 498 Z" fill="#d8cfbc"/><path d="M616 491 L596 498" stroke="#bdb4a0" stroke-width="1"/>',
+               '<path d="M572 489 L616 491" stroke="#ffffff" stroke-width="1" stroke-opacity="0.8"/>')
     room.front(cellarette(room))
     room.back(rect(20, 120, 16, 100, MAHOGANY, 'rx="8"') + '<circle cx="28" cy="196" r="14" fill="url(#din_mahogany)"/>'
               + '<circle cx="28" cy="196" r="10" fill="#f4ecd8"/><path d="M28 196 L33 188" stroke="#2a1a10" stroke-width="1.5"/>'
