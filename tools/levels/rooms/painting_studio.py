@@ -136,14 +136,14 @@ def easel(room):
             + '<path d="M684 298 Q694 292 704 298 Q702 304 694 304 Q686 304 684 298 Z" fill="#e8c0a0"/>'
             + '<path d="M690 296 v6 M694 295 v7 M698 296 v6" stroke="#b88a70" stroke-width="0.8"/>'
             + rect(606, 330, 168, 8, wood) + rect(672, 144, 36, 8, "#6a4424", 'rx="2"')  # the clamp over the canvas's top
-            + jewel_casket(726, 330))
+            + jewel_casket(734, 330))
 
 
 def jewel_casket(cx, base_y):
     """A small open jewel casket, navy velvet inside, its lid thrown back."""
-    return (f'<path d="M{cx - 30} {base_y - 28} L{cx - 26} {base_y - 58} H{cx + 26} L{cx + 30} {base_y - 28} Z" fill="#7a4a1e"/>'
-            f'<path d="M{cx - 25} {base_y - 29} L{cx - 22} {base_y - 54} H{cx + 22} L{cx + 25} {base_y - 29} Z" fill="#26304e"/>'
-            + f'<ellipse cx="{cx}" cy="{base_y - 23}" rx="27" ry="3.5" fill="#141a30"/>')  # its front is a foreground piece
+    return (f'<path d="M{cx - 40} {base_y - 28} L{cx - 36} {base_y - 66} H{cx + 36} L{cx + 40} {base_y - 28} Z" fill="#7a4a1e"/>'
+            f'<path d="M{cx - 35} {base_y - 29} L{cx - 32} {base_y - 62} H{cx + 32} L{cx + 35} {base_y - 29} Z" fill="#26304e"/>'
+            + f'<ellipse cx="{cx}" cy="{base_y - 23}" rx="37" ry="3.5" fill="#141a30"/>')  # its front is a foreground piece
 
 
 def taboret(room):
@@ -212,8 +212,6 @@ def studio_tools(room):
             # A lay figure on the top shelf, and the painter's smock on a peg by the stove.
             + '<path d="M178 176 V170 M172 170 H184" stroke="#8a6a44" stroke-width="2"/><circle cx="178" cy="140" r="5" fill="#c8a070"/>'
             '<path d="M178 145 V160 M178 160 L172 170 M178 160 L186 168 M178 149 L170 156 M178 149 L188 142" stroke="#c8a070" stroke-width="3" stroke-linecap="round"/>'
-            # The peg the sitar hangs from by a cord, right of the window.
-            + '<path d="M891 195 L888 206 M891 195 L894 206" stroke="#6a4a2a" stroke-width="1.2"/><circle cx="891" cy="194" r="3.2" fill="#4a3020"/>'
             + rect(934, 190, 82, 32, "#3a2414", 'rx="3"') + rect(934, 190, 82, 2, "#8a6040", 'rx="1"')  # the dagger's walnut board
             + '<path d="M936 222 H1016" stroke="#000" stroke-width="3" stroke-opacity="0.2"/>'
             + "".join(f'<path d="M{x} 212 l3 4" stroke="#000" stroke-width="3" stroke-opacity="0.25"/>'
@@ -365,8 +363,8 @@ def brush_jar(room):
 
 def casket_front(room):
     """The jewel casket's front and lock, over the foot of the ring set in its velvet."""
-    return room.piece("casket", 62, 22, rect(0, 0, 62, 22, "#8a5a2a", 'rx="2"') + rect(0, 0, 62, 4, "#c8a050")
-                      + '<circle cx="31" cy="12" r="2.2" fill="#e3c47c"/><path d="M31 12 v5" stroke="#5a3a1a" stroke-width="1.2"/>')
+    return room.piece("casket", 82, 22, rect(0, 0, 82, 22, "#8a5a2a", 'rx="2"') + rect(0, 0, 82, 4, "#c8a050")
+                      + '<circle cx="41" cy="12" r="2.2" fill="#e3c47c"/><path d="M41 12 v5" stroke="#5a3a1a" stroke-width="1.2"/>')
 
 
 def strongbox_piece(room):
