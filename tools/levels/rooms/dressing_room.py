@@ -421,8 +421,8 @@ def inkwell(room):
 
 def tooth_glass(room):
     """An opaline tumbler on the tray, the toothbrush stood in it."""
-    ruby = room.grad("d_opaline", [(0, "#b8bcc8"), (0.4, "#fafaf6"), (1, "#9ca2b0")], x2=1, y2=0)
-    return room.piece("tumbler", 22, 26, f'<path d="M1 2.5 H21 L19 25 H3 Z" fill="{ruby}"/>'
+    opaline = room.grad("d_opaline", [(0, "#b8bcc8"), (0.4, "#fafaf6"), (1, "#9ca2b0")], x2=1, y2=0)
+    return room.piece("tumbler", 22, 26, f'<path d="M1 2.5 H21 L19 25 H3 Z" fill="{opaline}"/>'
                       '<ellipse cx="11" cy="2.5" rx="10" ry="2.2" fill="none" stroke="#7a9ac8" stroke-width="1"/>'
                       '<path d="M5 6 L6 22" stroke="#ffffff" stroke-width="1.6" stroke-opacity="0.5"/>'
                       '<path d="M3.3 21.5 H18.7" stroke="#5a7aa8" stroke-width="1.2" stroke-opacity="0.8"/>')
