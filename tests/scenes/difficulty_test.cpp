@@ -41,6 +41,12 @@ constexpr Band kBands[] = {
 // no longer shows the area a player needs to spot it.
 constexpr double kSmallestObject = 32;
 
+// A long, thin thing (a spear, a broom, a guitar) shows far less of itself than its box:
+// one whose own pixels fill at most this share of its box may be drawn this much larger
+// than the band's largest, so that it keeps its length beside the furniture.
+constexpr double kThinFill = 0.25;
+constexpr double kThinAllowance = 1.4;
+
 // A tenth or more of it hidden by what is drawn in front.
 constexpr double kCoveredAtMost = 0.90;
 
@@ -56,15 +62,20 @@ const Band& band_of(int level) {
   throw std::runtime_error("level " + std::to_string(level) + " is not in the order of play");
 }
 
-// Each object's size in units across (its larger side), by element name.
-std::map<std::string, double> object_sizes(int level) {
+struct Box {
+  double w, h;
+  double size() const { return std::max(w, h); }  // units across: its larger side
+};
+
+// Each object's box in room units, by element name.
+std::map<std::string, Box> object_boxes(int level) {
   char file[64];
   std::snprintf(file, sizeof file, "/levels/level_%02d.json", level);
   const auto doc = nlohmann::json::parse(std::ifstream(testing::kAssets + file));
-  std::map<std::string, double> sizes;
+  std::map<std::string, Box> boxes;
   for (const auto& el : doc["elements"][0]["children"])
-    sizes[el["name"]] = std::max(el["w"].get<double>(), el["h"].get<double>());
-  return sizes;
+    boxes[el["name"]] = {el["w"].get<double>(), el["h"].get<double>()};
+  return boxes;
 }
 
 class Difficulty : public ::testing::TestWithParam<int> {};
@@ -73,7 +84,7 @@ TEST_P(Difficulty, RoomKeepsToTheBandOfItsPlaceInPlay) {
   const int level = GetParam();
   const Band& band = band_of(level);
   const auto& report = report_of(level);
-  const auto sizes = object_sizes(level);
+  const auto boxes = object_boxes(level);
   SCOPED_TRACE(std::string("a ") + band.name + " room");
 
   int decoys = 0, covered = 0;
@@ -88,9 +99,12 @@ TEST_P(Difficulty, RoomKeepsToTheBandOfItsPlaceInPlay) {
     if (it.delta_e < kByColourBelow) by_colour.push_back(it.name);
     EXPECT_GE(it.shown_fraction, band.least_shown)
         << it.name << " is hidden too much: only " << it.shown_fraction << " of it shows";
-    const double size = sizes.at(it.name);
+    const Box box = boxes.at(it.name);
+    const double size = box.size();
+    const bool thin = it.own_units <= kThinFill * box.w * box.h;
+    const double largest = band.max_size * (thin ? kThinAllowance : 1.0);
     EXPECT_GE(size, kSmallestObject) << it.name << " is too small: " << size << " units";
-    EXPECT_LE(size, band.max_size) << it.name << " is too large: " << size << " units";
+    EXPECT_LE(size, largest) << it.name << " is too large: " << size << " units";
     sizes_here.push_back(size);
   }
   std::sort(sizes_here.begin(), sizes_here.end());
@@ -117,8 +131,8 @@ TEST(DifficultyCurve, ObjectsAreSmallerOnAverageInEachLaterBand) {
     int count = 0;
     for (int place = band.first_place; place <= band.last_place; ++place) {
       const int level = shell::kOrderOfPlay[place - 1];
-      const auto sizes = object_sizes(level);
-      for (const auto& it : objects_of(report_of(level))) total += sizes.at(it.name), ++count;
+      const auto boxes = object_boxes(level);
+      for (const auto& it : objects_of(report_of(level))) total += boxes.at(it.name).size(), ++count;
     }
     const double mean = total / count;
     EXPECT_LT(mean, previous_mean) << "the " << band.name << " rooms' objects";
