@@ -201,9 +201,12 @@ def intro_panel(level, looks):
 
 
 def write(path, doc):
-    with open(path, "w") as f:
+    """Written beside and moved into place, so a game or test reading it meanwhile never sees half a file."""
+    part = f"{path}.{os.getpid()}.part"
+    with open(part, "w") as f:
         json.dump(doc, f, indent=1, ensure_ascii=False)
         f.write("\n")
+    os.replace(part, path)
 
 
 def level_looks(level, looks):
