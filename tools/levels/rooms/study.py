@@ -49,7 +49,7 @@ def bookcase(room):
 def study_door(room):
     """The door in from the hall: the knob and keyhole, two coat hooks on the top rail, letters
     fallen on the boards below the letter plate."""
-    leaf = room.grad("t_door", [(0, "#5e3b25"), (1, "#3a1e0e")], x2=1, y2=0)
+    leaf = room.grad("t_door", [(0, "#4e2e1a"), (1, "#2e1608")], x2=1, y2=0)
     brass = room.grad("t_brass", [(0, "#6e430d"), (0.4, "#f2cf6e"), (1, "#6e430d")], x2=1, y2=0)
     letters = "".join(f'<rect x="{x}" y="{y}" width="24" height="12" fill="#ecdfc2" transform="rotate({r} {x + 12} {y + 6})"/>'
                       f'<path d="M{x} {y} l12 6 l12 -6" stroke="#a89878" stroke-width="0.8" fill="none" transform="rotate({r} {x + 12} {y + 6})"/>'
@@ -58,9 +58,6 @@ def study_door(room):
             + f'<circle cx="356" cy="262" r="6" fill="{brass}"/><circle cx="356" cy="262" r="2" fill="#6e430d"/>'
             + f'<path d="M352 272 h8 v14 h-8 Z" fill="{brass}"/><path d="M356 276 v6" stroke="#1a0c04" stroke-width="2"/>'
             + kit.brass_hook(301, 116, 14) + kit.brass_hook(326, 116, 10)
-            # The slot's dark oak letter cage, screwed to the inside of the leaf at waist height.
-            + rect(266, 296, 60, 54, "#1e0e06", 'rx="3"') + rect(266, 296, 60, 54, "none", 'rx="3" stroke="#6a4024" stroke-width="1.5"')
-            + "".join(f'<circle cx="{x}" cy="{y}" r="1.4" fill="#8a6a3a"/>' for x in (270, 322) for y in (300, 346))
             + letters)
 
 
