@@ -3624,36 +3624,50 @@ def candy():
     return svg(S, S, body, defs)
 
 
-def toffee():
-    """A slab of dark amber toffee snapped into glassy jagged shards: light glows through the
-    far side of each, its broken edges catch bright glints, a few crumbs lie about."""
-    defs = radial("t", [(0, "#f6b24a"), (0.4, "#b8600e"), (0.8, "#6e2c04"), (1, "#4a1c02")], cx=0.68, cy=0.72, r=0.8)
-    defs += linear("e", [(0, "#a04a0a"), (1, "#3a1402")], x2=0.3, y2=1)
-    edge = 'stroke="#4a1c04" stroke-width="0.35" stroke-linejoin="round"'
-    shards = [  # the slab's top, cracked along jagged lines, the pieces lying a little apart
-        [(3.2, 12.6), (9.4, 8.4), (15.2, 6.2), (14, 10.2), (15.6, 13), (13.4, 15.6), (15.2, 19.2), (8, 22.4), (4.6, 18.6)],
-        [(17, 4.6), (22.8, 5.4), (28.8, 8.2), (27.4, 12.2), (27, 16.2), (20.4, 17), (18.6, 14), (20, 11.6), (16.2, 9.2)],
-        [(8.6, 25), (16.6, 20.4), (20.8, 19.2), (27.2, 18.6), (25.8, 23), (24.6, 27.4), (17, 27.8), (10.6, 28.4)],
-    ]
+# Wrapper papers (light, mid, dark) and the outline tone each is drawn in.
+SWEET_PAPERS = {
+    "gilt": (GILT, "#6a420c"),
+    "red": (("#d8707a", "#93303a", "#3e0c12"), "#3a0a0e"),
+    "clear": (("#fff6e0", "#e8cfa0", "#a07848"), "#5a3a1a"),
+}
+
+
+def wrapped_sweet(id_, cx, cy, angle, paper):
+    """One toffee in its paper, lying along `angle`: the block in the middle, the paper twisted
+    tight either side of it and fanned out in crinkled ends."""
+    colours, edge = SWEET_PAPERS[paper]
+    defs = lit(id_ + "p", colours, x2=0.4, y2=1) + lit(id_ + "f", colours, x2=0.2, y2=1, mid_at=0.5)
+    defs += lit(id_ + "t", ("#c98a4a", "#7a3e14", "#3a1804"), x2=0.3, y2=1)
+    line = f'stroke="{edge}" stroke-width="0.45" stroke-linejoin="round"'
     body = ""
-    for k, points in enumerate(shards):
-        top = "M" + " L".join(f"{fmt(x)},{fmt(y)}" for x, y in points) + " Z"
-        side = "M" + " L".join(f"{fmt(x + 0.4)},{fmt(y + 2)}" for x, y in points) + " Z"
-        body += path(side, f'fill="url(#e)" {edge}')
-        body += path(top, f'fill="url(#t)" {edge}')
-        # the broken edges facing the light glint white; the glow's rim on the far side
-        lit_edge = "M" + " L".join(f"{fmt(x + 0.5)},{fmt(y + 0.45)}" for x, y in points[:4])
-        body += shine(lit_edge, 0.55, 0.9)
-        far = points[len(points) // 2:len(points) // 2 + 3]
-        body += path("M" + " L".join(f"{fmt(x - 0.5)},{fmt(y - 0.5)}" for x, y in far),
-                     'fill="none" stroke="#ffcf6a" stroke-width="0.5" stroke-linecap="round" opacity="0.75"')
-    for x, y, w, h, rot in ((8.6, 12.2, 3.4, 0.9, -34), (21.6, 8.6, 3, 0.8, -20), (15.6, 23.2, 3.4, 0.9, -24)):
-        body += ellipse(x, y, w / 2, h / 2, f'fill="#ffffff" opacity="0.85" transform="rotate({rot} {fmt(x)} {fmt(y)})"')
-        body += circle(x + w * 0.55, y - 0.6, 0.35, 'fill="#ffffff" opacity="0.9"')
-    for x, y, r in ((4.6, 26.6, 0.9), (28.2, 28, 0.8), (2.6, 23.4, 0.6), (29.4, 20.4, 0.55)):  # crumbs
-        crumb = f"M{fmt(x - r)},{fmt(y + r * 0.6)} L{fmt(x + r * 0.2)},{fmt(y - r)} L{fmt(x + r)},{fmt(y + r * 0.5)} Z"
-        body += path(crumb, f'fill="#a4500c" {edge}')
-        body += circle(x - r * 0.2, y - r * 0.1, r * 0.3, 'fill="#ffe0a0" opacity="0.85"')
+    for side in (-1, 1):  # the twisted ends: a narrow neck, then a crinkled fan
+        tips = [(side * 10.6, -4.2), (side * 9.6, -2.2), (side * 10.8, -0.4), (side * 9.8, 1.4), (side * 10.6, 3.8)]
+        d = f"M{fmt(side * 5)},-1.6 L{fmt(side * 6.4)},-0.9 " + " ".join(
+            f"L{fmt(x)},{fmt(y)}" for x, y in tips) + f" L{fmt(side * 6.4)},0.9 L{fmt(side * 5)},1.6 Z"
+        body += path(d, f'fill="url(#{id_}f)" {line}')
+        for y in (-2.6, 0.4, 2.6):  # the pleats running out from the twist
+            body += path(f"M{fmt(side * 6.6)},{fmt(y * 0.2)} L{fmt(side * 9.8)},{fmt(y)}",
+                         f'fill="none" stroke="{edge}" stroke-width="0.3" opacity="0.55"')
+        body += rrect(side * 6.6 - 0.7, -1.05, 1.4, 2.1, 0.5, f'fill="url(#{id_}p)" {line}')  # the twist
+    if paper == "clear":  # the toffee shows through cellophane
+        body += rrect(-5.6, -3.6, 11.2, 7.2, 2.6, f'fill="url(#{id_}t)" {line}')
+        body += rrect(-5.6, -3.6, 11.2, 7.2, 2.6, 'fill="#fff6e0" opacity="0.18"')
+    else:
+        body += rrect(-5.6, -3.6, 11.2, 7.2, 2.6, f'fill="url(#{id_}p)" {line}')
+        body += path("M-3.2,-3.4 L-2.6,3.4 M1.6,-3.5 L2.4,3.5", f'stroke="{edge}" stroke-width="0.3" opacity="0.4"')
+    body += shine("M-4,-2.4 Q-1,-3.1 3.2,-2.6", 0.7, 0.75)
+    body += ellipse(-2.6, -1.4, 1.3, 0.5, 'fill="#ffffff" opacity="0.7"')
+    return defs, group(f"translate({fmt(cx)} {fmt(cy)}) rotate({fmt(angle)}) scale(1.1)", body)
+
+
+def toffee():
+    """Three toffees in their papers, a gilt one, an oxblood one and one in cellophane, lying
+    heaped: each a block with its paper twisted into crinkled ends."""
+    defs, body = "", ""
+    for id_, cx, cy, angle, paper in (("a", 13.2, 9.8, -22, "red"), ("b", 18.8, 16, 16, "clear"),
+                                      ("c", 14.6, 24.8, -6, "gilt")):
+        d, b = wrapped_sweet(id_, cx, cy, angle, paper)
+        defs, body = defs + d, body + b
     return svg(S, S, body, defs)
 
 
