@@ -200,15 +200,14 @@ def stele(room):
     """A pale limestone tablet of carved figures, an iron ring let into its top."""
     stone = room.grad("cur_stone", [(0, "#b4aa92"), (1, "#857c68")])
     plinth = room.grad("cur_plinth", [(0, "#4a3a2e"), (1, "#241a12")])
-    room.back(rect(688, 374, 78, 84, plinth), rect(684, 370, 86, 8, "#5a4838"), rect(684, 370, 86, 2, "#8a7058"),
+    room.back(rect(688, 374, 78, 84, plinth), rect(684, 370, 86, 8, "#aaa088"), rect(684, 370, 86, 2, "#ccc2a6"), rect(684, 377, 86, 1.5, "#3a2e22"),
               rect(694, 236, 66, 136, stone, 'rx="4"'),
               "".join(f'<path d="M{704 + i * 16} 320 v-16 q4 -6 8 0 v16" stroke="#26241f" stroke-width="2" fill="none"/>' for i in range(3)),
               '<path d="M696 328 H758 M696 336 H758" stroke="#26241f" stroke-width="1.2"/>',
-              glyphs(700, 350, 5, 2, 11.5, "#22201c", seed=5),
+              glyphs(700, 346, 5, 1, 11.5, "#22201c", seed=5),
               glyphs(698, 264, 1, 4, 12, "#22201c", seed=7), glyphs(748, 264, 1, 4, 12, "#22201c", seed=8),
-              # a seated scribe and the sun disc over him, cut at the foot of the stone
-              '<path d="M712 368 q2 -10 8 -10 q4 0 4 -5 a3 3 0 1 1 4 0 v8 h10 v7 Z" fill="#2a2824"/>'
-              '<circle cx="744" cy="352" r="3" fill="none" stroke="#26241f" stroke-width="1.4"/>')
+              # the foot of the stone worn smooth where the whip lies along the ledge
+              '<path d="M696 366 H758" stroke="#26241f" stroke-width="1" stroke-opacity="0.5"/>')
 
 
 def geode(cx, cy):
@@ -396,7 +395,15 @@ def snake_basket(room):
 
 
 def basket_mouth(room):
-    """The basket's dark inside and back rim, behind the snake that rises from it."""
+    """The basket's dark inside and back rim, behind the snake that rises from it, and its lid of
+    madder-dyed cane stood on edge against the shelves behind, a ground the green coils stand out on."""
+    lid = room.rgrad("cur_lid", [(0, "#c85a3e"), (0.7, "#a23a28"), (1, "#6a2418")])
+    room.furniture(f'<ellipse cx="880" cy="428" rx="38" ry="36" fill="{lid}"/>',
+                   '<ellipse cx="880" cy="428" rx="38" ry="36" fill="none" stroke="#d8b070" stroke-width="3"/>',
+                   "".join(f'<ellipse cx="880" cy="428" rx="{r}" ry="{fmt(r * 0.95)}" fill="none" stroke="#d8a860" stroke-width="1.6"/>'
+                           for r in (10, 18, 26, 33)),
+                   '<circle cx="880" cy="428" r="4" fill="#8a6430"/>',
+                   kit.floor_shadow(880, 463, 40, 3, 0.5))
     room.furniture('<ellipse cx="880" cy="462" rx="34" ry="6" fill="#a8804a"/><ellipse cx="880" cy="462" rx="30" ry="4.5" fill="#1e1208"/>')
 
 
