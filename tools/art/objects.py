@@ -2000,39 +2000,64 @@ def feather():
     return svg(S, S, body, defs)
 
 
+def outline_along(points, widths):
+    """A smooth closed outline along the points, as wide at each as `widths` says."""
+    n = len(points)
+    left, right = [], []
+    for i, (x, y) in enumerate(points):
+        (ax, ay), (bx, by) = points[max(i - 1, 0)], points[min(i + 1, n - 1)]
+        a = math.degrees(math.atan2(by - ay, bx - ax))
+        left.append(polar(x, y, widths[i] / 2, a - 90))
+        right.append(polar(x, y, widths[i] / 2, a + 90))
+    return smooth_closed(left + right[::-1]), left, right
+
+
+def curve_through(knots, steps):
+    """Points along a smooth open curve through the knots (Catmull-Rom)."""
+    pts = []
+    for i in range(len(knots) - 1):
+        p0, p1, p2, p3 = (knots[min(max(i + k, 0), len(knots) - 1)] for k in (-1, 0, 1, 2))
+        for s in range(steps):
+            t = s / steps
+            pts.append(tuple(0.5 * (2 * p1[j] + (-p0[j] + p2[j]) * t + (2 * p0[j] - 5 * p1[j] + 4 * p2[j] - p3[j]) * t * t
+                                    + (-p0[j] + 3 * p1[j] - 3 * p2[j] + p3[j]) * t ** 3) for j in (0, 1)))
+    return pts + [knots[-1]]
+
+
 def snake():
-    """A grass snake lying coiled, seen from above: olive scales barred darker along its
-    flanks, thickening from the tail at the heart of the coil to the neck, its head resting on
-    the outer turn with the yellow collar behind it."""
-    cx, cy, turns, steps = 15.2, 17, 2.3, 56
-    pts, widths = [], []
-    for k in range(steps + 1):  # from the tail tip outward; the last turn ends at the top, heading left
-        t = k / steps
-        a = math.radians(-90 + 360 * turns * (t - 1))
-        r = 2.4 + 10.4 * t
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-        widths.append(0.7 + 3.9 * t ** 0.6)
-
-    def strokes(colour, extra, attrs=""):
-        d = ""
-        for (p, q), w in zip(zip(pts, pts[1:]), widths):
-            d += path(f"M{fmt(p[0])},{fmt(p[1])} L{fmt(q[0])},{fmt(q[1])}", f'stroke="{colour}" stroke-width="{fmt(w + extra)}" stroke-linecap="round" {attrs}')
-        return d
-
-    body = strokes("#1e220c", 1)
-    body += strokes("#6e7a3a", 0)
-    body += strokes("#2e3414", -0.4, 'stroke-dasharray="0.7 1.6" opacity="0.8"')  # the dark bars along its flanks
-    lit_pts = pts[8:]
-    d = "M" + " L".join(f"{fmt(x - 0.3 * w / 2)},{fmt(y - 0.3 * w / 2)}" for (x, y), w in zip(lit_pts, widths[8:]))
-    body += path(d, 'fill="none" stroke="#d4d496" stroke-width="0.7" stroke-linecap="round" stroke-linejoin="round" opacity="0.55"')
-    hx, hy = pts[-1]
-    head = f"M{fmt(hx - 1)},{fmt(hy - 2.8)} C{fmt(hx + 3)},{fmt(hy - 3.4)} {fmt(hx + 7)},{fmt(hy - 2.2)} {fmt(hx + 7)},{fmt(hy)} C{fmt(hx + 7)},{fmt(hy + 2.2)} {fmt(hx + 3)},{fmt(hy + 3.4)} {fmt(hx - 1)},{fmt(hy + 2.8)} Z"
-    defs = lit("h", ("#b8bc78", "#6e7a3a", "#2a3010"))
-    body += path(f"M{fmt(hx - 0.8)},{fmt(hy - 2.4)} V{fmt(hy + 2.4)}", 'stroke="#1a1a0a" stroke-width="1.6"')  # the black of the collar
-    body += path(head, 'fill="url(#h)" stroke="#1e220c" stroke-width="0.5" stroke-linejoin="round"')
-    body += path(f"M{fmt(hx + 0.4)},{fmt(hy - 2.6)} Q{fmt(hx + 1.4)},{fmt(hy)} {fmt(hx + 0.4)},{fmt(hy + 2.6)}", 'fill="none" stroke="#e8c850" stroke-width="1.1" stroke-linecap="round"')  # the yellow collar
-    body += circle(hx + 4, hy - 1.3, 0.7, 'fill="#120c04"') + circle(hx + 3.8, hy - 1.5, 0.24, 'fill="#ffffff"')
-    body += circle(hx + 4, hy + 1.3, 0.7, 'fill="#120c04"')
+    """A snake gliding in S curves, seen from above: the tail tapering to a point at the lower
+    right, a dark zigzag down its olive-brown back over fine scales, the head raised at the
+    upper left with its eye and a flicked red forked tongue."""
+    knots = [(29.4, 28.2), (21, 28.4), (11.4, 27.6), (5.4, 24.6), (5.4, 19.8), (10.6, 17.2), (19.4, 17),
+             (25.6, 15.2), (27.4, 10.4), (24, 6.4), (18, 5.4), (14.6, 6)]
+    line = curve_through(knots, 8)
+    n = len(line)
+    widths = [0.6 + 6.4 * min(1, i / (n - 1) / 0.7) ** 0.9 - 1.4 * max(0, i / (n - 1) - 0.8) / 0.2
+              for i in range(n)]
+    outline = outline_along(line, widths)[0]
+    defs = span("b", [(0, "#cdb872"), (0.45, "#8e7c40"), (1, "#403416")], 6, 6, 26, 30)
+    defs += ('<pattern id="sc" width="1.4" height="1.4" patternUnits="userSpaceOnUse" patternTransform="rotate(30)">'
+             '<path d="M0,0.7 Q0.7,1.7 1.4,0.7" fill="none" stroke="#2e2610" stroke-width="0.2" opacity="0.5"/></pattern>\n')
+    defs += ball("h", ("#d6c07a", "#8e7c40", "#3a3012"), 0.35, 0.3)
+    edge = 'stroke="#2e2610" stroke-width="0.5" stroke-linejoin="round"'
+    body = path(outline, f'fill="url(#b)" {edge}')
+    # the back catches the light, the belly side falls into shadow
+    body += path(outline_along(line, [w * 0.45 for w in widths])[0], 'fill="#f4e4a8" opacity="0.3" transform="translate(-0.4 -0.5)"')
+    body += path(outline, 'fill="url(#sc)"')
+    zig = []
+    for i in range(5, n - 4, 2):
+        heading = math.degrees(math.atan2(line[i + 1][1] - line[i - 1][1], line[i + 1][0] - line[i - 1][0]))
+        zig.append(polar(*line[i], widths[i] * 0.26 * (1 if i % 4 == 1 else -1), heading + 90))
+    body += path("M" + " L".join(f"{fmt(x)},{fmt(y)}" for x, y in zig),
+                 'fill="none" stroke="#3a2a10" stroke-width="1.2" stroke-linejoin="miter" opacity="0.8"')
+    # the head: wider than the neck, blunt-nosed, turned to the left, the tongue flicked out
+    body += path("M5.4,7.2 l-2.4,-0.2 l-1.4,-1.3 M3.2,7 l-1.5,1.1", 'fill="none" stroke="#a8231f" stroke-width="0.6" stroke-linecap="round" stroke-linejoin="round"')
+    body += path("M16,6.4 C15,2.8 9,2.8 6.6,4.8 C4.8,6.2 5.6,8.8 7.8,9.4 C10.8,10.2 15.4,9.4 16,6.4 Z", f'fill="url(#h)" {edge}')
+    body += path("M15.4,5 Q13.2,6.4 15.2,8.2", 'fill="none" stroke="#3a2a10" stroke-width="0.7" opacity="0.6"')
+    body += circle(9.2, 5.9, 0.95, 'fill="#1a1208"')
+    body += circle(8.9, 5.6, 0.32, 'fill="#ffffff" opacity="0.9"')
+    body += path("M6.4,7.6 Q8.4,8.4 10.6,8.2", 'fill="none" stroke="#2e2610" stroke-width="0.35" opacity="0.6"')  # the mouth
+    body += shine("M8,4.6 Q10.6,3.5 13.4,4.2", 0.5, 0.6)
     return svg(S, S, body, defs)
 
 
