@@ -143,9 +143,9 @@ def table_props():
         ellipse(446, 388, 15, 4, "url(#s_brass)") + path("M460 387 q8 -2 8 -8", "none", 'stroke="#b08a3e" stroke-width="2.5"'),  # the chamberstick
         path("M712 388 V352 Q712 344 722 344 H754 Q764 344 764 352 V388 Z", "#e2dcd2"),  # the salt crock
         rect(710, 346, 56, 4, "#b8b0a4", 'rx="2"'),
-        ellipse(636, 387, 16, 3, "#e8e0d0", 'stroke="#8a7a60" stroke-width="1"'),  # the teacup's saucer
+        ellipse(652, 387, 18, 3.5, "#e8e0d0", 'stroke="#8a7a60" stroke-width="1"'),  # the teacup's saucer
         ellipse(552, 390, 32, 3, "#000", 'opacity="0.25"'),  # under the wash basin
-        ellipse(592, 389, 27, 2.5, "#000", 'opacity="0.3"'),  # under the jar
+        ellipse(592, 389, 40, 3, "#000", 'opacity="0.3"'),  # under the jar
         ring_box(784, 390),
         "".join(ellipse(x, 389, 2, 1, "#c8a878", 'opacity="0.8"') for x in (408, 416, 428, 436)),
     ]
@@ -153,30 +153,32 @@ def table_props():
 
 
 def ring_box(cx, base):
-    """The housekeeper's jewel casket stood open on the table, its lid lined with blue velvet."""
-    return (path(f"M{cx-48} {base-22} L{cx-44} {base-72} H{cx+44} L{cx+48} {base-22} Z", "#4a2a16")
-            + path(f"M{cx-43} {base-24} L{cx-40} {base-67} H{cx+40} L{cx+43} {base-24} Z", "#2a3666")
-            + rect(cx - 48, base - 26, 96, 7, "#86502c", 'rx="2"'))
+    """The housekeeper's jewel casket stood open on the table, its deep lid lined with blue velvet."""
+    return (path(f"M{cx-52} {base-22} L{cx-48} {base-92} H{cx+48} L{cx+52} {base-22} Z", "#4a2a16")
+            + path(f"M{cx-47} {base-24} L{cx-44} {base-87} H{cx+44} L{cx+47} {base-24} Z", "#2a3666")
+            + path(f"M{cx-40} {base-80} H{cx+40}", "none", 'stroke="#c8a050" stroke-width="1.5" opacity="0.7"')
+            + "".join(ellipse(cx + dx, base - 31, 4, 4, "#1c2548") for dx in (-28, -14, 14, 28))  # the empty ring slots
+            + rect(cx - 52, base - 26, 104, 7, "#86502c", 'rx="2"'))
 
 
 def casket_front(room):
     """The casket's front and its brass lock plate (a foreground piece), over the ring's foot."""
     wood = room.grad("s_casket", [(0, "#a2723c"), (1, "#623e1c")])
-    return (rect(0, 0, 96, 22, wood, 'rx="2"') + rect(0, 0, 96, 2.5, "#b08050")
-            + rect(44, 8, 8, 7, "url(#s_brass)", 'rx="1"') + ellipse(48, 11.5, 1, 1.5, "#2a1a10"))
+    return (rect(0, 0, 104, 22, wood, 'rx="2"') + rect(0, 0, 104, 2.5, "#b08050")
+            + rect(48, 8, 8, 7, "url(#s_brass)", 'rx="1"') + ellipse(52, 11.5, 1, 1.5, "#2a1a10"))
 
 
 def tumbler(room):
     """Cook's false tooth put to soak overnight in the big glass pickling jar (a foreground piece):
     the jar's heavy foot hides the tooth's root."""
     water = room.grad("s_water", [(0, "#8ab8c0"), (1, "#4a7888")], x2=1, y2=0)
-    return (path("M4 8 Q2 4 8 3 H52 Q58 4 56 8 L54 56 H6 Z", "none", 'stroke="#e8f2f4" stroke-width="1.6" opacity="0.9"')
-            + ellipse(30, 4, 25, 2.5, "none", 'stroke="#e8f2f4" stroke-width="1.2" opacity="0.8"')
-            + path("M4.9 30 L6.4 48 H53.6 L55.1 30 Z", water, 'opacity="0.45"')
-            + path("M4.9 30 H55.1", "none", 'stroke="#f4fbfc" stroke-width="1.2" opacity="0.8"')
-            + path("M6 46 H54 L54 56 H6 Z", "#b8ccd0", 'opacity="0.85"')
-            + path("M8 48 H52", "none", 'stroke="#ffffff" stroke-width="1.2" opacity="0.7"')
-            + path("M10 10 L12 44", "none", 'stroke="#ffffff" stroke-width="1.5" opacity="0.55"'))
+    return (path("M5 10 Q2 5 10 4 H74 Q82 5 79 10 L76 76 H8 Z", "none", 'stroke="#e8f2f4" stroke-width="1.8" opacity="0.9"')
+            + ellipse(42, 5, 36, 3, "none", 'stroke="#e8f2f4" stroke-width="1.3" opacity="0.8"')
+            + path("M7.2 46 L8.6 64 H75.4 L76.8 46 Z", water, 'opacity="0.45"')
+            + path("M7.2 46 H76.8", "none", 'stroke="#f4fbfc" stroke-width="1.3" opacity="0.8"')
+            + path("M8 64 H76 L76 76 H8 Z", "#b8ccd0", 'opacity="0.85"')
+            + path("M10 67 H74", "none", 'stroke="#ffffff" stroke-width="1.3" opacity="0.7"')
+            + path("M12 12 L15 60", "none", 'stroke="#ffffff" stroke-width="1.8" opacity="0.55"'))
 
 
 def carver_chair(room):
@@ -247,11 +249,11 @@ def shelves(room):
     """Two long shelves between the windows: jugs, tankards, the staff's mugs on hooks."""
     out = [kit.shelf(380, 232, 380, OAK, "#9a7048"), kit.shelf(380, 300, 380, OAK, "#9a7048", brackets=False)]
     rng = random.Random(13)
-    for x, h, c in ((400, 34, "#c8b898"), (438, 26, "#8a5a3a"), (520, 22, "#a8a8a0"), (560, 30, "#d8d0c0"),
-                    (700, 36, "#c8b898"), (736, 24, "#8a5a3a")):
+    for x, h, c in ((400, 34, "#7a8a78"), (438, 26, "#8a5a3a"), (520, 22, "#a8a8a0"), (560, 30, "#d8d0c0"),
+                    (700, 36, "#b0703a"), (736, 24, "#8a5a3a")):
         out.append(jug(x, 232, h, c))
     for x in range(404, 750, 24):  # the staff's own mugs, each on its cup hook by the handle
-        c = rng.choice(("#e8e0d0", "#6a8ab8", "#c8b898", "#8a3a3a"))
+        c = rng.choice(("#f4f0e6", "#6a8ab8", "#a07848", "#8a3a3a"))
         out.append(path(f"M{x} 239 v5 q0 3 -3 3", "none", 'stroke="#8a7050" stroke-width="1.5"'))
         out.append(path(f"M{x-2} 247 q7 0 7 7 q0 6 -5 7", "none", f'stroke="{c}" stroke-width="2.5"'))
         out.append(path(f"M{x-14} 250 h14 v13 q-7 4 -14 0 Z", c))
@@ -417,8 +419,8 @@ def corner_things(room):
             + path("M150 404 L178 250", "none", 'stroke="#8a6438" stroke-width="4" stroke-linecap="round"')
             + path("M140 404 Q146 380 160 374 L172 378 Q170 392 164 406 Z", "#a8844a")
             + "".join(path(f"M{150 + i * 3} 404 L{160 + i * 2} 378", "none", 'stroke="#6a5030" stroke-width="1"') for i in range(5))
-            + ellipse(784, 332, 22, 22, "url(#s_copper)") + ellipse(784, 332, 16, 16, "#000", 'opacity="0.2"')
-            + path("M784 310 L786 230", "none", 'stroke="#6a4428" stroke-width="4"'))
+            + ellipse(784, 278, 20, 20, "url(#s_copper)") + ellipse(784, 278, 14, 14, "#000", 'opacity="0.2"')
+            + path("M784 258 L786 196", "none", 'stroke="#6a4428" stroke-width="4"'))
 
 
 def laundry_basket(room):
@@ -459,8 +461,8 @@ def room_picture():
     room.piece("logs", 80, 60, log_basket(room))
     room.piece("linen", 68, 34, linen(room))
     room.piece("bowl", 68, 23, pin_bowl(room))
-    room.piece("casket", 96, 22, casket_front(room))
-    room.piece("tumbler", 60, 58, tumbler(room))
+    room.piece("casket", 104, 22, casket_front(room))
+    room.piece("tumbler", 84, 78, tumbler(room))
     return room
 
 
