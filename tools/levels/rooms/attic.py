@@ -2,6 +2,7 @@
 """Draws level 7's room, the attic of Bramble Manor late on an autumn afternoon: the sun
 low through the round gable window, shafts of dusty gold between the rafters, trunks and
 dust sheets. python3 tools/levels/rooms/attic.py"""
+import math
 import random
 
 import kit
@@ -79,10 +80,23 @@ def round_window(room):
             f'<path d="M{cx-r} {cy+22} Q{cx-20} {cy+8} {cx} {cy+18} T{cx+r} {cy+14} V{cy+r} H{cx-r} Z" fill="#5a3040" opacity="0.8"/>'
             f'<path d="M{cx-r} {cy} H{cx+r} M{cx} {cy-r} V{cy+r}" stroke="{TIMBER_DARK}" stroke-width="6"/>'
             + rect(cx - 70, cy + r + 8, 140, 10, TIMBER_LIGHT, 'rx="2"')
-            # Threads that moor the cobweb into the corner between the bars and the frame.
-            + "".join(f'<path d="M{x0} {y0} L{x1} {y1}" stroke="#ece4f0" stroke-width="0.9" opacity="0.75"/>'
-                      for x0, y0, x1, y1 in ((519, 159, 514, 159), (525, 175, 514, 184), (541, 181, 541, 184), (557, 175, 561, 184),
-                                             (563, 159, 568, 157), (557, 143, 562, 137), (541, 137, 541, 131), (525, 143, 514, 140))))
+            + web_moorings(cx, cy, r))
+
+
+def web_moorings(cx, cy, r):
+    """Threads that moor the cobweb, spun in the corner where the window's bars cross, out
+    to the inside of the round frame."""
+    ax, ay = cx + 3, cy - 3  # the web's corner, against the bars
+    out = []
+    for deg in (12, 34, 56, 78):
+        dx, dy = math.cos(math.radians(deg)), -math.sin(math.radians(deg))
+        # Where this thread meets the frame: |a + t*d - c| = r.
+        px, py = ax - cx, ay - cy
+        b = px * dx + py * dy
+        t = -b + math.sqrt(b * b - (px * px + py * py - r * r))
+        x0, y0 = ax + dx * 0.8 * t, ay + dy * 0.8 * t
+        out.append(f'<path d="M{fmt(x0)} {fmt(y0)} L{fmt(ax + dx * t)} {fmt(ay + dy * t)}" stroke="#ece4f0" stroke-width="0.9" opacity="0.75"/>')
+    return "".join(out)
 
 
 def light(room):
@@ -134,7 +148,7 @@ def furniture(room):
                       ["M70 320 Q80 400 66 474", "M150 316 Q140 400 160 480", "M40 380 Q120 396 216 378"], True))
     # The steamer trunk, with a hatbox on it.
     out.append(trunk(room, 236, 360, 150, 84, room.grad("at_trunk", [(0, "#7a3a1e"), (1, "#4a2010")])))
-    out.append('<ellipse cx="290" cy="366" rx="28" ry="5" fill="#3a4a30"/><rect x="262" y="344" width="56" height="22" fill="#5a6a4a"/><ellipse cx="290" cy="344" rx="28" ry="6" fill="#7a8a62"/>')  # a hatbox
+    out.append(kit.floor_shadow(290, 367, 30, 3, 0.4))  # where the green hatbox (a foreground piece) stands
     # A dressmaker's dummy.
     out.append(kit.floor_shadow(620, 444, 30, 4, 0.45))
     out.append(f'<path d="M620 444 V410 M604 444 H636" stroke="#2a1a10" stroke-width="4"/>'
@@ -215,6 +229,8 @@ def furniture(room):
     out.append('<path d="M246 124 L252 104 L258 124" stroke="#8a2a2a" stroke-width="1.5" fill="none"/>'
                '<ellipse cx="252" cy="128" rx="16" ry="7" fill="#6a5030"/><path d="M238 126 q14 8 28 0" stroke="#a08050" stroke-width="2" fill="none"/>' + kit.wall_nail(252, 104, 3.4))
     out.append(toy_boat())
+    out.append(sweet_bag())
+    out.append(chip_supper())
     out.append('<path d="M710 336 v-14 q6 -4 12 0 v14 Z" fill="#e8e0d0"/><path d="M722 326 q6 2 2 8" stroke="#e8e0d0" stroke-width="2" fill="none"/>')
     # A fringed lampshade on the trunk's end, a butterfly net against the crates.
     out.append('<path d="M242 372 l4 -18 h14 l4 18 Z" fill="#c89a6a"/>'
@@ -240,6 +256,31 @@ def furniture(room):
     out.append('<path d="M600 448 L606 392 H744 L750 448 Z" fill="#24384a"/><path d="M612 400 H738 L744 444 H606 Z" fill="#5a2028" opacity="0.8"/>'
                '<rect x="600" y="440" width="150" height="14" fill="#120a08"/>')
     return "".join(out)
+
+
+def sweet_bag():
+    """A striped paper bag from the sweet shop, dropped by the trunk, and the little hammer
+    that breaks slab toffee."""
+    stripes = "".join(f'<path d="M{x} 473 l-3 17" stroke="#4a6aa8" stroke-width="2.2"/>' for x in (542, 548, 554, 560))
+    return (kit.floor_shadow(552, 491, 16, 3, 0.45)
+            + '<path d="M536 490 L540 472 Q552 466 566 470 L570 474 L564 491 Z" fill="#f4ecdc"/>' + stripes
+            + '<path d="M566 470 q6 1 8 6 q-4 2 -10 -1 Z" fill="#e8dcc4"/>'
+            + '<path d="M548 509 L574 505" stroke="#8a5a30" stroke-width="2.6" stroke-linecap="round"/>'
+            + '<path d="M572 500 l7 -1 l1.4 10 l-7 1 Z" fill="#9aa2a8"/><path d="M573 501 l5 -0.8" stroke="#e8eef0" stroke-width="1"/>')
+
+
+def chip_supper():
+    """Somebody's supper on the crate: a few chips spilled from their paper, a bottle of malt
+    vinegar and a salt pot on the ledge of the crate below."""
+    chips = "".join(f'<path d="M{x} {y} l{dx} {dy}" stroke="#e8c060" stroke-width="3.2" stroke-linecap="round"/>'
+                    f'<path d="M{x} {y - 1} l{dx} {dy}" stroke="#f8e6a0" stroke-width="1" stroke-linecap="round"/>'
+                    for x, y, dx, dy in ((728, 334, 9, -2), (733, 331, 8, 3), (724, 330, 6, -4), (737, 335, 7, 0)))
+    return (chips
+            + '<path d="M792 380 v-14 q0 -4 3 -6 v-6 h3 v6 q3 2 3 6 v14 Z" fill="#4a2a14"/>'
+            + rect(792, 368, 9, 6, "#e8dcb8") + rect(793.5, 352, 3, 2, "#c8a050")
+            + '<path d="M794 372 h5" stroke="#8a2a1a" stroke-width="1"/>'
+            + '<path d="M690 380 v-9 q0 -5 5 -5 q5 0 5 5 v9 Z" fill="#e8eef0"/>'
+            + "".join(f'<circle cx="{x}" cy="368" r="0.7" fill="#4a4a4a"/>' for x in (693, 695, 697)))
 
 
 def suitcase_and_blanket():
@@ -320,6 +361,23 @@ def sweet_jar(room):
             + rect(5, 12, 8, 7, "#e8dcc0", 'rx="1"'))
 
 
+def window_frame(room):
+    """The upper right quarter of the round window's frame, over the cobweb's outer threads,
+    in the sun-warmed colour the frame has there."""
+    wood = room.grad("at_oculus", [(0, "#7a5934"), (1, "#86623a")], x2=1, y2=1)
+    return (f'<path d="M0 2 A66 66 0 0 1 66 68 H54 A54 54 0 0 0 0 14 Z" fill="{wood}"/>'
+            '<path d="M0 14 A54 54 0 0 1 54 68" stroke="#2a1a0e" stroke-width="1.2" fill="none" opacity="0.5"/>')
+
+
+def green_hatbox(room):
+    """The green hatbox on the steamer trunk, in the sun that falls across it, a teacup
+    put down behind its edge."""
+    body = room.grad("at_greenbox", [(0, "#7e7c52"), (1, "#64663e")], x2=1, y2=0)
+    return ('<ellipse cx="28" cy="28" rx="28" ry="5" fill="#4e5234"/>'
+            f'<rect x="0" y="6" width="56" height="22" fill="{body}"/>'
+            '<ellipse cx="28" cy="6" rx="28" ry="6" fill="#989766"/><path d="M0 16 H56" stroke="#c8bc8a" stroke-width="2" opacity="0.8"/>')
+
+
 def hatbox(room):
     box = room.grad("at_hatbox", [(0, "#c86a6a"), (1, "#7a3a3a")], x2=1, y2=0)
     return (f'<ellipse cx="40" cy="58" rx="38" ry="10" fill="#5a2a2a"/><rect x="2" y="14" width="76" height="44" fill="{box}"/>'
@@ -336,6 +394,8 @@ def main():
     room.piece("sack", 90, 80, sack(room))
     room.piece("hatbox", 80, 70, hatbox(room))
     room.piece("sweetjar", 18, 28, sweet_jar(room))
+    room.piece("oculus", 68, 68, window_frame(room))
+    room.piece("greenbox", 56, 34, green_hatbox(room))
     # Faded shapes fade by fill or stroke, not as layers of their own: the same look, drawn faster.
     room.flatten_opacity()
     room.write()
