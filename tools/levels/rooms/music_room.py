@@ -161,16 +161,13 @@ def door(room):
 
 
 def warrior_bronze(room):
-    """A bronze urn on a wall bracket beside the portrait, and above it a baize-lined walnut board with the
-    pair of brass pins an old spear rests on."""
+    """A bronze urn on a wall bracket beside the portrait, and over the door the pair of brass
+    rests an old spear lies across."""
     bronze = room.grad("m_bronze", [(0, "#2a1e10"), (0.45, "#8a6a3a"), (0.6, "#c8a060"), (1, "#3a2a14")], x2=1, y2=0)
     walnut = room.grad("m_bracket", [(0, "#6a4024"), (1, "#2a160a")])
-    pins = "".join(f'<path d="M{x} 114 v7 h5" stroke="#8a6a3a" stroke-width="2.2" fill="none"/>'
-                   f'<circle cx="{x}" cy="114" r="2.2" fill="#c8a060"/>' for x in (836, 874))
-    baize = room.grad("m_baize", [(0, "#6a1e28"), (1, "#3a0e16")])
-    board = (rect(821, 98, 68, 32, walnut, 'rx="3"') + rect(824, 101, 62, 26, baize, 'rx="2"')
-             + rect(821, 98, 68, 1.5, "#c89a60"))
-    return (kit.cast_shadow(room, 832, 884, 184, -24, 4, 0.35) + board + pins
+    pins = "".join(f'<path d="M{x} 78 v8 q0 4 4 3 l2 -4" stroke="#8a6a3a" stroke-width="2.4" fill="none"/>'
+                   f'<circle cx="{x}" cy="78" r="2.6" fill="#c8a060"/>' for x in (930, 990))
+    return (kit.cast_shadow(room, 832, 884, 184, -24, 4, 0.35) + pins
             + rect(826, 182, 64, 7, walnut, 'rx="1.5"') + rect(826, 182, 64, 1.5, "#c89a60")
             + '<path d="M836 189 H880 Q872 204 858 214 Q844 204 836 189 Z" fill="#3a2212"/>'
             # the urn: its foot, the swelling body, the neck and the two scroll handles
