@@ -1013,29 +1013,55 @@ def fries():
 
 
 def takeoutbox():
-    """A tin tiffin carrier: three round tinned-steel pans stacked under a lid, each rolled at its
-    rim, held by two side rods that rise to a carrying handle over the top."""
+    """A tin food carrier carried out to a picnic: two tinned-steel pans stacked under an open
+    top pan heaped with a roast chicken leg, a bread roll and a sprig of cress, its lid tipped
+    up at the back under the carrying handle, steam rising from the food."""
     defs = across("t", ("#f6f8f8", "#b4bcc0", "#555e64"))
     defs += across("r", ("#ffffff", "#cdd3d6", "#6a7378"))
-    defs += lit("l", ("#ffffff", "#c8ced2", "#7a8388"), x2=0.6, y2=1)
+    defs += lit("l", ("#ffffff", "#c8ced2", "#6a7378"), x2=0.8, y2=1)
     defs += across("h", BRASS3)
+    defs += ball("m", ("#f0b070", "#a85a22", "#4e2208"), 0.35, 0.3)  # roast meat
+    defs += ball("n", ("#f6d89a", "#c8903e", "#6e4414"), 0.35, 0.3)  # a baked roll
+    defs += radial("i", [(0, "#3a2a1a"), (1, "#1a120a")], cx=0.5, cy=0.3)
     edge = 'stroke="#3e464c" stroke-width="0.5" stroke-linejoin="round"'
-    x0, x1 = 8.6, 23.4
+    food = 'stroke="#3a1e0a" stroke-width="0.4" stroke-linejoin="round"'
+    x0, x1 = 7.6, 24.4
+    rx = (x1 - x0) / 2
     body = ""
-    for top in (11.6, 17.6, 23.6):  # each pan: a plain band, its foot rounded in the view from above
-        body += path(f"M{x0},{fmt(top)} H{x1} V{fmt(top + 5.6)} A7.4,1.6 0 0 1 {x0},{fmt(top + 5.6)} Z", f'fill="url(#t)" {edge}')
-        body += rrect(x0 - 0.6, top - 0.5, x1 - x0 + 1.2, 1.4, 0.7, f'fill="url(#r)" {edge}')  # its rolled rim
-    body += ellipse(16, 10.9, 7.4, 1.8, f'fill="url(#l)" {edge}')  # the lid
-    body += ellipse(16, 10.4, 2.2, 0.8, f'fill="url(#r)" {edge}')
+    bail = f"M{fmt(x0 - 1.1)},12.4 C{fmt(x0 - 1.1)},2.4 {fmt(x1 + 1.1)},2.4 {fmt(x1 + 1.1)},12.4"
+    body += path(bail, 'fill="none" stroke="#5c3f14" stroke-width="2" stroke-linecap="round"')
+    body += path(bail, 'fill="none" stroke="url(#h)" stroke-width="1.1" stroke-linecap="round"')  # the carrying handle
+    # the lid, hinged at the back and tipped up behind the food
+    body += ellipse(18.4, 8.4, rx - 0.4, 3, f'fill="url(#l)" {edge} transform="rotate(-24 18.4 8.4)"')
+    body += ellipse(19, 7.2, 2.2, 0.9, f'fill="url(#r)" {edge} transform="rotate(-24 19 7.2)"')
+    for top in (18.6, 24):  # the closed pans below: plain bands, each foot rounded in the view
+        body += path(f"M{x0},{fmt(top)} H{x1} V{fmt(top + 4.4)} A{fmt(rx)},1.6 0 0 1 {x0},{fmt(top + 4.4)} Z", f'fill="url(#t)" {edge}')
+        body += rrect(x0 - 0.6, top - 0.5, x1 - x0 + 1.2, 1.4, 0.7, f'fill="url(#r)" {edge}')
+    top = 13.4  # the open pan: its band, then the dark inside seen over the rim
+    body += ellipse(16, top, rx, 2.2, 'fill="url(#i)"')
+    body += path(f"M{x0},{fmt(top)} H{x1} V{fmt(top + 4.8)} A{fmt(rx)},1.6 0 0 1 {x0},{fmt(top + 4.8)} Z", f'fill="url(#t)" {edge}')
+    # the food heaped above the rim
+    body += path("M9,13.6 C9.6,10.6 13.4,9.8 16,10.6 C18.8,9.6 22.4,10.6 23,13.6 Z", f'fill="#e8d8a8" {food}')  # rice
+    for x, y in ((10.6, 12.4), (12.4, 11.6), (20.6, 12.2), (19, 11.4)):
+        body += circle(x, y, 0.7, 'fill="#6a8a2a" stroke="#2e4414" stroke-width="0.25"')  # peas
+    body += circle(17.4, 11, 3.1, f'fill="url(#n)" {food}')  # the roll
+    body += path("M15.6,9.6 Q17.4,8.6 19.2,9.6", 'fill="none" stroke="#6e4414" stroke-width="0.4" opacity="0.7"')
+    body += path("M9.8,12.6 C9.2,9.4 11.4,7.2 13.8,8.4 C15.4,9.2 15,11.4 13.4,12.6 Z", f'fill="url(#m)" {food}')  # the leg
+    body += path("M11.6,8.6 L9.2,5.4", 'stroke="#3a1e0a" stroke-width="2" stroke-linecap="round"')
+    body += path("M11.6,8.6 L9.2,5.4", 'stroke="#f4ead0" stroke-width="1.2" stroke-linecap="round"')  # its bone
+    body += circle(8.8, 5, 1, 'fill="#f4ead0" stroke="#3a1e0a" stroke-width="0.35"')
+    body += circle(9.7, 4.7, 0.8, 'fill="#f4ead0" stroke="#3a1e0a" stroke-width="0.35"')
+    body += ellipse(11.2, 9.8, 0.9, 0.5, 'fill="#ffffff" opacity="0.6"')
+    body += ellipse(16.2, 9.4, 0.9, 0.5, 'fill="#ffffff" opacity="0.6"')
+    body += rrect(x0 - 0.6, top - 0.6, x1 - x0 + 1.2, 1.4, 0.7, f'fill="url(#r)" {edge}')  # the open pan's rim, in front
     rods = 'fill="url(#r)" stroke="#3e464c" stroke-width="0.4"'
-    for x in (x0 - 1.6, x1 + 0.4):
-        body += rrect(x, 5, 1.2, 24.2, 0.5, rods)
-        for y in (12.8, 18.8, 24.8):  # the lugs holding each pan
+    for x in (x0 - 1.7, x1 + 0.5):  # the side rods and the lugs holding each pan
+        body += rrect(x, 11.6, 1.2, 17.2, 0.5, rods)
+        for y in (14.6, 19.8, 25.2):
             body += rrect(x - 0.3, y, 1.8, 1.4, 0.3, rods)
-    body += rrect(x0 - 2, 4.7, x1 - x0 + 4, 1.8, 0.9, 'fill="url(#l)" stroke="#3e464c" stroke-width="0.5"')  # the bar over the top
-    body += path("M11.6,5.4 C11.6,0.6 20.4,0.6 20.4,5.4", 'fill="none" stroke="#5c3f14" stroke-width="2.4" stroke-linecap="round"')
-    body += path("M11.6,5.4 C11.6,0.6 20.4,0.6 20.4,5.4", 'fill="none" stroke="url(#h)" stroke-width="1.4" stroke-linecap="round"')  # the brass grip
-    body += shine(f"M{fmt(x0 + 2.6)},13.4 V16.4 M{fmt(x0 + 2.6)},19.4 V22.4 M{fmt(x0 + 2.6)},25.4 V28.4", 0.7, 0.7)
+    steam = 'fill="none" stroke="#fff8e8" stroke-width="0.7" stroke-linecap="round" opacity="0.55"'
+    body += path("M15.2,7.4 C14.2,6 16.2,5 15.2,3.2 M18.2,7.6 C17.2,6.2 19.2,5 18.2,3.6", steam)
+    body += shine(f"M{fmt(x0 + 2.4)},15 V17.6 M{fmt(x0 + 2.4)},20.2 V22.6 M{fmt(x0 + 2.4)},25.6 V28", 0.7, 0.7)
     return svg(S, S, body, defs)
 
 
