@@ -705,18 +705,25 @@ def cane():
 
 
 def spear():
-    """A boar spear laid corner to corner: a long thin ash shaft, a slim steel leaf blade, a red
-    binding at the socket."""
-    defs = lit("s", STEEL) + across("w", ASH)
-    body = group(
-        "rotate(45 16 16)",
-        rrect(14.7, 8, 2.6, 28.2, 1.2, 'fill="url(#w)" stroke="#6a4420" stroke-width="0.4"')
-        + path("M16,-5.4 C18.6,-1.2 18.8,3.8 17.2,8.4 H14.8 C13.2,3.8 13.4,-1.2 16,-5.4 Z", 'fill="url(#s)" stroke="#3a4148" stroke-width="0.4"')
-        + path("M16,-4 V7.6", 'stroke="#ffffff" stroke-width="0.45" opacity="0.7"')
-        + rrect(14.3, 8, 3.4, 2.6, 0.6, f'fill="{OXBLOOD}" stroke="#2e0a0e" stroke-width="0.35"')
-        + rrect(14.5, 34.4, 3, 2.2, 0.6, 'fill="url(#s)" stroke="#3a4148" stroke-width="0.35"'),
-    )
-    return svg(S, S, body, defs)
+    """A spear laid corner to corner: a long ash shaft with an iron butt cap, a small
+    leaf-shaped steel head with its midrib on a socket bound in red cord."""
+    defs = round_down("s", ASH) + round_down("k", STEEL) + lit("b", STEEL, x2=0, y2=1)
+    defs += round_down("c", ("#d8707a", "#93303a", "#3e0c12")) + round_down("f", IRON)
+    edge = 'stroke="#3a2412" stroke-width="0.4" stroke-linejoin="round"'
+    steel = 'stroke="#2e353a" stroke-width="0.4" stroke-linejoin="round"'
+    # drawn lying along x, then turned to run from the lower left up to the upper right
+    body = rrect(-18.8, -1, 30, 2, 1, f'fill="url(#s)" {edge}')  # the shaft
+    body += rrect(-19.8, -1.2, 2.6, 2.4, 0.8, f'fill="url(#f)" {steel}')  # the butt cap
+    body += path("M10.6,-1.3 L13.8,-0.8 L13.8,0.8 L10.6,1.3 Z", f'fill="url(#k)" {steel}')  # the socket
+    for x in (10.4, 11.3, 12.2):
+        body += rrect(x, -1.45, 0.75, 2.9, 0.3, 'fill="url(#c)" stroke="#3a0a0e" stroke-width="0.25"')  # its binding
+    leaf = "M13.4,0 C14.6,-1.6 16.4,-2.2 17.4,-1.9 C18.6,-1.5 19.6,-0.6 20.8,0 C19.6,0.6 18.6,1.5 17.4,1.9 C16.4,2.2 14.6,1.6 13.4,0 Z"
+    body += path(leaf, f'fill="url(#b)" {steel}')
+    body += path("M13.4,0 C14.6,-1.6 16.4,-2.2 17.4,-1.9 C18.6,-1.5 19.6,-0.6 20.8,0 Z", 'fill="#ffffff" opacity="0.35"')  # the lit half
+    body += path("M13.8,0 L20.2,0", 'stroke="#4a535b" stroke-width="0.35"')  # the midrib
+    body += shine("M-16.4,-0.5 L9.6,-0.5", 0.5, 0.55)
+    body += shine("M14.8,-1 Q16.8,-1.8 18.6,-1.1", 0.4, 0.8)
+    return svg(S, S, group("translate(15.6 16.4) rotate(-45)", body), defs)
 
 
 def whip():
