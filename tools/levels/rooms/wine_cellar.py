@@ -203,7 +203,9 @@ def toffee_tin():
             '<g transform="rotate(8 965 212)"><ellipse cx="965" cy="195" rx="6" ry="4.2" fill="#d8b050"/>'
             '<path d="M959 195 L953 190 V200 Z M971 195 L977 190 V200 Z" fill="#d8b050"/>'
             '<path d="M961 193.5 Q965 191.5 969 193.5" stroke="#fff4c8" stroke-width="1" fill="none"/></g>'
-            '<path d="M920 206 H968 L965 214 H923 Z" fill="#9a2424"/><path d="M920 206 H968" stroke="#d8b050" stroke-width="1.5"/>'
+            # the tin's shallow tray, bright tinplate with a rolled rim, its waxed paper folded up inside
+            '<path d="M920 206 H968 L965 214 H923 Z" fill="#8e949a"/><path d="M920 206 H968" stroke="#d8dce0" stroke-width="1.5"/>'
+            '<path d="M923 213 H965" stroke="#4a4e54" stroke-width="1"/>'
             '<path d="M924 207 L930 201 H960 L965 207 Z" fill="#ece4cc" opacity="0.9"/>'
             # the little steel hammer the slab is broken with, laid on the board before the tray
             '<path d="M898 216.5 L926 214.5" stroke="#8a5a30" stroke-width="2.6" stroke-linecap="round"/>'
@@ -280,7 +282,9 @@ def hooks_and_clutter():
     # The nail the cellar key hangs from, on a loop of twine through its bow.
     out.append(kit.wall_nail(463, 287, r=4) + '<path d="M460 288 L460.5 301 M466 288 L465.5 301" stroke="#c8b890" stroke-width="1.3" fill="none"/>')
     # Corks and a bung on the flags.
-    out += [f'<ellipse cx="{x}" cy="{y}" rx="5" ry="3" fill="#b08a5a"/>' for x, y in ((600, 468), (616, 476), (690, 470))]
+    # Drawn side on, so they read as corks and not as dropped coin.
+    out += [f'<g transform="rotate({r} {x} {y})">' + rect(x - 6, y - 3, 12, 6, "#9a7648", 'rx="2"')
+            + f'<ellipse cx="{x + 6}" cy="{y}" rx="1.6" ry="3" fill="#6a2430"/></g>' for x, y, r in ((600, 468, -20), (616, 476, 15), (690, 470, 5))]
     # A broom in the corner by the casks.
     out.append('<path d="M790 180 L800 420" stroke="#7a5a38" stroke-width="4"/><path d="M788 412 L812 412 L820 452 L784 452 Z" fill="#a08a50"/>')
     # Cobwebs in the vault's corners and across the window.
