@@ -327,10 +327,12 @@ def floor_hatbox(room):
             + '<path d="M318 462 V478 Q350 484 382 478 V462 Z" fill="#d8c8a8"/>'
             + '<ellipse cx="350" cy="462" rx="32" ry="5" fill="#5a4a3a"/>'
             + '<path d="M322 462 Q330 452 340 460 Q350 450 360 460 Q372 452 378 462" fill="#f4ecdc" opacity="0.9"/>'
-            # the lid, stood on its edge against the stack
-            + '<ellipse cx="292" cy="482" rx="16" ry="26" fill="#a88a70"/>'
-            + '<ellipse cx="294" cy="482" rx="12" ry="22" fill="#c8aa8a"/>'
-            + '<path d="M294 460 V504" stroke="#6a8ab0" stroke-width="3"/>')
+            # the lid, stood on its rim and leant against the stack: its striped band, its plum top, the ribbon
+            + '<g transform="rotate(12 292 508)">'
+            + f'<ellipse cx="292" cy="482" rx="16" ry="26" fill="{stripes}"/>'
+            + '<ellipse cx="295" cy="482" rx="12" ry="23" fill="#5a3040"/>'
+            + '<ellipse cx="296" cy="478" rx="6" ry="12" fill="#7a4a5a" opacity="0.6"/>'
+            + '<path d="M295 459 V505" stroke="#6a8ab0" stroke-width="3"/></g>')
 
 
 def hatbox_front(room):
@@ -362,6 +364,9 @@ def wall_things(room):
                       f'<path d="M{x + 14} {y - 4} Q{x + 18} {y - 14} {x + 30} {y - 10} Q{x + 34} {y - 7} {x + 32} {y - 4} Z" fill="#c8506a"/>'
                       f'<circle cx="{x + 20}" cy="{y - 11}" r="3.5" fill="#fff8f4"/>'
                       for x, y in ((388, 474), (420, 480)))
+            # the sconce: a brass back plate on the wall, its scrolled arm, the drip pan and the candle
+            + '<rect x="228" y="256" width="8" height="22" rx="4" fill="#8a6a2a"/><circle cx="232" cy="267" r="1.6" fill="#f4d88a"/>'
+            + '<path d="M232 262 Q244 262 242 254 Q240 250 232 250" stroke="#b08a3e" stroke-width="2.5" fill="none"/>'
             + '<path d="M232 250 v-12 M224 250 h16" stroke="#b08a3e" stroke-width="2.5"/><rect x="230" y="226" width="4" height="12" fill="#f4ecd8"/>')
 
 
