@@ -151,16 +151,17 @@ def extras(room):
                + rect(168, 180, 6, 9, MAHOGANY_DARK, 'rx="2"') + '<circle cx="171" cy="189" r="3.2" fill="#8a4a30"/>')
     # The spider's thread, let down from the curtain pole over the chintz.
     out.append('<path d="M742 88 V162" stroke="#f4eede" stroke-width="0.8" opacity="0.8"/>')
-    # On the chest: a hairbrush, a photograph in a frame.
-    out.append(rect(716, 328, 16, 8, "#6a3a1e", 'rx="3"') + rect(732, 331, 12, 3, "#6a3a1e")
-)
     # A black japanned tea tray propped against the wall behind the teapot, its gilt rim catching the dawn.
     out.append('<path d="M614 336 L618 292 Q634 286 650 292 L652 336 Z" fill="#201816"/>'
                '<path d="M618 334 L621 296 Q634 291 647 296 L649 334" stroke="#b08a3e" stroke-width="1.4" fill="none"/>')
-    # The open jewel box's lid, leaning back, its velvet lining showing behind the ring.
-    out.append('<path d="M652 322 L658 288 H710 L716 322 Z" fill="#4a1c12"/>'
-               '<path d="M656 320 L661 292 H707 L712 320 Z" fill="#7a2a36"/>'
-               '<path d="M661 296 H707" stroke="#a84a56" stroke-width="1" opacity="0.6"/>')
+    # The open jewel casket's lid, leaning back, its velvet lining showing behind the ring.
+    out.append('<path d="M658 316 L666 270 H738 L746 316 Z" fill="#4a1c12"/>'
+               '<path d="M662 314 L669 274 H735 L742 314 Z" fill="#7a2a36"/>'
+               '<path d="M669 279 H735" stroke="#a84a56" stroke-width="1" opacity="0.6"/>')
+    # A pear behind the bananas in the fruit dish on the night table.
+    out.append('<path d="M586 330 q-8 -4 -6 -14 q2 -6 6 -8 q4 -6 8 0 q4 2 5 9 q1 10 -8 13 Z" fill="#b8a040"/>'
+               '<path d="M590 308 l1 -5" stroke="#4a2a14" stroke-width="1.4"/>'
+               '<path d="M584 316 q1 -5 4 -6" stroke="#f0e0a0" stroke-width="1.4" fill="none" opacity="0.7"/>')
     # At the wash-stand: a slop pail, a razor strop on its hook, a shaving glass.
     tin = room.grad("gb_tin", [(0, "#7a8288"), (0.45, "#d8dde0"), (1, "#6a7278")], x2=1, y2=0)
     out.append(f'<path d="M190 440 l-4 -32 h32 l-4 32 Z" fill="{tin}" stroke="#4a5258" stroke-width="1"/>'
@@ -282,13 +283,23 @@ def inkpot(room):
 
 
 def trinket_box(room):
-    """The open walnut jewel box on the chest, big enough to hold a necklace or two: the ring
-    stands in its velvet slot, a string of beads spills over its front."""
+    """The open walnut jewel casket on the chest, big enough for all a lady's things: the ring
+    stands in one of its velvet slots, a string of pearls spills over its front."""
     wood = room.grad("gb_box", [(0, MAHOGANY_DARK), (0.6, MAHOGANY), (1, MAHOGANY_LIGHT)], x2=1, y2=0)
-    beads = "".join(f'<circle cx="{x}" cy="{3 + (x - 40) ** 2 / 90:.1f}" r="3.2" fill="#f0e8e0" stroke="#b8aca0" stroke-width="0.5"/>' for x in range(38, 63, 6))
-    return (rect(0, 0, 64, 6, "#5a1a24", 'rx="1"') + rect(0, 4, 64, 20, wood, 'rx="2"')
-            + rect(0, 3.5, 64, 2, MAHOGANY_LIGHT) + '<path d="M4 13 H60 M4 19 H60" stroke="#2e100a" stroke-width="0.8"/>'
-            + rect(29, 6, 6, 7, "#e8c060", 'rx="1"') + beads)
+    slots = "".join(f'<path d="M{x} 4.5 h12" stroke="#2a0a10" stroke-width="1.6"/>' for x in (10, 28, 58, 74))
+    beads = "".join(f'<circle cx="{x}" cy="{5 + (x - 60) ** 2 / 110:.1f}" r="3.8" fill="#f0e8e0" stroke="#b8aca0" stroke-width="0.5"/>'
+                    for x in range(56, 86, 7))
+    return (rect(0, 0, 88, 8, "#5a1a24", 'rx="1"') + slots + rect(0, 7, 88, 23, wood, 'rx="2"')
+            + rect(0, 6.5, 88, 2, MAHOGANY_LIGHT) + '<path d="M4 17 H84 M4 24 H84" stroke="#2e100a" stroke-width="0.8"/>'
+            + rect(40, 10, 8, 8, "#e8c060", 'rx="1"') + beads)
+
+
+def fruit_dish(room):
+    """The china fruit dish on the night table, its rim before the fruit, on a short foot."""
+    china = room.grad("gb_dish", [(0, "#f4f0ea"), (1, "#b8b0a8")], x2=1, y2=0)
+    return (f'<path d="M0 2 Q22 7 44 2 Q42 12 26 14 H18 Q2 12 0 2 Z" fill="{china}"/>'
+            '<path d="M1 3 Q22 8 43 3" stroke="#6a8aa8" stroke-width="1.4" fill="none"/>'
+            f'<path d="M18 14 h8 l3 6 h-14 Z" fill="{china}"/>')
 
 
 def main():
@@ -304,7 +315,8 @@ def main():
     room.piece("geranium", 30, 36, geranium(room))
     room.piece("ottoman", 96, 48, ottoman(room))
     room.piece("chamberstick", 36, 46, chamberstick(room))
-    room.piece("trinket_box", 64, 24, trinket_box(room))
+    room.piece("trinket_box", 88, 30, trinket_box(room))
+    room.piece("fruit_dish", 44, 20, fruit_dish(room))
     room.piece("inkpot", 14, 15, inkpot(room))
     # Faded shapes fade by fill or stroke, not as layers of their own: the same look, drawn faster.
     room.flatten_opacity()
