@@ -8,7 +8,7 @@ clear silhouette that still says its name. Run: python3 variants.py
 import math
 
 from common import *
-from objects import S, BRASS3, OAK, GILT, lit, across, ball, path, ellipse, group, shine, smooth_closed
+from objects import S, BRASS3, OAK, GILT, lit, across, ball, path, ellipse, group, shine, smooth_closed, span, tapered, wrapped_sweet
 
 # More materials: (light, mid, dark), lit from the upper left.
 GOLD = GILT
@@ -17,6 +17,13 @@ SILVER = ("#ffffff", "#c4cad0", "#5a6168")
 TARNISH = ("#c9c2b2", "#8a8172", "#3a332a")
 RUST = ("#dca06a", "#8e4e28", "#3a1c0c")
 BLACK_IRON = ("#8a8e92", "#43474c", "#16181a")
+LEAD = ("#c4c8cc", "#80868c", "#33373b")
+MAHOGANY = ("#c27a52", "#7a3420", "#35120a")
+WALNUT_WOOD = ("#b0784a", "#6a3c1e", "#2a1408")
+STRAW = ("#f4e0a0", "#c9a252", "#6a4a18")
+RIBBON_RED = ("#e0606a", "#9a1e28", "#3e060c")
+PLUM = ("#c690b0", "#7a3a62", "#34102a")
+PEARL = ("#fffaf6", "#e6dcd8", "#9a8e94")
 
 
 def p(x, y):
@@ -186,19 +193,18 @@ def ring_emerald():
 
 
 def ring_seal():
-    """A tarnished silver ring with a flat black stone in a plain square bezel."""
-    defs = band_defs("b", TARNISH)
-    defs += lit("k", ("#6a6a72", "#1c1c20", "#050506"), mid_at=0.4)
-    defs += linear("s", [(0, "#7a7264"), (1, "#2a241c")])
-    body = ring_band(("bf", "bo", "bi"), cy=20.6, r_out=11.4, r_in=8, depth=3.6, stroke="#221c14")
-    body += path("M8.4,14.4 Q12,9.4 17.4,9.2 Q22.6,9.4 25.2,14 Q22,12.2 17.4,12.2 Q12.8,12.2 8.4,14.4Z", 'fill="url(#bf)"')
-    body += path("M9.6,6.4 L11.4,4 H23.4 L25.2,6.4 V11 L23.4,13.4 H11.4 L9.6,11Z", 'fill="url(#s)" stroke="#1a140e" stroke-width="0.4"')
-    body += path("M11.6,6.6 L12.8,5.4 H22 L23.2,6.6 V10.6 L22,12 H12.8 L11.6,10.6Z", 'fill="url(#k)" stroke="#000000" stroke-width="0.3"')
-    # Tarnish in the hollows, the bright worn edge where a thumb rubs.
-    body += path("M11,12 Q17,14 24,12", 'fill="none" stroke="#2a2418" stroke-width="0.6" opacity="0.6"')
-    body += path("M13.4,6.4 L16.4,6", 'stroke="#ffffff" stroke-width="0.6" stroke-linecap="round" opacity="0.5"')
-    body += shine("M10.2,6.4 L11.6,4.6 H17", 0.6, 0.5)
-    return svg(S, S, fitted(body, 16, 18, 1), defs)
+    """A tarnished silver ring set with a flat black stone in a low oval collet."""
+    defs = band_defs("b", TARNISH) + lit("k", ("#7a7a84", "#1c1c20", "#050506"), mid_at=0.4)
+    body = ring_band(("bf", "bo", "bi"), cy=19.6, r_out=11.6, r_in=8.6, depth=3.4, stroke="#221c14")
+    body += path("M10.8,10 Q16,5.6 21.2,10 L20.2,11.2 H11.8Z", 'fill="url(#bf)" stroke="#221c14" stroke-width="0.4"')
+    body += ellipse(16.1, 7.6, 5.4, 3.4, 'fill="url(#bf)" stroke="#221c14" stroke-width="0.4"')
+    body += ellipse(16.1, 7.1, 4, 2.5, 'fill="url(#k)" stroke="#000000" stroke-width="0.3"')
+    body += ellipse(16.1, 6.9, 2.4, 1.3, 'fill="none" stroke="#55555e" stroke-width="0.3"')
+    body += ellipse(14.6, 6.3, 1, 0.5, 'fill="#ffffff" opacity="0.7"')
+    # Tarnish gone dark round the collet and low on the band.
+    body += path("M11.2,10.6 Q16,12.2 20.8,10.6", 'fill="none" stroke="#2a2418" stroke-width="0.6" opacity="0.6"')
+    body += path("M8.4,25.6 Q11,29.4 15,30.2", 'fill="none" stroke="#2a2418" stroke-width="0.7" opacity="0.45"')
+    return svg(S, S, fitted(body, 16, 17.5, 1), defs)
 
 
 # --- keys ----------------------------------------------------------------------------
@@ -677,6 +683,169 @@ def telephone_wall():
     return svg(S, S, body, defs)
 
 
+# --- things from the rooms ----------------------------------------------------------
+
+
+def bullet_slug():
+    """A fired lead bullet dug out of the panelling: dull grey, its nose burst into a ragged
+    mushroom, the rifling scored along its side, a splinter of oak still caught in it."""
+    turn = -28
+    defs = lit_turned("l", LEAD, turn) + lit_turned("m", ("#b4b8bc", "#6c7278", "#2a2e32"), turn, mid_at=0.5)
+    edge = 'stroke="#22262a" stroke-width="0.45" stroke-linejoin="round"'
+    # The shank, its flat base at the right end showing a little of its face.
+    body = rrect(-3.4, -4.8, 15.2, 9.6, 1.6, f'fill="url(#l)" {edge}')
+    body += ellipse(11.2, 0, 1.3, 4.6, f'fill="#5a6066" {edge}')
+    for x in (0.6, 4, 7.4):  # the rifling: a dark score with its bright burr beside it
+        body += path(f"M{p(x, -4.6)} L{p(x + 2.4, 4.6)}", 'stroke="#3a3e42" stroke-width="0.6" opacity="0.8"')
+        body += path(f"M{p(x + 0.5, -4.6)} L{p(x + 2.9, 4.6)}", 'stroke="#e4e8ea" stroke-width="0.35" opacity="0.7"')
+    # The nose flattened into a mushroom, its torn petals curled back towards the shank.
+    # The petals torn back towards the shank, behind the smashed face of the nose.
+    petals = "M-4.6,-8.6 L-0.4,-7.4 L-2.4,-5 Z M-4.6,8.6 L-0.4,7.4 L-2.4,5 Z M-5,-5.4 L0.4,-5.8 L-1,-3.6Z M-5,5.4 L0.4,5.8 L-1,3.6Z"
+    body += path(petals, f'fill="url(#l)" {edge}')
+    face = [polar(-6, 0, 1, a) for a in range(0, 360, 24)]
+    face = [(-6 + (x + 6) * (4.2 + 0.5 * (k % 2)), y * (9.2 + 0.6 * (k % 2))) for k, (x, y) in enumerate(face)]
+    body += path(smooth_closed(face), f'fill="url(#m)" {edge}')
+    splits = " ".join(f"M{p(-6 + 1.2 * math.cos(math.radians(a)), 2.4 * math.sin(math.radians(a)))} L{p(-6 + 3.8 * math.cos(math.radians(a)), 8.4 * math.sin(math.radians(a)))}"
+                      for a in range(12, 360, 48))
+    body += path(splits, 'fill="none" stroke="#22262a" stroke-width="0.45" stroke-linecap="round" opacity="0.75"')
+    body += path("M-8.4,-6.4 Q-10,-2.6 -9.6,1.6", 'fill="none" stroke="#f0f2f4" stroke-width="0.6" stroke-linecap="round" opacity="0.7"')
+    body += path("M-7.6,-2 L-3.8,-3.6 L-3.5,-2.8 Z", 'fill="#a8743e" stroke="#4a2a10" stroke-width="0.3"')  # the splinter
+    body += shine("M-0.8,-3.6 H10", 0.7, 0.5)
+    return svg(S, S, on_slant(turn, 16, 16, -11, 12.5, 0, body, 1.12), defs)
+
+
+def mailbox_house():
+    """A country-house letter box for the hall table: a small mahogany box under a domed lid,
+    a brass letter slot across its front, below it a little door with a brass handle."""
+    defs = lit("w", MAHOGANY) + lit("d", ("#8a4028", "#5a2212", "#260c04")) + lit("b", BRASS3)
+    defs += linear("s", [(0, "#7a3420"), (1, "#2a0c04")], x2=1, y2=0.2)
+    edge = 'stroke="#1e0804" stroke-width="0.5" stroke-linejoin="round"'
+    brass = 'stroke="#4a3008" stroke-width="0.4"'
+    # The side in shade, the front, the plinth it stands on.
+    body = path("M23.4,12 L27,10.4 V27.6 L23.4,29.4Z", f'fill="url(#s)" {edge}')
+    body += rrect(5.4, 11.8, 18, 17.6, 0.4, f'fill="url(#w)" {edge}')
+    body += path("M3.8,28.6 H24.8 L28.4,27 V29.2 L24.8,31 H3.8Z", f'fill="url(#d)" {edge}')
+    # The domed lid: its moulded rim, the dome, a brass knob on top.
+    body += path("M5,12.2 C5,4.6 9.4,3 14.8,3 C20.4,3 26.6,4.2 27.4,10.4 L23.8,12.2Z", f'fill="url(#w)" {edge}')
+    body += path("M4.4,11.4 H24.2 L27.8,9.8 V11.2 L24.2,13 H4.4Z", f'fill="url(#d)" {edge}')
+    body += circle(15.4, 2.8, 1.5, f'fill="url(#b)" {brass}')
+    # The letter slot: a brass plate, its dark mouth under a hinged flap.
+    body += rrect(8, 14.2, 12.4, 3.8, 0.8, f'fill="url(#b)" {brass}')
+    body += rrect(9.2, 15.6, 10, 1.3, 0.5, 'fill="#120604"')
+    body += path("M9.4,15.4 H19", 'stroke="#fff3c9" stroke-width="0.4" opacity="0.8"')
+    # The little door: its raised panel, two hinges, the brass handle and keyhole.
+    body += rrect(8, 19.4, 12.4, 8, 0.4, f'fill="url(#d)" stroke="#1e0804" stroke-width="0.4"')
+    body += rrect(9.4, 20.6, 9.6, 5.6, 0.3, 'fill="url(#w)" stroke="#3a1408" stroke-width="0.3"')
+    body += rrect(7.4, 20.4, 1.2, 1.6, 0.3, 'fill="#b08a3e"') + rrect(7.4, 24.8, 1.2, 1.6, 0.3, 'fill="#b08a3e"')
+    body += circle(17.4, 23.4, 1.3, f'fill="url(#b)" {brass}')
+    body += path("M12.6,22.6 a0.6,0.6 0 1 1 0.01,0 l0.4,1.8 h-0.8Z", 'fill="#120604"')
+    body += shine("M6.4,12.8 V28.2", 0.8, 0.4) + shine("M7,9.6 Q8,4.8 13.6,4", 0.8, 0.55)
+    return svg(S, S, body, defs)
+
+
+def iron_arm(d, width, grad):
+    """A round cast-iron arm along `d`: its dark edge, the iron, a thin lit line along its top."""
+    return (path(d, f'fill="none" stroke="#08090a" stroke-width="{fmt(width + 0.9)}" stroke-linecap="round"')
+            + path(d, f'fill="none" stroke="url(#{grad})" stroke-width="{fmt(width)}" stroke-linecap="round"'))
+
+
+def hook_iron():
+    """A black cast-iron double coat hook seen from the side, on its back plate screwed to the
+    wall: a long arm rising to a knob for a hat, a short one curling up for a coat."""
+    defs = lit("i", BLACK_IRON) + span("a", [(0, "#8a8e92"), (0.4, "#43474c"), (1, "#16181a")], 8, 2, 26, 28)
+    defs += ball("k", BLACK_IRON)
+    edge = 'stroke="#08090a" stroke-width="0.5"'
+    body = iron_arm("M9,10.6 C14,9.6 19,7.6 22.8,4.6", 2.6, "a")
+    body += circle(23.6, 4, 2.3, f'fill="url(#k)" {edge}')
+    body += iron_arm("M9,16 C16,16 24,18.6 23.8,24.4 C23.6,28.4 18.4,28.8 17.6,25.4", 3, "a")
+    body += circle(17.8, 24.8, 2.2, f'fill="url(#k)" {edge}')
+    # The back plate: a long oblong with a cast scroll at each end, two screws through it.
+    body += path("M5,4 Q7.2,1.6 9.4,4 V28 Q7.2,30.4 5,28Z", f'fill="url(#i)" {edge}')
+    for y in (5.6, 26.4):
+        body += circle(7.2, y, 1.1, 'fill="#6a6e72" stroke="#08090a" stroke-width="0.35"')
+        body += path(f"M{p(6.5, y + 0.6)} L{p(7.9, y - 0.6)}", 'stroke="#08090a" stroke-width="0.45"')
+    body += ellipse(7.2, 13.2, 1.2, 3.8, 'fill="#5a5e62" stroke="#08090a" stroke-width="0.35"')
+    body += shine("M11.4,9.6 C15,8.6 18.4,7.2 21.2,5", 0.6, 0.45) + shine("M11,14.8 C17,15 22.4,16.8 23.6,21", 0.6, 0.45)
+    body += shine("M6,6 V26", 0.6, 0.35)
+    return svg(S, S, body, defs)
+
+
+def broom_hearth():
+    """A short hearth broom for the nursery grate: a fat bundle of straw bound with red cord on a
+    short turned handle, a loop of cord at the top to hang it by."""
+    turn = 16
+    defs = lit_turned("s", STRAW, turn) + lit_turned("h", WALNUT_WOOD, turn) + lit_turned("c", RIBBON_RED, turn)
+    edge = 'stroke="#3a2408" stroke-width="0.45" stroke-linejoin="round"'
+    wood = 'stroke="#1e0e04" stroke-width="0.4"'
+    body = ellipse(0, -15.4, 1.8, 1.6, 'fill="none" stroke="#8a2a22" stroke-width="0.8"')  # the hanging loop
+    body += rrect(-1.4, -13.8, 2.8, 11, 1, f'fill="url(#h)" {wood}')
+    for y, rx in ((-13.4, 2), (-9.4, 1.9), (-4.4, 2.1)):  # the turned beads
+        body += ellipse(0, y, rx, 0.9, f'fill="url(#h)" {wood}')
+    foot = [(-11, 15.2), (-9.4, 16.2), (-7.4, 15.4), (-5.2, 16.4), (-3, 15.6), (-0.8, 16.6), (1.4, 15.6),
+            (3.6, 16.4), (5.8, 15.4), (8, 16.2), (10.2, 15)]
+    bundle = "M-2.6,-3.4 H2.6 C4.4,3 9.4,8 10.2,15 " + " ".join(f"L{p(x, y)}" for x, y in reversed(foot)) + " C-10.4,8 -4.4,3 -2.6,-3.4Z"
+    body += path(bundle, f'fill="url(#s)" {edge}')
+    straws = " ".join(f"M{p(k * 0.5, 1.6)} Q{p(k * 0.8, 8)} {p(k * 1.4, 15.4)}" for k in range(-7, 8))
+    body += path(straws, 'fill="none" stroke="#8a6424" stroke-width="0.3" opacity="0.75"')
+    body += path(straws, 'fill="none" stroke="#fff4c8" stroke-width="0.25" opacity="0.55" transform="translate(-0.45 0)"')
+    for y, w in ((-2.2, 3), (1.4, 4.1)):  # two bands of cord round the neck
+        body += path(f"M{p(-w, y - 0.4)} Q{p(0, y + 0.8)} {p(w, y - 0.4)} V{fmt(y + 0.9)} Q{p(0, y + 2.1)} {p(-w, y + 0.9)}Z", f'fill="url(#c)" stroke="#3a060c" stroke-width="0.35"')
+    body += shine("M-0.7,-12.4 V-5.4", 0.5, 0.6) + shine("M-3,3 Q-6,8 -7.6,13.6", 0.6, 0.45)
+    return svg(S, S, group(f"translate(16 16.4) rotate({fmt(turn)})", body), defs)
+
+
+def eyemask_silk():
+    """A lady's black silk sleeping mask with a plum-piped edge and a pair of closed eyes worked
+    on it in silver thread, its plum satin ribbon ties falling away either side."""
+    defs = radial("k", [(0, "#6e5e6a"), (0.35, "#2e2028"), (1, "#0a0608")], cx=0.32, cy=0.25, r=0.8)
+    defs += lit("r", PLUM)
+    outline = [(4.4, 13.4), (6.2, 9.8), (10.6, 8.6), (16, 10), (21.4, 8.6), (25.8, 9.8), (27.6, 13.4),
+               (26.6, 18.4), (22.6, 21.4), (18.6, 20.8), (16, 18.2), (13.4, 20.8), (9.4, 21.4), (5.4, 18.4)]
+    ribbon = 'stroke="#34102a" stroke-width="0.4" stroke-linejoin="round"'
+    body = ""
+    for side in (-1, 1):  # each tie: a band of satin falling in one curl to a notched end
+        x = 16 + side * 11.6
+        tie = [(x, 13.2), (16 + side * 14.6, 16), (16 + side * 13.4, 21.4), (16 + side * 14.8, 26.4), (16 + side * 13.2, 29.4)]
+        body += path(tapered(tie, 2.6, 1.9), f'fill="url(#r)" {ribbon}')
+        end = 16 + side * 13.2
+        body += path(f"M{p(end - 1, 29)} L{p(end, 30.8)} L{p(end + 1, 29)}", 'fill="url(#r)"')
+    body += path(smooth_closed(outline), 'fill="url(#k)" stroke="#7a3a62" stroke-width="1.1" stroke-linejoin="round"')
+    body += path(smooth_closed(outline), 'fill="none" stroke="#1a0a14" stroke-width="0.3"')
+    # The sheen of the silk, and the closed eyes with their lashes.
+    body += path("M7.4,12 Q10.6,9.6 14.6,11.2", 'fill="none" stroke="#b8aab4" stroke-width="0.9" stroke-linecap="round" opacity="0.45"')
+    thread = 'fill="none" stroke="#d8d4dc" stroke-width="0.5" stroke-linecap="round"'
+    for cx in (10.4, 21.6):
+        body += path(f"M{p(cx - 3.2, 14.6)} Q{p(cx, 17.2)} {p(cx + 3.2, 14.6)}", thread)
+        body += path(" ".join(f"M{p(cx + dx, 16.1 + abs(dx) * -0.18)} l{fmt(dx * 0.18)},1.2" for dx in (-2.2, -0.8, 0.8, 2.2)), thread)
+    return svg(S, S, body, defs)
+
+
+def cupcake_iced():
+    """A fairy cake in a pleated lilac paper case, its top smoothed over with pink icing and a
+    glacé cherry set in the middle."""
+    defs = lit("c", ("#f4eef6", "#c8b8cc", "#6e5e74"), x2=1, y2=0.3)
+    defs += ball("i", ("#fde4ea", "#e8a2b6", "#9a4e66"), 0.35, 0.25)
+    defs += ball("r", ("#ffb0a8", "#b01822", "#3e0608"), 0.32, 0.28)
+    edge = 'stroke="#5e4e64" stroke-width="0.5" stroke-linejoin="round"'
+    # The case flares out from its foot; every other pleat in shade.
+    body = path("M4.2,18.2 H27.8 L23.6,29.6 Q16,30.8 8.4,29.6Z", f'fill="url(#c)" {edge}')
+    for k in range(12):
+        t0, t1 = k / 12, (k + 0.5) / 12
+        top0, top1 = 4.2 + 23.6 * t0, 4.2 + 23.6 * t1
+        foot0, foot1 = 8.4 + 15.2 * t0, 8.4 + 15.2 * t1
+        body += path(f"M{p(top0, 18.4)} L{p(foot0, 29.8)} L{p(foot1, 29.9)} L{p(top1, 18.4)}Z", 'fill="#6e5e74" opacity="0.28"')
+    body += path("M4.2,18.2 H27.8 L23.6,29.6 Q16,30.8 8.4,29.6Z", 'fill="none" stroke="#5e4e64" stroke-width="0.5"')
+    # The crimped rim of the case, then the icing standing a little proud of it.
+    body += path("M3.6,17.6 Q16,21.8 28.4,17.6 L28,19.2 Q16,23.2 4,19.2Z", 'fill="#e8dcec" stroke="#6e5e74" stroke-width="0.35"')
+    body += path("M3.4,17.6 C3.2,12.2 8.8,9.4 16,9.4 C23.2,9.4 28.8,12.2 28.6,17.6 Q16,21.6 3.4,17.6Z",
+                 'fill="url(#i)" stroke="#8a4058" stroke-width="0.5"')
+    body += path("M6.4,14.4 Q9,11.4 14,10.8", 'fill="none" stroke="#ffffff" stroke-width="1" stroke-linecap="round" opacity="0.7"')
+    body += circle(16.4, 9.6, 3.6, 'fill="url(#r)" stroke="#3e0608" stroke-width="0.45"')
+    body += ellipse(15.2, 8.2, 1.2, 0.8, 'fill="#ffffff" opacity="0.85" transform="rotate(-30 15.2 8.2)"')
+    body += path("M16.6,6.2 Q17.4,6.9 17.2,7.8", 'fill="none" stroke="#3e0608" stroke-width="0.4" opacity="0.6"')
+    return svg(S, S, body, defs)
+
+
 DRAWINGS = {
     "ring_signet": ring_signet,
     "ring_solitaire": ring_solitaire,
@@ -701,6 +870,12 @@ DRAWINGS = {
     "teapot_brown": teapot_brown,
     "telephone_cradle": telephone_cradle,
     "telephone_wall": telephone_wall,
+    "bullet_slug": bullet_slug,
+    "mailbox_house": mailbox_house,
+    "hook_iron": hook_iron,
+    "broom_hearth": broom_hearth,
+    "eyemask_silk": eyemask_silk,
+    "cupcake_iced": cupcake_iced,
 }
 
 
