@@ -286,14 +286,44 @@ def goldbar():
     return svg(S, S, body, defs)
 
 
+def rrect_d(x, y, w, h, r):
+    """A rounded rectangle as path data, to cut a hole in a shape (fill-rule evenodd)."""
+    return (f"M{fmt(x + r)},{fmt(y)} H{fmt(x + w - r)} A{fmt(r)},{fmt(r)} 0 0 1 {fmt(x + w)},{fmt(y + r)} "
+            f"V{fmt(y + h - r)} A{fmt(r)},{fmt(r)} 0 0 1 {fmt(x + w - r)},{fmt(y + h)} H{fmt(x + r)} "
+            f"A{fmt(r)},{fmt(r)} 0 0 1 {fmt(x)},{fmt(y + h - r)} V{fmt(y + r)} A{fmt(r)},{fmt(r)} 0 0 1 {fmt(x + r)},{fmt(y)} Z")
+
+
+def rrect_d(x, y, w, h, r):
+    """A rounded rectangle as path data, to cut a hole in a shape (fill-rule evenodd)."""
+    return (f"M{fmt(x + r)},{fmt(y)} H{fmt(x + w - r)} A{fmt(r)},{fmt(r)} 0 0 1 {fmt(x + w)},{fmt(y + r)} "
+            f"V{fmt(y + h - r)} A{fmt(r)},{fmt(r)} 0 0 1 {fmt(x + w - r)},{fmt(y + h)} H{fmt(x + r)} "
+            f"A{fmt(r)},{fmt(r)} 0 0 1 {fmt(x)},{fmt(y + h - r)} V{fmt(y + r)} A{fmt(r)},{fmt(r)} 0 0 1 {fmt(x + r)},{fmt(y)} Z")
+
+
 def buckle():
-    """A square brass belt buckle with its prong, on a strip of brown leather."""
-    defs = lit("b", GILT, mid_at=0.5)
-    body = rrect(1, 11, 30, 10, 0, 'fill="#5a2e1a"')
-    body += rrect(1, 12, 30, 1, 0, 'fill="#7a4630"')
-    body += rrect(6, 5, 20, 22, 3, 'fill="none" stroke="url(#b)" stroke-width="3.2"')
-    body += path("M16,5.5 V26.5", 'stroke="url(#b)" stroke-width="2"')
-    body += path("M7.5,7 Q8,6.5 9,6.5 H23", 'fill="none" stroke="#fffbe0" stroke-width="0.7" opacity="0.8"')
+    """A brass belt buckle fastened on its strap: the frame, its prong pivoted on the left bar
+    and laid across to the right one, the brown leather running through it, a keeper loop and
+    two punched holes beyond, the strap's end rounded."""
+    defs = lit("b", GILT, mid_at=0.5) + round_down("p", GILT)
+    defs += round_down("l", ("#b0703e", "#7a4424", "#3a1e0c"))
+    defs += round_down("k", ("#8e5430", "#5e3218", "#2e1608"))
+    leather = 'stroke="#2e1608" stroke-width="0.45" stroke-linejoin="round"'
+    brass = f'stroke="#4a300c" stroke-width="0.45" stroke-linejoin="round"'
+    body = rrect(0.6, 10.6, 8, 10.8, 0, f'fill="url(#l)" {leather}')  # the strap sewn to the buckle
+    body += path("M7,10.6 H27 Q31.4,10.6 31.4,16 Q31.4,21.4 27,21.4 H7 Z", f'fill="url(#l)" {leather}')  # its free end
+    stitch = 'fill="none" stroke="#e3c47c" stroke-width="0.35" stroke-dasharray="0.9 0.7" opacity="0.75"'
+    body += path("M1,12 H4.6 M1,20 H4.6 M22.4,12 H27 Q30.1,12 30.1,16 Q30.1,20 27,20 H22.4", stitch)
+    for x in (24.2, 27.6):  # the punched holes
+        body += ellipse(x, 16, 0.8, 1, 'fill="#1a0c04"')
+        body += path(f"M{fmt(x - 0.7)},16.6 Q{fmt(x)},17.4 {fmt(x + 0.7)},16.6", 'fill="none" stroke="#b0703e" stroke-width="0.3"')
+    body += rrect(19.6, 9.6, 2.8, 12.8, 0.8, f'fill="url(#k)" {leather}')  # the keeper loop
+    frame = rrect_d(3.4, 4.6, 15.8, 22.8, 3.4) + " " + rrect_d(6.2, 7.4, 10.2, 17.2, 1.6)
+    body += path(frame, f'fill="url(#b)" fill-rule="evenodd" {brass}')
+    body += shine("M4.8,21.4 V8.4 Q4.8,6 7.2,6 H15", 0.6, 0.75)
+    body += path("M5.2,16.2 H18.4 L20.4,16.7 L18.4,17.3 H5.2 Z", 'fill="#2e1608" opacity="0.45"')  # its shadow
+    body += path("M4.6,14.6 H18 Q20.6,15 20.9,15.6 Q20.6,16.2 18,16.6 H4.6 Z", f'fill="url(#p)" {brass}')  # the prong
+    body += circle(5, 15.6, 1.3, f'fill="url(#p)" {brass}')  # where it turns on the bar
+    body += circle(4.6, 15.2, 0.4, 'fill="#ffffff" opacity="0.8"')
     return svg(S, S, body, defs)
 
 
