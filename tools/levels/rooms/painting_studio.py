@@ -212,11 +212,11 @@ def studio_tools(room):
             # A lay figure on the top shelf, and the painter's smock on a peg by the stove.
             + '<path d="M178 176 V170 M172 170 H184" stroke="#8a6a44" stroke-width="2"/><circle cx="178" cy="140" r="5" fill="#c8a070"/>'
             '<path d="M178 145 V160 M178 160 L172 170 M178 160 L186 168 M178 149 L170 156 M178 149 L188 142" stroke="#c8a070" stroke-width="3" stroke-linecap="round"/>'
-            + rect(934, 190, 82, 32, "#3a2414", 'rx="3"') + rect(934, 190, 82, 2, "#8a6040", 'rx="1"')  # the dagger's walnut board
-            + '<path d="M936 222 H1016" stroke="#000" stroke-width="3" stroke-opacity="0.2"/>'
+            + rect(904, 190, 114, 32, "#3a2414", 'rx="3"') + rect(904, 190, 114, 2, "#8a6040", 'rx="1"')  # the sword's walnut board
+            + '<path d="M906 222 H1016" stroke="#000" stroke-width="3" stroke-opacity="0.2"/>'
             + "".join(f'<path d="M{x} 212 l3 4" stroke="#000" stroke-width="3" stroke-opacity="0.25"/>'
                       f'<circle cx="{x}" cy="211" r="3.4" fill="#4a3020"/><circle cx="{x - 1}" cy="210" r="1.2" fill="#a08060"/>'
-                      for x in (958, 992))  # the pegs the dagger rests across
+                      for x in (936, 994))  # the pegs the sword rests across
             + '<circle cx="436" cy="200" r="3" fill="#3a2a1a"/>'
             '<path d="M436 202 Q410 214 414 300 Q426 306 436 300 Q446 306 458 300 Q462 214 436 202 Z" fill="#6a7c94"/>'
             + "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{c}" opacity="0.8"/>' for x, y, r, c in
