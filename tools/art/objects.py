@@ -234,16 +234,38 @@ def eyeglasses():
 
 
 def locket():
-    """A gold locket hung on its fine chain, the chain's two ends meeting at a small ring at the
-    top, a red heart on its lid inside a chased border."""
-    defs = radial("g", [(0, "#fff3b8"), (0.5, "#d9a93c"), (1, "#7a4e0e")], cx=0.35, cy=0.3, r=0.8)
-    chain = 'fill="none" stroke="#c99a3a"'
-    body = path("M15.2,3.4 C9.6,4.6 6.6,8.4 14.6,8.6 M16.8,3.4 C22.4,4.6 25.4,8.4 17.4,8.6", f'{chain} stroke-width="0.9" stroke-dasharray="1.2 0.6"')
-    body += circle(16, 2.4, 1.2, f'{chain} stroke-width="0.8"')  # the ring it hangs from
-    body += circle(16, 9.5, 1.6, f'{chain} stroke-width="1"')
-    body += path("M16,11 Q7,11 7,20 Q7,29 16,30 Q25,29 25,20 Q25,11 16,11Z", 'fill="url(#g)"')
-    body += path("M16,14.5 Q10.5,14.5 10.5,20.5 Q10.5,26 16,26.5 Q21.5,26 21.5,20.5 Q21.5,14.5 16,14.5Z", 'fill="none" stroke="#8a5a12" stroke-width="0.8"')
-    body += path("M16,24 L12.8,20.6 Q11.8,18.6 13.6,17.8 Q15.2,17.3 16,18.8 Q16.8,17.3 18.4,17.8 Q20.2,18.6 19.2,20.6Z", 'fill="#b8322e"')
+    """An oval gold locket hung on its fine chain: the lid engraved with a flower inside a
+    chased border, the hinge's knuckles at its side, the seam of its two halves showing."""
+    defs = lit("g", GILT, mid_at=0.5) + ball("f", ("#fff6c0", "#e0b04a", "#8a5a12"), 0.35, 0.28)
+    defs += round_down("c", GILT)
+    gold = 'stroke="#5a380a" stroke-width="0.5" stroke-linejoin="round"'
+    cx, cy, rx, ry = 16, 20.2, 7.4, 9
+    body = ""
+    for side in (-1, 1):  # the chain, rising from the bail to either side, in small plain links
+        knots = [(16, 11), (16 + side * 3.2, 6.8), (16 + side * 7.6, 3.2), (16 + side * 12.6, 1.2)]
+        line = curve_through(knots, 9)
+        for i in range(1, len(line) - 1, 2):
+            (ax, ay), (bx, by) = line[i - 1], line[i + 1]
+            turn = f'transform="rotate({fmt(math.degrees(math.atan2(by - ay, bx - ax)))} {fmt(line[i][0])} {fmt(line[i][1])})"'
+            body += ellipse(*line[i], 0.95, 0.55, f'fill="none" stroke="#5a380a" stroke-width="0.85" {turn}')
+            body += ellipse(*line[i], 0.95, 0.55, f'fill="none" stroke="#f0c860" stroke-width="0.35" {turn}')
+    body += ellipse(16, 11.6, 1.5, 1.3, f'fill="none" stroke="#5a380a" stroke-width="1.3"')  # the bail
+    body += ellipse(16, 11.6, 1.5, 1.3, 'fill="none" stroke="#e8b84a" stroke-width="0.6"')
+    body += ellipse(cx + 0.5, cy + 0.5, rx, ry, f'fill="#8a5a12" {gold}')  # the back half, its edge below the lid
+    body += ellipse(cx, cy, rx, ry, f'fill="url(#f)" {gold}')  # the lid
+    body += ellipse(cx, cy, rx - 1.4, ry - 1.5, 'fill="none" stroke="#7a4e0e" stroke-width="0.45" stroke-dasharray="0.5 0.45" opacity="0.8"')
+    etch = 'fill="none" stroke="#6a420c" stroke-width="0.45" stroke-linecap="round" opacity="0.85"'
+    for k in range(5):  # the engraved flower: five petals round a boss, two leaves on the stem
+        px, py = polar(cx, cy - 0.8, 2.2, -90 + 72 * k)
+        body += ellipse(px, py, 1.2, 0.75, f'{etch} transform="rotate({fmt(72 * k)} {fmt(px)} {fmt(py)})"')
+    body += circle(cx, cy - 0.8, 0.7, etch)
+    body += path(f"M{cx},{fmt(cy + 1.6)} Q{fmt(cx + 0.6)},{fmt(cy + 4)} {cx},{fmt(cy + 6)} "
+                 f"M{fmt(cx + 0.2)},{fmt(cy + 3.6)} q2,-1 2.6,0.2 M{fmt(cx + 0.2)},{fmt(cy + 4.4)} q-2,-1 -2.6,0.2", etch)
+    for y in (-4.6, -1.2, 2.2):  # the hinge's knuckles at the left edge
+        body += rrect(cx - rx - 0.9, cy + y, 1.8, 2.6, 0.8, f'fill="url(#g)" {gold}')
+    body += path(f"M{fmt(cx - 4.4)},{fmt(cy - 6.6)} Q{fmt(cx - 6)},{fmt(cy - 4)} {fmt(cx - 6)},{fmt(cy - 0.8)}",
+                 'fill="none" stroke="#ffffff" stroke-width="0.8" stroke-linecap="round" opacity="0.7"')
+    body += ellipse(cx - 2.6, cy - 5.6, 1.3, 0.7, 'fill="#ffffff" opacity="0.7" transform="rotate(-30 13.4 14.6)"')
     return svg(S, S, body, defs)
 
 
