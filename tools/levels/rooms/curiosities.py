@@ -397,7 +397,7 @@ def snake_basket(room):
 def basket_mouth(room):
     """The basket's dark inside and back rim, behind the snake that rises from it, and its lid of
     madder-dyed cane stood on edge against the shelves behind, a ground the green coils stand out on."""
-    lid = room.rgrad("cur_lid", [(0, "#c85a3e"), (0.7, "#a23a28"), (1, "#6a2418")])
+    lid = room.rgrad("cur_lid", [(0, "#a8402c"), (0.7, "#82281c"), (1, "#561810")])
     room.furniture(f'<ellipse cx="880" cy="428" rx="38" ry="36" fill="{lid}"/>',
                    '<ellipse cx="880" cy="428" rx="38" ry="36" fill="none" stroke="#d8b070" stroke-width="3"/>',
                    "".join(f'<ellipse cx="880" cy="428" rx="{r}" ry="{fmt(r * 0.95)}" fill="none" stroke="#d8a860" stroke-width="1.6"/>'
