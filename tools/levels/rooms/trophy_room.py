@@ -63,10 +63,7 @@ def hearth(room):
     stone = room.grad("tro_stone", [(0, "#d8b488"), (0.45, "#a08a70"), (1, "#4e4236")], x2=1, y2=0.4)
     room.furniture(rect(392, 250, 256, 16, stone, 'rx="2"'), rect(400, 266, 240, 8, STONE_DARK),
                    rect(408, 274, 44, 178, stone), rect(588, 274, 44, 178, stone), rect(452, 274, 136, 26, stone),
-                   '<path d="M452 452 V310 Q520 292 588 310 V452 Z" fill="#1a0e08"/>',
-                   # Logs laid on the dogs.
-                   '<path d="M476 440 L566 432 L568 444 L478 452 Z" fill="#5a3a1e"/><path d="M486 430 L552 440 L550 448 L484 438 Z" fill="#6a4424"/>',
-                   '<path d="M470 452 V430 M570 452 V430" stroke="#2a2a2a" stroke-width="5"/>',
+                   fire_box(room),
                    rect(396, 452, 248, 10, stone), kit.floor_shadow(520, 464, 140, 6, 0.4))
     # The stag's head on its shield above the mantel.
     room.back(f'<path d="M490 120 H550 L544 176 Q520 190 496 176 Z" fill="{OAK}"/>',
@@ -78,6 +75,40 @@ def hearth(room):
               '<circle cx="508" cy="128" r="3" fill="#1a0e08"/><circle cx="532" cy="128" r="3" fill="#1a0e08"/>',
               '<circle cx="509" cy="127" r="1" fill="#fff" fill-opacity="0.7"/><circle cx="533" cy="127" r="1" fill="#fff" fill-opacity="0.7"/>',
               antlers(520, 102, 1.05))
+
+
+def fire_box(room):
+    """The hearth's inside: firebrick back and cheeks, an iron fireback, a grate laid with logs
+    on yesterday's ash, the last of the embers banked low under it."""
+    soot = room.grad("tro_soot", [(0, "#0a0604"), (0.5, "#2a140c", 0.0)])
+    brick = room.grad("tro_firebrick", [(0, "#4a2418"), (1, "#2a140c")])
+    courses = "".join(f'<path d="M474 {y} H566" stroke="#1a0c06" stroke-width="1"/>' for y in range(330, 442, 9))
+    joints = "".join(f'<path d="M{x + (9 if (y // 9) % 2 else 0)} {y} v9" stroke="#1a0c06" stroke-width="1"/>'
+                     for y in range(330, 438, 9) for x in range(478, 562, 18))
+    bars = "".join(f'<path d="M{x} 404 V432" stroke="#2a2624" stroke-width="2.4"/>' for x in range(486, 558, 9))
+    return ('<path d="M452 452 V310 Q520 292 588 310 V452 Z" fill="#1e1008"/>'
+            # the cheeks slant in to a narrower back of firebrick
+            '<path d="M452 312 L474 324 V440 L452 452 Z M588 312 L566 324 V440 L588 452 Z" fill="#2e1810"/>'
+            f'<rect x="474" y="322" width="92" height="118" fill="{brick}"/>{courses}{joints}'
+            '<path d="M452 452 L474 440 H566 L588 452 Z" fill="#3a2a20"/>'
+            # the arched iron fireback behind the grate
+            '<path d="M488 418 V366 Q520 346 552 366 V418 Z" fill="#262220"/>'
+            '<path d="M496 412 V370 Q520 356 544 370 V412" stroke="#3e3834" stroke-width="2" fill="none"/>'
+            '<circle cx="520" cy="384" r="7" fill="none" stroke="#3e3834" stroke-width="2"/>'
+            # grey ash and cinders on the hearth floor, under the grate
+            '<ellipse cx="520" cy="442" rx="40" ry="5" fill="#6a625a"/><ellipse cx="512" cy="441" rx="18" ry="2.5" fill="#8a8278"/>'
+            # coals in the grate's basket, two logs across them, a banked ember's dull red between
+            '<path d="M484 406 Q490 396 500 400 Q508 392 518 398 Q528 392 538 399 Q548 394 556 404 Z" fill="#1a1614"/>'
+            '<path d="M494 404 Q506 400 516 404 M526 403 Q536 400 548 404" stroke="#8a2a10" stroke-width="2.5" fill="none" stroke-opacity="0.8"/>'
+            '<path d="M480 398 L560 388 L562 398 L482 408 Z" fill="#5a3a1e"/><ellipse cx="561" cy="393" rx="3" ry="5" fill="#b08a5a"/>'
+            '<path d="M490 386 L550 396 L548 404 L488 394 Z" fill="#6a4424"/><ellipse cx="489" cy="390" rx="3" ry="4.5" fill="#c09a68"/>'
+            '<path d="M492 396 Q520 392 548 396" stroke="#8a6a44" stroke-width="1" fill="none" stroke-opacity="0.6"/>'
+            # the grate: front bars, uprights, its legs on the hearth, brass knobs at the ends
+            f'{bars}<path d="M480 406 H560 M482 418 H558 M484 430 H556" stroke="#2a2624" stroke-width="3"/>'
+            '<path d="M484 430 L478 446 M556 430 L562 446" stroke="#2a2624" stroke-width="4" stroke-linecap="round"/>'
+            '<path d="M481 405 H559" stroke="#6a625a" stroke-width="1" stroke-opacity="0.7"/>'
+            '<circle cx="478" cy="406" r="3.5" fill="url(#kit_brass)"/><circle cx="562" cy="406" r="3.5" fill="url(#kit_brass)"/>'
+            f'<path d="M452 452 V310 Q520 292 588 310 V452 Z" fill="{soot}"/>')
 
 
 def gun_rack(room):
@@ -128,7 +159,7 @@ def trophy_case(room):
 
 # The ring's and the coin's open cases: centre, shelf, width, leather, velvet. The ring's is a
 # broad jeweller's case in plum morocco, the coin's a narrow green one, so the two never pair up.
-CASES = ((914, 272, 66, "#1e1226", "#6a1a2e", "#2a1a32"), (912, 348, 42, "#142a1c", "#2a5a3a", "#1a3424"))
+CASES = ((914, 272, 66, "#1e1226", "#6a1a2e", "#2a1a32"), (852, 348, 42, "#142a1c", "#2a5a3a", "#1a3424"))
 
 
 def cup_trim(x, s, h, pattern):
@@ -328,8 +359,10 @@ def ruby_cushion(room):
 
 def loving_cup(room):
     """A two-handled silver cup at the front of the case's top shelf (a foreground piece)."""
-    return ('<path d="M890 160 H918 Q918 182 906 186 V192 H912 V196 H896 V192 H902 V186 Q890 182 890 160 Z" fill="url(#tro_silver)"/>'
-            '<path d="M890 164 Q880 166 884 176 Q886 180 892 178 M918 164 Q928 166 924 176 Q922 180 916 178" stroke="#b8b8c0" stroke-width="2.5" fill="none"/>')
+    return ('<g transform="translate(904 196) scale(1.35) translate(-904 -196)">'
+            '<path d="M890 160 H918 Q918 182 906 186 V192 H912 V196 H896 V192 H902 V186 Q890 182 890 160 Z" fill="url(#tro_silver)"/>'
+            '<path d="M890 164 Q880 166 884 176 Q886 180 892 178 M918 164 Q928 166 924 176 Q922 180 916 178" stroke="#b8b8c0" stroke-width="2.5" fill="none"/>'
+            '<path d="M890 168 H918" stroke="url(#kit_brass)" stroke-width="2"/></g>')
 
 
 def decor(room):
@@ -496,7 +529,7 @@ def main():
         room.piece(name, w, 14, f'<g transform="translate({fmt(w / 2 - cx)} {14 - sy})">{case_front(cx, sy, w, front)}</g>')
     room.piece("pegs", 40, 12, f'<g transform="translate(-595 -66)">{necklace_pegs(room)}</g>')
     room.piece("rubycushion", 64, 20, f'<g transform="translate(-820 -182)">{ruby_cushion(room)}</g>')
-    room.piece("cup", 52, 40, f'<g transform="translate(-878 -158)">{loving_cup(room)}</g>')
+    room.piece("cup", 74, 54, f'<g transform="translate(-866 -144)">{loving_cup(room)}</g>')
     room.write()
 
 
