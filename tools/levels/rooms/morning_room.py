@@ -83,7 +83,7 @@ def floor_shadows(room):
     return (kit.cast_shadow(room, 244, 288, 509, 70, 8, 0.35)      # the wine table
             + kit.cast_shadow(room, 270, 322, 470, 80, 10, 0.35)   # the cage stand
             + kit.cast_shadow(room, 416, 624, 500, 120, 12, 0.35)  # the tea table
-            + kit.cast_shadow(room, 626, 694, 504, 60, 8, 0.35)    # the footstool
+            + kit.cast_shadow(room, 594, 706, 514, 70, 8, 0.35)    # the footstool
             + kit.cast_shadow(room, 606, 766, 468, 90, 10, 0.35)   # the bureau
             + kit.glow(room, 470, 408, 120, 34, "#ff9a40", 0.35, "m_hearth_glow"))
 
@@ -445,10 +445,12 @@ def side_pieces(room):
                           + path("M276 110 h24", "none", 'stroke="#5e7a52" stroke-width="1.5"')),
         # the brass picture rail hooks and chains
         path("M289 54 V86 M559 54 V86", "none", 'stroke="#a08850" stroke-width="1"'),
-        # the footstool before the hearth
-        kit.floor_shadow(660, 500, 40, 4, 0.3),
-        rect(626, 474, 68, 20, room.grad("m_stool", [(0, "#7a9a6a"), (1, "#4a6a3e")]), 'rx="6"'),
-        rect(630, 492, 6, 12, OAK_DARK) + rect(684, 492, 6, 12, OAK_DARK),
+        # the footstool set out in front of the bureau chair, long enough for two feet
+        kit.floor_shadow(650, 516, 56, 4, 0.3),
+        rect(594, 484, 112, 22, room.grad("m_stool", [(0, "#7a9a6a"), (1, "#4a6a3e")]), 'rx="7"'),
+        rect(598, 484, 104, 3, "#a8c498", 'rx="1.5" opacity="0.7"'),
+        "".join(ellipse(x, 496, 1.6, 1.6, "#3a5a30") for x in (614, 632, 650, 668, 686)),
+        rect(600, 504, 7, 12, OAK_DARK, 'rx="1"') + rect(693, 504, 7, 12, OAK_DARK, 'rx="1"'),
         # a bell pull by the fireplace
         rect(338, 70, 8, 200, "#8a3a44") + path("M334 270 h16 l-3 12 h-10 Z", GOLD),
     ]
