@@ -178,15 +178,20 @@ def table(room):
             + ellipse(706, 392, 10, 3, "#b08a3e") + rect(703, 382, 6, 9, "#f0e8d0"))
 
 
+WHIP_HOOK = (112, 178)  # on the back door's upper rail
+
+
 def walls_extras(room):
     """Round the walls: the back door and its peg rail with an apron, the salt box, onions and
     herbs, the bell board, the almanac, and a lantern put out."""
     out = ['<path d="M44 440 V140 H164 V440 Z" fill="#3a2a1e"/>'
            + "".join(f'<path d="M{x} 140 V440" stroke="#1e140c" stroke-width="2"/>' for x in (74, 104, 134))
            + '<path d="M44 240 H164 M44 340 H164" stroke="#1e140c" stroke-width="6"/><circle cx="152" cy="300" r="5" fill="#b08a3e"/>']
-    # The peg rail beside the door: the whip hangs from the first peg, the apron from the last.
-    out.append(rect(172, 166, 40, 8, "#5a3a1e", 'rx="2"') + ellipse(201, 178, 5, 3, "#000", 'fill-opacity="0.4"')
-               + rect(196, 168, 7, 9, "#3a2414", 'rx="2"') + ellipse(199.5, 177, 4.5, 3.5, "#6a4a2a"))
+    # The peg rail beside the door, its peg empty; the carter's whip hangs from a hook on the door.
+    out.append(rect(172, 166, 40, 8, "#5a3a1e", 'rx="2"') + rect(196, 168, 7, 9, "#3a2414", 'rx="2"') + ellipse(199.5, 177, 4.5, 3.5, "#6a4a2a"))
+    out.append(ellipse(WHIP_HOOK[0], WHIP_HOOK[1] + 2, 5, 3, "#000", 'fill-opacity="0.4"')
+               + path(f"M{WHIP_HOOK[0] - 3} {WHIP_HOOK[1] - 8} h6 v6 q0 6 -5 6", "none", 'stroke="#8a8a8a" stroke-width="2.2"')
+               + f'<circle cx="{WHIP_HOOK[0]}" cy="{WHIP_HOOK[1] - 8}" r="2.2" fill="#6a6a6a"/>')
     # The apron's peg sits low enough that the whip's lash falls clear above it.
     out.append('<g transform="translate(0 26)">' + rect(166, 226, 30, 6, "#5a3a1e", 'rx="2"') + rect(178, 228, 6, 8, "#3a2414", 'rx="2"')
                + path("M172 236 h18 l6 64 q-15 6 -30 0 Z", "#d8d0bc") + path("M172 240 q9 8 18 0", "none", 'stroke="#8a8070" stroke-width="1.5"') + "</g>")
@@ -237,8 +242,11 @@ def log_end(cx, cy, r):
 
 def front_props(room):
     """The near plane, drawn into the picture: a crate of potatoes, the stool by the dresser."""
+    # A dark blue rag in the kindling basket, pulled open on what it hid.
+    cloth = path("M866 430 Q864 414 878 410 Q896 404 914 410 Q928 414 924 430 Z", "#1e2a44") + path(
+        "M874 416 q10 -6 22 -2 M904 410 q10 2 14 10", "none", 'stroke="#3a4a6a" stroke-width="2"')
     crate = room.grad("kt_crate", [(0, "#8a6a40"), (1, "#4a3420")])
-    out = [rect(540, 470, 120, 42, crate, 'rx="2"'), rect(540, 482, 120, 3, "#2e1e10"), rect(540, 496, 120, 3, "#2e1e10")]
+    out = [cloth, rect(540, 470, 120, 42, crate, 'rx="2"'), rect(540, 482, 120, 3, "#2e1e10"), rect(540, 496, 120, 3, "#2e1e10")]
     out += [path(f"M{550 + i * 17} {470 - (i % 2) * 3} q2 -9 10 -8 q9 2 6 9 q-6 5 -16 -1 Z", "#6a4a2a") for i in range(6)]
     out += [rect(860, 470, 70, 10, "#6a4a2a", 'rx="3"'), rect(866, 480, 8, 32, "#4a3420"), rect(916, 480, 8, 32, "#4a3420")]
     # A log box by the hearth, nearest of all, and the edge of a rag mat before the dresser.
@@ -297,7 +305,8 @@ def chair(room):
 def basket(room):
     return ('<path d="M4 30 H76 L68 70 H12 Z" fill="#8a6a3a"/>' + "".join(f'<path d="M6 {y} H74" stroke="#4a3418" stroke-width="1.5"/>' for y in range(36, 70, 6))
             + '<path d="M10 30 Q40 -28 70 30" stroke="#6a4a24" stroke-width="4" fill="none"/>'
-            # Kindling for the morning fire, split sticks at either end, a gap in the middle.
+            # Kindling for the morning fire, split sticks at either end; the gap between them is
+            # where something was hidden in a dark cloth.
             + "".join(f'<path d="M{x} 32 l{d} -16" stroke="#6a4a2a" stroke-width="5" stroke-linecap="round"/>' for x, d in ((12, 10), (20, 8), (60, 6), (68, -4))))
 
 
