@@ -846,6 +846,264 @@ def cupcake_iced():
     return svg(S, S, body, defs)
 
 
+# --- pistols ---------------------------------------------------------------------------
+
+
+def gun_duelling():
+    """A flintlock duelling pistol facing left: a long dark octagonal barrel stocked in walnut to
+    near the muzzle, the lock with its cock and steel, brass trigger guard and butt cap."""
+    turn = -8
+    defs = lit_turned("w", WALNUT_WOOD, turn) + lit_turned("b", BRASS3, turn)
+    defs += lit_turned("s", ("#a8aeb4", "#4e545a", "#1a1e22"), turn, mid_at=0.5)
+    edge = 'stroke="#1a0c04" stroke-width="0.45" stroke-linejoin="round"'
+    steel = 'stroke="#0c0e10" stroke-width="0.4" stroke-linejoin="round"'
+    brass = 'stroke="#4a3008" stroke-width="0.4" stroke-linejoin="round"'
+    # The stock: the fore-end under the barrel, the wrist, the butt curving down to the right.
+    stock = ("M-11.6,0.4 H3 L9,-1.6 Q12.6,-2.4 14.4,-0.6 Q16.6,2 17,6.4 L17.4,10.6 Q17,12.2 15.2,12 "
+             "L11.8,11.4 Q10.8,8 9.8,5.8 Q8.8,3.8 6,3.6 H-11.6 Q-12.4,2 -11.6,0.4Z")
+    body = path(stock, f'fill="url(#w)" {edge}')
+    body += path("M-14.6,2.9 H-1", 'stroke="#2a1408" stroke-width="0.9" stroke-linecap="round"')  # the ramrod
+    body += path("M-15.2,-2.4 H3.4 V0.8 H-15.2Z", f'fill="url(#s)" {steel}')  # the barrel
+    body += path("M-15.2,-1.4 H3.4", 'stroke="#c4cad0" stroke-width="0.35" opacity="0.7"')  # a flat of the octagon
+    body += rrect(-15.8, -2.8, 1.2, 4, 0.3, f'fill="url(#s)" {steel}')  # the muzzle
+    body += rrect(-13, -3.4, 0.9, 1, 0.2, 'fill="#c89b48"')  # the fore-sight
+    body += rrect(-12.2, 0.2, 1.6, 3.6, 0.4, f'fill="url(#b)" {brass}')  # the nose cap
+    # The lock: its plate, the pan and steel in front, the cock behind with its flint.
+    body += path("M3.6,-0.4 H10.4 Q11.6,1 10.4,2.6 H3.6Z", f'fill="url(#s)" {steel}')
+    body += path("M3.8,-0.6 L4.2,-4.4 Q5.6,-4.8 5.8,-3.6 L5.6,-0.6Z", f'fill="url(#s)" {steel}')
+    body += path("M9.4,0.4 Q10.6,-2 9.6,-3.6 Q8.8,-5 7.2,-4.6 L6.4,-4.8 L6.6,-3.6 L7.6,-3.4 Q8.6,-2.2 8.2,0.4Z", f'fill="url(#s)" {steel}')
+    body += rrect(6, -5.6, 1.6, 1.2, 0.2, 'fill="#9a9484" stroke="#2a2620" stroke-width="0.3"')  # the flint
+    # Brass: the trigger guard and trigger, the butt cap, an escutcheon on the wrist.
+    body += path("M4.4,3.6 Q4.6,7.4 7.4,7.4 Q9.6,7.2 9.6,4.6", 'fill="none" stroke="#4a3008" stroke-width="1.5" stroke-linecap="round"')
+    body += path("M4.4,3.6 Q4.6,7.4 7.4,7.4 Q9.6,7.2 9.6,4.6", 'fill="none" stroke="#d6a236" stroke-width="0.8" stroke-linecap="round"')
+    body += path("M7,3.6 Q6.6,5 7.4,6", 'fill="none" stroke="#c89b48" stroke-width="0.6" stroke-linecap="round"')
+    body += path("M11.8,11.4 L15.2,12 Q17,12.2 17.4,10.6 L17.3,9.6 Q15,10.2 12.1,9.4Z", f'fill="url(#b)" {brass}')
+    body += ellipse(13.4, 1.6, 1, 0.7, f'fill="url(#b)" {brass}')
+    body += shine("M-11,0.9 H2.6", 0.4, 0.4) + shine("M10.6,-1.4 Q13.4,-1.6 14.8,0.6", 0.5, 0.5)
+    return svg(S, S, on_slant(turn, 16, 16, -15.8, 17.4, 3.2, body, 0.93), defs)
+
+
+def gun_pocket():
+    """A little pocket pistol facing right: a short round barrel, an engraved silver frame with
+    its hammer cocked, a bird's-head grip faced with mother-of-pearl raked back under it."""
+    defs = lit("f", SILVER) + across("c", SILVER)
+    defs += radial("q", [(0, "#ffffff"), (0.35, "#f2e6e4"), (0.6, "#d8e2e0"), (0.8, "#e6d6dc"), (1, "#8e8288")], cx=0.35, cy=0.3, r=0.8)
+    edge = 'stroke="#2e3438" stroke-width="0.45" stroke-linejoin="round"'
+    # The grip, raked back from the frame to its rounded bird's-head end.
+    grip = path("M9.6,15.2 H16.4 Q16.2,19 17.4,22.2 Q18.6,25.8 16.6,28.2 Q14,30.2 10.8,29.2 Q8.4,28 8.4,25 Q8.6,19.6 9.6,15.2Z", f'fill="url(#f)" {edge}')
+    grip += path("M10.6,16.8 H15.2 Q15,20 16,22.6 Q17,25.6 15.4,27.2 Q13.4,28.6 11.4,27.8 Q9.8,26.6 9.8,24.6 Q10,20.2 10.6,16.8Z",
+                 'fill="url(#q)" stroke="#8e8288" stroke-width="0.35"')
+    grip += path("M11.4,19 Q13.2,21.4 12.6,25 M13.6,18 Q15,20.8 14.8,24", 'fill="none" stroke="#b8c8d0" stroke-width="0.5" opacity="0.7"')
+    grip += circle(13, 22.4, 0.6, 'fill="url(#c)" stroke="#2e3438" stroke-width="0.3"')  # the grip screw
+    body = group("rotate(32 13 15.4)", grip)
+    # The frame, the barrel with its muzzle ring and sight, the hammer and the trigger in its guard.
+    body += path("M8.4,9.6 H17.6 V16.4 H10.4 Q8.2,14 8.4,9.6Z", f'fill="url(#f)" {edge}')
+    body += rrect(17.2, 9.8, 11.6, 4.8, 1.4, f'fill="url(#c)" {edge}')
+    body += rrect(28, 9.4, 1.8, 5.6, 0.6, f'fill="url(#c)" {edge}')
+    body += rrect(26.4, 8.6, 1, 1.4, 0.3, 'fill="#a9b2ba" stroke="#2e3438" stroke-width="0.3"')
+    body += path("M10.6,10 L9.4,7.6 Q8.6,6.6 7.2,7 L7.4,7.8 Q8.2,7.8 8.6,8.8 L9,10.4Z", f'fill="url(#f)" {edge}')
+    body += path("M13.6,16.4 Q13.4,20.4 16.6,20.4 Q19.4,20 19.2,16.4", 'fill="none" stroke="#2e3438" stroke-width="1.4"')
+    body += path("M13.6,16.4 Q13.4,20.4 16.6,20.4 Q19.4,20 19.2,16.4", 'fill="none" stroke="#c4cad0" stroke-width="0.7"')
+    body += path("M16,16.4 Q15.6,17.8 16.4,19", 'fill="none" stroke="#4a535b" stroke-width="0.7" stroke-linecap="round"')
+    # Scrolls engraved on the frame.
+    body += path("M10.6,12 q1.4,-1.6 2.8,0 t2.8,0 M10.4,14.4 q1.2,-1.2 2.4,0", 'fill="none" stroke="#5a6168" stroke-width="0.35"')
+    body += shine("M18.4,10.9 H27.4", 0.6, 0.8) + shine("M9.6,10.4 V14.6", 0.5, 0.6)
+    return svg(S, S, fitted(body, 17, 17.4, 1.12), defs)
+
+
+# --- eggs ------------------------------------------------------------------------------
+
+
+def egg_outline(cx, cy, long, short, upright, points=36):
+    """A hen's egg, its blunt end down (or to the left when it lies on its side)."""
+    out = []
+    for k in range(points):
+        t = 2 * math.pi * k / points
+        a, b = long * math.cos(t), short * math.sin(t) * (1 - 0.16 * math.cos(t))
+        out.append((cx + b, cy - a) if upright else (cx - a, cy + b))
+    return smooth_closed(out)
+
+
+def egg_brown():
+    """A brown hen's egg lying on its side, its blunt end to the right, a few darker specks."""
+    defs = radial("e", [(0, "#fbe6c8"), (0.3, "#dca474"), (0.75, "#a8683a"), (1, "#5e3418")], cx=0.34, cy=0.28, r=0.8)
+    body = path(egg_outline(16, 16.6, 13.4, 9.6, False, points=48), 'fill="url(#e)" stroke="#4a2810" stroke-width="0.5"')
+    for x, y, r in ((21.4, 13.8, 0.5), (18.6, 21.4, 0.4), (24.6, 18.4, 0.3)):
+        body += circle(x, y, r, 'fill="#6a3418" opacity="0.65"')
+    body += ellipse(10.4, 11.6, 3.6, 1.7, 'fill="#ffffff" opacity="0.55" transform="rotate(-22 10.4 11.6)"')
+    return svg(S, S, body, defs)
+
+
+def egg_painted():
+    """A painted egg standing upright in a little gilt cup: bands of oxblood, cream and deep blue,
+    a gilt zigzag round its middle, dots on the cream."""
+    cx, cy, long, short = 16, 13.8, 12.6, 9.4
+    shape = egg_outline(cx, cy, long, short, True)
+    defs = f'<clipPath id="e"><path d="{shape}"/></clipPath>\n'
+    defs += radial("f", [(0, "#ffffff", 0.4), (0.35, "#ffffff", 0), (0.75, "#000000", 0.15), (1, "#000000", 0.55)], cx=0.36, cy=0.3, r=0.8)
+    defs += lit("g", GOLD)
+    bands = [(0, 6.6, OXBLOOD), (6.6, 9.4, PAPER), (9.4, 12.2, "#2a3a6a"), (12.2, 15.6, OXBLOOD), (15.6, 18.4, "#2a3a6a"),
+             (18.4, 21.4, PAPER), (21.4, 27, OXBLOOD)]
+    top = cy - long
+    paint = "".join(f'<rect x="4" y="{fmt(top + y0)}" width="24" height="{fmt(y1 - y0 + 0.6)}" fill="{c}"/>\n' for y0, y1, c in bands)
+    zig = "M5," + fmt(top + 13.9) + " " + " ".join(f"L{p(5 + k * 1.5, top + (12.8 if k % 2 else 15))}" for k in range(1, 16))
+    paint += path(zig, f'fill="none" stroke="{GILT[1]}" stroke-width="0.8" stroke-linejoin="round"')
+    for y in (top + 8, top + 19.9):
+        paint += "".join(circle(6 + k * 2.2, y, 0.55, f'fill="{OXBLOOD}"') for k in range(10))
+    paint += path(f"M4,{fmt(top + 6.6)} H28 M4,{fmt(top + 21.4)} H28", f'stroke="{GILT[1]}" stroke-width="0.6"')
+    body = path(shape, f'fill="{OXBLOOD}"') + f'<g clip-path="url(#e)">\n{paint}</g>\n'
+    body += path(shape, 'fill="url(#f)" stroke="#2a0a0c" stroke-width="0.5"')
+    # The little gilt cup it stands in.
+    body += path("M10.6,24.6 Q16,27.6 21.4,24.6 L20.4,27.8 Q16,29.6 11.6,27.8Z", 'fill="url(#g)" stroke="#4a2c06" stroke-width="0.4"')
+    body += path("M14,28.6 H18 L19.6,30.8 H12.4Z", 'fill="url(#g)" stroke="#4a2c06" stroke-width="0.4"')
+    body += ellipse(12.4, 6.4, 1.8, 1, 'fill="#ffffff" opacity="0.55" transform="rotate(-35 12.4 6.4)"')
+    return svg(S, S, body, defs)
+
+
+# --- horseshoes ------------------------------------------------------------------------
+
+
+def horseshoe_shape():
+    """A shoe standing points up about the origin: the toe below, the heels above."""
+    return ("M-11,-12 V0 A11,12.4 0 0 0 11,0 V-12 H5.6 V0 A5.6,6.8 0 0 1 -5.6,0 V-12Z")
+
+
+def nail_holes(square):
+    holes = [(-8.3, -7.4), (-8.3, -2.6), (-7.2, 2.6), (-4.4, 6.4)]
+    out = ""
+    for x, y in holes + [(-x, y) for x, y in holes]:
+        out += (rrect(x - 0.6, y - 0.6, 1.2, 1.2, 0.15, 'fill="#1a0a04"') if square
+                else ellipse(x, y, 0.7, 0.9, 'fill="#22262a"'))
+    return out
+
+
+def horseshoe_lucky():
+    """A polished horseshoe hung points up to keep the luck in, a red ribbon tied in a bow at its toe."""
+    defs = lit("s", SILVER) + lit("r", RIBBON_RED)
+    edge = 'stroke="#2e3438" stroke-width="0.5" stroke-linejoin="round"'
+    shoe = path(horseshoe_shape(), f'fill="url(#s)" {edge}')
+    shoe += path("M-8.3,-11.4 V0 A8.3,9.6 0 0 0 8.3,0 V-11.4", 'fill="none" stroke="#5a6168" stroke-width="0.5" opacity="0.6"')
+    shoe += nail_holes(False)
+    shoe += shine("M-10,-11 V0 A10,11.4 0 0 0 -6,9.4", 0.8, 0.8)
+    body = group("translate(16 14.6)", shoe)
+    # The bow at the toe: two loops, the knot, two tails falling below.
+    ribbon = 'fill="url(#r)" stroke="#3e060c" stroke-width="0.4" stroke-linejoin="round"'
+    body += path("M16,27 L11.6,31 L13.2,31.4 L14,30.4 L16,27.4Z M16,27 L20.4,31 L18.8,31.4 L18,30.4 L16,27.4Z", ribbon)
+    body += path("M16,26.4 Q11.4,22 9.4,24.4 Q8.4,27.8 16,27.2Z M16,26.4 Q20.6,22 22.6,24.4 Q23.6,27.8 16,27.2Z", ribbon)
+    body += ellipse(16, 26.8, 1.5, 1.3, ribbon)
+    body += shine("M10.4,24.4 Q12,23.4 13.6,24.6", 0.5, 0.6)
+    return svg(S, S, body, defs)
+
+
+def horseshoe_worn():
+    """An old iron horseshoe gone rust-brown, lying tilted: worn thin at the toe, square nail holes,
+    one bent nail still in it."""
+    turn = 160
+    defs = lit_turned("i", RUST, turn, mid_at=0.4)
+    edge = 'stroke="#2a1206" stroke-width="0.5" stroke-linejoin="round"'
+    worn = "M-11,-12 V0 A11,12.4 0 0 0 11,0 V-12 H5.8 V0 A5.9,7.6 0 0 1 -5.4,0 V-12Z"
+    shoe = path(worn, f'fill="url(#i)" {edge}')
+    shoe += path("M-8.3,-11 V0 A8.3,9.8 0 0 0 8.3,0 V-11", 'fill="none" stroke="#3a1c0c" stroke-width="0.8" opacity="0.55"')
+    shoe += nail_holes(True)
+    for x, y, r in ((-9.6, -4.6, 1.4), (3.6, 9.6, 1.6), (9.4, 3, 1.2), (-4.8, 8.8, 1.1), (9.8, -9, 1)):
+        shoe += ellipse(x, y, r, r * 0.7, 'fill="#b0582a" opacity="0.6"')  # blooms of rust
+    shoe += path("M8.3,-7.4 L11.4,-8.2 L12.8,-10.6", 'fill="none" stroke="#2a1206" stroke-width="1.3" stroke-linecap="round"')
+    shoe += path("M8.3,-7.4 L11.4,-8.2 L12.8,-10.6", 'fill="none" stroke="#9a6a4a" stroke-width="0.6" stroke-linecap="round"')
+    shoe += rrect(-11.6, -12.6, 5.8, 1.6, 0.5, f'fill="url(#i)" {edge}') + rrect(5.2, -12.6, 6.4, 1.6, 0.5, f'fill="url(#i)" {edge}')
+    body = group(f"translate(16 15.2) rotate({turn})", shoe)
+    return svg(S, S, body, defs)
+
+
+# --- toffees ---------------------------------------------------------------------------
+
+
+def little_sweet(id_, cx, cy, angle, paper, scale):
+    """One of the wrapped toffees, shrunk to lie beside a tin or inside a jar."""
+    d, b = wrapped_sweet(id_, 0, 0, angle, paper)
+    return d, group(f"translate({fmt(cx)} {fmt(cy)}) scale({fmt(scale)})", b)
+
+
+def toffee_tin():
+    """A round tin of toffees from the cellar shelf: a painted lid, a rose on cream inside a gilt
+    border, the side in dark green banded with gilt, two wrapped toffees spilt beside it."""
+    defs = across("g", ("#4a7a5a", "#1e4030", "#0a1a12")) + lit("t", ("#c8505a", OXBLOOD, OXBLOOD_DEEP))
+    defs += lit("c", (PAPER, PAPER_SHADE, PAPER_EDGE)) + across("b", GILT)
+    edge = 'stroke="#0a140c" stroke-width="0.5"'
+    cx, top, rx, ry = 15.6, 11.6, 13.4, 5.6
+    body = path(f"M{p(cx - rx, top)} V{fmt(top + 11)} A{fmt(rx)},{fmt(ry)} 0 0 0 {p(cx + rx, top + 11)} V{fmt(top)}Z", f'fill="url(#g)" {edge}')
+    body += path(f"M{p(cx - rx, top + 9)} A{fmt(rx)},{fmt(ry)} 0 0 0 {p(cx + rx, top + 9)}", 'fill="none" stroke="#d6a236" stroke-width="0.8"')
+    # The lid: its gilt rim band, its painted top.
+    body += path(f"M{p(cx - rx - 0.3, top)} V{fmt(top + 2.6)} A{fmt(rx + 0.3)},{fmt(ry)} 0 0 0 {p(cx + rx + 0.3, top + 2.6)} V{fmt(top)}Z", 'fill="url(#b)" stroke="#4a2c06" stroke-width="0.4"')
+    body += ellipse(cx, top, rx + 0.3, ry, 'fill="url(#t)" stroke="#2e0a0e" stroke-width="0.45"')
+    body += ellipse(cx, top, rx - 1.6, ry - 0.9, 'fill="none" stroke="#d6a236" stroke-width="0.6"')
+    body += ellipse(cx, top, 6.6, 2.9, 'fill="url(#c)" stroke="#d6a236" stroke-width="0.5"')
+    # The rose painted on the cartouche: its petals and two leaves.
+    body += ellipse(cx - 1.8, top + 0.4, 1.4, 0.7, 'fill="#4a6a34" transform="rotate(-20 13.8 12)"')
+    body += ellipse(cx + 1.9, top + 0.6, 1.4, 0.7, 'fill="#4a6a34" transform="rotate(20 17.5 12.2)"')
+    body += ellipse(cx, top - 0.1, 1.7, 1.2, 'fill="#b8303a"') + ellipse(cx - 0.2, top - 0.3, 0.8, 0.5, 'fill="#e87a7a"')
+    body += path(f"M{p(cx - 10.6, top - 1.8)} Q{p(cx - 6, top - 4.6)} {p(cx + 1, top - 4.8)}", 'fill="none" stroke="#ffffff" stroke-width="0.6" stroke-linecap="round" opacity="0.5"')
+    body += shine(f"M{p(cx - rx + 1.2, top + 3.6)} V{fmt(top + 10.6)}", 0.8, 0.45)
+    d1, s1 = little_sweet("a", 23.6, 27.4, -14, "gilt", 0.5)
+    d2, s2 = little_sweet("b", 9.4, 28.4, 10, "red", 0.5)
+    return svg(S, S, body + s1 + s2, defs + d1 + d2)
+
+
+def toffee_jar():
+    """A glass sweet jar of wrapped toffees for the nursery shelf: broad shoulders, a red tin
+    lid, the toffees in their papers showing through the glass."""
+    defs = linear("g", [(0, "#f4fbf9", 0.55), (0.25, "#ffffff", 0.25), (0.6, "#d6ebe6", 0.15), (1, "#8ab0a8", 0.5)], x2=1, y2=0)
+    defs += across("l", ("#d8505a", "#8a1a22", "#3e060c"))
+    sweets, sweet_defs = "", ""
+    heap = [("a", 11.2, 26.4, 10, "gilt"), ("b", 19.4, 26.8, -8, "red"), ("c", 15.4, 22.8, 24, "clear"), ("d", 10.6, 19.6, -18, "red"),
+            ("e", 20.4, 20.6, 14, "gilt"), ("f", 15.2, 16.4, -6, "gilt"), ("g", 20.6, 14.8, -30, "red"), ("h", 10.8, 14.6, 30, "clear")]
+    for id_, x, y, a, paper in heap:
+        d, s = little_sweet(id_, x, y, a, paper, 0.42)
+        sweet_defs, sweets = sweet_defs + d, sweets + s
+    glass = 'stroke="#4a6a64" stroke-width="0.5" stroke-linejoin="round"'
+    jar = "M9.6,7.6 H22.4 V9.2 Q26.6,10 26.6,14 V27.6 Q26.6,30.6 23.6,30.6 H8.4 Q5.4,30.6 5.4,27.6 V14 Q5.4,10 9.6,9.2Z"
+    body = path(jar, 'fill="#e6f2ee" opacity="0.75"') + sweets
+    body += path(jar, f'fill="url(#g)" {glass}')
+    body += rrect(8.6, 3, 14.8, 5.2, 1.2, f'fill="url(#l)" stroke="#2e0a0e" stroke-width="0.5"')  # the lid
+    body += path("M9.2,4.6 H22.8 M9.2,6.6 H22.8", 'stroke="#2e0a0e" stroke-width="0.4" opacity="0.6"')
+    body += path("M7.4,13.6 V27.4", 'stroke="#ffffff" stroke-width="1.2" stroke-linecap="round" opacity="0.75"')
+    body += path("M24.4,14.4 V26", 'stroke="#ffffff" stroke-width="0.5" stroke-linecap="round" opacity="0.5"')
+    body += path("M10,10.4 Q7.6,11.2 7.2,12.8", 'fill="none" stroke="#ffffff" stroke-width="0.7" stroke-linecap="round" opacity="0.7"')
+    return svg(S, S, body, defs + sweet_defs)
+
+
+# --- whips -----------------------------------------------------------------------------
+
+
+def whip_coiled():
+    """A leather bullwhip lying coiled flat: three loops of plaited thong growing thinner, its
+    fall and cracker trailing from the coil, the plaited handle and its knob laid across."""
+    defs = across("h", ("#b27a48", "#6e3e1c", "#2e1606")) + ball("k", ("#a8784a", "#5a3416", "#24100a"))
+    body = ""
+    loops = [(15.6, 14.8, 12.6, 9.6, 2.6, -8), (16.6, 14, 10.6, 7.8, 2.2, 4), (15, 15.2, 8.6, 6.4, 1.8, -14)]
+    for cx, cy, rx, ry, w, a in loops:  # each turn of the coil: its dark edge, the leather, a lit line
+        turn = f'transform="rotate({fmt(a)} {fmt(cx)} {fmt(cy)})"'
+        body += ellipse(cx, cy, rx, ry, f'fill="none" stroke="#24100a" stroke-width="{fmt(w + 0.9)}" {turn}')
+        body += ellipse(cx, cy, rx, ry, f'fill="none" stroke="#7a4420" stroke-width="{fmt(w)}" {turn}')
+        body += ellipse(cx, cy, rx, ry, f'fill="none" stroke="#c08a58" stroke-width="0.4" stroke-dasharray="0.8 0.6" opacity="0.8" {turn}')
+    # The fall runs out of the coil and ends in a frayed cracker.
+    fall = "M20.6,20.2 C23.8,23.4 27,22.6 29.2,25.4"
+    body += path(fall, 'fill="none" stroke="#24100a" stroke-width="2.1" stroke-linecap="round"')
+    body += path(fall, 'fill="none" stroke="#8a5a30" stroke-width="1.2" stroke-linecap="round"')
+    body += path("M29.2,25.4 L30.8,28.2 M29.2,25.4 L31.4,26.6 M29.2,25.4 L30,28.8", 'stroke="#d8c8a8" stroke-width="0.4" stroke-linecap="round"')
+    # The handle across the coil at the lower left: plaited, a knob at its butt.
+    handle = [(4.6, 29), (8.2, 25.6), (11.6, 22.4), (14.6, 19.6)]
+    body += path(tapered(handle, 4.8, 3.6), 'fill="url(#h)" stroke="#24100a" stroke-width="0.5" stroke-linejoin="round"')
+    braid = ""
+    for k in range(6):
+        x, y = 6.4 + k * 1.55, 27.4 - k * 1.45
+        braid += f"M{p(x - 1.3, y - 1.2)} L{p(x + 1.2, y + 1.3)} "
+    body += path(braid, 'stroke="#2e1606" stroke-width="0.45" opacity="0.8"')
+    body += path(braid, 'stroke="#d8a070" stroke-width="0.3" opacity="0.6" transform="translate(-0.35 -0.25)"')
+    body += circle(4.2, 29.2, 2.6, 'fill="url(#k)" stroke="#24100a" stroke-width="0.45"')
+    body += circle(3.4, 28.4, 0.6, 'fill="#ffffff" opacity="0.6"')
+    return svg(S, S, body, defs)
+
+
 DRAWINGS = {
     "ring_signet": ring_signet,
     "ring_solitaire": ring_solitaire,
@@ -876,6 +1134,15 @@ DRAWINGS = {
     "broom_hearth": broom_hearth,
     "eyemask_silk": eyemask_silk,
     "cupcake_iced": cupcake_iced,
+    "gun_duelling": gun_duelling,
+    "gun_pocket": gun_pocket,
+    "egg_brown": egg_brown,
+    "egg_painted": egg_painted,
+    "horseshoe_lucky": horseshoe_lucky,
+    "horseshoe_worn": horseshoe_worn,
+    "toffee_tin": toffee_tin,
+    "toffee_jar": toffee_jar,
+    "whip_coiled": whip_coiled,
 }
 
 
