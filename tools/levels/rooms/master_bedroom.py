@@ -305,13 +305,20 @@ def gold_cushion():
             + "".join(ellipse(x, 20, 2.4, 2.4, "#8a6a2a") for x in (4, 80)))
 
 
-def pincushion():
-    """The fat pin cushion on its brass foot, pins stuck in its crown; the safety pin is pushed in behind."""
-    return (rect(2, 18, 58, 10, "#b08a3e", 'rx="2"') + rect(2, 18, 58, 2, "#e3c47c")
-            + ellipse(31, 16, 30, 12, "#8a3444") + ellipse(24, 10, 16, 5, "#b85a68", 'fill-opacity="0.7"')
-            + "".join(path(f"M{x} {y} l{dx} -7", "none", 'stroke="#e8e8e8" stroke-width="0.9"')
-                      + f'<circle cx="{x + dx}" cy="{y - 7}" r="1.4" fill="{c}"/>'
-                      for x, y, dx, c in ((8, 12, -3, "#e8e8e8"), (54, 11, 3, "#3a5a8a"), (44, 8, 1, "#e3c47c"))))
+def handkerchief():
+    """A lace handkerchief folded on the dressing table, the safety pin's coil under its corner."""
+    return (path("M2 13 Q3 7 11 3 H41 Q45 7 41 13 Z", "#ece6da")
+            + path("M11 3 L24 13 H41 Q45 7 41 3 Z", "#ddd3c2")  # the folded-back half, in its own shade
+            + path("M3 12.5 H40", "none", 'stroke="#f8f4ec" stroke-width="1.2" stroke-dasharray="1 1.5"')
+            + ellipse(16, 9, 2.2, 1.4, "#c86a7a") + ellipse(16, 9, 0.8, 0.6, "#f4d870"))
+
+
+def dusk_corner():
+    """The candle's pool ends before the trunk: the near corner sinks into the room's dusk."""
+    shade = room_ref[0].rgrad("bed_corner_dusk", [(0, "#0a0a06", 0.5), (0.6, "#0a0a06", 0.35), (1, "#0a0a06", 0)],
+                              cx=0.75, cy=0.8, r=0.75)
+    return rect(0, 0, 170, 120, shade)
+
 
 def hatbox_lid():
     """The hatbox's deep lid, its rim over the box's ribbon; in the dusk by the bed."""
@@ -344,7 +351,8 @@ def bedroom():
     room.piece("slippers", 90, 36, slippers())
     room.piece("drape", 40, 90, drape(room))
     room.piece("casket", 34, 24, casket())
-    room.piece("pincushion", 62, 28, pincushion())
+    room.piece("handkerchief", 46, 14, handkerchief())
+    room.piece("dusk_corner", 170, 120, dusk_corner())
     room.piece("hatbox_lid", 68, 20, hatbox_lid())
     room.piece("cushion", 84, 23, gold_cushion())
     room.piece("budvase", 16, 18, bud_vase())
