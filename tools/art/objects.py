@@ -3380,24 +3380,35 @@ def toyplane():
 
 
 def paper_kite():
-    """A diamond paper kite in four panels, oxblood and cream, on its crossed sticks, its string
-    tail curling down and away with three paper bows tied along it."""
-    defs = lit("r", ("#b8484e", "#7a1e26", "#3a0a10")) + lit("c", ("#fbf2dc", "#e6d4a8", "#a08a5a"))
-    defs += lit("o", ("#e8c070", "#b88a36", "#6a4a12"))
-    top, left, right, foot, mid = (15, 1.4), (4.6, 10.6), (25.4, 9.4), (18.6, 24.6), (15.6, 10.2)
-    edge = 'stroke="#3a2010" stroke-width="0.5" stroke-linejoin="round"'
+    """A diamond paper kite in four panels, oxblood and cream, on its crossed sticks, tilted as
+    if in the wind, its string tail swinging down to the lower left with paper bows tied along it."""
+    defs = lit("r", ("#c0545a", "#7a1e26", "#3a0a10")) + lit("c", ("#fff8e4", "#e6d4a8", "#a08a5a"))
+    defs += lit("o", ("#f0cc7c", "#b88a36", "#6a4a12")) + lit("s", ("#8a5a36", "#5e3b25", "#3a2010"))
+    cx, cy, tilt = 18.6, 10.2, 12
+    def at(x, y):  # a point of the kite, drawn upright, turned by its tilt
+        a = math.radians(tilt)
+        return cx + x * math.cos(a) - y * math.sin(a), cy + x * math.sin(a) + y * math.cos(a)
+    top, left, right, foot, mid = at(0, -9.4), at(-9.6, -2.4), at(9.6, -2.4), at(0, 12), at(0, -2.4)
+    edge = 'stroke="#3a2010" stroke-width="0.6" stroke-linejoin="round"'
+
     def tri(a, b, fill):
         return path(f"M{fmt(a[0])},{fmt(a[1])} L{fmt(b[0])},{fmt(b[1])} L{fmt(mid[0])},{fmt(mid[1])} Z", f'fill="{fill}" {edge}')
-    tail = "M18.6,24.6 C16.6,27 13,27.4 10.6,26 C8,24.6 5.4,25.6 3.6,28.6"
-    body = path(tail, 'fill="none" stroke="#4a3020" stroke-width="0.8"')
-    for x, y, a in ((14, 26.8, 10), (8.6, 25.2, -20), (4.6, 27.2, -50)):  # the bows on the tail
-        bow = "M0,0 L-3,-2 L-3,2 Z M0,0 L3,-2 L3,2 Z"
-        body += group(f"translate({fmt(x)} {fmt(y)}) rotate({fmt(a)})", path(bow, 'fill="url(#o)" stroke="#4a3010" stroke-width="0.35" stroke-linejoin="round"')
-                      + circle(0, 0, 0.6, 'fill="#6a4a12"'))
+
+    fx, fy = foot
+    knots = [(fx, fy), (fx - 0.8, fy + 3.4), (fx - 4.6, fy + 5.2), (fx - 8.4, fy + 3.6), (fx - 12.4, fy + 5.8)]
+    tail = curve_through(knots, 8)
+    body = path("M" + " L".join(f"{fmt(x)},{fmt(y)}" for x, y in tail), 'fill="none" stroke="#3a2010" stroke-width="1" stroke-linecap="round" stroke-linejoin="round"')
+    for (x, y), a, fill in ((knots[1], -30, "url(#o)"), (knots[3], 10, "url(#r)"), (knots[4], -40, "url(#o)")):
+        bow = "M0,0 L-2.7,-1.8 Q-3.1,0 -2.7,1.8 Z M0,0 L2.7,-1.8 Q3.1,0 2.7,1.8 Z"  # a paper bow tied on the tail
+        body += group(f"translate({fmt(x)} {fmt(y)}) rotate({fmt(a + 90)})",
+                      path(bow, f'fill="{fill}" stroke="#3a2010" stroke-width="0.45" stroke-linejoin="round"')
+                      + circle(0, 0, 0.7, 'fill="#3a2010"'))
     body += tri(top, left, "url(#r)") + tri(top, right, "url(#c)") + tri(left, foot, "url(#c)") + tri(right, foot, "url(#r)")
-    body += path(f"M{fmt(top[0])},{fmt(top[1])} L{fmt(foot[0])},{fmt(foot[1])} M{fmt(left[0])},{fmt(left[1])} L{fmt(right[0])},{fmt(right[1])}",
-                 'stroke="#5e3b25" stroke-width="0.9" stroke-linecap="round"')  # the crossed sticks
-    body += shine(f"M{fmt(top[0] - 0.6)},{fmt(top[1] + 1.4)} L{fmt(left[0] + 1.6)},{fmt(left[1] - 0.2)}", 0.6, 0.55)
+    sticks = f"M{fmt(top[0])},{fmt(top[1])} L{fmt(foot[0])},{fmt(foot[1])} M{fmt(left[0])},{fmt(left[1])} L{fmt(right[0])},{fmt(right[1])}"
+    body += path(sticks, 'stroke="#2a1408" stroke-width="1.6" stroke-linecap="round"')
+    body += path(sticks, 'stroke="url(#s)" stroke-width="0.9" stroke-linecap="round"')  # the crossed sticks
+    (ax, ay), (bx, by) = at(-1, -8.2), at(-7, -2.8)
+    body += shine(f"M{fmt(ax)},{fmt(ay)} L{fmt(bx)},{fmt(by)}", 0.7, 0.6)
     return svg(S, S, body, defs)
 
 
