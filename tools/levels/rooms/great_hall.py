@@ -283,9 +283,7 @@ def side_pieces(room):
             f'<path d="M300 402 Q338 380 376 402 Z" fill="{OAK_LIGHT}"/>',
             rect(312, 396, 6, 50, "#2a2a2e"), rect(358, 396, 6, 50, "#2a2a2e"), rect(334, 412, 8, 10, "#b08a3e")]
     # Torches in iron sconces either side of the breast, burnt out at dawn.
-    for tx in (352, 672):
-        out.append(f'<path d="M{tx-8} 190 H{tx+8} L{tx+3} 222 H{tx-3} Z" fill="#2a2a2e"/>')
-        out.append(f'<path d="M{tx-7} 190 q-1 -14 7 -18 q8 4 7 18 Z" fill="#2a1e16"/>')
+    out += [wall_torch(tx) for tx in (352, 672)]
     # A lantern hung on the right wall, and a pair of antlers over the door.
     out.append('<ellipse cx="986" cy="128" rx="3" ry="6" fill="none" stroke="#2a2a2e" stroke-width="2"/>'
                '<path d="M986 134 v8 M980 142 h12" stroke="#2a2a2e" stroke-width="2"/>'
@@ -293,11 +291,6 @@ def side_pieces(room):
     # Bellows on the left jamb, books on the window seat.
     out.append(f'<path d="M404 330 q-14 20 0 44 h10 q14 -24 0 -44 Z" fill="{OAK}"/><path d="M409 374 v18" stroke="#2a2a2e" stroke-width="3"/>'
                '<path d="M409 322 v10" stroke="#2a2a2e" stroke-width="2"/>')
-    # The window's iron casement latch, a loop of pink ribbon tied round its handle.
-    out.append(rect(141, 240, 12, 22, "#2a2a2e", 'rx="2"') + '<circle cx="147" cy="244" r="1.3" fill="#8a8a90"/><circle cx="147" cy="258" r="1.3" fill="#8a8a90"/>'
-               '<circle cx="150" cy="266" r="6" fill="none" stroke="#1e1e22" stroke-width="2.6"/><circle cx="150" cy="260" r="2" fill="#1e1e22"/>'
-               '<path d="M150 271 q-4 6 -3 12 M151 271 q5 6 2 12" stroke="#c06a80" stroke-width="2.5" fill="none" stroke-linecap="round"/>'
-               '<path d="M144 270 q6 4 12 0" stroke="#c06a80" stroke-width="2.5" fill="none"/>')
     # The shield hangs by its leather strap from an iron nail on a rosette, like the gun's rests.
     out.append('<path d="M410 160 L391 186 M410 160 L429 186" stroke="#4a2a14" stroke-width="3" stroke-linecap="round"/>'
                '<circle cx="410" cy="160" r="5" fill="#2a2a2e"/><circle cx="410" cy="160" r="2" fill="#5a5a60"/>')
@@ -315,6 +308,49 @@ def side_pieces(room):
                # iron strap hinges
                + "".join(f'<path d="M1024 {y} H980" stroke="#1e1e22" stroke-width="5"/>' for y in (290, 410))
 )
+    return "".join(out)
+
+
+def wall_torch(tx):
+    """A spent torch in a wall sconce: an iron plate and bracket, a ring round the wooden
+    stave, its charred head, and the soot it left on the stones above."""
+    iron = "#26262a"
+    return (f'<ellipse cx="{tx}" cy="166" rx="11" ry="20" fill="#1a1a1e" opacity="0.22"/>'
+            + rect(tx - 5, 200, 10, 30, iron, 'rx="2"')
+            + f'<circle cx="{tx}" cy="204" r="1.3" fill="#6a6a70"/><circle cx="{tx}" cy="226" r="1.3" fill="#6a6a70"/>'
+            f'<path d="M{tx} 222 Q{tx + 12} 220 {tx + 10} 206" stroke="{iron}" stroke-width="3" fill="none"/>'
+            f'<path d="M{tx + 6} 234 L{tx + 11} 190" stroke="#6a4424" stroke-width="6" stroke-linecap="round"/>'
+            f'<path d="M{tx + 7} 232 L{tx + 11} 196" stroke="#9a6a3a" stroke-width="1.4" opacity="0.7"/>'
+            f'<ellipse cx="{tx + 10}" cy="206" rx="6" ry="2.6" fill="none" stroke="{iron}" stroke-width="2.4"/>'
+            f'<path d="M{tx + 4} 192 Q{tx + 2} 178 {tx + 11} 172 Q{tx + 20} 178 {tx + 18} 192 Q{tx + 11} 196 {tx + 4} 192 Z" fill="#2a1e16"/>'
+            f'<path d="M{tx + 5} 186 Q{tx + 11} 189 {tx + 17} 186 M{tx + 6} 180 Q{tx + 11} 183 {tx + 16} 180" '
+            'stroke="#5a4634" stroke-width="1.4" fill="none"/>'
+            f'<path d="M{tx + 9} 174 q3 -3 2 -6" stroke="#7a7070" stroke-width="1" fill="none" opacity="0.5"/>')
+
+
+def casement_latch():
+    """The casement's wrought-iron latch on the mullion: a riveted plate, a lever ending in a
+    curled tail, and the pink ribbon the bow is tied on looped round the lever."""
+    iron, edge = "#1c1a1a", "#6a6866"
+    return (rect(140, 234, 14, 30, iron, 'rx="3"') + rect(141, 235, 2, 28, edge, 'rx="1"')
+            + '<circle cx="147" cy="239" r="1.6" fill="#9a9894"/><circle cx="147" cy="259" r="1.6" fill="#9a9894"/>'
+            f'<circle cx="147" cy="250" r="4" fill="{iron}" stroke="{edge}" stroke-width="1"/>'
+            f'<path d="M147 250 Q150 262 154 272 Q157 280 163 279 Q167 276 163 272" stroke="{iron}" stroke-width="4" '
+            'fill="none" stroke-linecap="round"/>'
+            '<path d="M146 252 Q149 262 152 270" stroke="#8a8884" stroke-width="1" fill="none"/>'
+            '<path d="M149 268 q4 4 9 0" stroke="#c06a80" stroke-width="3" fill="none" stroke-linecap="round"/>'
+            '<path d="M152 270 q-3 7 -2 12 M154 270 q4 6 1 12" stroke="#c06a80" stroke-width="2.5" fill="none" stroke-linecap="round"/>')
+
+
+def holly_sprig(room):
+    """A sprig from the mantel's holly tucked up against the memento mori's stand (a foreground piece)."""
+    leaf = "M0 0 L3 -3.4 L5 -2.4 L7 -4.4 L9 -2.4 L11 -3.4 L14 0 L11 3.4 L9 2.4 L7 4.4 L5 2.4 L3 3.4 Z"
+    leaves = ((480, 266, -150, "#2a5a2a"), (486, 262, -30, "#24502a"), (484, 254, -115, "#30642e"),
+              (488, 250, -55, "#2a5a2a"), (488, 244, -95, "#346a32"))
+    out = ['<path d="M476 270 Q484 258 490 240" stroke="#3a2a1a" stroke-width="1.6" fill="none"/>']
+    out += [f'<path d="{leaf}" transform="translate({x} {y}) rotate({a}) scale(1.2)" fill="{c}"/>' for x, y, a, c in leaves]
+    out += [f'<circle cx="{x}" cy="{y}" r="2.4" fill="#c0202a"/>' for x, y in ((484, 256), (488, 259), (483, 261))]
+    out.append('<circle cx="483.3" cy="255.3" r="0.8" fill="#fff" opacity="0.6"/>')
     return "".join(out)
 
 
@@ -460,13 +496,15 @@ def main():
     room.back(kit.stone_wall(0, 70, 1024, 444, STONE, MORTAR, seed=6), roof(room), floor(room), window(room),
               tapestry(room), banners(room), hearth(room))
     room.furniture(shadows(room), side_pieces(room), hall_extras(room), armour(room), table(room))
-    room.front(light(room))
+    # the latch stands dark against the bright panes, so it is laid over the window's glow
+    room.front(light(room), casement_latch())
     room.piece("chair", 112, 176, chair(room))
     room.piece("logs", 88, 82, log_basket(room))
     room.piece("flagon", 44, 60, flagon(room))
     room.piece("cloak", 76, 80, cloak(room))
     room.piece("hound", 150, 58, hound(room))
     room.piece("hamper", 88, 62, hamper(room))
+    room.piece("sprig", 36, 40, f'<g transform="translate(-468 -234)">{holly_sprig(room)}</g>')
     # Faded shapes fade by fill or stroke, not as layers of their own: the same look, drawn faster.
     room.flatten_opacity()
     room.write()
