@@ -130,12 +130,13 @@ def trophy_case(room):
     for s in (196, 272, 348):
         out.append(rect(792, s, 196, 6, "#7a3a1e") + rect(792, s, 196, 2, "#c08a5a"))
     rng = random.Random(5)
-    for s, xs in ((196, (798, 948)), (272, (798, 952)), (348, (800, 958))):
+    for s, xs in ((196, (798, 948)), (272, (798,)), (348, (800,))):
         for x in xs:
             h = rng.randint(64, 70)
             out.append(f'<path d="M{x - 3} {s - h} H{x + 33} Q{x + 33} {s - h + 28} {x + 19} {s - h + 34} V{s - 7} H{x + 26} V{s} H{x + 4} V{s - 7} H{x + 11} V{s - h + 34} Q{x - 3} {s - h + 28} {x - 3} {s - h} Z" fill="url(#tro_silver)"/>'
                        f'<path d="M{x - 3} {s - h} H{x + 33}" stroke="#f4f4f8" stroke-width="1.5" opacity="0.6"/>')
             out.append(cup_trim(x, s, h, (s + x) % 3))
+    out.append(silver_tankard(966, 272) + rose_water_ewer(966, 348))
     # a velvet cushion for the ruby; the ring and the coin sit in open cases (their fronts are pieces)
     for cx, sy in ((852, 196),):
         out.append(f'<path d="M{cx - 30} {sy} Q{cx - 32} {sy - 9} {cx - 22} {sy - 10} H{cx + 22} Q{cx + 32} {sy - 9} {cx + 30} {sy} Z" fill="#5a1424"/>'
@@ -160,6 +161,27 @@ def trophy_case(room):
 # The ring's and the coin's open cases: centre, shelf, width, leather, velvet. The ring's is a
 # broad jeweller's case in plum morocco, the coin's a narrow green one, so the two never pair up.
 CASES = ((914, 272, 66, "#1e1226", "#6a1a2e", "#2a1a32"), (852, 348, 42, "#142a1c", "#2a5a3a", "#1a3424"))
+
+
+def silver_tankard(cx, s):
+    """A lidded silver tankard won at the county shoot, its thumb-piece up."""
+    return (f'<path d="M{cx - 14} {s} V{s - 44} H{cx + 14} V{s} Z" fill="url(#tro_silver)"/>'
+            f'<path d="M{cx - 16} {s - 44} Q{cx} {s - 54} {cx + 16} {s - 44} Z" fill="url(#tro_silver)"/>'
+            f'<path d="M{cx + 14} {s - 38} Q{cx + 26} {s - 36} {cx + 24} {s - 22} Q{cx + 22} {s - 12} {cx + 14} {s - 10}" '
+            'stroke="#9a9aa2" stroke-width="3.5" fill="none"/>'
+            f'<path d="M{cx + 12} {s - 48} l6 -6" stroke="#9a9aa2" stroke-width="3" stroke-linecap="round"/>'
+            f'<path d="M{cx - 14} {s - 8} H{cx + 14} M{cx - 14} {s - 36} H{cx + 14}" stroke="#7a7a82" stroke-width="1.6"/>'
+            + rect(cx - 8, s - 28, 16, 12, "#d8d8e0", 'rx="1" opacity="0.5"'))
+
+
+def rose_water_ewer(cx, s):
+    """A tall silver ewer on a spreading foot, its spout to the left and a scrolled handle."""
+    return (f'<path d="M{cx - 10} {s} Q{cx - 10} {s - 6} {cx - 4} {s - 8} Q{cx - 18} {s - 24} {cx - 12} {s - 40} '
+            f'Q{cx - 8} {s - 50} {cx - 6} {s - 56} L{cx - 20} {s - 62} L{cx - 4} {s - 64} H{cx + 8} Q{cx + 6} {s - 54} {cx + 10} {s - 44} '
+            f'Q{cx + 20} {s - 26} {cx + 4} {s - 8} Q{cx + 10} {s - 6} {cx + 10} {s} Z" fill="url(#tro_silver)"/>'
+            f'<path d="M{cx + 8} {s - 60} Q{cx + 24} {s - 58} {cx + 20} {s - 40} Q{cx + 18} {s - 30} {cx + 12} {s - 28}" '
+            'stroke="#9a9aa2" stroke-width="3" fill="none"/>'
+            f'<path d="M{cx - 14} {s - 34} Q{cx} {s - 30} {cx + 14} {s - 34}" stroke="#7a7a82" stroke-width="1.4" fill="none"/>')
 
 
 def cup_trim(x, s, h, pattern):
