@@ -103,6 +103,7 @@ def bookcase():
         top = s + 8
     out.append(star_stand(68, shelves[2]))
     out.append(pennies(226, shelves[0]))
+    out.append(cash_box(170, shelves[1]))
     return "".join(out)
 
 
@@ -139,7 +140,7 @@ def china_top(shelf_y):
 
 
 def china_middle(shelf_y):
-    """The second shelf: a tureen, a cup and plates, with room for the bust and the bar."""
+    """The second shelf: a tureen and plates, with room for the cash box and the bust."""
     cx = 84
     tureen = (f'<path d="M{cx - 24} {shelf_y - 22} Q{cx - 22} {shelf_y - 2} {cx} {shelf_y - 2} Q{cx + 22} {shelf_y - 2} {cx + 24} {shelf_y - 22} Z" fill="#d8d0c0"/>'
               f'<rect x="{cx - 10}" y="{shelf_y - 3}" width="20" height="3" fill="#b8b0a0"/>'
@@ -147,7 +148,7 @@ def china_middle(shelf_y):
               f'<circle cx="{cx}" cy="{shelf_y - 32}" r="3" fill="#2a4a8a"/>'
               f'<path d="M{cx - 20} {shelf_y - 16} Q{cx} {shelf_y - 10} {cx + 20} {shelf_y - 16}" stroke="#2a4a8a" stroke-width="2.4" fill="none"/>'
               f'<path d="M{cx - 28} {shelf_y - 20} q-3 4 2 6 M{cx + 28} {shelf_y - 20} q3 4 -2 6" stroke="#c8c0b0" stroke-width="2" fill="none"/>')
-    return plate(48, shelf_y, 10) + tureen + cup(132, shelf_y) + plate(154, shelf_y, 13)
+    return plate(48, shelf_y, 10) + tureen + plate(129, shelf_y, 12)
 
 
 def star_stand(cx, shelf_y):
@@ -242,8 +243,7 @@ def furniture():
                                  '<path d="M272 152 Q290 128 304 140 Q318 122 332 150 V154 H272 Z" fill="#3a4a2a"/>'
                                  '<rect x="272" y="110" width="60" height="22" fill="#6a5a3a"/>'
                                  '<circle cx="318" cy="120" r="5" fill="#d8b070" opacity="0.8"/>'))
-    # Side table right of the fireplace, for the lamp, which throws its own small pool of light.
-    out.append(kit.glow(room, 676, 300, 80, 66, "#ffe0a0", 0.55, id_="lampglow"))
+    # Side table right of the fireplace, for the lamp: unlit tonight, the fire does the work.
     out.append('<ellipse cx="676" cy="344" rx="30" ry="7" fill="#5e3620"/>')
     out.append('<ellipse cx="676" cy="342" rx="30" ry="5" fill="#7a4a2a"/>')
     out.append('<rect x="672" y="348" width="8" height="60" fill="#3a1e0e"/>')
@@ -285,10 +285,33 @@ def furniture():
     out.append('<path d="M786 364 Q778 350 784 340 H796 Q802 350 794 364 Z" fill="#e8e4dc"/><path d="M782 350 H798" stroke="#2a4a8a" stroke-width="2"/>'
                '<path d="M790 340 q-8 -14 -4 -22 M790 340 q6 -12 10 -16" stroke="#3a5a2a" stroke-width="2" fill="none"/>'
                '<circle cx="786" cy="318" r="4" fill="#e8d8b0"/><circle cx="800" cy="324" r="4" fill="#d87a6a"/>')
-    # A nail on the pilaster, inside the horseshoe's arch, that the shoe hangs from.
-    out.append('<circle cx="386" cy="127" r="3.8" fill="#000" opacity="0.4"/>'
-               '<circle cx="384" cy="125" r="3.6" fill="#d8a848" stroke="#6e430d" stroke-width="1"/><circle cx="383" cy="124" r="1.2" fill="#fff3c9"/>')
+    out.append(horseshoe_nail(384, 127))
     return "".join(out)
+
+
+def horseshoe_nail(cx, cy):
+    """The iron nail on the pilaster that the horseshoe hangs from, and the shoe's faint
+    shadow on the panel, thrown up and left by the fire below."""
+    return (f'<path d="M{cx - 16} {cy + 22} V{cy - 1} Q{cx - 16} {cy - 13} {cx - 2.5} {cy - 13} Q{cx + 11} {cy - 13} {cx + 11} {cy - 1} V{cy + 22}" '
+            'stroke="#000" stroke-opacity="0.25" stroke-width="6" fill="none" stroke-linecap="round"/>'
+            + kit.wall_nail(cx, cy, r=4.4))
+
+
+def cash_box(cx, shelf_y):
+    """A little japanned cash box on the shelf, open, its lid lined in red velvet: the gold
+    bar is kept in it."""
+    x0, x1 = cx - 26, cx + 26
+    return (f'<ellipse cx="{cx}" cy="{shelf_y - 1}" rx="30" ry="2.5" fill="#000" opacity="0.5"/>'
+            # the lid, thrown back against the shelf's back, its lining facing us
+            f'<path d="M{x0 + 2} {shelf_y - 18} L{x0 + 6} {shelf_y - 46} H{x1 - 6} L{x1 - 2} {shelf_y - 18} Z" fill="#1a1216"/>'
+            f'<path d="M{x0 + 6} {shelf_y - 20} L{x0 + 9} {shelf_y - 42} H{x1 - 9} L{x1 - 6} {shelf_y - 20} Z" fill="#7a1420"/>'
+            f'<path d="M{x0 + 9} {shelf_y - 40} H{x1 - 9}" stroke="#b83a44" stroke-width="1.4" opacity="0.7"/>'
+            # the box itself, black with gilt lines and a brass lock plate
+            f'<rect x="{x0}" y="{shelf_y - 20}" width="52" height="20" rx="1.5" fill="#1e161a"/>'
+            f'<rect x="{x0 + 3}" y="{shelf_y - 17}" width="46" height="14" fill="none" stroke="#c8963a" stroke-width="1" opacity="0.8"/>'
+            f'<rect x="{x0}" y="{shelf_y - 21}" width="52" height="3" fill="#5a1018"/>'
+            f'<rect x="{cx - 4}" y="{shelf_y - 14}" width="8" height="8" rx="1" fill="url(#brass)"/>'
+            f'<path d="M{cx} {shelf_y - 12} v3" stroke="#2a1408" stroke-width="1.4"/>')
 
 
 def hanger_peg():
@@ -345,11 +368,6 @@ def firelight():
         '<rect x="330" y="344" width="32" height="86" fill="#ff9a3a" fill-opacity="0.16"/>',
         '<rect x="714" y="300" width="14" height="120" fill="#ff9a3a" fill-opacity="0.18"/>',
         '<rect x="800" y="392" width="40" height="56" fill="#ff9a3a" fill-opacity="0.1"/>'])
-
-
-def lamp_pool():
-    """The small pool the oil lamp throws on its side table's top."""
-    return kit.glow(room, 676, 343, 34, 7, "#ffd890", 0.55, id_="lamp_pool")
 
 
 def footstool():
@@ -473,6 +491,16 @@ def teapot():
             '<path d="M13 30 H31 L29 33 H15 Z" fill="#6a6a66"/>')
 
 
+def photograph():
+    """A silver-framed photograph stood on the lamp table, in front of the lamp's foot."""
+    return ('<path d="M4 30 L9 20" stroke="#5a5a58" stroke-width="1.6"/>'
+            '<rect x="1" y="1" width="20" height="26" rx="2" fill="url(#silver)"/>'
+            '<rect x="4" y="4" width="14" height="20" fill="#c8b48e"/>'
+            '<ellipse cx="11" cy="11" rx="3.2" ry="3.8" fill="#5a4632"/>'
+            '<path d="M5 24 Q6 16 11 16 Q16 16 17 24 Z" fill="#3a2c22"/>'
+            '<rect x="4" y="4" width="14" height="20" fill="#ff9a3a" fill-opacity="0.15"/>')
+
+
 def coal_scuttle():
     return ('<path d="M6 18 Q4 4 26 4 Q44 4 46 18 L42 48 H10 Z" fill="#1e1e22"/>'
                '<path d="M8 14 Q24 10 44 16" stroke="url(#brass)" stroke-width="4" fill="none"/>'
@@ -512,7 +540,7 @@ def fern():
 
 def main():
     room.back(floor(), walls(), window())
-    room.furniture(firelight(), bookcase(), fireplace(), furniture(), lamp_pool())
+    room.furniture(firelight(), bookcase(), fireplace(), furniture())
     room.front(footstool(), tea_table(), harp(room), near_chair(), kit.shade(room, "#000", 0.7, 0.5, 0.62))
     room.piece("chaise_arm", 46, 90, chaise_arm())
     room.piece("scuttle", 52, 52, coal_scuttle())  # drawn at 60 in the plan
@@ -520,6 +548,7 @@ def main():
     room.piece("bust", 36, 46, bust())
     room.piece("inkstand", 38, 26, inkstand())
     room.piece("teapot", 46, 34, teapot())
+    room.piece("photograph", 22, 30, photograph())
     room.write()
 
 
