@@ -3982,30 +3982,39 @@ def chocolate_bar():
 
 
 def icecube():
-    """A block of clear ice seen three-quarter from above: its top lit pale, the side facing the
-    light a cool blue, the far side deeper; edges rounded by melting, a crack and trapped bubbles."""
-    defs = lit("t", ("#f6fbfc", "#d6e8ee", "#a8c6d2"))
-    defs += linear("l", [(0, "#cfe2ea"), (0.5, "#9ebfcc"), (1, "#6e95a6")], x2=0.4, y2=1)
-    defs += linear("r", [(0, "#8fb2c0"), (0.6, "#5e8698"), (1, "#3e6274")], x2=0.6, y2=1)
-    defs += radial("g", [(0, "#ffffff", 0.4), (0.7, "#ffffff", 0)], cx=0.4, cy=0.45, r=0.6)  # the light gathered inside
-    edge = 'stroke="#2c4a58" stroke-width="1" stroke-linejoin="round"'
-    top, left, right = "M16,2 L30,8 L16,14 L2,8 Z", "M2,8 L16,14 L16,30 L2,24 Z", "M16,14 L30,8 L30,24 L16,30 Z"
-    body = path(left, f'fill="url(#l)" {edge}') + path(right, f'fill="url(#r)" {edge}') + path(top, f'fill="url(#t)" {edge}')
-    melted = "M3.4,9.4 L15.2,14.6 M16.8,14.6 L28.6,9.4 M16,15.2 V28.6"  # the rounded edges catching the light
-    body += path(melted, 'stroke="#ffffff" stroke-width="0.7" opacity="0.55" stroke-linecap="round"')
-    body += shine("M4,7.8 L15.6,2.9 L25,6.9", 0.8, 0.8)
-    # the far edges seen through the clear ice: a smaller, fainter block inside
-    inner = [(16, 7.6), (24.8, 11.4), (24.8, 22), (16, 26.2), (7.2, 22), (7.2, 11.4)]
-    far = "M" + " L".join(f"{fmt(x)},{fmt(y)}" for x, y in inner) + " Z M16,17.6 L7.2,11.4 M16,17.6 L24.8,11.4 M16,17.6 V26.2"
-    body += path(far, 'fill="none" stroke="#f2fafc" stroke-width="0.5" opacity="0.35" stroke-linejoin="round"')
-    body += path(left, 'fill="url(#g)"') + path(right, 'fill="url(#g)"')
-    crack = "M6,13.6 L9.2,17.8 L8.4,21.6 M9.2,17.8 L12.4,19.2"
-    body += path(crack, 'fill="none" stroke="#ffffff" stroke-width="0.45" opacity="0.6" stroke-linecap="round"')
-    body += path("M21,16.4 Q22.8,19.6 25.6,20.4", 'fill="none" stroke="#d8ecf2" stroke-width="0.5" opacity="0.45" stroke-linecap="round"')
-    for x, y, r in ((11.8, 24, 0.7), (13.2, 22.4, 0.45), (22.6, 23.2, 0.55), (24.4, 13.6, 0.5), (20.4, 25.4, 0.4)):
-        body += circle(x, y, r, 'fill="#eef8fb" opacity="0.75"')  # bubbles trapped as it froze
-    body += path("M10.4,6.4 L13.8,4.9 L15.4,5.6 L12,7.1 Z", 'fill="#ffffff" opacity="0.85"')  # the glint on the top
-    body += ellipse(16.4, 9.4, 3.4, 1, 'fill="#ffffff" opacity="0.35" transform="rotate(-22 16.4 9.4)"')
+    """A cube of clear ice seen from above at a corner, bluish: a pale top, a lit left face and a
+    shaded right one, every edge bevelled round by melting and catching the light, the far edges
+    faint through the ice, a little melt water spread about its foot."""
+    defs = lit("t", ("#ffffff", "#e2eff6", "#b8d2e0"), x2=1, y2=0.6)
+    defs += linear("l", [(0, "#d4e8f2"), (0.5, "#a8c8da"), (1, "#7aa2ba")], x2=0.3, y2=1)
+    defs += linear("r", [(0, "#8cb0c6"), (0.6, "#6a90aa"), (1, "#4a6e88")], x2=0.3, y2=1)
+    defs += radial("w", [(0, "#e8f4fa", 0.85), (0.7, "#a8cade", 0.6), (1, "#7aa2ba", 0.35)], cx=0.4, cy=0.4, r=0.6)
+    top, left, front, right = (16, 2.6), (3.4, 8.6), (16, 14.6), (28.6, 8.6)
+    drop = 13.6  # the cube's height
+    low = lambda p: (p[0], p[1] + drop)
+    pts = lambda *ps: " ".join(f"{fmt(x)},{fmt(y)}" for x, y in ps)
+    body = path("M1.6,26 C1.4,23.4 8,22.6 16,23.2 C24,22.6 30.8,23.6 30.4,26.2 C30.2,29 22,30.4 15.6,30 C8.6,30.2 1.8,28.8 1.6,26 Z",
+                'fill="url(#w)" stroke="#5a7e96" stroke-width="0.35" stroke-opacity="0.6"')  # the melt water
+    body += ellipse(8, 26.6, 2.2, 0.6, 'fill="#ffffff" opacity="0.6"')
+    outline = (top, right, low(right), low(front), low(left), left)
+    body += f'<polygon points="{pts(*outline)}" fill="#4a6e88" stroke="#3a5a70" stroke-width="2.6" stroke-linejoin="round"/>\n'
+    faces = [((left, front, low(front), low(left)), "url(#l)"), ((front, right, low(right), low(front)), "url(#r)"),
+             ((top, right, front, left), "url(#t)")]
+    for corners, fill in faces:  # each face swelled a little, so its edges and corners round off
+        body += f'<polygon points="{pts(*corners)}" fill="{fill}" stroke="{fill}" stroke-width="1.4" stroke-linejoin="round"/>\n'
+    back = (16, 2.6 + drop)  # the hidden corner, faint through the ice
+    body += path(f"M{pts(back)} L{pts(low(left))} M{pts(back)} L{pts(low(right))} M{pts(back)} L{pts(top)}",
+                 'stroke="#ffffff" stroke-width="0.5" opacity="0.35"')
+    bevel = 'fill="none" stroke="#ffffff" stroke-linecap="round" stroke-linejoin="round"'
+    body += path(f"M{fmt(left[0] + 1.4)},{fmt(left[1] + 0.2)} L{fmt(top[0])},{fmt(top[1] + 0.9)} L{fmt(right[0] - 2.4)},{fmt(right[1] - 0.3)}", bevel + ' stroke-width="0.9" opacity="0.9"')
+    body += path(f"M{fmt(left[0] + 1.2)},{fmt(left[1] + 1.2)} L{fmt(front[0])},{fmt(front[1] + 0.2)} L{fmt(right[0] - 1.4)},{fmt(right[1] + 1.2)}", bevel + ' stroke-width="0.7" opacity="0.75"')
+    body += path(f"M{fmt(front[0] - 0.6)},{fmt(front[1] + 1.6)} V{fmt(front[1] + drop - 2)}", bevel + ' stroke-width="0.8" opacity="0.7"')
+    body += path(f"M{fmt(left[0] + 0.7)},{fmt(left[1] + 1.8)} V{fmt(left[1] + drop - 2.4)}", bevel + ' stroke-width="0.6" opacity="0.6"')
+    body += ellipse(10.4, 6.4, 2.6, 0.9, 'fill="#ffffff" opacity="0.85" transform="rotate(-24 10.4 6.4)"')  # the gleam on top
+    body += path("M6.6,13 Q8.6,15.4 7.8,19.2", bevel + ' stroke-width="1.2" opacity="0.45"')  # light inside the near face
+    for x, y, r in ((10.6, 17.4, 0.55), (12.4, 20.6, 0.4), (20.6, 19.4, 0.45)):  # trapped air
+        body += circle(x, y, r, 'fill="none" stroke="#ffffff" stroke-width="0.3" opacity="0.7"')
+    body += path("M27.8,20.6 q0.8,1.4 0,2 q-0.8,-0.6 0,-2 Z", 'fill="#d4e8f2" stroke="#5a7e96" stroke-width="0.3"')  # a drip running down
     return svg(S, S, body, defs)
 
 
