@@ -22,11 +22,11 @@ IRON = "#2e3430"
 
 
 
-def leaf(x, y, length, angle, fill=LEAF, vein=LEAF_LIGHT):
-    """One pointed leaf from (x, y) along `angle` degrees."""
+def leaf(x, y, length, angle, fill=LEAF, vein=LEAF_LIGHT, spread=28):
+    """One pointed leaf from (x, y) along `angle` degrees; a larger `spread` makes it broader."""
     tx, ty = kit.polar(x, y, length, angle)
-    l1 = kit.polar(x, y, length * 0.5, angle - 28)
-    r1 = kit.polar(x, y, length * 0.5, angle + 28)
+    l1 = kit.polar(x, y, length * 0.5, angle - spread)
+    r1 = kit.polar(x, y, length * 0.5, angle + spread)
     return (path(f"M{fmt(x)} {fmt(y)} Q{fmt(l1[0])} {fmt(l1[1])} {fmt(tx)} {fmt(ty)} Q{fmt(r1[0])} {fmt(r1[1])} {fmt(x)} {fmt(y)} Z", fill)
             + path(f"M{fmt(x)} {fmt(y)} L{fmt(tx)} {fmt(ty)}", "none", f'stroke="{vein}" stroke-width="1" opacity="0.7"'))
 
@@ -230,11 +230,13 @@ def compost_bin(room):
 
 
 def canna(room):
-    """A banana-leaved canna in a big pot on the bench's far end: the ladybird's leaf."""
+    """A banana-leaved canna in a big pot on the bench's far end: its leaves broad as paddles,
+    the ladybird's leaf among them."""
     return (pot(962, 340, 58, 44, "#b86038")
-            + "".join(leaf(962, 296, ln, a, c) for ln, a, c in ((96, -120, LEAF_DARK), (110, -95, LEAF), (92, -70, "#3a7a34"),
-                                                                 (80, -145, LEAF), (78, -40, LEAF_DARK)))
-            + ellipse(950, 200, 6, 8, "#e8582a") + ellipse(962, 194, 6, 8, "#f07a30"))
+            + "".join(leaf(962, 296, ln, a, c, spread=40) for ln, a, c in ((116, -122, LEAF_DARK), (136, -95, LEAF),
+                                                                           (112, -68, "#3a7a34"), (92, -148, LEAF),
+                                                                           (90, -38, LEAF_DARK)))
+            + ellipse(948, 164, 6, 8, "#e8582a") + ellipse(962, 158, 6, 8, "#f07a30"))
 
 
 def agave(room):
@@ -313,11 +315,23 @@ def web():
 def boot_prints():
     """Muddy boot prints across the tiles from the garden door toward the potting bench:
     the trail that brought the inspector here."""
-    trail = []
+    out = []
     for i in range(7):
         y = 506 - i / 6 * 62
-        trail.append((270 + i / 6 * 420, y, 0.9 + 0.4 * (y - 430) / 70))
-    return kit.footprints(trail, "#8a7a5e", 0.8, tilt=-6, heel=-13, side=3, toe_ry=3.6)
+        side = 3 if i % 2 else -3
+        out.append(boot_print(270 + i / 6 * 420, y + side, 0.9 + 0.4 * (y - 430) / 70, -6))
+    return "".join(out)
+
+
+def boot_print(x, y, scale, angle):
+    """One small muddy boot print, toe to the right: a treaded sole and a separate heel in wet
+    earth, so that it reads as a print and not as the shadow of something."""
+    mud, tread = "#3a2414", 'stroke="#9a7450" stroke-width="0.9" opacity="0.8"'
+    sole = path("M-3 -4 Q4 -6.5 10 -4.5 Q14 -2 13 1 Q12 5 6 5.5 L-3 4.5 Q-5 0 -3 -4 Z", mud, 'opacity="0.78"')
+    heel = rect(-14, -3.8, 8, 7.6, mud, 'rx="2.5" opacity="0.78"')
+    bars = "".join(path(f"M{x0} -4 v8", "none", tread) for x0 in (0, 3.5, 7, 10.5)) + path("M-12 -2 v4 M-9 -2 v4", "none", tread)
+    return (f'<g transform="translate({fmt(x)} {fmt(y)}) rotate({fmt(angle)}) scale({fmt(scale * 1.1)})">'
+            f"{sole}{heel}{bars}</g>")
 
 
 def floor_props(room):
@@ -398,7 +412,7 @@ def wheelbarrow(room):
 
 def big_leaf(room):
     """A broad leaf of the canna, curling forward over the staging."""
-    return (leaf(4, 76, 96, -28, "#3a7a30", LEAF_LIGHT) + leaf(10, 80, 70, -52, LEAF_DARK, LEAF_LIGHT))
+    return (leaf(4, 76, 96, -28, "#3a7a30", LEAF_LIGHT, spread=36) + leaf(10, 80, 70, -52, LEAF_DARK, LEAF_LIGHT, spread=36))
 
 
 def pot_stack(room):
