@@ -18,7 +18,7 @@ TARNISH = ("#c9c2b2", "#8a8172", "#3a332a")
 RUST = ("#dca06a", "#8e4e28", "#3a1c0c")
 BLACK_IRON = ("#8a8e92", "#43474c", "#16181a")
 LEAD = ("#c4c8cc", "#80868c", "#33373b")
-MAHOGANY = ("#c27a52", "#7a3420", "#35120a")
+MAHOGANY = ("#d08a60", "#8a4028", "#3a140a")
 WALNUT_WOOD = ("#b0784a", "#6a3c1e", "#2a1408")
 STRAW = ("#f4e0a0", "#c9a252", "#6a4a18")
 RIBBON_RED = ("#e0606a", "#9a1e28", "#3e060c")
@@ -1061,7 +1061,7 @@ def toffee_jar():
         sweet_defs, sweets = sweet_defs + d, sweets + s
     glass = 'stroke="#4a6a64" stroke-width="0.5" stroke-linejoin="round"'
     jar = "M9.6,7.6 H22.4 V9.2 Q26.6,10 26.6,14 V27.6 Q26.6,30.6 23.6,30.6 H8.4 Q5.4,30.6 5.4,27.6 V14 Q5.4,10 9.6,9.2Z"
-    body = path(jar, 'fill="#e6f2ee" opacity="0.75"') + sweets
+    body = path(jar, 'fill="#dcebe6"') + sweets  # the far side of the jar, pale through the glass
     body += path(jar, f'fill="url(#g)" {glass}')
     body += rrect(8.6, 3, 14.8, 5.2, 1.2, f'fill="url(#l)" stroke="#2e0a0e" stroke-width="0.5"')  # the lid
     body += path("M9.2,4.6 H22.8 M9.2,6.6 H22.8", 'stroke="#2e0a0e" stroke-width="0.4" opacity="0.6"')
