@@ -281,7 +281,8 @@ def side_pieces(room):
     # An iron-bound coffer against the wall left of the hearth.
     out += [kit.floor_shadow(338, 448, 44, 5, 0.4), rect(300, 396, 76, 50, OAK, 'rx="3"'),
             f'<path d="M300 402 Q338 380 376 402 Z" fill="{OAK_LIGHT}"/>',
-            rect(312, 396, 6, 50, "#2a2a2e"), rect(358, 396, 6, 50, "#2a2a2e"), rect(334, 412, 8, 10, "#b08a3e")]
+            rect(312, 396, 6, 50, "#2a2a2e"), rect(358, 396, 6, 50, "#2a2a2e"), rect(334, 412, 8, 10, "#b08a3e"),
+            '<circle cx="338" cy="416" r="1.6" fill="#1a100a"/><path d="M338 416 v4" stroke="#1a100a" stroke-width="1.4"/>']
     # Torches in iron sconces either side of the breast, burnt out at dawn.
     out += [wall_torch(tx) for tx in (352, 672)]
     # A lantern hung on the right wall, and a pair of antlers over the door.
