@@ -175,14 +175,28 @@ GILT_FACETS = [
 
 
 def star():
-    """A gilt star ornament: five points, each bevelled to a ridge, lit on its upper-left
-    facets, a ruby set in a gilt boss at the heart."""
-    cx, cy, outer, inner = 16, 17.3, 15.2, 7.4
+    """The Christmas star that crowns the tree: five slender gilt points, each bevelled to a
+    ridge and lit on its upper-left facets, fine gilt rays between them, a row of pricked
+    dots down each point, and the coiled wire stem that slips over the tree's top."""
+    cx, cy, outer, inner = 16, 14, 13.2, 6.5
     tips = [polar(cx, cy, outer, -90 + 72 * k) for k in range(5)]
     notches = [polar(cx, cy, inner, -54 + 72 * k) for k in range(5)]
     outline = " ".join(f"{fmt(x)},{fmt(y)}" for pair in zip(tips, notches) for x, y in pair)
-    defs = lit("g", GILT) + ball("r", ("#ffb0a8", "#b8202a", "#4e0a08"))
-    body = f'<polygon points="{outline}" fill="{BRASS_DEEP}" stroke="#4a300c" stroke-width="1" stroke-linejoin="round"/>\n'
+    defs = round_down("w", GILT)
+    body = ""
+    stem = "M16,19 V30.6"
+    body += path(stem, 'stroke="#4a300c" stroke-width="2.2" stroke-linecap="round"')
+    body += path(stem, 'stroke="url(#w)" stroke-width="1.2" stroke-linecap="round"')
+    coil = "".join(f"M14.4,{fmt(y)} Q16,{fmt(y + 1.4)} 17.6,{fmt(y)}" for y in (23.4, 25.2, 27, 28.8))
+    body += path(coil, 'fill="none" stroke="#4a300c" stroke-width="1.1" stroke-linecap="round"')
+    body += path(coil, 'fill="none" stroke="#f3cf6e" stroke-width="0.5" stroke-linecap="round"')  # the wire's coils
+    for k in range(5):  # the fine rays between the points
+        x, y = polar(cx, cy, outer * 0.78, -54 + 72 * k)
+        if k == 2:
+            continue  # the stem stands where the lowest ray would
+        body += path(f"M{fmt(cx)},{fmt(cy)} L{fmt(x)},{fmt(y)}", 'stroke="#6a420c" stroke-width="1.3" stroke-linecap="round"')
+        body += path(f"M{fmt(cx)},{fmt(cy)} L{fmt(x)},{fmt(y)}", 'stroke="#f3cf6e" stroke-width="0.55" stroke-linecap="round"')
+    body += f'<polygon points="{outline}" fill="{BRASS_DEEP}" stroke="#4a300c" stroke-width="1" stroke-linejoin="round"/>\n'
     for k, tip in enumerate(tips):
         for side, notch in enumerate((notches[k - 1], notches[k])):
             # the facet leans out across its edge: how far that faces the upper-left light
@@ -193,10 +207,12 @@ def star():
             defs += linear(fid, [(0, light), (0.5, mid), (1, dark)], x2=1, y2=1)
             pts = f"{fmt(cx)},{fmt(cy)} {fmt(tip[0])},{fmt(tip[1])} {fmt(notch[0])},{fmt(notch[1])}"
             body += f'<polygon points="{pts}" fill="url(#{fid})" stroke="#7a4e0e" stroke-width="0.3" stroke-linejoin="round"/>\n'
-    body += circle(cx, cy, 3.1, f'fill="url(#g)" stroke="{BRASS_DEEP}" stroke-width="0.5"')
-    body += circle(cx, cy, 2.1, 'fill="url(#r)"')
-    body += circle(cx - 0.7, cy - 0.8, 0.6, 'fill="#ffffff" opacity="0.8"')
-    body += shine(f"M{fmt(cx)},{fmt(tips[0][1] + 1.5)} V{fmt(cy - 3.6)}", 0.5, 0.7)
+        for t in (0.4, 0.6, 0.8):  # the pricked dots down the point's ridge
+            x, y = cx + (tip[0] - cx) * t, cy + (tip[1] - cy) * t
+            body += circle(x, y, 0.32, 'fill="#5a380a" opacity="0.7"')
+    body += circle(cx, cy, 1.1, 'fill="#fff6c0" stroke="#7a4e0e" stroke-width="0.3"')
+    body += shine(f"M{fmt(cx - 0.4)},{fmt(tips[0][1] + 1.4)} L{fmt(cx - 0.4)},{fmt(cy - 2.4)}", 0.5, 0.8)
+    body += circle(cx - 0.5, tips[0][1] + 1.8, 0.45, 'fill="#ffffff" opacity="0.9"')
     return svg(S, S, body, defs)
 
 
