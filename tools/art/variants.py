@@ -695,9 +695,9 @@ def bullet_slug():
     # The shank, its flat base at the right end showing a little of its face.
     body = rrect(-3.4, -4.8, 15.2, 9.6, 1.6, f'fill="url(#l)" {edge}')
     body += ellipse(11.2, 0, 1.3, 4.6, f'fill="#5a6066" {edge}')
-    for x in (0.6, 4, 7.4):  # the rifling: a dark score with its bright burr beside it
-        body += path(f"M{p(x, -4.6)} L{p(x + 2.4, 4.6)}", 'stroke="#3a3e42" stroke-width="0.6" opacity="0.8"')
-        body += path(f"M{p(x + 0.5, -4.6)} L{p(x + 2.9, 4.6)}", 'stroke="#e4e8ea" stroke-width="0.35" opacity="0.7"')
+    for y in (-2.8, 0.2, 3):  # the rifling: a dark score along the side with its bright burr beside it
+        body += path(f"M{p(-2, y)} L{p(10.6, y + 0.9)}", 'stroke="#3a3e42" stroke-width="0.6" opacity="0.8"')
+        body += path(f"M{p(-2, y - 0.5)} L{p(10.6, y + 0.4)}", 'stroke="#e4e8ea" stroke-width="0.35" opacity="0.7"')
     # The nose flattened into a mushroom, its torn petals curled back towards the shank.
     # The petals torn back towards the shank, behind the smashed face of the nose.
     petals = "M-4.6,-8.6 L-0.4,-7.4 L-2.4,-5 Z M-4.6,8.6 L-0.4,7.4 L-2.4,5 Z M-5,-5.4 L0.4,-5.8 L-1,-3.6Z M-5,5.4 L0.4,5.8 L-1,3.6Z"
@@ -901,7 +901,7 @@ def gun_pocket():
     body += rrect(17.2, 9.8, 11.6, 4.8, 1.4, f'fill="url(#c)" {edge}')
     body += rrect(28, 9.4, 1.8, 5.6, 0.6, f'fill="url(#c)" {edge}')
     body += rrect(26.4, 8.6, 1, 1.4, 0.3, 'fill="#a9b2ba" stroke="#2e3438" stroke-width="0.3"')
-    body += path("M10.6,10 L9.4,7.6 Q8.6,6.6 7.2,7 L7.4,7.8 Q8.2,7.8 8.6,8.8 L9,10.4Z", f'fill="url(#f)" {edge}')
+    body += path("M10.8,9.8 L9.8,8 L7.2,7.4 L7.6,8.6 L8.8,9.2 L9.2,10.4Z", f'fill="url(#f)" {edge}')  # the hammer
     body += path("M13.6,16.4 Q13.4,20.4 16.6,20.4 Q19.4,20 19.2,16.4", 'fill="none" stroke="#2e3438" stroke-width="1.4"')
     body += path("M13.6,16.4 Q13.4,20.4 16.6,20.4 Q19.4,20 19.2,16.4", 'fill="none" stroke="#c4cad0" stroke-width="0.7"')
     body += path("M16,16.4 Q15.6,17.8 16.4,19", 'fill="none" stroke="#4a535b" stroke-width="0.7" stroke-linecap="round"')
@@ -926,11 +926,11 @@ def egg_outline(cx, cy, long, short, upright, points=36):
 
 def egg_brown():
     """A brown hen's egg lying on its side, its blunt end to the right, a few darker specks."""
-    defs = radial("e", [(0, "#fbe6c8"), (0.3, "#dca474"), (0.75, "#a8683a"), (1, "#5e3418")], cx=0.34, cy=0.28, r=0.8)
-    body = path(egg_outline(16, 16.6, 13.4, 9.6, False, points=48), 'fill="url(#e)" stroke="#4a2810" stroke-width="0.5"')
-    for x, y, r in ((21.4, 13.8, 0.5), (18.6, 21.4, 0.4), (24.6, 18.4, 0.3)):
-        body += circle(x, y, r, 'fill="#6a3418" opacity="0.65"')
-    body += ellipse(10.4, 11.6, 3.6, 1.7, 'fill="#ffffff" opacity="0.55" transform="rotate(-22 10.4 11.6)"')
+    defs = radial("e", [(0, "#fbeedc"), (0.3, "#e2b48a"), (0.75, "#b47a50"), (1, "#6a4024")], cx=0.34, cy=0.28, r=0.8)
+    body = path(egg_outline(16, 16.6, 13.4, 9.6, False, points=48), 'fill="url(#e)" stroke="#4e2e16" stroke-width="0.5"')
+    for x, y, r in ((21.4, 13.6, 0.35), (18.8, 21.6, 0.28)):
+        body += circle(x, y, r, 'fill="#7a4424" opacity="0.6"')
+    body += ellipse(10.6, 11.8, 3.4, 1.5, 'fill="#ffffff" opacity="0.45" transform="rotate(-22 10.6 11.8)"')
     return svg(S, S, body, defs)
 
 
