@@ -925,7 +925,7 @@ def egg_outline(cx, cy, long, short, upright, points=36):
 
 
 def egg_brown():
-    """A brown hen's egg lying on its side, its blunt end to the right, a few darker specks."""
+    """A brown hen's egg lying on its side, its blunt end to the right, a darker speck or two."""
     defs = radial("e", [(0, "#fbeedc"), (0.3, "#e2b48a"), (0.75, "#b47a50"), (1, "#6a4024")], cx=0.34, cy=0.28, r=0.8)
     body = path(egg_outline(16, 16.6, 13.4, 9.6, False, points=48), 'fill="url(#e)" stroke="#4e2e16" stroke-width="0.5"')
     for x, y, r in ((21.4, 13.6, 0.35), (18.8, 21.6, 0.28)):
