@@ -204,7 +204,7 @@ def ellipse_px(cx, cy, rx, ry, fill):
 def violin_case(room):
     """A violin case set open on the rug, just long enough for its fiddle: brown leather,
     broad at the body end and narrow at the neck, its lid up on the hinge behind."""
-    lining = room.grad("m_lining", [(0, "#5a8a3a"), (1, "#1e3410")])
+    lining = room.grad("m_lining", [(0, "#4a7a32"), (1, "#16280c")])
     leather = room.grad("m_case", [(0, "#7a4a2a"), (1, "#3a2212")])
     shell = "M396 420 Q396 398 416 398 H440 Q456 402 472 406 Q482 420 472 434 Q456 438 440 442 H416 Q396 442 396 420 Z"
     lid = "M398 402 Q396 378 416 376 H440 Q456 380 472 384 Q478 394 472 406 Z"
@@ -214,7 +214,12 @@ def violin_case(room):
             'transform="translate(436 391) scale(0.84 0.78) translate(-436 -391)"/>'
             + '<path d="M400 402 Q436 396 472 406" stroke="#d8a848" stroke-width="1.6" fill="none"/>'
             + f'<path d="{shell}" fill="{leather}"/>'
-            + f'<path d="{shell}" fill="{lining}" transform="translate(436 420) scale(0.9 0.84) translate(-436 -420)"/>')
+            + f'<path d="{shell}" fill="{lining}" transform="translate(436 420) scale(0.9 0.84) translate(-436 -420)"/>'
+            # the plush hollow shaped to the fiddle's body and neck, and the lid's pocket for rosin and strings
+            + '<path d="M404 420 Q404 408 414 408 Q422 408 424 413 Q428 409 436 409 Q446 409 446 420 Q446 431 436 431 '
+            'Q428 431 424 427 Q422 432 414 432 Q404 432 404 420 Z M446 417 H470 V423 H446 Z" fill="#142a0a" opacity="0.55"/>'
+            + '<path d="M412 388 Q436 384 462 390 L460 398 Q436 393 414 396 Z" fill="#1e3410" opacity="0.7"/>'
+            + '<path d="M413 388 Q436 384 461 390" stroke="#d8a848" stroke-width="1" fill="none" opacity="0.8"/>')
 
 
 def rug_and_floor(room):
