@@ -279,6 +279,8 @@ def wall_things(room):
     out.append(nail(538, 255))
     # the twine the horseshoes hang by, looped over their spike
     out.append(path("M541 196 L532 214 M541 196 L549 220", "none", 'stroke="#a89070" stroke-width="1.4"'))
+    # and the loop of cord the iron key hangs by, down from its spike through the key's bow
+    out.append(path("M266 178 L261 196 M266 178 L271 196", "none", 'stroke="#a89070" stroke-width="1.4"'))
     # iron ring and chain let into the rock
     out.append(f'<circle cx="300" cy="330" r="8" fill="none" stroke="{IRON}" stroke-width="3"/>'
                + chain([(300 - 2 * k + (k * k) * 0.25, 342 + 7 * k) for k in range(8)]))
@@ -345,13 +347,13 @@ def bat():
 
 
 def supper():
-    """A tin plate set down on the floor: a crust of bread left on it."""
-    return (ellipse(248, 500, 48, 11, "#000", 'fill-opacity="0.35"') + ellipse(246, 496, 48, 11, "#7a7468")
+    """A tin plate set down on the floor: a crust of bread left on it, a whole half loaf."""
+    return ('<g transform="translate(246 500) scale(1.3) translate(-246 -500)">' + ellipse(248, 500, 48, 11, "#000", 'fill-opacity="0.35"') + ellipse(246, 496, 48, 11, "#7a7468")
             + ellipse(246, 495, 38, 8, "#5e5a50")
             + path("M252 498 Q250 476 274 474 Q298 476 296 498 Z", "#a8743c")
             + path("M258 484 l6 -6 M270 480 l6 -5 M282 482 l6 -5", "none", 'stroke="#6a4420" stroke-width="1.6"')
             + path("M256 482 Q262 474 276 474", "none", 'stroke="#e0b070" stroke-width="1.6"')
-            + path("M252 498 q-3 -8 2 -14 q4 6 2 14 Z", "#e8d0a0"))
+            + path("M252 498 q-3 -8 2 -14 q4 6 2 14 Z", "#e8d0a0") + "</g>")
 
 
 def creel_back():
