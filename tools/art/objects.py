@@ -4305,45 +4305,49 @@ def statue():
     return svg(S, S, body, defs)
 
 
+BRONZE = ("#f6d89a", "#9a6430", "#3a2008")
+
+
 def lion():
-    """A brass lion lying on a walnut plinth: a shaggy mane, forepaws stretched out, the tufted tail curled up."""
-    defs = lit("b", BRASS3, mid_at=0.5) + lit("m", ("#ecc878", "#9a6a24", "#4a2e0a")) + lit("w", OAK, x2=0, y2=1)
-    edge = f'stroke="{BRASS_DEEP}" stroke-width="0.5" stroke-linejoin="round"'
-    body = rrect(1.5, 25, 29, 5.2, 0.8, 'fill="url(#w)" stroke="#24140a" stroke-width="0.5"')
-    body += path("M2.4,26 H29.6", 'stroke="#c08a58" stroke-width="0.5" opacity="0.7"')
-    body += path("M28.8,17.6 C31.6,14.4 30.8,8.8 27.6,8.2", 'fill="none" stroke="#5c3f14" stroke-width="1.8" stroke-linecap="round"')
-    body += path("M28.8,17.6 C31.6,14.4 30.8,8.8 27.6,8.2", 'fill="none" stroke="url(#b)" stroke-width="1.1" stroke-linecap="round"')
-    body += path("M28.2,8.4 C27.4,6.4 25,6.2 24.2,7.6 C25,8.2 25.2,9.6 26.6,9.8 C27.6,9.8 28.2,9.2 28.2,8.4 Z", f'fill="url(#m)" {edge}')  # tail tuft
-    body += path("M11,10 C15,11.2 19,11.6 23,11.4 C27,11.2 29.6,14 29.4,18.4 C29.2,22 28,24.4 26.6,25.2 L10,25.2 Z", f'fill="url(#b)" {edge}')
-    body += path("M27.4,24.8 C27.6,20 25.6,16.4 21.4,16.6 C18.6,16.8 17.4,19.6 18,22.4", f'fill="none" {edge}')  # haunch
-    body += rrect(15.4, 22.6, 6.4, 2.6, 1.3, f'fill="url(#b)" {edge}')  # hind paw
-    body += path("M14,18.6 C12.6,21.4 11,22.4 8,22.6 L3.8,22.6 C2.8,22.6 2.2,23.4 2.2,24 C2.2,24.8 2.8,25.2 3.8,25.2 L15,25.2 Z", f'fill="url(#b)" {edge}')  # forepaws
-    body += path("M4.4,23.2 V24.8 M5.8,23.2 V24.8 M16.8,23.2 V24.8 M18.2,23.2 V24.8", f'stroke="{BRASS_DEEP}" stroke-width="0.4"')
-    mane = ""
-    for k in range(13):  # rounded locks round the head, each swept back from the face
-        a = -200 + k * 360 / 13
-        x0, y0 = polar(12, 13.8, 7, a)
-        xt, yt = polar(12, 13.8, 9.2, a + 18)
-        x1, y1 = polar(12, 13.8, 7, a + 360 / 13)
-        xc, yc = polar(12, 13.8, 9.6, a + 2)
-        mane += ("M" if k == 0 else "L") + f"{fmt(x0)},{fmt(y0)} Q{fmt(xc)},{fmt(yc)} {fmt(xt)},{fmt(yt)} L{fmt(x1)},{fmt(y1)} "
-    body += path(mane + "Z", f'fill="url(#m)" {edge}')
-    locks = ""
-    for k in range(9):  # the mane's locks, combed back from the face
-        x0, y0 = polar(12, 13.8, 4.2, -150 + k * 32)
-        x1, y1 = polar(12, 13.8, 7.4, -138 + k * 32)
-        locks += f"M{fmt(x0)},{fmt(y0)} L{fmt(x1)},{fmt(y1)} "
-    body += path(locks, f'fill="none" stroke="{BRASS_DEEP}" stroke-width="0.45" stroke-linecap="round" opacity="0.8"')
-    face = ("M10.6,7.4 C8,7 6,7.8 5,9.2 L2.6,11 C2,11.4 1.8,12.4 2.2,13 L2.4,14.8 C2.6,15.8 3.4,16.2 4.4,16 "
-            "C4.4,17.2 5.4,18.2 7,18.2 C9.4,18.2 11.4,16.8 12,14.6 C12.4,11.6 12.2,8.8 10.6,7.4 Z")
-    body += path(face, f'fill="url(#b)" {edge}')  # a long straight nose, a square muzzle
-    body += path("M1.9,11.6 L3.8,10.8 L3.6,12.6 Q2.6,12.8 2.1,12.6 Z", f'fill="{BRASS_DEEP}"')  # nose
-    body += path("M2.6,13.6 C3.6,14 4.3,14.8 4.5,15.8 M4.5,15.9 C5.8,16.3 7,16 8,15.2", f'fill="none" stroke="{BRASS_DEEP}" stroke-width="0.45" stroke-linecap="round"')
-    body += "".join(circle(x, y, 0.3, f'fill="{BRASS_DEEP}"') for x, y in ((3.6, 13.2), (4.6, 13.6), (4, 14.4)))  # whisker pad
-    body += path("M9.4,7.6 C9.6,5.8 11.6,5.4 12.4,6.8 C11.6,7.2 10.6,7.6 9.4,7.6 Z", f'fill="url(#b)" {edge}')  # ear
-    body += path("M5.8,10.6 C6.6,10.1 7.6,10.1 8.2,10.6 C7.6,11.2 6.6,11.2 5.8,10.6 Z", 'fill="#3d2a0c"')  # eye
-    body += path("M5.2,9.6 C6.4,8.8 8,8.9 9,9.8", f'fill="none" stroke="{BRASS_DEEP}" stroke-width="0.5"')  # heavy brow
-    body += shine("M21.6,12.4 C23.4,12.2 25.4,12.4 26.8,13.4", 0.7, 0.6)
+    """A little cast-bronze lion standing on a walnut plinth, seen side on and facing left: the
+    whole body on four legs, a plain mane about the head and chest, the tufted tail raised."""
+    defs = span("b", [(0, BRONZE[0]), (0.45, BRONZE[1]), (1, BRONZE[2])], 4, 6, 22, 28)
+    defs += span("m", [(0, "#e0a864"), (0.5, "#8a5424"), (1, "#3a200a")], 3, 3, 14, 22)
+    defs += lit("h", ("#e8b878", "#a06a34", "#4a2a10"), mid_at=0.4)
+    defs += lit("w", ("#6a4024", WALNUT, WALNUT_DEEP), x2=0, y2=1)
+    edge = 'stroke="#2e1a08" stroke-width="0.5" stroke-linejoin="round"'
+    body = rrect(2, 25.6, 28, 4.6, 0.8, 'fill="url(#w)" stroke="#24140a" stroke-width="0.5"')  # the plinth
+    body += path("M2.8,26.5 H29.2", 'stroke="#c08a58" stroke-width="0.5" opacity="0.7"')
+    def leg(x, top, lean):  # a leg tapering from the shoulder to a paw set forward on the plinth
+        return (f"M{fmt(x)},{fmt(top)} C{fmt(x + 0.2)},{fmt(top + 4)} {fmt(x + lean + 0.2)},23 {fmt(x + lean + 0.2)},24.4 "
+                f"C{fmt(x + lean - 1.4)},24.4 {fmt(x + lean - 1.8)},25.8 {fmt(x + lean - 1)},25.8 H{fmt(x + lean + 2.6)} "
+                f"C{fmt(x + lean + 2.8)},23 {fmt(x + 3.4)},{fmt(top + 4)} {fmt(x + 3.6)},{fmt(top)} Z")
+    for x, top, lean in ((12.4, 17, -0.4), (24.4, 17, 0.6)):  # the far legs, in shadow
+        body += path(leg(x, top, lean), f'fill="#4a2a10" {edge}')
+    tail = "M26.6,14.4 C29.4,15.4 30.4,12 29.6,8.8"
+    body += path(tail, 'fill="none" stroke="#2e1a08" stroke-width="1.7" stroke-linecap="round"')
+    body += path(tail, 'fill="none" stroke="url(#b)" stroke-width="0.9" stroke-linecap="round"')
+    body += path("M29.6,9.6 C28.4,8.6 28.6,6.4 29.8,5.8 C31,6.4 31.2,8.6 29.6,9.6 Z", f'fill="url(#m)" {edge}')  # its tuft
+    trunk = "M9,12.6 C13,10.6 20,11 24.6,11.2 C27.4,11.4 28,14 27.4,16.6 C26.8,19.4 24.6,20.4 22,20.2 C18,20 14,20.6 11,20.2 Z"
+    body += path(trunk, f'fill="url(#b)" {edge}')
+    body += path("M13,19.4 C17,20.2 21,19.6 25.4,18.6 C24.6,20 23.4,20.4 22,20.2 C18,20 14,20.6 11.4,20.2 Z", 'fill="#3a200a" opacity="0.35"')  # the belly's shade
+    body += shine("M12.6,12 C16.4,10.8 21,11.2 24.6,11.6", 0.7, 0.55)
+    for x, top, lean in ((9.4, 16.6, -0.8), (21.6, 17, 0.2)):  # the near legs
+        body += path(leg(x, top, lean), f'fill="url(#b)" {edge}')
+    body += path("M22.4,16.4 C24.8,15.4 26.4,16 27,17.4", 'fill="none" stroke="#2e1a08" stroke-width="0.4" opacity="0.6"')  # the haunch
+    mane = "M5.4,4.4 C8.4,2 12.4,2.8 13.8,6.2 C15,9 14.4,13.6 13,16.2 C11.6,18.6 8.4,19.4 6.8,17.6 C5.8,16 6,14.4 5,13.4 C3.4,12.2 3,8.4 5.4,4.4 Z"
+    body += path(mane, f'fill="url(#m)" {edge}')
+    for d in ("M13,7.4 Q11.4,9.6 12.4,12.6", "M11,4.6 Q9.2,6 10,8.2", "M8.6,15.8 Q10.4,14.6 11.8,15.6"):
+        body += path(d, 'fill="none" stroke="#3a200a" stroke-width="0.45" stroke-linecap="round" opacity="0.7"')  # locks of the mane
+    head = "M4.4,6.8 C6,5.2 9,5.6 9.6,7.8 C10,9.6 9.4,11.6 7.6,12.4 C6.4,13 4.6,12.8 3.4,12.2 C2.2,11.6 2.2,10.2 2.6,9.4 C3,8.4 3.4,7.6 4.4,6.8 Z"
+    body += path(head, f'fill="url(#h)" {edge}')
+    body += path("M2.6,10.6 C3.6,10.8 4.4,11.2 4.8,12.2", 'fill="none" stroke="#2e1a08" stroke-width="0.4"')  # the jaw
+    body += circle(2.9, 9.4, 0.45, 'fill="#2e1a08"')  # the nose
+    body += circle(6, 8.7, 0.55, 'fill="#2e1a08"')  # the eye, under its brow
+    body += path("M5,7.9 Q6,7.2 7.2,7.9", 'fill="none" stroke="#2e1a08" stroke-width="0.45" stroke-linecap="round"')
+    body += path("M8,5.8 C8.4,4.6 9.8,4.6 10,5.8 C9.6,6.4 8.6,6.6 8,5.8 Z", f'fill="url(#b)" {edge}')  # the ear
+    body += ellipse(4.6, 7.6, 1, 0.45, 'fill="#fff3c9" opacity="0.7" transform="rotate(-30 4.6 7.6)"')
+    body += shine("M6.4,4.2 C8.6,3.2 11.4,3.6 12.8,5.6", 0.6, 0.5)
     return svg(S, S, body, defs)
 
 
