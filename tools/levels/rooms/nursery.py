@@ -87,8 +87,12 @@ def light(room):
 
 
 def dust_motes():
+    """Dust turning in the window's light; none shows against the dark grate, where the sun
+    does not reach."""
     rng = random.Random(12)
-    return "".join(ellipse(rng.uniform(430, 760), rng.uniform(300, 480), 1.2, 1.2, "#ffe0b0", 'opacity="0.7"') for _ in range(40))
+    motes = [(rng.uniform(430, 760), rng.uniform(300, 480)) for _ in range(40)]
+    return "".join(ellipse(x, y, 1.2, 1.2, "#ffe0b0", 'opacity="0.7"') for x, y in motes
+                   if not (520 <= x <= 700 and y <= 430))
 
 
 def cobwebs():
@@ -177,11 +181,23 @@ def mobile():
     rod = 156
     out = [path(f"M140 60 V{rod} M96 {rod} H184", "none", 'stroke="#5a5448" stroke-width="1.6"'),
            ellipse(140, rod, 2.5, 2.5, "#8a6a40")]
-    for x in (96, 184):
+    for x, flip in ((96, -1), (184, 1)):
         out.append(path(f"M{x} {rod} V{rod + 22}", "none", 'stroke="#5a5448" stroke-width="1"'))
-        out.append(path(f"M{x-8} {rod + 26} l8 -6 l8 6 l-8 2 Z", "#e8c070"))
-    out.append(path(f"M140 {rod} V{rod + 36}", "none", 'stroke="#5a5448" stroke-width="1.2"'))
+        out.append(paper_bird(x, rod + 26, flip))
+    # the plane's own string, tied round its fuselage behind the wings
+    out.append(path(f"M140 {rod} V{rod + 48}", "none", 'stroke="#5a5448" stroke-width="1.2"'))
+    out.append(path(f"M136 {rod + 47} q4 3 8 0", "none", 'stroke="#5a5448" stroke-width="1.2"'))
     return "".join(out)
+
+
+def paper_bird(x, y, flip):
+    """A folded paper bird on a mobile's arm: body, raised wing, beak and a forked tail."""
+    return (f'<g transform="translate({x} {y}) scale({flip} 1)">'
+            + path("M-9 1 Q-2 -4 7 -1 Q3 3 -9 1 Z", "#e8c070")                  # body
+            + path("M-2 -1 L3 -10 L5 -1 Z", "#f4d890")                         # the raised wing
+            + ellipse(7, -2, 2.6, 2.4, "#e8c070") + path("M9 -2.6 l3 0.8 l-3 0.9 Z", "#d8783a")
+            + path("M-9 1 l-4 -3 M-9 1 l-4 2", "none", 'stroke="#c89a40" stroke-width="1.4"')
+            + ellipse(7.6, -2.6, 0.6, 0.6, "#2a2a2a") + "</g>")
 
 
 def fireplace(room):
@@ -269,8 +285,7 @@ def toy_shelves(room):
         out.append(rect(x0, s, x1 - x0, 7, PAINT) + rect(x0, s + 7, x1 - x0, 2, "#000", 'opacity="0.25"'))
     # top shelf: tin soldiers, books
     # a gap in the ranks where the brass cartridge case stands among them
-    out += [rect(x, 152, 5, 20, RED if i % 2 else BLUE) + ellipse(x + 2.5, 150, 3, 3, "#1a1a1a")
-            for i, x in enumerate((766, 775, 784, 813, 822, 831))]
+    out += [tin_soldier(x, 172, RED if i % 2 else BLUE) for i, x in enumerate((762, 773, 784, 813, 824))]
     out.append(kit.books(940, 1000, 172, 60, 12))
     # middle shelf: the ark, skittles
     out += [path("M840 244 Q836 226 850 226 H926 Q940 226 936 244 Z", "#8a5a3a"),
@@ -284,6 +299,19 @@ def toy_shelves(room):
             rect(x0 + (x1 - x0) / 2 + 6, 332, (x1 - x0) / 2 - 18, 70, "none", 'stroke="#a8a498" stroke-width="2"'),
             ellipse(876, 368, 3, 3, "#c8a050"), ellipse(888, 368, 3, 3, "#c8a050")]
     return "".join(out)
+
+
+def tin_soldier(x, base, coat):
+    """A painted tin guardsman on his stand, as tall as a brass cartridge case: busby, face,
+    coat with white cross-belts, dark trousers and his musket at the slope."""
+    return (rect(x - 1, base - 2, 10, 2, "#5a6a4a")
+            + rect(x + 1, base - 11, 2.6, 9, "#1e2234") + rect(x + 4.4, base - 11, 2.6, 9, "#1e2234")
+            + rect(x, base - 22, 8, 12, coat, 'rx="1"')
+            + path(f"M{x} {base - 22} L{x + 8} {base - 13} M{x + 8} {base - 22} L{x} {base - 13}", "none",
+                   'stroke="#f0ece0" stroke-width="1"')
+            + ellipse(x + 4, base - 24.5, 2.6, 2.6, "#f0c8a8")
+            + rect(x + 0.6, base - 33, 6.8, 8, "#1a1a1a", 'rx="3"')
+            + path(f"M{x + 9} {base - 30} L{x + 8.5} {base - 12}", "none", 'stroke="#8a8a84" stroke-width="1.2"'))
 
 
 def rag_doll(cx, seat_y):
@@ -400,9 +428,10 @@ def blocks(room):
     out = []
     marks = ("M8 18 L12 6 L16 18 M9.5 14 H14.5", "M8 6 V18 H13 Q17 15 13 12 H8 M8 6 H12 Q16 9 12 12", "M16 8 Q8 4 8 12 Q8 20 16 16",
              "M8 6 V18 H11 Q17 18 17 12 Q17 6 11 6 Z")
-    for i, (x, y, c) in enumerate(((0, 60, RED), (26, 60, BLUE), (12, 36, "#d8b048"), (4, 12, "#5a8a5a"))):
-        out.append(rect(x, y, 24, 24, c, 'rx="2"') + rect(x + 5, y + 5, 14, 14, "#f0ece0", 'rx="1" opacity="0.85"'))
-        out.append(f'<path d="{marks[i]}" transform="translate({x} {y})" fill="none" stroke="{c}" stroke-width="1.6"/>')
+    for i, (x, y, c) in enumerate(((0, 38, RED), (17, 38, BLUE), (8, 22, "#d8b048"), (3, 6, "#5a8a5a"))):
+        out.append(rect(x, y, 16, 16, c, 'rx="1.5"') + rect(x + 3, y + 3, 10, 10, "#f0ece0", 'rx="1" opacity="0.85"'))
+        out.append(f'<path d="{marks[i]}" transform="translate({x + 1.5} {y + 1.5}) scale(0.54)" fill="none" '
+                   f'stroke="{c}" stroke-width="2.6"/>')
     return "".join(out)
 
 
@@ -452,7 +481,7 @@ def room_picture():
     room.piece("horse", 200, 180, rocking_horse(room))
     room.piece("rail", 216, 50, cot_rail(room))
     room.piece("sheet", 96, 132, dust_sheet(room))
-    room.piece("blocks", 52, 86, blocks(room))
+    room.piece("blocks", 34, 54, blocks(room))
     room.piece("chair", 60, 96, little_chair(room))
     room.piece("jug", 38, 42, lustre_jug(room))
     room.piece("drum", 44, 36, drum(room))
