@@ -197,12 +197,21 @@ def hearth_things(room):
     """The kitchen cat asleep on the hearth rug, a copper coal scuttle, a rag rug."""
     return (path("M846 424 Q900 410 960 424 Q964 436 900 440 Q844 436 846 424 Z", "#7a3a2e")
             + path("M856 426 Q900 416 950 426", "none", 'stroke="#c8904a" stroke-width="2" stroke-dasharray="4 3"')
-            + ellipse(904, 420, 20, 9, "#1e1a18") + ellipse(888, 414, 8, 7, "#1e1a18")
-            + path("M884 408 l2 -6 l3 5 M890 408 l3 -6 l2 6", "#1e1a18")
-            + path("M922 424 Q934 428 928 418", "none", 'stroke="#1e1a18" stroke-width="4" stroke-linecap="round"')
-            + ellipse(900, 424, 10, 4, "#f0ece0", 'opacity="0.85"')
+            + cat(room)
             + path("M964 430 L970 400 H994 L1000 430 Z", "#b8683a") + path("M966 402 Q982 390 998 402", "none", 'stroke="#e8a060" stroke-width="3"')
             + path("M360 500 Q580 488 820 500 L812 512 H368 Z", "#6a4a3a", 'opacity="0.9"'))
+
+
+def cat(room):
+    """The kitchen's ginger tabby curled asleep on the rug, its far side lit by the fire."""
+    fur = room.grad("s_cat", [(0, "#7a3e18"), (0.6, "#c8783a"), (1, "#e8a060")], x2=1, y2=0)
+    stripes = "".join(path(f"M{x} 412 q2 8 0 16", "none", 'stroke="#6a3010" stroke-width="2" opacity="0.7"') for x in (896, 904, 912))
+    return (ellipse(904, 420, 20, 9, fur) + stripes
+            + path("M922 426 Q936 428 930 416 Q926 410 920 414", "none", 'stroke="#a85a28" stroke-width="4" stroke-linecap="round"')
+            + ellipse(888, 415, 8, 7, fur)
+            + path("M882 410 l1 -7 l5 4 Z M889 408 l4 -6 l2 7 Z", "#a85a28")
+            + path("M884 415 q2 1.5 4 0 M890 415 q2 1.5 4 0", "none", 'stroke="#3a1a08" stroke-width="1"')
+            + ellipse(900, 426, 10, 3, "#f0e0c8", 'opacity="0.85"'))
 
 
 def front_bench(room):
@@ -296,13 +305,13 @@ def kettle_on_crane():
 
 
 def lion_mane(cx, cy):
-    """The carved rays of the roundel the gilt lion is set on, gilded with him long ago."""
+    """The carved rays of the roundel the gilt lion is set on, picked out in a paler green than its ground."""
     locks = "".join(
         path(f"M{fmt(kit.polar(cx, cy, 14, a - 9)[0])} {fmt(kit.polar(cx, cy, 14, a - 9)[1])} "
              f"Q{fmt(kit.polar(cx, cy, 22, a - 8)[0])} {fmt(kit.polar(cx, cy, 22, a - 8)[1])} "
              f"{fmt(kit.polar(cx, cy, 26, a + 4)[0])} {fmt(kit.polar(cx, cy, 26, a + 4)[1])} "
              f"L{fmt(kit.polar(cx, cy, 14, a + 9)[0])} {fmt(kit.polar(cx, cy, 14, a + 9)[1])} Z",
-             "#b88a48" if a % 40 else "#a07434")
+             "#4e6e58" if a % 40 else "#40604a")
         for a in range(0, 360, 20))
     return locks
 
