@@ -60,8 +60,8 @@ def sill_things(room):
     return ('<ellipse cx="132" cy="311" rx="21" ry="3.6" fill="#8a9ab8"/><ellipse cx="132" cy="310" rx="17" ry="2.4" fill="#f4f2ee"/>'
             + rect(166, 302, 34, 10, "#1e2e4a", 'rx="1"') + rect(168, 300, 30, 3, "#f4f0e8")
             + "".join(rect(170 + i * 7, 304, 5, 4, c) for i, c in enumerate(("#c83a2a", "#e8b83a", "#3a6ab0", "#4a8a4a")))
-            + '<path d="M80 290 H94 L92 312 H82 Z" fill="#e8f4f8" fill-opacity="0.75"/>'
-            + '<path d="M82 298 H92 L91 311 H83 Z" fill="#a8c8d8" fill-opacity="0.8"/>')
+            + '<path d="M76 282 H98 L96 312 H78 Z" fill="#e8f4f8" fill-opacity="0.75"/>'
+            + '<path d="M77.5 294 H96.5 L95.5 311 H78.5 Z" fill="#a8c8d8" fill-opacity="0.8"/>')
 
 
 def sun_on_floor(room):
@@ -435,9 +435,10 @@ def tooth_glass(room):
 
 def water_glass(room):
     """The water glass on the sill, in front of the brush stood in it."""
-    return room.piece("waterglass", 16, 24, '<path d="M1 1 H15 L13 23 H3 Z" fill="#e8f4f8" fill-opacity="0.35"/>'
-                      '<path d="M2.2 9 H13.8 L13 23 H3 Z" fill="#a8c8d8" fill-opacity="0.4"/>'
-                      '<path d="M1 1 H15" stroke="#ffffff" stroke-width="1" stroke-opacity="0.7"/>')
+    return room.piece("waterglass", 22, 31, '<path d="M1 1 H21 L19 30 H3 Z" fill="#e8f4f8" fill-opacity="0.35"/>'
+                      '<path d="M1.8 13 H20.2 L19 30 H3 Z" fill="#a8c8d8" fill-opacity="0.4"/>'
+                      '<path d="M1 1 H21" stroke="#ffffff" stroke-width="1" stroke-opacity="0.7"/>'
+                      '<path d="M4 4 L5 27" stroke="#ffffff" stroke-width="1.2" stroke-opacity="0.5"/>')
 
 
 def main():
