@@ -82,6 +82,8 @@ def light(room):
     shaft = "".join(kit.beam(room, (330 + d, 330), (460 - d, 330), (920 - 3 * d, 512), (560 + 3 * d, 512), DUSK, 0.12)
                     for d in (-14, 0, 12, 24))
     return (kit.glow(room, 380, 240, 260, 200, "#ffa860", 0.45) + shaft + bars + rect(0, 0, 1024, 617.2, blue)
+            # the toy shelves stand furthest from the window, deepest in the dusk
+            + kit.side_dark(room, 700, 1024, "#10142a", 0.3)
             # the sun still warm on the wall and curtains round the window
             + kit.glow(room, 380, 226, 160, 150, "#ffb070", 0.26, id_="n_sunwall"))
 
@@ -352,7 +354,7 @@ def floor(room):
 def toy_chest(room):
     """The painted toy chest at the left, its lid up against the cot."""
     wood = room.grad("n_chest", [(0, "#5a7a9a"), (1, "#3a5a7a")])
-    return (kit.floor_shadow(110, 500, 90, 5, 0.4)
+    return (kit.floor_shadow(118, 502, 96, 8, 0.5)
             + rect(30, 440, 160, 60, wood, 'rx="3"') + rect(30, 440, 160, 6, "#7a9aba")
             + path("M30 440 L44 404 H176 L190 440 Z", "#4a6a8a")
             + "".join(ellipse(60 + i * 34, 472, 8, 8, "#d8b048", 'opacity="0.8"') for i in range(4))
@@ -373,11 +375,12 @@ def fireguard(room):
 def rocking_horse(room):
     """The dappled rocking horse on its bow rockers: pricked ears, a dark mane down the
     crest, a red bridle and saddle cloth, a long horsehair tail."""
-    coat = room.grad("n_horse", [(0, "#f0ece0"), (1, "#b8b0a0")])
+    # far from the window, so its white paint has taken the evening's blue
+    coat = room.grad("n_horse", [(0, "#d8d6d0"), (1, "#8e8c94")])
     hair = 'stroke="#3a2a1a" stroke-linecap="round"'
     dapples = "".join(ellipse(x, y, 5, 4, "#8a8478", 'opacity="0.5"') for x, y in ((70, 62), (90, 70), (110, 60), (84, 52), (120, 74)))
     return (path("M6 150 Q96 180 186 150", "none", 'stroke="#8a2a22" stroke-width="10" stroke-linecap="round"')
-            + path("M40 96 L30 150 M60 96 L56 156 M130 96 L138 156 M150 96 L160 150", "none", f'stroke="{PAINT}" stroke-width="9" stroke-linecap="round"')
+            + path("M40 96 L30 150 M60 96 L56 156 M130 96 L138 156 M150 96 L160 150", "none", 'stroke="#b4b4b8" stroke-width="9" stroke-linecap="round"')
             + path("M42 52 Q14 54 10 102 M42 58 Q22 66 20 106 M42 55 Q30 70 30 100", "none", f'{hair} stroke-width="5"')
             + path("M40 50 Q40 38 60 40 H126 Q146 36 154 18 Q160 6 174 8 Q184 12 198 38 Q202 48 192 51 H182 "
                    "Q172 52 168 62 L166 90 Q150 104 130 100 H60 Q38 100 40 80 Z", coat)
@@ -390,6 +393,12 @@ def rocking_horse(room):
             + ellipse(178, 24, 2.4, 2.6, "#1a1a1a") + ellipse(195, 44, 1.6, 1.2, "#5a4a3a")
             + path("M186 50 Q192 53 197 50", "none", 'stroke="#5a4a3a" stroke-width="1"')
             + path("M80 40 Q96 50 112 40 V70 H80 Z", RED))
+
+
+def rocker_shadow():
+    """Where the rocking horse's bow rockers meet the boards, its shadow thrown a little away
+    from the window."""
+    return kit.floor_shadow(884, 498, 98, 9, 0.5) + kit.floor_shadow(876, 496, 70, 4, 0.35)
 
 
 def cot_rail(room):
@@ -476,7 +485,7 @@ def room_picture():
     room.back(walls(room), floor(room), footprints_in_dust(), window(room), cobwebs())
     room.furniture(alphabet_chart(), mobile(), cot(room), fireplace(room), mantel_props(room), toy_shelves(room), toffee_tray_back(room),
                    nursery_table(room))
-    room.front(toy_chest(room), floor_toys(), light(room), dust_motes())
+    room.front(toy_chest(room), floor_toys(), rocker_shadow(), light(room), dust_motes())
     room.piece("guard", 172, 128, fireguard(room))
     room.piece("horse", 200, 180, rocking_horse(room))
     room.piece("rail", 216, 50, cot_rail(room))
