@@ -385,6 +385,14 @@ def linen(room):
     return "".join(out)
 
 
+def tea_towel(room):
+    """A tea cloth put to dry over the brass hook's arm (a foreground piece), its end hanging free."""
+    cloth = room.grad("s_towel", [(0, "#d8d0c0"), (0.5, "#f4f0e6"), (1, "#c8c0b0")], x2=1, y2=0)
+    return (path("M3 6 Q10 0 17 6 L19 40 Q15 43 11 40 Q7 44 2 40 Z", cloth)
+            + path("M2.6 30 L18.6 30 M2.4 34 L18.8 34", "none", 'stroke="#b03a3a" stroke-width="1.6" opacity="0.85"')
+            + path("M10 6 L10.5 40", "none", 'stroke="#000" stroke-width="0.8" opacity="0.15"'))
+
+
 def pin_bowl(room):
     """The wide china wash basin on the table, the washing-up water long gone cold."""
     china = room.grad("s_china", [(0, "#fbf8f0"), (0.6, "#e4ddd0"), (1, "#b8b0a0")], x2=1, y2=0)
@@ -469,6 +477,7 @@ def room_picture():
     room.piece("box", 80, 46, blacking_box(room))
     room.piece("logs", 80, 60, log_basket(room))
     room.piece("linen", 68, 34, linen(room))
+    room.piece("towel", 20, 44, tea_towel(room))
     room.piece("bowl", 68, 23, pin_bowl(room))
     room.piece("casket", 104, 22, casket_front(room))
     room.piece("tumbler", 84, 78, tumbler(room))
