@@ -103,24 +103,33 @@ def cast_shadows():
 # --- the fireplace, where one letter burnt ------------------------------------------
 
 
-def burnt_letter(x, y):
-    """A letter lying in the grate, its writing still legible at one end, the rest burnt
-    back to a ragged glowing edge and grey curls of ash, a wisp of smoke rising."""
-    edge = f"M{x+28} {y-15} q-3 4 0 7 q3 4 -1 8"
-    return (path(f"M{x} {y} L{x+6} {y-16} L{x+28} {y-15} q-3 4 0 7 q3 4 -1 8 Z", "#f2e6c8", 'stroke="#a8967a" stroke-width="0.6"')
-            + path(f"M{x+8} {y-11} H{x+22} M{x+7} {y-7} H{x+24} M{x+6} {y-3} H{x+20}", "none",
-                   'stroke="#2a2a5a" stroke-width="0.9" opacity="0.7"')
-            + path(edge, "none", 'stroke="#7a3a10" stroke-width="3.2" stroke-linejoin="round"')
-            + path(edge, "none", 'stroke="#e07a28" stroke-width="1" opacity="0.7" stroke-linejoin="round"')
-            # the burnt half, curled into grey ash flakes lying on the embers
-            + "".join(path(f"M{x+a} {y+b} q4 -7 9 -3 q2 4 -3 6 q-4 1 -6 -3", "#5a5450", 'stroke="#8a847c" stroke-width="0.6"')
-                      for a, b in ((30, -6), (38, -2), (34, 1)))
-            + path(f"M{x+40} {y-12} q3 -4 7 -1", "none", 'stroke="#ffb050" stroke-width="1" opacity="0.8"')
-            # the smoke: a soft wisp widening as it rises
-            + path(f"M{x+38} {y-8} Q{x+32} {y-24} {x+40} {y-36} Q{x+48} {y-50} {x+40} {y-66}", "none",
+def burnt_letter(room, x, y):
+    """A letter snatched half out of the grate onto the hearthstone: a folded sheet lying flat,
+    its writing still legible at the near end, the far end scorched brown to black with a
+    ragged edge still glowing, a wisp of smoke rising from it."""
+    scorch = room.grad("m_scorch", [(0, "#f2e6c8"), (0.5, "#efe0bc"), (0.66, "#c8964e"), (0.8, "#5a3418"), (1, "#1e1410")],
+                       x2=1, y2=0)
+    sheet = f"M{x} {y} L{x + 50} {y} L{x + 57} {y - 11} L{x + 6} {y - 11} Z"
+    char = (f"M{x + 44} {y} L{x + 50} {y} L{x + 57} {y - 11} L{x + 47} {y - 11} l2 3 l-3 2 l3 3 l-2 2 Z")
+    return (kit.floor_shadow(x + 28, y + 1, 28, 2, 0.3)
+            + path(sheet, scorch, 'stroke="#a8967a" stroke-width="0.5"')
+            + path(f"M{x + 25} {y} L{x + 31} {y - 11}", "none", 'stroke="#c8b898" stroke-width="0.8"')  # the fold
+            + path(f"M{x + 8} {y - 8} H{x + 22} M{x + 7} {y - 5.5} H{x + 24} M{x + 5} {y - 3} H{x + 19}"
+                   f" M{x + 33} {y - 8} H{x + 40} M{x + 31} {y - 5.5} H{x + 38}", "none",
+                   'stroke="#2a2a5a" stroke-width="0.8" opacity="0.75"')
+            + path(char, "#1e1410")
+            + "".join(ellipse(x + a, y - b, 1.1, 0.8, "#ffa040", 'opacity="0.9"') for a, b in ((45.5, 1.5), (47.5, 5), (49, 8.5)))
+            # the smoke: a soft wisp widening as it rises past the grate
+            + path(f"M{x + 52} {y - 8} Q{x + 46} {y - 24} {x + 54} {y - 36} Q{x + 62} {y - 50} {x + 54} {y - 66}", "none",
                    'stroke="#d8d4cc" stroke-width="2" opacity="0.3" stroke-linecap="round"')
-            + path(f"M{x+40} {y-20} Q{x+46} {y-34} {x+38} {y-46} Q{x+32} {y-58} {x+42} {y-74}", "none",
+            + path(f"M{x + 54} {y - 20} Q{x + 60} {y - 34} {x + 52} {y - 46} Q{x + 46} {y - 58} {x + 56} {y - 74}", "none",
                    'stroke="#e0dcd4" stroke-width="5" opacity="0.12" stroke-linecap="round"'))
+
+
+def ash_flakes(x, y):
+    """Grey curls of ash from the letters already burnt, lying on the embers."""
+    return "".join(path(f"M{x+a} {y+b} q4 -7 9 -3 q2 4 -3 6 q-4 1 -6 -3", "#5a5450", 'stroke="#8a847c" stroke-width="0.6"')
+                   for a, b in ((0, -6), (10, -2), (4, 1), (-16, -3)))
 
 
 def fireplace(room):
@@ -148,13 +157,14 @@ def fireplace(room):
         rect(x0 + 10, 258, 44, 146, marble), rect(x1 - 54, 258, 44, 146, marble),
         rect(x0 + 54, 258, x1 - x0 - 108, 44, marble),  # deep enough to fill the arch's shoulders
         path(f"M{x0+54} 404 V296 Q470 276 {x1-54} 296 V404 Z", "#1a120e"),
-        # the basket grate with last night's embers and the burnt letter
+        # the basket grate with last night's embers
         path("M420 392 Q470 370 520 392 Z", embers),
-        burnt_letter(440, 384),
+        ash_flakes(470, 384),
         rect(416, 392, 108, 10, "#2a2628", 'rx="2"'),
         "".join(rect(x, 364, 3, 30, "#3a3638") for x in range(424, 520, 12)),
         rect(418, 362, 104, 4, "#4a4648"),
         rect(x0 - 4, 404, x1 - x0 + 8, 14, "#d8ccb8"), rect(x0 - 4, 404, x1 - x0 + 8, 2, "#ffffff", 'opacity="0.7"'),
+        burnt_letter(room, 378, 415),
         # brass fender and fire irons
         path(f"M{x0+20} 430 V420 H{x1-20} V430", "none", 'stroke="#c8a050" stroke-width="4"'),
         path(f"M{x0+24} 420 q{(x1-x0-48)/2} -8 {x1-x0-48} 0", "none", 'stroke="#f0d890" stroke-width="1.5" opacity="0.7"'),
