@@ -344,10 +344,18 @@ def floor_props(room):
            ellipse(860, 478, 32, 10, "none", shine), ellipse(860, 475, 24, 7, "none", shine),
            path("M830 484 Q808 500 782 494", "none", hose),  # its end led out toward us
            rect(770, 490, 14, 8, "#d8b048", 'rx="2"') + rect(766, 491, 5, 6, "#8a6a24"),  # its brass rose
-           trug(room), door_stone(room)]
+           trug(room), door_stone(room), damp_moss(222, 452)]
     out += [leaf(rng.randint(300, 980), rng.randint(440, 506), 8, rng.randint(0, 360), rng.choice(("#8a9a3a", "#b88a3a", "#6a8a3a")))
             for _ in range(14)]
     return "".join(out)
+
+
+def damp_moss(x, y):
+    """A cushion of moss and spilt compost in the damp corner by the pot stack, where a
+    mushroom has come up between the tiles."""
+    return (ellipse(x, y, 17, 4, "#3a2a1a", 'opacity="0.6"')
+            + ellipse(x - 3, y - 0.5, 14, 3.2, "#4e6e2c") + ellipse(x + 8, y - 1, 7, 2.4, "#6a8a3a")
+            + ellipse(x - 11, y - 1, 5, 2, "#5e7e34") + ellipse(x + 2, y - 2, 4, 1.4, "#8aa84a", 'opacity="0.8"'))
 
 
 def door_stone(room):
