@@ -136,7 +136,7 @@ def globe_stand(room):
 
 
 def window_seat(room):
-    cushion = room.grad("lib_cushion", [(0, "#b8975a"), (1, "#6a5026")])
+    cushion = room.grad("lib_cushion", [(0, "#ece2c8"), (1, "#b0a07c")])
     room.furniture(rect(396, 392, 220, 60, room.grad("lib_seat", [(0, OAK), (1, OAK_DARK)])),
                    kit.raised_panel(410, 404, 90, 40, OAK_DARK, "#140a04", OAK_LIGHT),
                    kit.raised_panel(512, 404, 90, 40, OAK_DARK, "#140a04", OAK_LIGHT),
@@ -350,9 +350,7 @@ def decor(room):
               '<circle cx="506" cy="57" r="15" fill="none" stroke="#8a8474" stroke-width="1.5"/>',
               '<path d="M502 68 Q499 61 503 57 Q500 51 506 47 Q513 47 513 54 L516 58 L512 59 Q513 65 509 68 Z" '
               'fill="#d8d2c2" stroke="#9a9482" stroke-width="0.8"/>')
-    # The stuffed bat's walnut stand on the left case's top shelf, and its shadow on the calf spines.
-    room.back(rect(148, 136, 36, 10, "#4e2e16", 'rx="1"'), rect(148, 136, 36, 2, OAK_LIGHT, 'fill-opacity="0.7"'),
-              rect(164, 128, 4, 8, "url(#kit_brass)"))
+    room.back(specimen_case(room, 166, 146))
     # A brass cup hook under the shelf, for the pearls someone hung there to keep them from the dust.
     room.back('<rect x="179.5" y="154" width="5" height="3" fill="url(#kit_brass)"/>',
               '<path d="M182 157 V171 Q182 176 177.5 176 Q173.5 176 173.5 172" stroke="#c8a050" stroke-width="1.8" fill="none" stroke-linecap="round"/>')
@@ -371,8 +369,51 @@ def decor(room):
                    kit.floor_shadow(38, 490, 30, 4, 0.4))
     # Reading candles on the window seat's ledge, unlit in the daylight.
     room.furniture(rect(402, 356, 10, 6, "url(#kit_brass)"), rect(404, 338, 6, 18, "#f0e8d4", 'rx="1"'))
+    room.furniture(posy(room, 556, 357))
     # Map chest's brass plate and the catalogue card drawers on the right case's base.
     room.furniture("".join(rect(690 + i * 34, 446, 28, 4, "url(#kit_brass)", 'fill-opacity="0.7"') for i in range(9)))
+
+
+def specimen_case(room, cx, shelf_y):
+    """A naturalist's shadow box stood on the shelf, lined with buff linen, the stuffed bat
+    mounted inside it on a brass rod."""
+    x0, y0, w, h = cx - 26, shelf_y - 52, 52, 52
+    linen = room.grad("lib_linen", [(0, "#e4dcc4"), (1, "#c4b48e")])
+    return (kit.floor_shadow(cx, shelf_y - 1, 30, 2.5, 0.5)
+            + rect(x0, y0, w, h, "#3e2412", 'rx="1.5"')
+            + rect(x0 + 4, y0 + 4, w - 8, h - 12, linen)
+            + rect(cx - 2, shelf_y - 16, 4, 8, "url(#kit_brass)")
+            + rect(x0, shelf_y - 8, w, 8, OAK, 'rx="1"') + rect(x0, shelf_y - 8, w, 1.5, OAK_LIGHT, 'fill-opacity="0.8"')
+            + rect(cx - 8, shelf_y - 6, 16, 4, "url(#kit_brass)", 'rx="1"'))
+
+
+def posy(room, cx, sill_y):
+    """A jug of garden roses on the windowsill, picked that morning; a bee has come in
+    through the open casement after them."""
+    jug = room.grad("lib_jug", [(0, "#f2eee4"), (1, "#b8b4a6")], x2=1, y2=0)
+    leaf = "#4e6a34"
+    stems = "".join(f'<path d="M{cx} {sill_y - 18} Q{cx + dx * 0.4} {sill_y - 34} {cx + dx} {sill_y - dy}" stroke="{leaf}" stroke-width="1.6" fill="none"/>'
+                    for dx, dy in ((-16, 50), (4, 64), (18, 46), (-4, 36)))
+    leaves = "".join(f'<path d="M{x} {y} q{7 * sx} -6 {12 * sx} 0 q-6 5 -{12 * sx} 0 Z" fill="{leaf}"/>'
+                     for x, y, sx in ((cx - 6, sill_y - 30, -1), (cx + 5, sill_y - 36, 1), (cx + 8, sill_y - 24, 1)))
+    blooms = "".join(rose(cx + dx, sill_y - dy, r, c) for dx, dy, r, c in
+                     ((-16, 50, 11, "#d87a82"), (18, 46, 10.5, "#e8c8b0"), (-4, 36, 9, "#c8586a"), (4, 64, 12, "#e8a0a0")))
+    return (kit.floor_shadow(cx, sill_y, 14, 2, 0.45) + stems + leaves + blooms
+            + f'<path d="M{cx - 9} {sill_y} Q{cx - 12} {sill_y - 10} {cx - 8} {sill_y - 18} H{cx + 8} Q{cx + 12} {sill_y - 10} {cx + 9} {sill_y} Z" fill="{jug}"/>'
+            + f'<path d="M{cx + 9} {sill_y - 15} q7 2 1 10" stroke="#c8c4b6" stroke-width="2" fill="none"/>'
+            + f'<path d="M{cx - 10} {sill_y - 9} H{cx + 10}" stroke="#3a5a8a" stroke-width="2"/>'
+            + f'<path d="M{cx - 9} {sill_y - 18} l-3 -2 H{cx + 8}" stroke="#b8b4a6" stroke-width="1.4" fill="none"/>')
+
+
+def rose(cx, cy, r, colour):
+    """One open garden rose: the outer petals, a deeper cup and the curled heart."""
+    a, b = r * 0.55, r * 0.3
+    return (f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{colour}"/>'
+            f'<circle cx="{cx}" cy="{cy + r * 0.08}" r="{a}" fill="#000" fill-opacity="0.14"/>'
+            f'<path d="M{cx - a} {cy + r * 0.1} A{a} {a} 0 0 1 {cx + a} {cy - r * 0.05}" stroke="#fff" stroke-opacity="0.4" stroke-width="1.1" fill="none"/>'
+            f'<path d="M{cx + b} {cy} A{b} {b} 0 1 1 {cx} {cy - b} A{b * 0.5} {b * 0.5} 0 1 1 {cx + b * 0.2} {cy + b * 0.3}" '
+            'stroke="#000" stroke-opacity="0.25" stroke-width="1" fill="none"/>'
+            f'<path d="M{cx - r * 0.85} {cy + r * 0.3} Q{cx - r * 0.6} {cy + r * 0.95} {cx} {cy + r * 0.95}" stroke="#000" stroke-opacity="0.18" stroke-width="1" fill="none"/>')
 
 
 def hurried_exit(room):
