@@ -6,6 +6,8 @@ A long table under a white cloth, chairs round it, a mahogany sideboard beneath 
 life, a crystal chandelier and two tall sash windows. The one light is the bright
 mid-morning sun through those windows: it lays warm shafts across the cloth and the floor,
 and the corners away from it fall into soft brown shade."""
+import math
+
 import kit
 from kit import fmt, rect
 
@@ -56,11 +58,22 @@ def sunlit_windows(room):
                   rect(x - 14, y + h + 16, w + 28, 5, "#000", 'opacity="0.3"'))
     # A bullet has starred the right window's lower pane; the spent round was put in a pin dish
     # on the sill below. Jagged cracks run out from a clean hole, with a chipped rim round it.
-    room.back('<path d="M890 318 L884 313 L871 306 L866 300 M890 318 L897 309 L903 305 L907 296 M890 318 L902 320 L914 327 '
-              'M890 318 L886 328 L882 338 M890 318 L895 329 L897 336 L903 342 M890 318 L889 306 L891 297 L888 290 '
-              'M871 306 L868 311 M903 305 L910 306" stroke="#ffffff" stroke-width="0.9" fill="none" opacity="0.85"/>'
-              '<path d="M885 315 L888 312 L893 313 L895 317 L894 322 L889 323 L885 321 Z" fill="#ffffff" fill-opacity="0.45"/>'
-              '<circle cx="890" cy="318" r="2.4" fill="#4a5a68"/>')
+    room.back(bullet_hole(890, 318))
+
+
+def bullet_hole(cx, cy):
+    """A clean hole in the pane with the glass starred round it: short radial cracks joined
+    by two broken rings, as a shot leaves it."""
+    spokes = [(a, r) for a, r in ((0, 15), (40, 12), (85, 16), (130, 11), (175, 14), (220, 13), (265, 15), (310, 12))]
+    radial = " ".join(f"M{cx} {cy} L{cx + r * math.cos(math.radians(a)):.1f} {cy + r * math.sin(math.radians(a)):.1f}" for a, r in spokes)
+    rings = []
+    for ring_r in (5, 9):
+        pts = [(cx + ring_r * math.cos(math.radians(a + 6)), cy + ring_r * math.sin(math.radians(a + 6))) for a, _ in spokes]
+        rings.append(" ".join(f"M{x0:.1f} {y0:.1f} L{x1:.1f} {y1:.1f}" for k, ((x0, y0), (x1, y1)) in enumerate(zip(pts, pts[1:] + pts[:1])) if k % 3 != 2))
+    return (f'<circle cx="{cx}" cy="{cy}" r="7" fill="#ffffff" fill-opacity="0.35"/>'
+            f'<path d="{radial}" stroke="#ffffff" stroke-width="0.9" fill="none" opacity="0.9"/>'
+            f'<path d="{" ".join(rings)}" stroke="#ffffff" stroke-width="0.8" fill="none" opacity="0.8"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="2.6" fill="#3a4654"/><circle cx="{cx}" cy="{cy}" r="3.4" fill="none" stroke="#ffffff" stroke-width="0.8"/>')
 
 
 def still_life(room):
@@ -157,6 +170,16 @@ def turned_leg(x):
             f'Q{x - 7} 503 {x - 4} 500 L{x - 6} 488 Q{x - 11} 480 {x - 8} 470 Z" fill="{MAHOGANY}"/>'
             f'<path d="M{x - 5} 474 Q{x - 7} 481 {x - 3} 488 L{x - 2} 499" stroke="{MAHOGANY_LIGHT}" stroke-width="1.6" fill="none" opacity="0.7"/>'
             f'<path d="M{x - 6} 488 H{x + 6}" stroke="{MAHOGANY_DARK}" stroke-width="1.4"/>')
+
+
+def table_shadows(room):
+    """The sun from the left window throws the near chairs' backs onto the cloth's drop, and
+    the table's own dark lies on the carpet beneath its hem."""
+    under = room.grad("din_under", [(0, "#000", 0.4), (1, "#000", 0.0)])
+    out = [f'<path d="M150 476 H874 L880 512 H144 Z" fill="{under}"/>']
+    for x in (290, 694):
+        out.append(f'<path d="M{x - 16} 472 V428 Q{x - 10} 394 {x + 22} 392 Q{x + 52} 396 {x + 50} 428 V472 Z" fill="#3a2a14" fill-opacity="0.16"/>')
+    room.furniture("".join(out))
 
 
 def sun_on_cloth(room):
@@ -354,10 +377,12 @@ def dinner_gong(room):
 
 
 def pin_dish(cx, cy):
-    """A little brass pin dish on the sill, where someone dropped what they found."""
-    return (kit.floor_shadow(cx + 3, cy + 3, 21, 3, 0.35)
-            + f'<ellipse cx="{cx}" cy="{cy}" rx="20" ry="4.5" fill="url(#kit_brass)"/>'
-            + f'<ellipse cx="{cx}" cy="{cy - 0.8}" rx="16" ry="2.8" fill="#6e430d"/>')
+    """The silver card salver on the stand below the window, where the round that broke
+    the pane was put when it was found."""
+    return (kit.floor_shadow(cx + 3, cy + 3, 29, 3.5, 0.35)
+            + f'<ellipse cx="{cx}" cy="{cy}" rx="28" ry="5.5" fill="url(#din_silver)"/>'
+            + f'<ellipse cx="{cx}" cy="{cy - 0.8}" rx="23" ry="3.6" fill="#8a8a94"/>'
+            + f'<path d="M{cx - 22} {cy - 1.5} Q{cx} {cy - 4.5} {cx + 22} {cy - 1.5}" stroke="#ffffff" stroke-width="0.8" stroke-opacity="0.6" fill="none"/>')
 
 
 def trolley(room):
@@ -383,15 +408,7 @@ def hen_nest(room):
 
 
 def floor_things(room):
-    """A napkin dropped under the table, and a banjo barometer on the wall by the left window."""
-    linen = room.grad("din_linen", [(0, "#fbf8f0"), (1, "#cfc6b4")], x2=1, y2=1)
-    room.front(kit.floor_shadow(584, 506, 30, 3, 0.35),
-               # a linen napkin lying flat, a square seen from above the floor, its hemstitched
-               # blue border round the edge and one corner folded back over itself
-               f'<path d="M550 504 L572 489 L616 491 L602 508 Z" fill="{linen}"/>',
-               '<path d="M557 503 L574 492 L609 494 L598 505 Z" stroke="#3a5a9a" stroke-width="1.1" fill="none" stroke-dasharray="2 1.5"/>',
-               '<path d="M616 491 L602 508 L596 498 Z" fill="#d8cfbc"/><path d="M616 491 L596 498" stroke="#bdb4a0" stroke-width="1"/>',
-               '<path d="M572 489 L616 491" stroke="#ffffff" stroke-width="1" stroke-opacity="0.8"/>')
+    """The wine cooler by the table's end, and a banjo barometer on the wall by the left window."""
     room.front(cellarette(room))
     room.back(rect(20, 120, 16, 100, MAHOGANY, 'rx="8"') + '<circle cx="28" cy="196" r="14" fill="url(#din_mahogany)"/>'
               + '<circle cx="28" cy="196" r="10" fill="#f4ecd8"/><path d="M28 196 L33 188" stroke="#2a1a10" stroke-width="1.5"/>'
@@ -434,6 +451,7 @@ def main():
     back_chairs(room)
     table(room)
     sun_on_cloth(room)
+    table_shadows(room)
     wall_things(room)
     sideboard_things(room)
     table_things(room)
