@@ -466,6 +466,14 @@ def geranium(room):
     return potted(28, 62, "geranium", 5)
 
 
+def thumb_pot():
+    """An empty thumb pot on the bench that the gardener stood his cornet in while he potted on."""
+    # the bench's far end lies in shade, so the clay is dimmed with it
+    dim = 'opacity="0.32"'
+    return (ellipse(14, 21.6, 11, 1.3, "#000", 'opacity="0.35"') + pot(14, 22, 22, 16, "#b8663e")
+            + path("M3 6 H25 L22.4 22 H5.6 Z", "#0e2010", dim) + rect(1, 2, 26, 6, "#0e2010", 'rx="1.5" opacity="0.32"'))
+
+
 def corner_palm(room):
     """A kentia palm in a glazed urn standing nearest us, its fronds framing the left."""
     glaze = room.grad("g_urn_glaze", [(0, "#2a5a6a"), (0.45, "#5a9aa8"), (1, "#1e3a44")], x2=1, y2=0)
@@ -492,6 +500,7 @@ def room_picture():
     room.piece("can", 80, 64, watering_can(room))
     room.piece("tray", 74, 26, seed_tray(room))
     room.piece("geranium", 56, 66, geranium(room))
+    room.piece("thumbpot", 28, 23, thumb_pot())
     return room
 
 
