@@ -292,6 +292,15 @@ def drawer_front(room):
                       '<circle cx="52" cy="19" r="2.6" fill="#d8a848"/>')
 
 
+def pail_papers(room):
+    """Drafts crumpled and thrown at the waste-paper pail, heaped over its rim."""
+    ball = ('<path d="M-9 1 L-6 -6 L0 -8 L7 -5 L9 2 L5 7 L-3 8 Z" fill="#e0d4b8"/>'
+            '<path d="M-9 1 L-6 -6 L0 -8 L-2 -1 Z" fill="#f0e6cc"/><path d="M-2 -1 L7 -5 L9 2 L3 1 Z" fill="#c8bc9c"/>'
+            '<path d="M-2 -1 L3 1 L5 7 M-2 -1 L-3 8 M3 1 L9 2" stroke="#8a7a60" stroke-width="0.7" fill="none"/>')
+    return room.piece("pail_papers", 44, 20, "".join(f'<g transform="translate({x} {y}) rotate({r}) scale(0.9)">{ball}</g>'
+                                                     for x, y, r in ((12, 12, 20), (30, 11, -30), (21, 8, 70))))
+
+
 def main():
     room = kit.Room(17)
     room_picture(room)
@@ -302,6 +311,7 @@ def main():
     footstool(room)
     scarf(room)
     drawer_front(room)
+    pail_papers(room)
     room.write()
 
 
