@@ -289,7 +289,18 @@ def wall_things(room):
     out.append(path("M470 150 h34 m-10 -7 l10 7 l-10 7", "none", chalk)
                + path("M820 150 v14 M826 150 v14 M832 150 v14 M838 150 v14 M816 160 L842 152", "none", chalk))
     # the ledge cut in the rock on the right, and the recess behind it
-    out.append(path("M806 262 V206 Q808 186 900 184 Q1000 186 1010 206 V262 Z", "#2a2218")
+    recess = "M806 262 V206 Q808 186 900 184 Q1000 186 1010 206 V262 Z"
+    back = room.grad("passage_recess", [(0, "#262018"), (0.6, "#463a2a"), (1, "#5a4a36")])
+    out.append(path(recess, back)
+               # its cut back wall: a few pick-hewn facets and the tool's strokes
+               + path("M820 262 L836 214 L880 200 L902 236 L870 262 Z M930 262 L948 222 L990 210 L1000 262 Z",
+                      "#fff", 'fill-opacity="0.05"')
+               + path("M846 236 l10 -4 M902 214 l12 -5 M958 240 l10 -5 M876 250 l9 -4", "none",
+                      f'stroke="{ROCK_DARK}" stroke-width="1.4" stroke-opacity="0.6"')
+               # the rock's broken lip round the opening, lit from the lantern below and left
+               + path("M806 262 V206 Q808 186 900 184 Q1000 186 1010 206 V262", "none",
+                      f'stroke="{ROCK_DARK}" stroke-width="5"')
+               + path("M808 258 V207 Q810 190 880 186", "none", f'stroke="{ROCK_LIT}" stroke-width="3" stroke-opacity="0.75"')
                + rect(800, 262, 214, 8, "#8a7e66") + rect(800, 270, 214, 12, "#4a4234")
                + rect(800, 282, 214, 4, "#000", 'fill-opacity="0.4"'))
     # the speaking wire, stapled along the rock from the crate into the tunnel
