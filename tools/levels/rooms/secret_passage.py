@@ -423,7 +423,7 @@ def light(room):
                                        (1, "#040504", 0.8)], cx=0.42, cy=0.78, r=0.8)
     return (rect(0, 0, kit.W, kit.H, dark)
             + kit.side_dark(room, 760, kit.W, "#040504", 0.3)
-            + kit.glow(room, x, y - 60, 420, 300, FLAME, 0.5, id_="passage_lanternglow")
+            + kit.glow(room, x, y - 30, 420, 300, FLAME, 0.5, id_="passage_lanternglow")
             + kit.glow(room, x, y, 120, 60, "#ffd080", 0.45, id_="passage_lanterncore"))
 
 
