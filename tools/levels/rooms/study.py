@@ -177,7 +177,11 @@ def spilled_drawer(room):
             + kit.cast_shadow(room, 640, 740, 472, 40, 6, 0.45)
             + '<path d="M640 444 L732 432 L740 462 L648 476 Z" fill="#3a1e0e"/><path d="M646 446 L730 436" stroke="#8a5a34" stroke-width="2"/>'
             + '<path d="M656 446 L700 438 L706 452 L662 458 Z" fill="#ecdfc2"/><path d="M690 446 L726 440 L728 450 L694 456 Z" fill="#d8c8a0"/>'
-            + '<circle cx="688" cy="466" r="2.4" fill="#d8a848"/>' + '</g>')
+            + '<circle cx="688" cy="466" r="2.4" fill="#d8a848"/>'
+            # its sides' runners, cut to slide in the safe, and notes spilled out over its back
+            + '<path d="M640 444 L644 438 L736 426 L732 432" fill="#5e3b25"/><path d="M644 438 L736 426" stroke="#2a1408" stroke-width="1"/>'
+            + '<path d="M628 452 L650 444 L654 456 L632 464 Z" fill="#c8d0b0"/><path d="M632 455 L650 449" stroke="#7a8a6a" stroke-width="1"/>'
+            + '</g>')
 
 
 def waste_paper():
