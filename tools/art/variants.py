@@ -17,7 +17,7 @@ SILVER = ("#ffffff", "#c4cad0", "#5a6168")
 TARNISH = ("#c9c2b2", "#8a8172", "#3a332a")
 RUST = ("#dca06a", "#8e4e28", "#3a1c0c")
 BLACK_IRON = ("#8a8e92", "#43474c", "#16181a")
-LEAD = ("#c4c8cc", "#80868c", "#33373b")
+LEAD = ("#dadee2", "#9aa0a6", "#43474b")
 MAHOGANY = ("#d08a60", "#8a4028", "#3a140a")
 WALNUT_WOOD = ("#b0784a", "#6a3c1e", "#2a1408")
 STRAW = ("#f4e0a0", "#c9a252", "#6a4a18")
@@ -690,7 +690,7 @@ def bullet_slug():
     """A fired lead bullet dug out of the panelling: dull grey, its nose burst into a ragged
     mushroom, the rifling scored along its side, a splinter of oak still caught in it."""
     turn = -28
-    defs = lit_turned("l", LEAD, turn) + lit_turned("m", ("#b4b8bc", "#6c7278", "#2a2e32"), turn, mid_at=0.5)
+    defs = lit_turned("l", LEAD, turn) + lit_turned("m", ("#c8ccd0", "#80868c", "#33373b"), turn, mid_at=0.5)
     edge = 'stroke="#22262a" stroke-width="0.45" stroke-linejoin="round"'
     # The shank, its flat base at the right end showing a little of its face.
     body = rrect(-3.4, -4.8, 15.2, 9.6, 1.6, f'fill="url(#l)" {edge}')
@@ -934,35 +934,6 @@ def egg_brown():
     return svg(S, S, body, defs)
 
 
-def egg_painted():
-    """A painted egg standing upright in a little gilt cup: bands of oxblood, cream and deep blue,
-    a gilt zigzag round its middle, dots on the cream."""
-    cx, cy, long, short = 16, 13.8, 12.6, 9.4
-    shape = egg_outline(cx, cy, long, short, True)
-    defs = f'<clipPath id="e"><path d="{shape}"/></clipPath>\n'
-    defs += radial("f", [(0, "#ffffff", 0.4), (0.35, "#ffffff", 0), (0.75, "#000000", 0.15), (1, "#000000", 0.55)], cx=0.36, cy=0.3, r=0.8)
-    defs += lit("g", GOLD)
-    bands = [(0, 6.6, OXBLOOD), (6.6, 9.4, PAPER), (9.4, 12.2, "#2a3a6a"), (12.2, 15.6, OXBLOOD), (15.6, 18.4, "#2a3a6a"),
-             (18.4, 21.4, PAPER), (21.4, 27, OXBLOOD)]
-    top = cy - long
-    paint = "".join(f'<rect x="4" y="{fmt(top + y0)}" width="24" height="{fmt(y1 - y0 + 0.6)}" fill="{c}"/>\n' for y0, y1, c in bands)
-    zig = "M5," + fmt(top + 13.9) + " " + " ".join(f"L{p(5 + k * 1.5, top + (12.8 if k % 2 else 15))}" for k in range(1, 16))
-    paint += path(zig, f'fill="none" stroke="{GILT[1]}" stroke-width="0.8" stroke-linejoin="round"')
-    for y in (top + 8, top + 19.9):
-        paint += "".join(circle(6 + k * 2.2, y, 0.55, f'fill="{OXBLOOD}"') for k in range(10))
-    paint += path(f"M4,{fmt(top + 6.6)} H28 M4,{fmt(top + 21.4)} H28", f'stroke="{GILT[1]}" stroke-width="0.6"')
-    body = path(shape, f'fill="{OXBLOOD}"') + f'<g clip-path="url(#e)">\n{paint}</g>\n'
-    body += path(shape, 'fill="url(#f)" stroke="#2a0a0c" stroke-width="0.5"')
-    # The little gilt cup it stands in.
-    body += path("M10.6,24.6 Q16,27.6 21.4,24.6 L20.4,27.8 Q16,29.6 11.6,27.8Z", 'fill="url(#g)" stroke="#4a2c06" stroke-width="0.4"')
-    body += path("M14,28.6 H18 L19.6,30.8 H12.4Z", 'fill="url(#g)" stroke="#4a2c06" stroke-width="0.4"')
-    body += ellipse(12.4, 6.4, 1.8, 1, 'fill="#ffffff" opacity="0.55" transform="rotate(-35 12.4 6.4)"')
-    return svg(S, S, body, defs)
-
-
-# --- horseshoes ------------------------------------------------------------------------
-
-
 def horseshoe_shape():
     """A shoe standing points up about the origin: the toe below, the heels above."""
     return ("M-11,-12 V0 A11,12.4 0 0 0 11,0 V-12 H5.6 V0 A5.6,6.8 0 0 1 -5.6,0 V-12Z")
@@ -1137,7 +1108,6 @@ DRAWINGS = {
     "gun_duelling": gun_duelling,
     "gun_pocket": gun_pocket,
     "egg_brown": egg_brown,
-    "egg_painted": egg_painted,
     "horseshoe_lucky": horseshoe_lucky,
     "horseshoe_worn": horseshoe_worn,
     "toffee_tin": toffee_tin,
