@@ -193,8 +193,8 @@ def ring_emerald():
 
 
 def ring_seal():
-    """A tarnished silver ring set with a flat black stone in a low oval collet."""
-    defs = band_defs("b", TARNISH) + lit("k", ("#7a7a84", "#1c1c20", "#050506"), mid_at=0.4)
+    """A silver ring, its tarnish gone dark round the collet, set with a flat black stone."""
+    defs = band_defs("b", SILVER) + lit("k", ("#7a7a84", "#1c1c20", "#050506"), mid_at=0.4)
     body = ring_band(("bf", "bo", "bi"), cy=19.6, r_out=11.6, r_in=8.6, depth=3.4, stroke="#221c14")
     body += path("M10.8,10 Q16,5.6 21.2,10 L20.2,11.2 H11.8Z", 'fill="url(#bf)" stroke="#221c14" stroke-width="0.4"')
     body += ellipse(16.1, 7.6, 5.4, 3.4, 'fill="url(#bf)" stroke="#221c14" stroke-width="0.4"')
