@@ -149,7 +149,7 @@ def trophy_case(room):
     for cx, sy, w, leather, velvet, _ in CASES:
         out.append(case_lid(cx, sy, w, leather, velvet))
     # the bronze horse's ebony plinth on the middle shelf
-    out.append(rect(838, 262, 40, 10, "#1e120c", 'rx="1.5"') + rect(838, 262, 40, 2, "#6a4a30") + rect(852, 266, 12, 3, "url(#kit_brass)"))
+    out.append(rect(830, 262, 52, 10, "#1e120c", 'rx="1.5"') + rect(830, 262, 52, 2, "#6a4a30") + rect(850, 266, 12, 3, "url(#kit_brass)"))
     out.append(kit.raised_panel(796, 360, 90, 86, "#4a2212", "#140a04", "#c08a5a"))
     out.append(kit.raised_panel(894, 360, 90, 86, "#4a2212", "#140a04", "#c08a5a"))
     out.append('<path d="M800 130 L830 130 L800 200 Z M900 130 L918 130 L900 168 Z" fill="#fff" fill-opacity="0.1"/>')
@@ -285,8 +285,7 @@ def tiger_skin(room):
                "Q376 527 372 516 Q340 514 312 504 Z")
     room.furniture('<g transform="translate(44 0)">', kit.floor_shadow(480, 522, 220, 7, 0.3),
                    f'<path d="{outline}" fill="{hide}"/>', tiger_stripes(),
-                   # the pale fur of the belly's edge, and the claws of the four paws
-                   '<path d="M410 519 Q520 523 618 515" stroke="#f2e2c4" stroke-width="3" fill="none" opacity="0.7"/>',
+                   # the claws of the four paws
                    "".join(f'<path d="M{x} {y} l{dx} {dy}" stroke="#f4ecdc" stroke-width="1.4" stroke-linecap="round"/>'
                            for x, y, dx, dy in ((350, 449, -3, -2), (356, 448, -2, -3), (634, 447, 2, -3), (640, 451, 3, -2),
                                                 (632, 541, 1, 3), (640, 540, 3, 2), (372, 540, -2, 3), (378, 542, 0, 3))),
