@@ -248,6 +248,12 @@ def furniture():
     out.append('<ellipse cx="676" cy="342" rx="30" ry="5" fill="#7a4a2a"/>')
     out.append('<rect x="672" y="348" width="8" height="60" fill="#3a1e0e"/>')
     out.append('<path d="M658 420 Q676 404 694 420" stroke="#3a1e0e" stroke-width="6" fill="none"/>')
+    # Coat stand in the far right corner, standing on the floor behind the desk's end.
+    out.append('<rect x="992" y="122" width="8" height="356" fill="#241208"/>')
+    out.append('<path d="M970 496 L996 472 L1022 496" stroke="#241208" stroke-width="6" fill="none" stroke-linecap="round"/>')
+    out.append('<ellipse cx="996" cy="498" rx="30" ry="3" fill="#000" opacity="0.35"/>')
+    out.append('<path d="M996 140 Q980 132 976 120 M996 140 Q1012 132 1016 120" stroke="#2a1408" stroke-width="5" fill="none" stroke-linecap="round"/>')
+    out.append('<circle cx="996" cy="118" r="6" fill="#4a2a14"/>')
     # Writing desk at the right, under the window.
     out.append('<rect x="800" y="392" width="200" height="12" rx="2" fill="url(#bevel_top)"/>')
     out.append('<rect x="806" y="404" width="188" height="44" fill="#3a1e0e"/>')
@@ -256,11 +262,6 @@ def furniture():
         out.append(f'<circle cx="{x+24}" cy="425" r="2.2" fill="#d8a848"/>')
     out.append('<rect x="808" y="446" width="10" height="44" fill="#2a1408"/><rect x="982" y="446" width="10" height="44" fill="#2a1408"/>')
     out.append('<rect x="900" y="386" width="50" height="6" fill="#1e3a2a"/>')  # a blotter
-    # Coat stand in the far right corner.
-    out.append('<rect x="992" y="122" width="8" height="300" fill="#2a1408"/>')
-    out.append('<path d="M978 428 L996 408 L1014 428" stroke="#2a1408" stroke-width="6" fill="none"/>')
-    out.append('<path d="M996 140 Q980 132 976 120 M996 140 Q1012 132 1016 120" stroke="#2a1408" stroke-width="5" fill="none" stroke-linecap="round"/>')
-    out.append('<circle cx="996" cy="118" r="6" fill="#4a2a14"/>')
     out.append(hanger_peg())
     # A gentleman's top hat on the stand's crown, and a shawl over the far hook.
     out.append('<path d="M982 112 H1010 L1008 82 H984 Z" fill="#141014"/><rect x="976" y="110" width="40" height="5" rx="2.5" fill="#1e181c"/>'
@@ -492,12 +493,17 @@ def teapot():
 
 
 def photograph():
-    """A silver-framed photograph stood on the lamp table, in front of the lamp's foot."""
+    """A silver-framed photograph stood on the lamp table, in front of the lamp's foot: an
+    old sepia view of the manor's front, trees either side, the print faded at its edges."""
     return ('<path d="M4 30 L9 20" stroke="#5a5a58" stroke-width="1.6"/>'
             '<rect x="1" y="1" width="20" height="26" rx="2" fill="url(#silver)"/>'
-            '<rect x="4" y="4" width="14" height="20" fill="#c8b48e"/>'
-            '<ellipse cx="11" cy="11" rx="3.2" ry="3.8" fill="#5a4632"/>'
-            '<path d="M5 24 Q6 16 11 16 Q16 16 17 24 Z" fill="#3a2c22"/>'
+            '<rect x="4" y="4" width="14" height="20" fill="#e0cca4"/>'
+            '<path d="M4 17 H18 V24 H4 Z" fill="#9a8058"/>'
+            '<path d="M6 17 V12 L11 8.5 L16 12 V17 Z" fill="#6a5236"/>'
+            '<path d="M5.5 12.4 L11 8 L16.5 12.4" stroke="#3a2a1a" stroke-width="1.2" fill="none"/>'
+            '<path d="M7.5 13 h1.6 v1.8 h-1.6 Z M12.9 13 h1.6 v1.8 h-1.6 Z M10.2 14 h1.6 v3 h-1.6 Z" fill="#2a1e12"/>'
+            '<ellipse cx="4.8" cy="14" rx="1.8" ry="4" fill="#4a3a26"/><ellipse cx="17.2" cy="14.5" rx="1.8" ry="3.6" fill="#4a3a26"/>'
+            '<rect x="4" y="4" width="14" height="20" fill="none" stroke="#f0e4c8" stroke-width="1.4" opacity="0.7"/>'
             '<rect x="4" y="4" width="14" height="20" fill="#ff9a3a" fill-opacity="0.15"/>')
 
 
