@@ -233,7 +233,7 @@ def canna(room):
     """A banana-leaved canna in a big pot on the bench's far end: its leaves broad as paddles,
     the ladybird's leaf among them."""
     return (pot(962, 340, 58, 44, "#b86038")
-            + "".join(leaf(962, 296, ln, a, c, spread=40) for ln, a, c in ((116, -122, LEAF_DARK), (136, -95, LEAF),
+            + "".join(leaf(962, 296, ln, a, c, spread=52) for ln, a, c in ((132, -124, LEAF_DARK), (150, -95, LEAF),
                                                                            (112, -68, "#3a7a34"), (92, -148, LEAF),
                                                                            (90, -38, LEAF_DARK)))
             + ellipse(948, 164, 6, 8, "#e8582a") + ellipse(962, 158, 6, 8, "#f07a30"))
@@ -420,7 +420,7 @@ def wheelbarrow(room):
 
 def big_leaf(room):
     """A broad leaf of the canna, curling forward over the staging."""
-    return (leaf(4, 76, 96, -28, "#3a7a30", LEAF_LIGHT, spread=36) + leaf(10, 80, 70, -52, LEAF_DARK, LEAF_LIGHT, spread=36))
+    return (leaf(4, 76, 96, -28, "#3a7a30", LEAF_LIGHT, spread=46) + leaf(10, 80, 70, -52, LEAF_DARK, LEAF_LIGHT, spread=46))
 
 
 def pot_stack(room):
