@@ -454,18 +454,16 @@ def lustre_jug(room):
 
 
 def toffee_tray_back(room):
-    """The inside of a shallow tinned tray on the top shelf, where the slab of toffee set, and
-    the little toffee hammer put down on the shelf beside it."""
-    return (rect(896, 158, 50, 14, "#6a6a64", 'rx="1.5"') + rect(896, 158, 50, 2, "#b8b8b0")
-            + kit.floor_shadow(921, 172, 28, 2, 0.35)
-            + path("M872 170 L890 168", "none", 'stroke="#8a6a44" stroke-width="2.4" stroke-linecap="round"')
-            + rect(887, 163, 6, 9, "#5a5a58", 'rx="1"'))
+    """The shadow the toffee jar throws on the top shelf, behind the books laid before it."""
+    return kit.floor_shadow(921, 172, 28, 2, 0.35)
 
 
 def toffee_tray(room):
-    """The tray's front lip, bright tinplate."""
-    tin = room.grad("n_tin", [(0, "#f0f0ea"), (0.5, "#b8b8b0"), (1, "#7a7a74")])
-    return rect(0, 2, 52, 10, tin, 'rx="1.5"') + rect(0, 2, 52, 1.5, "#ffffff", 'opacity="0.8"')
+    """Two picture books laid flat on the top shelf before the toffee jar, spines to us."""
+    return (rect(2, 0, 54, 6, "#3a6a8a", 'rx="1"') + rect(2, 0, 54, 1.2, "#8ab0c8")
+            + rect(6, 1.8, 8, 2.4, "#d8b048", 'rx="0.6"')
+            + rect(0, 6, 58, 6, RED, 'rx="1"') + rect(0, 6, 58, 1.2, "#e89a8a")
+            + rect(40, 7.8, 10, 2.4, "#d8b048", 'rx="0.6"'))
 
 
 def little_chair(room):
