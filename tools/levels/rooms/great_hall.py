@@ -367,6 +367,11 @@ def hall_extras(room):
     out.append('<path d="M474 258 V222 Q502 196 530 222 V258 Z" fill="#2a1c14"/>'
                '<path d="M478 256 V224 Q502 202 526 224 V256" stroke="#8a6a3a" stroke-width="1.4" fill="none"/>'
                + rect(480, 256, 44, 10, "#241812", 'rx="1"') + rect(480, 256, 44, 2, "#6a5038"))
+    # A little bronze jewel stand on the mantel, its crossbar holding the locket's chain by both ends.
+    out.append('<ellipse cx="614" cy="267" rx="9" ry="2.5" fill="#3a2a16"/>' + rect(612.5, 238, 3, 29, "#5a3e1c")
+               + '<path d="M599 238 H629" stroke="#5a3e1c" stroke-width="2.6" stroke-linecap="round"/>'
+               '<path d="M600 237.2 H628" stroke="#a8844a" stroke-width="0.8" opacity="0.8"/>'
+               '<circle cx="598.5" cy="238" r="2.2" fill="#7a5a2a"/><circle cx="629.5" cy="238" r="2.2" fill="#7a5a2a"/>')
     # Holly along the mantel's edge, for the winter.
     out.append("".join(f'<path d="M{x} 268 q6 -8 12 0 q-6 8 -12 0 Z" fill="#2a5a2a"/>' for x in range(362, 660, 18))
                + "".join(f'<circle cx="{x}" cy="270" r="2.2" fill="#c0202a"/>' for x in range(374, 660, 36)))
