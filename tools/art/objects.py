@@ -286,41 +286,46 @@ def locket():
 
 
 def goldbar():
-    """A cast gold ingot seen three-quarter from above: steeply sloped sides up to a narrow top,
-    the assayer's stamp sunk in it, deep orange gold banded with bright reflections."""
+    """A bullion ingot seen from above at three-quarters: a trapezoid prism whose top is smaller
+    than its foot, the front slope, the right end and the top each a tone of bright gold, the
+    assay stamp struck in the top, sharp light along the edges."""
+    length, depth, height = 23, 10, 6.8
+    inset_x, inset_z = 2.9, 2.3  # how far the top stands in from the foot: the casting's draft
 
-    def at(x, z, h):  # the bar's length x, depth z and height h, drawn with the depth going up-right
-        return f"{fmt(1.6 + x + 0.5 * z)},{fmt(26.4 - h - 1.05 * z)}"
+    def at(x, z, h):  # length x, depth z (drawn going up and right) and height h
+        return 1.8 + x + 0.5 * z, 25.8 - h - 0.95 * z
+
+    def pt(x, z, h):
+        sx, sy = at(x, z, h)
+        return f"{fmt(sx)},{fmt(sy)}"
 
     def face(*corners):
-        return "M" + " L".join(at(*c) for c in corners) + " Z"
+        return "M" + " L".join(pt(*c) for c in corners) + " Z"
 
-    low, top, h = (0, 24, 0, 10.4), (3.6, 20.4, 2.8, 7.6), 6.4  # (x0, x1, z0, z1) of the foot and the top
-    defs = linear("t", [(0, "#fff6cc"), (0.3, "#f8d45a"), (0.7, "#e0a224"), (1, "#b47210")], x2=1, y2=1)
-    defs += linear("f", [(0, "#ffe07a"), (0.18, "#d88e1c"), (0.5, "#8a4c08"), (0.78, "#e8a432"), (1, "#7a4206")])
-    defs += linear("e", [(0, "#b46e12"), (0.5, "#6a3a06"), (1, "#3a1e02")], x2=0.4, y2=1)
-    defs += linear("l", [(0, "#fff0a6"), (1, "#d08a1a")], x2=1, y2=0.4)
-    edge = 'stroke="#3a2004" stroke-width="0.6" stroke-linejoin="round"'
-    body = path(face((low[0], low[3], 0), (low[0], low[2], 0), (top[0], top[2], h), (top[0], top[3], h)), f'fill="url(#l)" {edge}')
-    body += path(face((low[0], low[2], 0), (low[1], low[2], 0), (top[1], top[2], h), (top[0], top[2], h)), f'fill="url(#f)" {edge}')
-    body += path(face((low[1], low[2], 0), (low[1], low[3], 0), (top[1], top[3], h), (top[1], top[2], h)), f'fill="url(#e)" {edge}')
-    body += path(face((top[0], top[2], h), (top[1], top[2], h), (top[1], top[3], h), (top[0], top[3], h)), f'fill="url(#t)" {edge}')
-    # the stamp, sunk: a panel with its near wall catching the light, its mark and fineness
-    body += path(face((6.6, 3.6, h), (17.4, 3.6, h), (17.4, 6.8, h), (6.6, 6.8, h)), 'fill="#e4ac34" stroke="#8a5208" stroke-width="0.5" stroke-linejoin="round"')
-    body += path("M" + at(6.9, 3.75, h) + " L" + at(17.1, 3.75, h), 'stroke="#fff6d0" stroke-width="0.45" opacity="0.9"')
-    cx, cy = (float(v) for v in at(8.8, 5.2, h).split(","))
-    body += ellipse(cx, cy, 0.95, 0.95, 'fill="none" stroke="#7a4406" stroke-width="0.45"')
-    for k in range(3):  # the stamped figures of its fineness
-        x = 11.4 + k * 1.8
-        body += path("M" + at(x, 4.4, h) + " L" + at(x, 6, h), 'stroke="#7a4406" stroke-width="0.55" stroke-linecap="round"')
-    # glints: the bevels nearest the light, a star of light on the front's top edge
-    body += shine("M" + at(top[0] + 0.4, top[2] + 0.2, h) + " L" + at(top[1] - 0.6, top[2] + 0.2, h), 0.7, 0.95)
-    body += shine("M" + at(0.6, 0.4, 0.5) + " L" + at(top[0] - 0.2, top[2] + 0.1, h - 0.4), 0.6, 0.8)
-    gx, gy = (float(v) for v in at(6.4, 2.6, h - 0.3).split(","))
-    body += path(f"M{fmt(gx - 2.2)},{fmt(gy)} L{fmt(gx + 2.2)},{fmt(gy)} M{fmt(gx)},{fmt(gy - 2.2)} L{fmt(gx)},{fmt(gy + 2.2)}",
-                 'stroke="#ffffff" stroke-width="0.5" stroke-linecap="round" opacity="0.9"')
-    body += circle(gx, gy, 0.6, 'fill="#ffffff"')
-    body += path(face((top[0] + 1, top[3] - 0.6, h), (top[0] + 5, top[3] - 0.6, h), (top[0] + 2.6, top[2] + 0.8, h), (top[0] + 1, top[2] + 0.8, h)), 'fill="#ffffff" opacity="0.4"')
+    x0, x1, z0, z1 = inset_x, length - inset_x, inset_z, depth - inset_z  # the top's corners
+    defs = linear("t", [(0, "#fff8d0"), (0.35, "#ffe070"), (1, "#f0b830")], x2=1, y2=1)
+    defs += linear("f", [(0, "#f8c846"), (0.6, "#e09a1e"), (1, "#b87010")])
+    defs += linear("e", [(0, "#c88418"), (1, "#8a5006")], x2=0.6, y2=1)
+    edge = 'stroke="#4a2a04" stroke-width="0.55" stroke-linejoin="round"'
+    body = path(face((0, 0, 0), (length, 0, 0), (x1, z0, height), (x0, z0, height)), f'fill="url(#f)" {edge}')
+    body += path(face((length, 0, 0), (length, depth, 0), (x1, z1, height), (x1, z0, height)), f'fill="url(#e)" {edge}')
+    body += path(face((x0, z0, height), (x1, z0, height), (x1, z1, height), (x0, z1, height)), f'fill="url(#t)" {edge}')
+    # The assay stamp: a sunk rectangle, its far wall in shade, its near lip catching the light.
+    sx0, sx1, sz0, sz1 = x0 + 2.4, x1 - 2.4, z0 + 1.1, z1 - 1.1
+    body += path(face((sx0, sz0, height), (sx1, sz0, height), (sx1, sz1, height), (sx0, sz1, height)),
+                 'fill="#e8aa2a" stroke="#7a4606" stroke-width="0.6" stroke-linejoin="round"')
+    body += path(f"M{pt(sx0, sz0, height)} L{pt(sx1, sz0, height)}", 'stroke="#fff8d8" stroke-width="0.5"')
+    for k in range(4):  # the struck figures of its fineness
+        x = sx0 + 1.6 + k * (sx1 - sx0 - 3.2) / 3
+        body += path(f"M{pt(x, sz0 + 1, height)} L{pt(x, sz1 - 1, height)}", 'stroke="#7a4606" stroke-width="0.6" stroke-linecap="round"')
+    # Sharp light: the top's front and left edges, the front's foot, a glint on the near corner.
+    body += shine(f"M{pt(x1 - 0.3, z0, height)} L{pt(x0, z0, height)} L{pt(x0, z1 - 0.3, height)}", 0.75, 0.95)
+    body += shine(f"M{pt(0.6, 0, 0.3)} L{pt(x0 - 0.1, z0 - 0.1, height - 0.3)}", 0.6, 0.85)
+    body += shine(f"M{pt(length - 0.3, 0.3, 0.1)} L{pt(x1 + 0.1, z0 + 0.2, height - 0.3)}", 0.45, 0.6)
+    gx, gy = at(x0, z0, height)
+    body += path(f"M{fmt(gx - 2)},{fmt(gy)} L{fmt(gx + 2)},{fmt(gy)} M{fmt(gx)},{fmt(gy - 2)} L{fmt(gx)},{fmt(gy + 2)}",
+                 'stroke="#ffffff" stroke-width="0.5" stroke-linecap="round" opacity="0.95"')
+    body += circle(gx, gy, 0.55, 'fill="#ffffff"')
     return svg(S, S, body, defs)
 
 

@@ -687,31 +687,25 @@ def telephone_wall():
 
 
 def bullet_slug():
-    """A fired lead bullet dug out of the panelling: dull grey, its nose burst into a ragged
-    mushroom, the rifling scored along its side, a splinter of oak still caught in it."""
-    turn = -28
-    defs = lit_turned("l", LEAD, turn) + lit_turned("m", ("#c8ccd0", "#80868c", "#33373b"), turn, mid_at=0.5)
-    edge = 'stroke="#22262a" stroke-width="0.45" stroke-linejoin="round"'
-    # The shank, its flat base at the right end showing a little of its face.
-    body = rrect(-3.4, -4.8, 15.2, 9.6, 1.6, f'fill="url(#l)" {edge}')
-    body += ellipse(11.2, 0, 1.3, 4.6, f'fill="#5a6066" {edge}')
-    for y in (-2.8, 0.2, 3):  # the rifling: a dark score along the side with its bright burr beside it
-        body += path(f"M{p(-2, y)} L{p(10.6, y + 0.9)}", 'stroke="#3a3e42" stroke-width="0.6" opacity="0.8"')
-        body += path(f"M{p(-2, y - 0.5)} L{p(10.6, y + 0.4)}", 'stroke="#e4e8ea" stroke-width="0.35" opacity="0.7"')
-    # The nose flattened into a mushroom, its torn petals curled back towards the shank.
-    # The petals torn back towards the shank, behind the smashed face of the nose.
-    petals = "M-4.6,-8.6 L-0.4,-7.4 L-2.4,-5 Z M-4.6,8.6 L-0.4,7.4 L-2.4,5 Z M-5,-5.4 L0.4,-5.8 L-1,-3.6Z M-5,5.4 L0.4,5.8 L-1,3.6Z"
-    body += path(petals, f'fill="url(#l)" {edge}')
-    face = [polar(-6, 0, 1, a) for a in range(0, 360, 24)]
-    face = [(-6 + (x + 6) * (4.2 + 0.5 * (k % 2)), y * (9.2 + 0.6 * (k % 2))) for k, (x, y) in enumerate(face)]
-    body += path(smooth_closed(face), f'fill="url(#m)" {edge}')
-    splits = " ".join(f"M{p(-6 + 1.2 * math.cos(math.radians(a)), 2.4 * math.sin(math.radians(a)))} L{p(-6 + 3.8 * math.cos(math.radians(a)), 8.4 * math.sin(math.radians(a)))}"
-                      for a in range(12, 360, 48))
-    body += path(splits, 'fill="none" stroke="#22262a" stroke-width="0.45" stroke-linecap="round" opacity="0.75"')
-    body += path("M-8.4,-6.4 Q-10,-2.6 -9.6,1.6", 'fill="none" stroke="#f0f2f4" stroke-width="0.6" stroke-linecap="round" opacity="0.7"')
-    body += path("M-7.6,-2 L-3.8,-3.6 L-3.5,-2.8 Z", 'fill="#a8743e" stroke="#4a2a10" stroke-width="0.3"')  # the splinter
-    body += shine("M-0.8,-3.6 H10", 0.7, 0.5)
-    return svg(S, S, on_slant(turn, 16, 16, -11, 12.5, 0, body, 1.12), defs)
+    """A spent lead bullet dug out of the panelling, lying on its side: the round-nosed shape
+    whole, dull grey, its nose pushed a little flat to one side, rifling scored along it."""
+    turn = -24
+    r, shank = 5.8, 12  # the radius and the length of the straight part behind the nose
+    defs = linear("l", [(0, "#8c9298"), (0.28, "#d4d8dc"), (0.6, "#979da3"), (1, "#4a4f54")])
+    defs += linear("b", [(0, "#7a8086"), (1, "#43484c")], x2=1, y2=0.4)
+    edge = 'stroke="#22262a" stroke-width="0.5" stroke-linejoin="round"'
+    # The body: straight behind, the round nose ahead, its tip squashed off-centre into a flat.
+    outline = (f"M0,{fmt(-r)} L{fmt(shank)},{fmt(-r)} C{fmt(shank + 6)},{fmt(-r)} 23.4,-3.4 23.6,-0.6 "
+               f"L23,1.8 C21.6,4.6 {fmt(shank + 5)},{fmt(r)} {fmt(shank)},{fmt(r)} L0,{fmt(r)} Z")
+    body = path(outline, f'fill="url(#l)" {edge}')
+    body += path("M23.6,-0.6 L23,1.8 Q22,1.2 22.4,-0.2 Z", 'fill="#b8bdc2" opacity="0.9"')  # the flat, scuffed bright
+    # The flat base at the back, seen a little end-on.
+    body += ellipse(0, 0, 1.6, r, f'fill="url(#b)" {edge}')
+    for y in (-3, 0.4, 3.8):  # the rifling: a dark score with its bright burr beside it, a little helical
+        body += path(f"M{p(1.8, y)} L{p(shank + 1.5, y - 0.8)}", 'stroke="#33373b" stroke-width="0.65" opacity="0.85"')
+        body += path(f"M{p(1.8, y - 0.55)} L{p(shank + 1.5, y - 1.35)}", 'stroke="#eef0f2" stroke-width="0.35" opacity="0.6"')
+    body += shine(f"M2,{fmt(-r + 1.2)} L{fmt(shank)},{fmt(-r + 1.2)} Q{fmt(shank + 5)},{fmt(-r + 1.4)} 20.6,-2.2", 0.6, 0.55)
+    return svg(S, S, on_slant(turn, 16, 16, -1.6, 23.6, 0, body, 1.16), defs)
 
 
 def mailbox_house():
