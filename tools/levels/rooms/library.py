@@ -375,16 +375,28 @@ def decor(room):
 
 
 def specimen_case(room, cx, shelf_y):
-    """A naturalist's shadow box stood on the shelf, lined with buff linen, the stuffed bat
-    mounted inside it on a brass rod."""
+    """A naturalist's glazed case stood on the shelf, glass on top and front, seen a little
+    from above and to the left so its depth shows: the stuffed bat mounted inside on a brass rod, the glass front
+    catching the window's light."""
     x0, y0, w, h = cx - 26, shelf_y - 52, 52, 52
-    linen = room.grad("lib_linen", [(0, "#e4dcc4"), (1, "#c4b48e")])
+    d = 7  # how far the case runs back into the shelf
+    linen = room.grad("lib_linen", [(0, "#f2ecdc"), (1, "#dcd0b0")])
     return (kit.floor_shadow(cx, shelf_y - 1, 30, 2.5, 0.5)
-            + rect(x0, y0, w, h, "#3e2412", 'rx="1.5"')
-            + rect(x0 + 4, y0 + 4, w - 8, h - 12, linen)
-            + rect(cx - 2, shelf_y - 16, 4, 8, "url(#kit_brass)")
+            # the top and the right side running back, then the front's frame
+            + f'<path d="M{x0} {y0} L{x0 + d} {y0 - d} H{x0 + w + d} L{x0 + w} {y0} Z" fill="#d8d0bc" stroke="#3e2412" stroke-width="1.5"/>'
+            + f'<path d="M{x0 + w} {y0} L{x0 + w + d} {y0 - d} V{shelf_y - d} L{x0 + w} {shelf_y} Z" fill="#2a180c"/>'
+            + rect(x0, y0, w, h, "#3e2412", 'rx="1"')
+            + rect(x0 + 3, y0 + 3, w - 6, h - 11, linen)
+            # the inside of the case: its floor behind the glass
+            + f'<path d="M{x0 + 3} {shelf_y - 8} L{x0 + 9} {shelf_y - 14} H{x0 + w - 3} V{shelf_y - 8} Z" fill="#a8966c"/>'
+            + rect(cx - 1.5, y0 + 22, 3, shelf_y - 14 - (y0 + 22), "url(#kit_brass)")
+            + rect(cx - 5, shelf_y - 15, 10, 3, "url(#kit_brass)", 'rx="1"')
+            # the glass: two slanting glints and a bright edge along its top
+            + f'<path d="M{x0 + 5} {y0 + 16} L{x0 + 17} {y0 + 4} H{x0 + 22} L{x0 + 5} {y0 + 21} Z" fill="#fff" fill-opacity="0.45"/>'
+            + f'<path d="M{x0 + 5} {y0 + 27} L{x0 + 28} {y0 + 4} H{x0 + 30} L{x0 + 5} {y0 + 29} Z" fill="#fff" fill-opacity="0.3"/>'
+            + f'<path d="M{x0 + 3} {y0 + 3.5} H{x0 + w - 3}" stroke="#fff" stroke-opacity="0.6" stroke-width="1"/>'
             + rect(x0, shelf_y - 8, w, 8, OAK, 'rx="1"') + rect(x0, shelf_y - 8, w, 1.5, OAK_LIGHT, 'fill-opacity="0.8"')
-            + rect(cx - 8, shelf_y - 6, 16, 4, "url(#kit_brass)", 'rx="1"'))
+            + rect(cx - 8, shelf_y - 6, 16, 4, "#e8dcc0", 'rx="0.5"'))
 
 
 def posy(room, cx, sill_y):
@@ -398,11 +410,14 @@ def posy(room, cx, sill_y):
                      for x, y, sx in ((cx - 6, sill_y - 30, -1), (cx + 5, sill_y - 36, 1), (cx + 8, sill_y - 24, 1)))
     blooms = "".join(rose(cx + dx, sill_y - dy, r, c) for dx, dy, r, c in
                      ((-16, 50, 11, "#d87a82"), (18, 46, 10.5, "#e8c8b0"), (-4, 36, 9, "#c8586a"), (4, 64, 12, "#e8a0a0")))
-    return (kit.floor_shadow(cx, sill_y, 14, 2, 0.45) + stems + leaves + blooms
+    # Drawn half as large again about the jug's foot: full-blown garden roses, each head
+    # well wider than the bee.
+    grow = f'<g transform="translate({cx} {sill_y}) scale(1.5) translate({-cx} {-sill_y})">'
+    return (kit.floor_shadow(cx, sill_y, 21, 2.5, 0.45) + grow + stems + leaves + blooms
             + f'<path d="M{cx - 9} {sill_y} Q{cx - 12} {sill_y - 10} {cx - 8} {sill_y - 18} H{cx + 8} Q{cx + 12} {sill_y - 10} {cx + 9} {sill_y} Z" fill="{jug}"/>'
             + f'<path d="M{cx + 9} {sill_y - 15} q7 2 1 10" stroke="#c8c4b6" stroke-width="2" fill="none"/>'
             + f'<path d="M{cx - 10} {sill_y - 9} H{cx + 10}" stroke="#3a5a8a" stroke-width="2"/>'
-            + f'<path d="M{cx - 9} {sill_y - 18} l-3 -2 H{cx + 8}" stroke="#b8b4a6" stroke-width="1.4" fill="none"/>')
+            + f'<path d="M{cx - 9} {sill_y - 18} l-3 -2 H{cx + 8}" stroke="#b8b4a6" stroke-width="1.4" fill="none"/>' + '</g>')
 
 
 def rose(cx, cy, r, colour):
