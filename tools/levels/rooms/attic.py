@@ -259,14 +259,11 @@ def furniture(room):
 
 
 def sweet_bag():
-    """A striped paper bag from the sweet shop, dropped by the trunk, and the little hammer
-    that breaks slab toffee."""
+    """A striped paper bag from the sweet shop, dropped by the trunk."""
     stripes = "".join(f'<path d="M{x} 473 l-3 17" stroke="#4a6aa8" stroke-width="2.2"/>' for x in (542, 548, 554, 560))
     return (kit.floor_shadow(552, 491, 16, 3, 0.45)
             + '<path d="M536 490 L540 472 Q552 466 566 470 L570 474 L564 491 Z" fill="#f4ecdc"/>' + stripes
-            + '<path d="M566 470 q6 1 8 6 q-4 2 -10 -1 Z" fill="#e8dcc4"/>'
-            + '<path d="M548 509 L574 505" stroke="#8a5a30" stroke-width="2.6" stroke-linecap="round"/>'
-            + '<path d="M572 500 l7 -1 l1.4 10 l-7 1 Z" fill="#9aa2a8"/><path d="M573 501 l5 -0.8" stroke="#e8eef0" stroke-width="1"/>')
+            + '<path d="M566 470 q6 1 8 6 q-4 2 -10 -1 Z" fill="#e8dcc4"/>')
 
 
 def chip_supper():
