@@ -287,8 +287,8 @@ def trinket_box(room):
     stands in one of its velvet slots, a string of pearls spills over its front."""
     wood = room.grad("gb_box", [(0, MAHOGANY_DARK), (0.6, MAHOGANY), (1, MAHOGANY_LIGHT)], x2=1, y2=0)
     slots = "".join(f'<path d="M{x} 4.5 h12" stroke="#2a0a10" stroke-width="1.6"/>' for x in (10, 28, 58, 74))
-    beads = "".join(f'<circle cx="{x}" cy="{5 + (x - 60) ** 2 / 110:.1f}" r="3.8" fill="#f0e8e0" stroke="#b8aca0" stroke-width="0.5"/>'
-                    for x in range(56, 86, 7))
+    beads = "".join(f'<circle cx="{x}" cy="{5 + (x - 60) ** 2 / 110:.1f}" r="5" fill="#f0e8e0" stroke="#b8aca0" stroke-width="0.5"/>'
+                    for x in range(52, 88, 9))
     return (rect(0, 0, 88, 8, "#5a1a24", 'rx="1"') + slots + rect(0, 7, 88, 23, wood, 'rx="2"')
             + rect(0, 6.5, 88, 2, MAHOGANY_LIGHT) + '<path d="M4 17 H84 M4 24 H84" stroke="#2e100a" stroke-width="0.8"/>'
             + rect(40, 10, 8, 8, "#e8c060", 'rx="1"') + beads)
