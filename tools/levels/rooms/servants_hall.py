@@ -258,7 +258,7 @@ def shelves(room):
     """Two long shelves between the windows: jugs, tankards, the staff's mugs on hooks."""
     out = [kit.shelf(380, 232, 380, OAK, "#9a7048"), kit.shelf(380, 300, 380, OAK, "#9a7048", brackets=False)]
     rng = random.Random(13)
-    for x, h, c in ((400, 34, "#7a8a78"), (438, 26, "#8a5a3a"), (520, 22, "#a8a8a0"), (560, 30, "#d8d0c0"),
+    for x, h, c in ((400, 34, "#7a8a78"), (438, 26, "#8a5a3a"), (520, 22, "#a8a8a0"),
                     (700, 36, "#b0703a"), (736, 24, "#8a5a3a")):
         out.append(jug(x, 232, h, c))
     for x in range(404, 750, 24):  # the staff's own mugs, each on its cup hook by the handle
@@ -390,7 +390,8 @@ def tea_towel(room):
     cloth = room.grad("s_towel", [(0, "#d8d0c0"), (0.5, "#f4f0e6"), (1, "#c8c0b0")], x2=1, y2=0)
     return (path("M3 6 Q10 0 17 6 L19 40 Q15 43 11 40 Q7 44 2 40 Z", cloth)
             + path("M2.6 30 L18.6 30 M2.4 34 L18.8 34", "none", 'stroke="#b03a3a" stroke-width="1.6" opacity="0.85"')
-            + path("M10 6 L10.5 40", "none", 'stroke="#000" stroke-width="0.8" opacity="0.15"'))
+            + path("M10 6 L10.5 40", "none", 'stroke="#000" stroke-width="0.8" opacity="0.15"')
+            + path("M4 6.5 Q10 2.5 16 6.5", "none", 'stroke="#8a8272" stroke-width="1.2" opacity="0.7"'))  # the fold over the arm
 
 
 def pin_bowl(room):
@@ -430,7 +431,7 @@ def fender(room):
 def corner_things(room):
     """A besom left by the door, a copper warming pan on the wall, the nail between the plates
     that the cook's scissors hang from, the oak board the odd-job hook is screwed to."""
-    return (rect(351, 236, 30, 54, OAK, 'rx="2"') + rect(351, 236, 30, 2, "#8a6040")
+    return (rect(349, 234, 34, 58, "#3e3026", 'rx="2"') + rect(349, 234, 34, 2, "#6a5040")
             + '<path d="M546 267 l3 5" stroke="#000" stroke-width="3" stroke-opacity="0.25"/>'
             + '<circle cx="545" cy="266" r="3.4" fill="#3a3028"/><circle cx="544" cy="265" r="1.2" fill="#a89880"/>'
             + path("M150 404 L178 250", "none", 'stroke="#8a6438" stroke-width="4" stroke-linecap="round"')
