@@ -34,17 +34,22 @@ def floor(room):
               kit.rug(452, 617.2, (140, 884), (40, 984), room.grad("din_rug", [(0, "#5a2a30"), (1, "#7a3a3a")]), "#d8b060", "#2a3a5a"))
 
 
-def sunlit_windows(room):
-    # The left window looks over the park and its oak; the right one down the lawn to the
-    # clipped yews and the village spire beyond.
-    park = ('<path d="M104 300 Q144 280 184 292 T228 286 V344 H104 Z" fill="#8aa86a"/>'
-            '<ellipse cx="191" cy="300" rx="18" ry="24" fill="#5a7a4a"/>')
-    lawn = ('<path d="M796 298 Q830 286 860 294 T920 290 V344 H796 Z" fill="#8aa4a0"/>'
+def lawn_view():
+    """The right window's view down the lawn to the clipped yews and the village spire."""
+    return ('<path d="M796 298 Q830 286 860 294 T920 290 V344 H796 Z" fill="#8aa4a0"/>'
             '<path d="M878 294 V272 H886 V294 Z M876 272 L882 250 L888 272 Z" fill="#98a8b0"/>'
             '<path d="M796 308 Q858 300 920 306 V344 H796 Z" fill="#94b26e"/>'
             '<path d="M858 340 L878 308 L884 308 L920 334 V344 H858 Z" fill="#d8ccaa" fill-opacity="0.8"/>'
             + "".join(f'<path d="M{x - 7} 322 Q{x} 290 {x + 7} 322 Z" fill="#3e5e34"/><ellipse cx="{x}" cy="322" rx="7" ry="2" fill="#2e4424"/>'
                       for x in (812, 836, 904)))
+
+
+def sunlit_windows(room):
+    # The left window looks over the park and its oak; the right one down the lawn to the
+    # clipped yews and the village spire beyond.
+    park = ('<path d="M104 300 Q144 280 184 292 T228 286 V344 H104 Z" fill="#8aa86a"/>'
+            '<ellipse cx="191" cy="300" rx="18" ry="24" fill="#5a7a4a"/>')
+    lawn = lawn_view()
     for (x, y, w, h), v in zip(WINDOWS, (park, lawn)):
         room.back(kit.window(room, x, y, w, h, "day", frame="#f0e8d8", sill="#e8dcc4", cols=2, rows=3, view=v),
                   kit.curtains(room, x, y, w, h - 20, [(0, "#6a4a1a"), (0.3, "#c8983a"), (0.55, "#8a6424"), (0.8, "#d8a84a"), (1, "#6a4a1a")],
@@ -368,12 +373,19 @@ def table_things(room):
 
 
 def dinner_gong(room):
-    """The dinner gong on its mahogany frame, between the table and the clock."""
+    """The dinner gong hung on cords inside its mahogany stand, the salver set on the stand's top."""
     wood = room.grad("din_mahogany", [(0, MAHOGANY_LIGHT), (0.15, MAHOGANY), (1, MAHOGANY_DARK)])
     return (kit.cast_shadow(room, 888, 936, 444, 30, 6, 0.4)
             + f'<path d="M892 444 V352 M932 444 V352 M888 352 H936" stroke="{wood}" stroke-width="5"/>'
             + '<circle cx="912" cy="380" r="17" fill="url(#kit_brass)"/><circle cx="912" cy="380" r="9" fill="none" stroke="#6e430d" stroke-width="1.5"/>'
-            + '<path d="M904 356 V364 M920 356 V364" stroke="#2a1a10" stroke-width="1"/>')
+            # the two cords it hangs by, knotted round brass eyes under the stand's top
+            + '<path d="M900 355 L904 366 M924 355 L920 366" stroke="#a83a2a" stroke-width="2" stroke-linecap="round"/>'
+            + '<circle cx="900" cy="355" r="2" fill="url(#kit_brass)"/><circle cx="924" cy="355" r="2" fill="url(#kit_brass)"/>'
+            + '<circle cx="912" cy="380" r="3.5" fill="#f2cf6e"/>'
+            # a stretcher between the legs, and the padded beater hung on the right leg
+            + rect(892, 426, 40, 4, MAHOGANY)
+            + '<path d="M934 392 L942 420" stroke="#5a3a1e" stroke-width="2.2" stroke-linecap="round"/>'
+            + '<ellipse cx="943" cy="423" rx="4.5" ry="5.5" fill="#8a3024"/><ellipse cx="942" cy="421.5" rx="1.8" ry="2.2" fill="#c86a50"/>')
 
 
 def pin_dish(cx, cy):
@@ -433,9 +445,11 @@ def light(room):
     room.front(kit.side_dark(room, 560, 1024, "#1e0e04", 0.4),
                kit.shade(room, "#1e0e04", 0.5, cx=0.2, cy=0.45))
     # The same morning fills the right window's glass: the shade of that side lies on the
-    # room, not on the sky outside.
+    # room, not on the sky outside, so the glass is drawn again above it.
     x, y, w, h = WINDOWS[1]
-    room.front(rect(x, y, w, h, room.grad("din_sky_r", [(0, "#eef6ff", 0.22), (1, "#fff0c4", 0.12)])))
+    clip = room.define("din_glass_r", f'<clipPath id="din_glass_r">{rect(x, y, w, h, "#fff")}</clipPath>')
+    glass = kit.window(room, x, y, w, h, "day", frame="#f0e8d8", sill="#e8dcc4", cols=2, rows=3, view=lawn_view())
+    room.front(f'<g clip-path="{clip}">{glass}{bullet_hole(890, 318)}</g>')
 
 
 def main():
