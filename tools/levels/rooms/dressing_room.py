@@ -173,11 +173,15 @@ def wardrobe(room):
 
 def wig_block():
     """The wig's block: a papier-mache head on a turned post, standing on the hat shelf."""
-    return ('<path d="M806 190 H822 L818 185 H810 Z" fill="#6a4a2a"/><rect x="811" y="170" width="6" height="16" fill="#8a6040"/>'
-            '<path d="M809 172 Q814 166 819 172 Z" fill="#8a6040"/>'
-            '<ellipse cx="814" cy="157" rx="13" ry="15" fill="#f4e2c8"/>'
-            '<path d="M808 169 Q814 174 820 169 L818 174 H810 Z" fill="#d0b494"/>'
-            '<path d="M820 148 Q826 156 821 166" stroke="#b89a78" stroke-width="2" fill="none" opacity="0.7"/>')
+    # a broad turned foot and a tall post, so the block plainly stands on the shelf below the curls
+    return ('<path d="M800 190 H828 Q828 184 818 182 H810 Q800 184 800 190 Z" fill="#b08a60"/>'
+            '<path d="M802 186 H826" stroke="#e3c48c" stroke-width="1.2"/>'
+            '<rect x="811" y="160" width="6" height="24" fill="#9a7048"/><rect x="815" y="160" width="2" height="24" fill="#6a4a2a"/>'
+            '<path d="M808 178 H820 L818 182 H810 Z" fill="#b08a60"/>'
+            '<path d="M809 162 Q814 156 819 162 Z" fill="#8a6040"/>'
+            '<ellipse cx="814" cy="147" rx="13" ry="15" fill="#f4e2c8"/>'
+            '<path d="M808 159 Q814 164 820 159 L818 164 H810 Z" fill="#d0b494"/>'
+            '<path d="M820 138 Q826 146 821 156" stroke="#b89a78" stroke-width="2" fill="none" opacity="0.7"/>')
 
 
 def gown(x, colour):
