@@ -177,6 +177,9 @@ def dressing_table(room):
            rect(890, 360, 80, 24, "none", f'stroke="{MAHOGANY_DARK}" stroke-width="1.6"'),
            f'<circle cx="830" cy="372" r="2.4" fill="#d8a848"/><circle cx="930" cy="372" r="2.4" fill="#d8a848"/>',
            rect(784, 392, 10, 40, MAHOGANY), rect(966, 392, 10, 40, MAHOGANY)]
+    # A rose velvet tray on the runner, so her silver tea spoon shows against it.
+    out.append(ellipse(886, 327, 32, 9, "#7a2a3a") + path("M856 325 Q886 316 916 325", "none",
+                                                          'stroke="#a84a5a" stroke-width="1.2"'))
     # A silver-backed brush, a comb and a powder bowl on the runner.
     out.append(rect(836, 324, 28, 7, "#b8b8c0", 'rx="3"') + rect(812, 326, 24, 3, "#8a8a92"))
     out.append(path("M956 330 h22 v-3 h-22 Z", "#6a4a2a") + "".join(rect(958 + i * 3, 322, 1.4, 6, "#6a4a2a") for i in range(7)))
