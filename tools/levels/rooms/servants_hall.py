@@ -145,7 +145,7 @@ def table_props():
         rect(710, 346, 56, 4, "#b8b0a4", 'rx="2"'),
         ellipse(652, 387, 18, 3.5, "#e8e0d0", 'stroke="#8a7a60" stroke-width="1"'),  # the teacup's saucer
         ellipse(552, 390, 32, 3, "#000", 'opacity="0.25"'),  # under the wash basin
-        ellipse(592, 389, 40, 3, "#000", 'opacity="0.3"'),  # under the jar
+        ellipse(592, 389, 29, 3, "#000", 'opacity="0.3"'),  # under the glass
         ring_box(784, 390),
         "".join(ellipse(x, 389, 2, 1, "#c8a878", 'opacity="0.8"') for x in (408, 416, 428, 436)),
     ]
@@ -169,16 +169,16 @@ def casket_front(room):
 
 
 def tumbler(room):
-    """Cook's false tooth put to soak overnight in the big glass pickling jar (a foreground piece):
-    the jar's heavy foot hides the tooth's root."""
+    """Cook's false tooth put to soak overnight in a plain water glass (a foreground piece):
+    the glass's heavy foot hides the tooth's root."""
     water = room.grad("s_water", [(0, "#8ab8c0"), (1, "#4a7888")], x2=1, y2=0)
-    return (path("M5 10 Q2 5 10 4 H74 Q82 5 79 10 L76 76 H8 Z", "none", 'stroke="#e8f2f4" stroke-width="1.8" opacity="0.9"')
+    return ('<g transform="scale(0.714 0.744)">' + path("M5 10 Q2 5 10 4 H74 Q82 5 79 10 L76 76 H8 Z", "none", 'stroke="#e8f2f4" stroke-width="1.8" opacity="0.9"')
             + ellipse(42, 5, 36, 3, "none", 'stroke="#e8f2f4" stroke-width="1.3" opacity="0.8"')
-            + path("M7.2 46 L8.6 64 H75.4 L76.8 46 Z", water, 'opacity="0.45"')
-            + path("M7.2 46 H76.8", "none", 'stroke="#f4fbfc" stroke-width="1.3" opacity="0.8"')
+            + path("M6.9 38 L8.6 64 H75.4 L77.1 38 Z", water, 'opacity="0.45"')
+            + path("M6.9 38 H77.1", "none", 'stroke="#f4fbfc" stroke-width="1.3" opacity="0.8"')
             + path("M8 64 H76 L76 76 H8 Z", "#b8ccd0", 'opacity="0.85"')
             + path("M10 67 H74", "none", 'stroke="#ffffff" stroke-width="1.3" opacity="0.7"')
-            + path("M12 12 L15 60", "none", 'stroke="#ffffff" stroke-width="1.8" opacity="0.55"'))
+            + path("M12 12 L15 60", "none", 'stroke="#ffffff" stroke-width="1.8" opacity="0.55"') + "</g>")
 
 
 def carver_chair(room):
@@ -481,7 +481,7 @@ def room_picture():
     room.piece("towel", 20, 44, tea_towel(room))
     room.piece("bowl", 68, 23, pin_bowl(room))
     room.piece("casket", 104, 22, casket_front(room))
-    room.piece("tumbler", 84, 78, tumbler(room))
+    room.piece("tumbler", 60, 58, tumbler(room))
     return room
 
 
