@@ -195,22 +195,13 @@ def stillage(room):
 
 
 def toffee_tin():
-    """The cellarman's toffee tin on the board: its lid propped behind, the tray lined with
-    waxed paper."""
+    """The maker's painted card propped on the board behind the cellarman's toffee tin."""
     return ('<rect x="950" y="178" width="30" height="34" rx="4" fill="#7a1e1e" transform="rotate(8 965 212)"/>'
             '<rect x="954" y="182" width="22" height="26" rx="3" fill="none" stroke="#d8b050" stroke-width="1.6" transform="rotate(8 965 212)"/>'
             # the maker's twist-wrapped sweet painted on the lid
             '<g transform="rotate(8 965 212)"><ellipse cx="965" cy="195" rx="6" ry="4.2" fill="#d8b050"/>'
             '<path d="M959 195 L953 190 V200 Z M971 195 L977 190 V200 Z" fill="#d8b050"/>'
-            '<path d="M961 193.5 Q965 191.5 969 193.5" stroke="#fff4c8" stroke-width="1" fill="none"/></g>'
-            # the tin's shallow tray, bright tinplate with a rolled rim, its waxed paper folded up inside
-            '<path d="M920 206 H968 L965 214 H923 Z" fill="#8e949a"/><path d="M920 206 H968" stroke="#d8dce0" stroke-width="1.5"/>'
-            '<path d="M923 213 H965" stroke="#4a4e54" stroke-width="1"/>'
-            '<path d="M924 207 L930 201 H960 L965 207 Z" fill="#ece4cc" opacity="0.9"/>'
-            # the little steel hammer the slab is broken with, laid on the board before the tray
-            '<path d="M898 216.5 L926 214.5" stroke="#8a5a30" stroke-width="2.6" stroke-linecap="round"/>'
-            '<path d="M925.5 210 L931 209.6 L931.8 219.6 L926.3 220 Z" fill="#b8bcc0"/>'
-            '<path d="M926 210.5 L930.6 210.2" stroke="#f0f2f4" stroke-width="0.9"/>')
+            '<path d="M961 193.5 Q965 191.5 969 193.5" stroke="#fff4c8" stroke-width="1" fill="none"/></g>')
 
 
 def barrel_table():
