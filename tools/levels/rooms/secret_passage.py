@@ -359,7 +359,7 @@ def bat():
 
 def supper():
     """A tin plate set down on the floor: a crust of bread left on it, a whole half loaf."""
-    return ('<g transform="translate(246 500) scale(1.3) translate(-246 -500)">' + ellipse(248, 500, 48, 11, "#000", 'fill-opacity="0.35"') + ellipse(246, 496, 48, 11, "#7a7468")
+    return ('<g transform="translate(246 500) scale(1.6) translate(-246 -500)">' + ellipse(248, 500, 48, 11, "#000", 'fill-opacity="0.35"') + ellipse(246, 496, 48, 11, "#7a7468")
             + ellipse(246, 495, 38, 8, "#5e5a50")
             + path("M252 498 Q250 476 274 474 Q298 476 296 498 Z", "#a8743c")
             + path("M258 484 l6 -6 M270 480 l6 -5 M282 482 l6 -5", "none", 'stroke="#6a4420" stroke-width="1.6"')
