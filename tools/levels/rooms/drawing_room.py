@@ -291,10 +291,10 @@ def furniture():
 
 
 def horseshoe_nail(cx, cy):
-    """The iron nail on the pilaster that the horseshoe hangs from, and the shoe's faint
-    shadow on the panel, thrown up and left by the fire below."""
-    return (f'<path d="M{cx - 16} {cy + 22} V{cy - 1} Q{cx - 16} {cy - 13} {cx - 2.5} {cy - 13} Q{cx + 11} {cy - 13} {cx + 11} {cy - 1} V{cy + 22}" '
-            'stroke="#000" stroke-opacity="0.25" stroke-width="6" fill="none" stroke-linecap="round"/>'
+    """The iron nail on the pilaster that the horseshoe hangs from, and the shoe's soft
+    shadow on the panel, thrown straight up by the candle just below it."""
+    return (f'<path d="M{cx - 15} {cy + 4} V{cy - 10} Q{cx - 15} {cy - 25} {cx} {cy - 25} Q{cx + 15} {cy - 25} {cx + 15} {cy - 10} V{cy + 4}" '
+            'stroke="#000" stroke-opacity="0.16" stroke-width="7" fill="none" stroke-linecap="round"/>'
             + kit.wall_nail(cx, cy, r=4.4))
 
 
@@ -429,20 +429,28 @@ def harp(room):
 
 
 def near_chair():
-    """The back of a balloon-back chair at the front of the room, turned to the fire."""
-    room.grad("chair_back", [(0, "#2a1410"), (0.7, "#4a2018"), (1, "#7a3a24")], x2=1, y2=0)
-    wood = 'stroke="#3a1a0c" stroke-linecap="round" fill="none"'
-    lit = 'stroke="#e08a48" stroke-opacity="0.55" stroke-linecap="round" fill="none"'
+    """The back of a balloon-back chair at the front of the room, turned to the fire: an
+    open hoop pinched at the waist, a carved rail across it, a velvet seat behind."""
+    wood = 'stroke="#3a1a0c" stroke-linecap="round" stroke-linejoin="round" fill="none"'
+    lit = 'stroke="#e08a48" stroke-opacity="0.6" stroke-linecap="round" fill="none"'
+    hoop = ("M158 494 Q158 482 166 474 Q146 454 152 436 Q162 410 200 408 "
+            "Q238 410 248 436 Q254 454 234 474 Q242 482 242 494")
     return (kit.cast_shadow(room, 130, 250, 520, -20, 10, 0.35)
-            + f'<path d="M150 617 L156 492 M250 617 L244 492" {wood} stroke-width="12"/>'
-            + '<ellipse cx="200" cy="456" rx="48" ry="38" fill="url(#chair_back)"/>'
-            + '<ellipse cx="200" cy="456" rx="42" ry="33" stroke="#c89048" stroke-width="1" stroke-dasharray="1.5 2.5" fill="none" opacity="0.6"/>'
-            + f'<ellipse cx="200" cy="456" rx="50" ry="40" {wood} stroke-width="9"/>'
-            + f'<path d="M156 488 Q200 502 244 488" {wood} stroke-width="9"/>'
-            + '<path d="M188 414 Q200 404 212 414 Z" fill="#3a1a0c"/>'
-            # the fire on its right-hand curve and stile
-            + f'<path d="M228 424 Q254 446 246 474 M248 500 L252 612" {lit} stroke-width="3"/>'
-            + f'<path d="M188 418 Q208 415 222 420" {lit} stroke-width="2"/>')
+            # the front legs and the seat, further off, seen through and under the back
+            + f'<path d="M170 500 L168 586 M230 500 L232 586" {wood} stroke-width="8"/>'
+            + '<path d="M146 486 Q200 476 254 486 L252 500 Q200 506 148 500 Z" fill="#6a1a1a"/>'
+            + '<path d="M150 488 Q200 479 250 488" stroke="#b84a3a" stroke-width="1.6" fill="none" opacity="0.7"/>'
+            # the back legs, running down from the hoop's stiles
+            + f'<path d="M158 494 L152 617 M242 494 L248 617" {wood} stroke-width="12"/>'
+            + f'<path d="{hoop}" {wood} stroke-width="9"/>'
+            + f'<path d="M152 498 Q200 508 248 498" {wood} stroke-width="9"/>'
+            # the carved cross rail at the waist, with its little scroll in the middle
+            + f'<path d="M166 474 Q184 466 200 472 Q216 466 234 474" {wood} stroke-width="6"/>'
+            + '<ellipse cx="200" cy="470" rx="7" ry="5" fill="#4a2416" stroke="#3a1a0c" stroke-width="2"/>'
+            + '<path d="M195 470 q5 -5 10 0" stroke="#c8804a" stroke-width="1.2" fill="none" opacity="0.7"/>'
+            # the fire catching the hoop's right-hand curve and stile
+            + f'<path d="M222 414 Q246 426 248 446 M240 500 L246 612" {lit} stroke-width="3"/>'
+            + f'<path d="M180 411 Q200 407 214 410" {lit} stroke-width="2"/>')
 
 
 # Foreground pieces, drawn over the objects they partly hide.
