@@ -4299,14 +4299,39 @@ def pillow():
 
 
 def statue():
-    """A white marble bust on a wooden plinth: curled hair, closed eyes, a straight nose."""
-    defs = lit("m", ("#ffffff", "#d8d4cc", "#8e8a82"), mid_at=0.5)
-    body = path("M10,26 Q9,20 12,18 Q10,15 10.5,11 Q11,4 16.5,3.5 Q22,4 22,10.5 Q22,15 19.5,18 Q23,20 22,26Z", 'fill="url(#m)"')
-    body += path("M12,9 Q13,4.5 17,5 Q20,5.5 21,9 Q19,7 16,7.5 Q13.5,7.5 12,9Z", 'fill="#b8b2a6"')
-    body += path("M17,11 L16.2,14 H17.6", 'fill="none" stroke="#8e8a82" stroke-width="0.6"')
-    body += path("M14,11 H15.3 M18.5,11 H19.8", 'stroke="#8e8a82" stroke-width="0.6"')
-    body += rrect(8, 26, 16, 4.5, 0.6, 'fill="#6a4a2e"')
-    body += rrect(7, 25, 18, 1.6, 0.5, 'fill="#8a6640"')
+    """A small marble bust on a turned socle: the head turned to the left in profile, a straight
+    nose and carved curls, the chest cut off in a rounded line, a fold of drapery over one
+    shoulder; the socle in darker veined stone."""
+    defs = span("m", [(0, "#ffffff"), (0.5, "#dcd6cb"), (1, "#8c857a")], 6, 3, 24, 26)
+    defs += span("h", [(0, "#ece6da"), (0.55, "#b9b1a3"), (1, "#6e675c")], 12, 2, 24, 16)
+    defs += across("s", ("#b4aca0", "#7a7266", "#3e3a34"))
+    edge = 'stroke="#4e4840" stroke-width="0.5" stroke-linejoin="round"'
+    # The socle: a square cap, a turned waist, a broad foot.
+    body = path("M12.4,26.4 H19.6 Q18,27.6 18.2,28.6 H13.8 Q14,27.6 12.4,26.4Z", f'fill="url(#s)" {edge}')
+    body += rrect(9.6, 28.4, 12.8, 2.8, 0.6, f'fill="url(#s)" {edge}')
+    body += rrect(11.2, 25, 9.6, 1.6, 0.4, f'fill="url(#s)" {edge}')
+    body += shine("M10.4,29.2 H21.2", 0.4, 0.35)
+    # The chest and shoulders, cut off in the rounded classical line above the socle.
+    body += path("M13,16.4 Q9.4,17.6 6.6,18.8 Q4.6,19.8 4.8,22 Q8,25.4 16,25.6 Q24,25.4 27.2,22 "
+                 "Q27.4,19.8 25.4,18.8 Q22.6,17.6 19.4,16.4Z", f'fill="url(#m)" {edge}')
+    body += path("M7.4,19 Q13,21.6 15.2,25.4 M9.4,18.4 Q14.4,20.4 17.6,25.4", 'fill="none" stroke="#9a9388" stroke-width="0.45" opacity="0.8"')  # the drapery's folds
+    # The neck and the head in profile, facing left.
+    head = ("M13,17 L12.8,14.8 Q11.4,14.6 11.2,13.8 L11,12.8 Q10.4,12.6 10.8,12 L10.4,11.6 "
+            "Q9.2,11.2 9.8,10.4 L11,7.8 Q11,4 15.4,3 Q20.6,2.4 22.6,6.6 Q23.6,10 22,12.6 "
+            "Q20.4,14.2 19.4,14.6 L19.4,17Z")
+    body += path(head, f'fill="url(#m)" {edge}')
+    # The carved hair: a cap of curls over the crown and the back of the head.
+    hair = ("M11.4,7 Q12,3 16.2,2.8 Q21.4,2.6 22.8,7 Q23.4,10.6 21.2,13.6 Q20.2,13 20.6,12 Q19.6,11.4 20.2,10.4 "
+            "Q19.2,9.8 19.8,8.6 Q18.6,8.4 18.6,7.4 Q17.4,7.8 16.8,6.8 Q15.8,7.6 14.8,6.8 Q13.8,7.6 13,6.8 Q12.2,7.4 11.4,7Z")
+    body += path(hair, f'fill="url(#h)" {edge}')
+    curls = "M13.2,5.6 q0.8,-1 1.6,0 M15.8,4.6 q0.9,-1 1.8,0 M18.6,4.8 q0.9,-0.9 1.6,0.2 M20.8,7 q1,-0.4 1.2,0.8 M21.2,10 q0.9,0 0.9,1.2"
+    body += path(curls, 'fill="none" stroke="#6e675c" stroke-width="0.45" stroke-linecap="round"')
+    body += ellipse(18.4, 10.6, 1, 1.5, 'fill="none" stroke="#8c857a" stroke-width="0.45"')  # the ear
+    body += path("M11.6,8.9 Q12.4,8.5 13.2,8.9", 'fill="none" stroke="#6e675c" stroke-width="0.45" stroke-linecap="round"')  # the eye
+    body += path("M11.4,7.9 Q12.4,7.4 13.6,7.8", 'fill="none" stroke="#8c857a" stroke-width="0.35"')  # the brow
+    body += path("M11.6,12.1 L12.4,12.3", 'stroke="#6e675c" stroke-width="0.35"')  # the lips' line
+    body += path("M14.8,14.2 Q17,15.2 19.2,14.4", 'fill="none" stroke="#9a9388" stroke-width="0.4"')  # under the jaw
+    body += shine("M11.8,6.8 Q12.6,4.4 15,3.6", 0.6, 0.7) + shine("M6,20 Q9,18.4 12.4,17.4", 0.6, 0.55)
     return svg(S, S, body, defs)
 
 
