@@ -153,11 +153,23 @@ def table_props():
 
 
 def ring_box(cx, base):
-    """The housekeeper's jewel casket stood open on the table, its deep lid lined with blue velvet."""
-    return (path(f"M{cx-52} {base-22} L{cx-48} {base-92} H{cx+48} L{cx+52} {base-22} Z", "#4a2a16")
-            + path(f"M{cx-47} {base-24} L{cx-44} {base-87} H{cx+44} L{cx+47} {base-24} Z", "#2a3666")
-            + path(f"M{cx-40} {base-80} H{cx+40}", "none", 'stroke="#c8a050" stroke-width="1.5" opacity="0.7"')
-            + "".join(ellipse(cx + dx, base - 31, 4, 4, "#1c2548") for dx in (-28, -14, 14, 28))  # the empty ring slots
+    """The housekeeper's jewel casket stood open on the table: a walnut lid with brass corners,
+    thrown back on its stay, its quilted velvet lining catching the lamp."""
+    top, rim = base - 66, base - 24
+    lid = f"M{cx-50} {rim} L{cx-45} {top} H{cx+45} L{cx+50} {rim} Z"
+    lining = f"M{cx-44} {rim} L{cx-40} {top+6} H{cx+40} L{cx+44} {rim} Z"
+    quilt = "".join(path(f"M{cx+dx} {top+6} L{cx+dx-14} {rim}", "none", 'stroke="#1c2a5a" stroke-width="0.8" opacity="0.7"')
+                    + path(f"M{cx+dx} {top+6} L{cx+dx+14} {rim}", "none", 'stroke="#1c2a5a" stroke-width="0.8" opacity="0.7"')
+                    for dx in (-28, -14, 0, 14, 28))
+    corners = "".join(path(f"M{x} {y} l{6*sx} 0 l{-6*sx} {6*sy} Z", "url(#s_brass)")
+                      for x, y, sx, sy in ((cx-45, top, 1, 1), (cx+45, top, -1, 1)))
+    return (path(lid, "url(#s_walnut)") + path(f"M{cx-45} {top+1.5} H{cx+45}", "none", 'stroke="#c89a62" stroke-width="1.5"')
+            + path(lining, "url(#s_velvet)") + quilt
+            + path(f"M{cx-30} {top+10} Q{cx} {top+6} {cx+30} {top+10}", "none", 'stroke="#a8b8ec" stroke-width="2" opacity="0.45"')
+            + corners
+            + path(f"M{cx+50} {rim+2} L{cx+56} {top+16}", "none", 'stroke="#c8a050" stroke-width="1.5"')  # the lid stay
+            + "".join(rect(cx + dx, rim - 3, 9, 4, "url(#s_brass)", 'rx="1"') for dx in (-34, 25))  # hinges
+            + "".join(ellipse(cx + dx, base - 31, 4, 3, "#1c2548") for dx in (-28, -14, 14, 28))  # the empty ring slots
             + rect(cx - 52, base - 26, 104, 7, "#86502c", 'rx="2"'))
 
 
@@ -462,6 +474,8 @@ def kitchen_chair(room):
 def room_picture():
     room = kit.Room(13)
     room.grad("s_brass", [(0, "#7a5010"), (0.45, "#f4d88a"), (1, "#7a5010")], x2=1, y2=0)
+    room.grad("s_walnut", [(0, "#8a5a30"), (1, "#4a2a14")], x2=1, y2=1)
+    room.grad("s_velvet", [(0, "#5668b0"), (0.5, "#34448a"), (1, "#1e2a5e")])
     room.back(walls(room), kit.flagstones(404, room.grad("s_flags", [(0, "#4a4034"), (1, "#7a6a56")]), "#2a2218", seed=13),
               area_windows(room), beams(room), bell_board(room), door(room))
     room.furniture(shelves(room), peg_rail(room), boot_rack(room), fireplace(room), mantel_props(room),
