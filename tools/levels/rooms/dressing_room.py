@@ -105,12 +105,13 @@ def dressing_table(room):
     gilt = room.grad("d_gilt", GILT, x2=1, y2=1)
     glass = room.grad("d_glass", [(0, "#e8eef0"), (0.5, "#b8c8d0"), (1, "#8aa0ac")], x2=1, y2=1)
     skirt = room.grad("d_skirt", [(0, "#c86a7a"), (0.25, "#f0a8b0"), (0.5, "#c86a7a"), (0.75, "#f0a8b0"), (1, "#c86a7a")], x2=1, y2=0)
-    # What the glass shows: the sunny window behind the viewer's shoulder, the far wall.
-    reflection = ('<path d="M470 150 H520 V250 H470 Z" fill="#fff8e0" fill-opacity="0.55"/>'
-                  '<path d="M495 150 V250 M470 200 H520" stroke="#e0d4c0" stroke-width="3"/>'
-                  '<path d="M456 160 Q462 220 458 290 L470 292 Q474 220 468 158 Z" fill="#c86a7a" fill-opacity="0.6"/>'
-                  '<path d="M540 120 V300" stroke="#a0646a" stroke-width="6" stroke-opacity="0.25"/>'
-                  '<path d="M560 120 V300" stroke="#a0646a" stroke-width="6" stroke-opacity="0.25"/>')
+    # What the glass shows: the room's own far wall behind the viewer, the same rose stripes above
+    # the ivory dado, a little further off and greyer, warmed on the left by the window's sun.
+    stripes = "".join(f'<path d="M{x} 110 V288" stroke="#a0646a" stroke-width="7" stroke-opacity="0.28"/>'
+                      for x in range(458, 590, 24))
+    reflection = (stripes + '<path d="M440 288 H600 V320 H440 Z" fill="#d4c4a8" fill-opacity="0.7"/>'
+                  + '<path d="M440 286 H600" stroke="#f4ecdc" stroke-width="3" stroke-opacity="0.8"/>'
+                  + '<ellipse cx="478" cy="200" rx="40" ry="70" fill="#fff4d8" fill-opacity="0.3"/>')
     room.define("d_glass_clip", '<clipPath id="d_glass_clip"><ellipse cx="520" cy="212" rx="66" ry="94"/></clipPath>')
     return (f'<ellipse cx="520" cy="212" rx="76" ry="104" fill="{gilt}"/>'
             + f'<ellipse cx="520" cy="212" rx="66" ry="94" fill="{glass}"/>'
