@@ -1618,40 +1618,66 @@ def black_cat():
     return svg(S, S, body, defs)
 
 
-def maple_outline(cx, cy):
-    """The points round a maple leaf on its stalk at (cx, cy), five toothed lobes; and the lobes."""
-    lobes = [(-118, 9.8, 5.8), (-58, 14.6, 7.4), (0, 16, 7.4), (58, 14.6, 5.8), (118, 9.8, None)]
-    # (degrees from straight up, length, how far from the stalk the cut to the next lobe stops)
-    profile = [(-24, 0.68), (-15, 0.62), (-9, 0.84), (-4, 0.77), (0, 1), (4, 0.77), (9, 0.84), (15, 0.62), (24, 0.68)]
-    pts = [polar(cx, cy, 2, 90 + 165)]
-    for (a, length, cut), nxt in zip(lobes, lobes[1:] + [None]):
-        pts += [polar(cx, cy, length * share, a + da - 90) for da, share in profile]
-        if cut:
-            pts.append(polar(cx, cy, cut, (a + nxt[0]) / 2 - 90))
-    pts.append(polar(cx, cy, 2, 90 - 165))
-    return pts, lobes
+# Half-widths of an oak leaf along its midrib, (share of the way from stalk to tip, width):
+# rounded lobes and the soft sinuses between them, broadest toward the tip.
+OAK_LEFT = [(0.02, 0.6), (0.1, 2.6), (0.17, 1.5), (0.29, 4.4), (0.37, 2.4), (0.5, 5.6), (0.58, 3.2),
+            (0.7, 5.8), (0.78, 3.4), (0.88, 4.2), (0.95, 2)]
+WIDEN = 1.55  # the leaf's breadth against its length
+OAK_RIGHT = [(0.02, 0.6), (0.12, 2.2), (0.2, 1.4), (0.33, 4.6), (0.42, 2.6), (0.55, 5.8), (0.63, 3.2),
+             (0.74, 5.4), (0.82, 3), (0.9, 3.6), (0.96, 1.6)]
+
+
+def oak_leaf_outline(base, tip, bend):
+    """The points round an oak leaf whose midrib runs from `base` to `tip`, bowed by `bend`;
+    and a function giving the midrib's point and its sideways unit vector at share t."""
+    (bx, by), (tx, ty) = base, tip
+    length = math.hypot(tx - bx, ty - by)
+    nx, ny = (ty - by) / length, -(tx - bx) / length  # to the leaf's right as it points away
+
+    def rib(t):
+        bow = bend * math.sin(math.pi * t)
+        return bx + (tx - bx) * t + nx * bow, by + (ty - by) * t + ny * bow
+
+    def at(t, w):
+        x, y = rib(t)
+        return x + nx * w, y + ny * w
+
+    right = [at(t, w * WIDEN) for t, w in OAK_RIGHT]
+    left = [at(t, -w * WIDEN) for t, w in OAK_LEFT]
+    return [base] + right + [tip] + left[::-1], rib, (nx, ny)
 
 
 def leaf():
-    """A fallen maple leaf, gold at its heart to red-orange at its points, veined, on its stalk."""
-    defs = radial("l", [(0, "#f4cc62"), (0.35, "#e8902e"), (0.75, "#cc4a20"), (1, "#962a14")], cx=0.45, cy=0.55, r=0.6)
-    cx, cy = 16, 18.4
-    outline, lobes = maple_outline(cx, cy)
-    body = path(f"M{cx},{cy} C{cx + 0.3},{cy + 3} {cx + 1},{cy + 6} {cx + 2.4},{cy + 9.4}",
-                'fill="none" stroke="#7a3a14" stroke-width="1.3" stroke-linecap="round"')  # stalk
-    points = " ".join(f"{fmt(x)},{fmt(y)}" for x, y in outline)
-    body += f'<polygon points="{points}" fill="url(#l)" stroke="#6e1c0c" stroke-width="0.45" stroke-linejoin="round"/>\n'
-    veins, side = "", ""
-    for a, length, _ in lobes:
-        ux, uy = math.sin(math.radians(a)), -math.cos(math.radians(a))
-        veins += f"M{cx},{cy} L{fmt(cx + ux * length * 0.86)},{fmt(cy + uy * length * 0.86)} "
-        for w in (-1, 1):  # a finer vein out to each of the lobe's big teeth
-            bx, by = cx + ux * length * 0.3, cy + uy * length * 0.3
-            tx, ty = polar(cx, cy, length * 0.6, a + w * 21 - 90)
-            side += f"M{fmt(bx)},{fmt(by)} L{fmt(tx)},{fmt(ty)} "
-    body += path(veins, 'fill="none" stroke="#f6d688" stroke-width="0.5" stroke-linecap="round" opacity="0.8"')
-    body += path(side, 'fill="none" stroke="#f6d688" stroke-width="0.32" stroke-linecap="round" opacity="0.6"')
-    return svg(S, S, group("translate(16 16) scale(1.2) translate(-14.3 -15) rotate(-14 16 17)", body), defs)
+    """A fallen oak leaf: soft rounded lobes, gold in the middle to russet at its edges, the
+    midrib and side veins paler, its stalk, one lobe curled up to show the paler underside."""
+    defs = span("l", [(0, "#f0c45a"), (0.4, "#d4882e"), (0.75, "#a84a1c"), (1, "#7a2c12")], 12, 4, 18, 27)
+    defs += radial("r", [(0, "#000000", 0), (0.7, "#5a1a08", 0), (1, "#5a1a08", 0.45)], cx=0.5, cy=0.5, r=0.55)
+    defs += lit("u", ("#f6dca0", "#dcae6a", "#a0642a"))
+    base, tip = (23.6, 26.4), (5, 3.6)
+    outline, rib, (nx, ny) = oak_leaf_outline(base, tip, -2)
+    edge = 'stroke="#5a1e0a" stroke-width="0.45" stroke-linejoin="round"'
+    body = path(f"M{p2(base)} C24.4,27.8 26,29.4 28.2,30.6", 'fill="none" stroke="#6a2e10" stroke-width="1.2" stroke-linecap="round"')  # stalk
+    shape = smooth_closed(outline, 1 / 5)
+    body += path(shape, f'fill="url(#l)" {edge}') + path(shape, 'fill="url(#r)"')
+    veins = "M" + " L".join(p2(rib(k / 20)) for k in range(19))
+    side = ""
+    for t, w in OAK_RIGHT[1::2]:
+        side += f"M{p2(rib(t - 0.07))} Q{p2(rib(t - 0.02))} {p2((rib(t)[0] + nx * w, rib(t)[1] + ny * w))} "
+    for t, w in OAK_LEFT[1:-3:2]:
+        side += f"M{p2(rib(t - 0.07))} Q{p2(rib(t - 0.02))} {p2((rib(t)[0] - nx * w, rib(t)[1] - ny * w))} "
+    body += path(veins, 'fill="none" stroke="#f8dc96" stroke-width="0.6" stroke-linecap="round" opacity="0.85"')
+    body += path(side, 'fill="none" stroke="#f8dc96" stroke-width="0.35" stroke-linecap="round" opacity="0.7"')
+    # The curl: the leaf's left edge rolled up toward us near the tip, its pale underside showing.
+    rolled = [(t, w) for t, w in OAK_LEFT if 0.48 <= t <= 0.9]
+    outer = [(rib(t)[0] - nx * w * WIDEN, rib(t)[1] - ny * w * WIDEN) for t, w in rolled]
+    inner = [(rib(t)[0] - nx * (w * WIDEN - 1.5), rib(t)[1] - ny * (w * WIDEN - 1.5)) for t, w in rolled[::-1]]
+    body += path(smooth_closed(outer + inner, 1 / 5), f'fill="url(#u)" {edge}')
+    body += shine(f"M{p2(rib(0.25))} Q{p2(rib(0.45))} {p2(rib(0.7))}", 0.5, 0.4)
+    return svg(S, S, body, defs)
+
+
+def p2(point):
+    return f"{fmt(point[0])},{fmt(point[1])}"
 
 
 def line_in_ellipse(cx, cy, rx, ry, x0, y0, dx, dy):
@@ -3457,20 +3483,32 @@ BRICK_RED = ("#f08a5a", "#c0502c", "#6a2410")
 
 
 def brick():
-    """One red-orange brick seen three-quarter: the frog sunk in its top, a corner chipped off."""
-    defs = lit("f", BRICK_RED) + linear("t", [(0, "#f6a47a"), (1, "#d0643a")], x2=1, y2=1)
-    defs += linear("s", [(0, "#a0401e"), (1, "#5a1c0a")], x2=0, y2=1)
+    """One solid red clay brick seen three-quarter: the top bed lightest, the long face in
+    mid red, the end in shade, its fired clay pitted and grained, the arris nicked, a crumb
+    of old mortar still stuck to the top."""
+    defs = span("t", [(0, "#ec9a72"), (1, "#c4603a")], 6, 10, 26, 18)
+    defs += span("f", [(0, "#d06a42"), (0.5, BRICK_RED[1]), (1, "#7e2c14")], 2, 17, 20, 29)
+    defs += span("e", [(0, "#94381a"), (1, "#4e1a0a")], 22, 10, 30, 28)
+    defs += lit("c", ("#f2ecdc", "#cfc6b0", "#8a8270"))
     edge = 'stroke="#3e1406" stroke-width="0.5" stroke-linejoin="round"'
-    # the long face, its top-left corner chipped away
-    body = path("M1,19.4 L4.6,16 L22,16 L22,30 L1,30 Z", f'fill="url(#f)" {edge}')
-    body += path("M22,16 L31,4 L31,18 L22,30 Z", f'fill="url(#s)" {edge}')  # the short end, in shade
-    body += path("M4.6,16 L22,16 L31,4 L13.6,4 L9.4,9.6 Z", f'fill="url(#t)" {edge}')  # the top bed
-    body += path("M1,19.4 L4.6,16 L9.4,9.6 L6.4,12.2 L3.4,13.4 Z", f'fill="#e89a74" {edge}')  # the broken face
-    body += path("M9.8,13.6 L19.4,13.6 L24.6,6.6 L15,6.6 Z", 'fill="#7a2c12" stroke="#4a1806" stroke-width="0.45"')  # the frog
-    body += path("M10.8,13 L15.4,7.2 L23.4,7.2", 'fill="none" stroke="#4a1806" stroke-width="0.9" opacity="0.7"')  # its shaded walls
-    body += shine("M5.2,16.6 L21.4,16.6", 0.6, 0.5)
-    for x, y in ((6, 22), (12.6, 25.4), (17.4, 20.6), (26, 14), (9, 27.4)):  # pits in the fired clay
-        body += circle(x, y, 0.45, 'fill="#7a2c12" opacity="0.7"')
+    top = "M1.4,18 L9.4,10 L30.6,10 L22.6,18 Z"
+    long_face = "M1.4,18 L22.6,18 L22.6,28.4 L1.4,28.4 Z"
+    end_face = "M22.6,18 L30.6,10 L30.6,20.4 L22.6,28.4 Z"
+    body = path(long_face, f'fill="url(#f)" {edge}') + path(end_face, f'fill="url(#e)" {edge}')
+    body += path(top, f'fill="url(#t)" {edge}')
+    body += path("M8.2,18 L9.4,19.6 L11.2,19.2 L12,18 Z", 'fill="#e89470" stroke="#5a1e0a" stroke-width="0.3"')  # a nick in the arris
+    # The fired clay's texture: dark pits, pale grains, a fine crack.
+    for x, y, r in ((5.4, 22.6, 0.45), (12.8, 25.8, 0.5), (17.6, 21.4, 0.4), (8.6, 26.6, 0.35), (20, 25, 0.4),
+                    (25.6, 19.4, 0.4), (28.4, 15.4, 0.35), (15.4, 13.4, 0.35), (24.6, 12.2, 0.3)):
+        body += circle(x, y, r, 'fill="#5a1e0a" opacity="0.6"')
+    for x, y in ((7.8, 20.8), (15, 23.4), (18.4, 27), (11.6, 15.8), (20.4, 14.4), (26.8, 23.4)):
+        body += circle(x, y, 0.35, 'fill="#f6b894" opacity="0.7"')
+    body += path("M3.8,18.2 L4.6,20.2 L4,22", 'fill="none" stroke="#5a1e0a" stroke-width="0.35" opacity="0.6"')
+    crumb = smooth_closed([(15.6, 12.6), (16.8, 11.6), (18, 12.2), (19.6, 11.8), (20.2, 13), (19.2, 14.2),
+                           (17.8, 13.8), (16.4, 14.4)])
+    body += path(crumb, 'fill="url(#c)" stroke="#6a6252" stroke-width="0.35" stroke-linejoin="round"')  # the mortar crumb
+    body += circle(21.8, 14.6, 0.45, 'fill="#d8d0bc" stroke="#6a6252" stroke-width="0.2"')
+    body += shine("M5.4,17.6 L21.8,17.6 L29.8,10.4", 0.6, 0.45)
     return svg(S, S, body, defs)
 
 
