@@ -142,7 +142,6 @@ def window_seat(room):
                    kit.raised_panel(512, 404, 90, 40, OAK_DARK, "#140a04", OAK_LIGHT),
                    f'<path d="M400 392 Q402 376 420 376 H592 Q610 376 612 392 Z" fill="{cushion}"/>',
                    '<path d="M410 384 H602" stroke="#c8a060" stroke-width="1.5" stroke-dasharray="3 5" opacity="0.7"/>',
-                   bolster(room),
                    kit.floor_shadow(506, 454, 120, 7, 0.4))
 
 
@@ -359,12 +358,10 @@ def decor(room):
               f'<ellipse cx="714" cy="56" rx="7" ry="9" fill="{marble}"/>',
               '<path d="M707 52 Q714 44 721 52" stroke="#8a867a" stroke-width="1.5" fill="none"/>',
               '<path d="M720 56 l3 3 l-3 1" stroke="#8a867a" stroke-width="1" fill="none"/>',
-              '<path d="M982 80 L984 76 H996 L998 80 Z M986 76 Q976 66 984 56 H996 Q1004 66 994 76 Z" fill="#6a5a3a"/>',
-              rect(982, 52, 16, 4, "#8a7a5a", 'rx="1"'),
-              '<path d="M984 60 Q976 58 980 66 M996 60 Q1004 58 1000 66" stroke="#6a5a3a" stroke-width="2" fill="none"/>')
-    # Library steps, a footstool and a stack of folios on the floor.
-    room.furniture(rect(470, 476, 56, 26, OAK, 'rx="3"'), rect(476, 468, 44, 10, "#6a2a22", 'rx="3"'),
-                   kit.floor_shadow(498, 504, 34, 4, 0.4))
+              '<path d="M676 80 L678 76 H690 L692 80 Z M680 76 Q670 66 678 56 H690 Q698 66 688 76 Z" fill="#6a5a3a"/>',
+              rect(676, 52, 16, 4, "#8a7a5a", 'rx="1"'),
+              '<path d="M678 60 Q670 58 674 66 M690 60 Q698 58 694 66" stroke="#6a5a3a" stroke-width="2" fill="none"/>')
+    # A stack of folios on the floor.
     room.furniture(rect(18, 478, 40, 10, "#5a2418"), rect(22, 468, 34, 10, "#26343e"), rect(16, 458, 38, 10, "#8a6a34"),
                    kit.floor_shadow(38, 490, 30, 4, 0.4))
     # Reading candles on the window seat's ledge, unlit in the daylight.
@@ -439,6 +436,21 @@ def hurried_exit(room):
     room.furniture(kit.floor_shadow(627, 508, 18, 3, 0.4))
 
 
+def footstool(room):
+    """A solid oak footstool on the rug, its buttoned leather top lit from the window: the
+    teacup was set down on it. Drawn after the daylight so the patches don't cut it."""
+    leather = room.grad("lib_stool_top", [(0, "#a8483a"), (0.5, "#7a2a20"), (1, "#4a1610")], x2=0, y2=1)
+    nails = "".join(f'<circle cx="{x}" cy="477" r="1" fill="#d8b060"/>' for x in range(476, 522, 6))
+    buttons = "".join(f'<circle cx="{x}" cy="471.5" r="1.3" fill="#3a100a"/>' for x in (486, 498, 510))
+    room.furniture(kit.floor_shadow(498, 505, 34, 4, 0.45),
+                   rect(474, 496, 8, 9, OAK_DARK, 'rx="2"'), rect(514, 496, 8, 9, OAK_DARK, 'rx="2"'),
+                   rect(470, 476, 56, 22, OAK, 'rx="2"'),
+                   kit.raised_panel(476, 481, 44, 12, OAK_DARK, "#140a04", OAK_LIGHT),
+                   f'<path d="M470 479 Q470 466 480 465 H516 Q526 466 526 479 Z" fill="{leather}"/>',
+                   '<path d="M480 466.5 H516" stroke="#e8a080" stroke-width="1.2" stroke-opacity="0.6"/>',
+                   buttons, nails)
+
+
 def daylight_on_floor(room):
     """The casement's two panes laid on the boards and the rug as pale patches, and the
     shaft of morning that carries them: the one light of the room."""
@@ -453,7 +465,7 @@ def cast_shadows(room):
     room.furniture(kit.cast_shadow(room, 70, 230, 500, -70, 14, 0.45),   # the wing chair, to the left
                    kit.cast_shadow(room, 250, 330, 502, -60, 12, 0.4),   # the side table
                    kit.cast_shadow(room, 648, 880, 506, 90, 14, 0.45),   # the desk, to the right
-                   kit.cast_shadow(room, 470, 526, 502, -20, 14, 0.35),  # the steps, toward us
+                   kit.cast_shadow(room, 470, 526, 505, -20, 14, 0.35),  # the footstool, toward us
                    kit.cast_shadow(room, 16, 58, 490, -30, 10, 0.35))
 
 
@@ -485,6 +497,7 @@ def main():
     fishbowl(room)
     hurried_exit(room)
     daylight_on_floor(room)
+    footstool(room)
     cast_shadows(room)
     light(room)
     room.piece("globe", 96, 168, f'<g transform="translate(-312 -344)">{globe_stand(room)}</g>')
@@ -495,6 +508,7 @@ def main():
     room.piece("lamp", 76, 70, f'<g transform="translate(-826 -344)">{reading_lamp(room)}</g>')
     room.piece("basket", 38, 44, f'<g transform="translate(-608 -468)">{basket(room)}</g>')
     room.piece("chair", 112, 100, f'<g transform="translate(-712 -412)">{desk_chair(room)}</g>')
+    room.piece("bolster", 44, 32, f'<g transform="translate(-570 -360)">{bolster(room)}</g>')
     room.piece("tassel", 24, 54, f'<g transform="translate(-638 -210)">{tassel(room)}</g>')
     room.piece("folios", 180, 36, f'<g transform="translate(-414 -477)">{dropped_folios(room)}</g>')
     room.write()
