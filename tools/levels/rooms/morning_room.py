@@ -292,6 +292,8 @@ def china_cabinet(room):
     rng = random.Random(4)
     for s in shelves:
         for px in range(x0 + 24, x1 - 20, 38):
+            if s == shelves[-1] and px > 850:
+                continue  # the bottom shelf's right end keeps the picnic things
             r = rng.choice((13, 15))
             out.append(ellipse(px, s - r - 2, r, r, "#f8f6f0", 'stroke="#4a6a9a" stroke-width="2.4"'))
             out.append(ellipse(px, s - r - 2, r * 0.5, r * 0.5, "none", 'stroke="#6a8ab8" stroke-width="1.2"'))
@@ -303,7 +305,21 @@ def china_cabinet(room):
             rect(x0 - 10, 354, x1 - x0 + 20, 8, "#7a4224"),
             rect(x0 + 8, 116, (x1 - x0 - 16) / 2, 238, glass), rect(x0 + 8 + (x1 - x0 - 16) / 2, 116, (x1 - x0 - 16) / 2, 238, glass),
             path(f"M{(x0+x1)/2} 116 V354", "none", 'stroke="#7a4224" stroke-width="4"')]
-    return "".join(out)
+    return "".join(out[:-3]) + picnic_things(room) + "".join(out[-3:])
+
+
+def picnic_things(room):
+    """The picnic things put away on the cabinet's bottom shelf: an open cane hamper and a
+    checked cloth on which the food carrier stands, ready for the next fine day."""
+    cane = room.grad("m_cane", [(0, "#e0b870"), (1, "#9a6a30")])
+    weave = "".join(path(f"M{x} 322 V344", "none", 'stroke="#7a5024" stroke-width="0.8" opacity="0.7"') for x in range(852, 892, 5))
+    rows = "".join(path(f"M848 {y} H892", "none", 'stroke="#fff0c8" stroke-width="0.8" opacity="0.5"') for y in (328, 334, 340))
+    lid = path("M850 322 L846 294 H888 L892 322 Z", cane) + path("M850 320 L847 298 H887 L890 320", "none", 'stroke="#7a5024" stroke-width="1" opacity="0.6"')
+    check = "".join(rect(x, 340, 4, 4, "#b83a3a", 'opacity="0.85"') for x in range(894, 946, 8))
+    return (lid + rect(848, 322, 44, 22, cane, 'rx="2"') + weave + rows
+            + rect(848, 321, 44, 3, "#7a5024") + rect(866, 316, 8, 6, "none", 'stroke="#5a3418" stroke-width="1.5" rx="2"')
+            + path("M876 322 q4 -8 10 -6", "none", 'stroke="#f4ecd8" stroke-width="3"')     # a napkin's corner
+            + rect(892, 338, 56, 6, "#f6efe0") + check)
 
 
 def birdcage(room):
@@ -383,6 +399,32 @@ def settee(room):
             + path("M132 412 L184 464 M184 412 L132 464", "none", 'stroke="#f0c0c8" stroke-width="1" opacity="0.5"'))
 
 
+def bauble(cx, cy, r, glass, shine="#ffffff"):
+    """One glass tree bauble with its little brass cap."""
+    return (ellipse(cx, cy, r, r, glass) + ellipse(cx - r * 0.35, cy - r * 0.35, r * 0.3, r * 0.25, shine, 'opacity="0.7"')
+            + rect(cx - 2, cy - r - 3, 4, 4, GOLD, 'rx="1"'))
+
+
+def ornament_box(room):
+    """The box of tree ornaments brought down for the season, set on the settee's seat: its
+    lid stood up behind it, glass baubles and tinsel inside (the box's front is a piece)."""
+    lid = room.grad("m_orn_lid", [(0, "#3e6a4a"), (1, "#1e3a28")], x2=1, y2=0)
+    tinsel = "".join(path(f"M{x} 440 l3 -6 l3 6", "none", 'stroke="#e8c868" stroke-width="1.2"') for x in range(150, 204, 6))
+    return (path("M152 444 L146 402 H206 L204 444 Z", lid) + path("M149 408 H205", "none", f'stroke="{GOLD}" stroke-width="2"')
+            + rect(148, 436, 60, 8, "#5a2e20")                                              # the box's inside
+            + bauble(158, 434, 7, "#b8303a") + bauble(198, 433, 7, "#3a6ab0") + bauble(188, 437, 6, "#c89a30")
+            + tinsel)
+
+
+def ornament_box_front(room):
+    """The ornament box's front, lying over the star's spike and the baubles' lower halves."""
+    card = room.grad("m_orn_box", [(0, "#b8303a"), (1, "#7a1a24")])
+    return (rect(0, 6, 62, 22, card, 'rx="1.5"') + rect(0, 6, 62, 3, "#e8c868")
+            + path("M22 14 h18 v8 h-18 Z", "#f4ecd8") + path("M25 18 h12", "none", 'stroke="#7a1a24" stroke-width="1"')
+            + bauble(10, 6, 6, "#c8a030") + bauble(22, 6, 5, "#d8d8e0") + bauble(42, 7, 5, "#2a8a5a")
+            + bauble(53, 6, 5, "#c8a030"))
+
+
 def wine_table():
     """The little table at the settee's end, where her coffee stood."""
     return (kit.floor_shadow(266, 508, 34, 4, 0.35)
@@ -432,6 +474,7 @@ def side_pieces(room):
         path("M768 466 L773 432 H797 L802 466 Z", "#b08a58"),
         "".join(path(f"M{x} 434 l1 30", "none", 'stroke="#7a5a34" stroke-width="1"') for x in range(776, 798, 5)),
         ellipse(780, 430, 7, 5, "#f4ecd8"), ellipse(791, 428, 6, 4, "#efe4c8"),
+        nature_finds(room),
         # a hyacinth forced in its tall glass on the sill
         path("M200 364 h16 l-3 -10 q-4 -8 -1 -16 q4 -4 2 -8 h-12 q-2 4 2 8 q3 8 -1 16 Z", "#d8e4f0",
              'stroke="#6a8ab8" stroke-width="1" opacity="0.85"'),
@@ -465,6 +508,26 @@ def side_pieces(room):
         rect(338, 70, 8, 200, "#8a3a44") + path("M334 270 h16 l-3 12 h-10 Z", GOLD),
     ]
     return "".join(out)
+
+
+def pine_cone(x, y, length):
+    """A fir cone lying on its side, scales in rows, stalk to the left."""
+    scales = "".join(path(f"M{x + i * length / 6:.1f} {y - length * 0.2:.1f} q{length / 10:.1f} {length * 0.2:.1f} 0 {length * 0.4:.1f}",
+                          "none", 'stroke="#4a2a14" stroke-width="1.2" opacity="0.8"') for i in range(1, 6))
+    return (ellipse(x + length / 2, y, length / 2, length * 0.22, "#8a5a2e") + scales
+            + ellipse(x + length * 0.45, y - length * 0.1, length * 0.3, length * 0.06, "#c89058", 'opacity="0.6"')
+            + path(f"M{x} {y} h-4", "none", 'stroke="#5a3a1e" stroke-width="1.5"'))
+
+
+def nature_finds(room):
+    """Her nature finds from the morning walk, in a brass pin dish on the sill beside the
+    geranium: two fir cones, a conker and a curled oak leaf (the acorn lies among them)."""
+    brass = room.grad("m_pin_dish", [(0, "#f0d488"), (1, "#a07a2a")])
+    return (ellipse(140, 361, 28, 5, "#8a6a2a", 'opacity="0.35"')
+            + pine_cone(136, 346, 28) + ellipse(160, 352, 6, 5.5, "#7a3a1a") + ellipse(158, 350, 2.5, 1.8, "#c07a4a", 'opacity="0.7"')
+            + path("M114 358 Q136 366 166 358 L162 352 Q136 358 118 352 Z", brass)
+            + ellipse(140, 353, 24, 3.5, "#f8e8b0", 'opacity="0.7"')
+            + pine_cone(150, 357, 22))
 
 
 def palm_frond(dx, dy, leaf="#4a7a3e", light="#8ab86a"):
@@ -573,7 +636,7 @@ def room_picture():
     room.back(walls(room), floor(room), east_window(room), side_pieces(room), sunlight(room), cast_shadows())
     room.furniture(fireplace(room), mantel_props(room), bureau(room), china_cabinet(room), birdcage(room),
                    f'<g transform="translate(650 39) scale(1.23)">{glass_dome(room)}</g>')
-    room.front(floor_shadows(room), tea_table(room), wine_table(), settee(room), far_shade(room),
+    room.front(floor_shadows(room), tea_table(room), wine_table(), settee(room), ornament_box(room), far_shade(room),
                kit.shade(room, "#1e2418", 0.5, cx=0.15, cy=0.35))
     room.piece("cage", 80, 148, cage_bars(room))
     room.piece("chair", 84, 176, desk_chair(room))
@@ -583,6 +646,7 @@ def room_picture():
     room.piece("posy", 42, 64, tea_vase(room))
     room.piece("spaniel", 100, 42, spaniel(room))
     room.piece("shawl", 68, 96, shawl(room))
+    room.piece("ornbox", 62, 28, ornament_box_front(room))
     room.piece("dog", 26, 40, f'<g transform="translate(-380 -202)">{mantel_dog()}</g>')
     return room
 
