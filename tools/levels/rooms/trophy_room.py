@@ -159,8 +159,9 @@ def trophy_case(room):
 
 
 # The ring's and the coin's open cases: centre, shelf, width, leather, velvet. The ring's is a
-# broad jeweller's case in plum morocco, the coin's a narrow green one, so the two never pair up.
-CASES = ((914, 272, 66, "#1e1226", "#6a1a2e", "#2a1a32"), (852, 348, 42, "#142a1c", "#2a5a3a", "#1a3424"))
+# broad jeweller's case in plum morocco in the glass case; the coin's a narrow green one out on
+# the mantel by the clock, so the two round gold things are never seen together.
+CASES = ((914, 272, 66, "#1e1226", "#6a1a2e", "#2a1a32"), (562, 250, 42, "#142a1c", "#2a5a3a", "#1a3424"))
 
 
 def silver_tankard(cx, s):
@@ -311,28 +312,34 @@ def tiger_stripes():
 
 def tiger_head(room):
     """The skin's head, lying flat at the near end and joined to the neck: muzzle to the left,
-    ears laid back, a white ruff at the cheeks and the eyes seen from above."""
+    round ears laid back, white cheeks barred in black and the crown's stripes seen from above."""
     face = room.rgrad("tro_tiger_face", [(0, "#f0aa4a"), (0.7, "#d07a22"), (1, "#a85a18")], cx=0.6, cy=0.5)
-    ruff = "#efe4d0"
+    cheek = "#f2e8d6"
     stripe = 'stroke="#2a1408" stroke-linecap="round" fill="none"'
-    return (# the ears, laid back to either side of the crown
-            '<ellipse cx="304" cy="474" rx="7" ry="4.5" fill="#7a3a10"/><ellipse cx="304" cy="512" rx="7" ry="4.5" fill="#7a3a10"/>'
-            '<ellipse cx="304" cy="474.5" rx="3.5" ry="2" fill="#f0e2cc"/><ellipse cx="304" cy="511.5" rx="3.5" ry="2" fill="#f0e2cc"/>'
-            # the cheeks' white ruff, in tufts, either side of the face
-            f'<path d="M292 478 L284 470 L278 476 L270 470 L266 478 L258 478 L262 486 L262 500 L258 508 L266 508 L270 516 L278 510 '
-            f'L284 516 L292 508 Z" fill="{ruff}"/>'
-            f'<path d="M318 484 Q308 474 290 476 Q268 478 254 486 Q242 493 254 500 Q268 508 290 510 Q308 512 318 504 Z" fill="{face}"/>'
-            # the forehead's stripes and the dark line down the crown
-            f'<path d="M304 480 Q298 493 304 506 M296 481 Q291 493 296 505 M312 484 Q308 493 312 502" {stripe} stroke-width="2"/>'
-            f'<path d="M304 493 H286" {stripe} stroke-width="1.6"/>'
-            # the two eyes, seen from above, aslant under their brows
-            '<path d="M276 484 Q282 479 288 484 Q282 487 276 484 Z M276 502 Q282 499 288 502 Q282 507 276 502 Z" fill="#e8b830"/>'
-            '<ellipse cx="282" cy="484" rx="2" ry="1" fill="#140a04"/><ellipse cx="282" cy="502" rx="2" ry="1" fill="#140a04"/>'
-            f'<path d="M275 482 Q282 476 290 481 M275 504 Q282 510 290 505" {stripe} stroke-width="1.4"/>'
-            # the white muzzle, the nose at its tip and the whiskers
-            '<ellipse cx="258" cy="489" rx="9" ry="6" fill="#f4ece0"/><ellipse cx="258" cy="498" rx="9" ry="6" fill="#f4ece0"/>'
-            '<path d="M246 490 L252 493 L246 497 Q243 493 246 490 Z" fill="#7a3a2a"/>'
-            '<path d="M256 486 l-8 -6 M258 485 l-4 -8 M256 501 l-8 6 M258 502 l-4 8" stroke="#f4ece0" stroke-width="0.8" opacity="0.8"/>')
+    return (# the round ears, black backed with the white spot, laid back either side of the crown
+            '<circle cx="308" cy="473" r="6.5" fill="#2a1408"/><circle cx="308" cy="513" r="6.5" fill="#2a1408"/>'
+            '<circle cx="309" cy="472.5" r="2.6" fill="#f4ecdc"/><circle cx="309" cy="513.5" r="2.6" fill="#f4ecdc"/>'
+            f'<path d="M320 482 Q310 472 290 474 Q266 476 252 485 Q240 493 252 501 Q266 510 290 512 Q310 514 320 504 Z" fill="{face}"/>'
+            # the white cheeks flaring out below the eyes, each barred with black
+            f'<path d="M290 475 Q282 466 270 468 Q262 472 258 481 Q268 478 280 480 Z" fill="{cheek}"/>'
+            f'<path d="M290 511 Q282 520 270 518 Q262 514 258 505 Q268 508 280 506 Z" fill="{cheek}"/>'
+            f'<path d="M284 472 Q276 472 270 477 M276 469 Q270 470 265 476 M284 514 Q276 514 270 509 M276 517 Q270 516 265 510" '
+            f'{stripe} stroke-width="1.6"/>'
+            # the crown's stripes: short bars over the brow and long ones curving down the sides of the head
+            f'<path d="M296 486 H306 M294 493 H310 M296 500 H306 M300 481 Q306 479 312 482 M300 505 Q306 507 312 504" '
+            f'{stripe} stroke-width="2.2"/>'
+            f'<path d="M314 478 Q306 476 298 478 M314 508 Q306 510 298 508 M318 486 Q314 493 318 500" {stripe} stroke-width="1.8"/>'
+            # pale flashes over the eyes
+            '<ellipse cx="288" cy="485" rx="4" ry="2" fill="#f4ecdc"/><ellipse cx="288" cy="501" rx="4" ry="2" fill="#f4ecdc"/>'
+            # the two eyes, seen from above, aslant, ringed dark
+            '<path d="M274 484 Q280 479 286 484 Q280 488 274 484 Z M274 502 Q280 498 286 502 Q280 507 274 502 Z" fill="#e8b830" '
+            'stroke="#2a1408" stroke-width="1"/>'
+            '<ellipse cx="280" cy="484" rx="1.6" ry="1" fill="#140a04"/><ellipse cx="280" cy="502" rx="1.6" ry="1" fill="#140a04"/>'
+            # the white muzzle with its spotted whisker pads, the pink nose at its tip and the whiskers
+            '<ellipse cx="258" cy="488.5" rx="9" ry="6" fill="#f4ece0"/><ellipse cx="258" cy="497.5" rx="9" ry="6" fill="#f4ece0"/>'
+            '<path d="M258 487 h0.1 M262 489 h0.1 M258 499 h0.1 M262 497 h0.1" stroke="#2a1408" stroke-width="1.6" stroke-linecap="round"/>'
+            '<path d="M246 489.5 L253 493 L246 496.5 Q243 493 246 489.5 Z" fill="#c06a5a"/>'
+            '<path d="M256 485 l-10 -7 M258 484 l-5 -9 M256 502 l-10 7 M258 503 l-5 9" stroke="#f4ece0" stroke-width="0.8" opacity="0.85"/>')
 
 
 def side_table(room):
