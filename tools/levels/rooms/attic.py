@@ -259,11 +259,18 @@ def furniture(room):
 
 
 def sweet_bag():
-    """A striped paper bag from the sweet shop, dropped by the trunk."""
-    stripes = "".join(f'<path d="M{x} 473 l-3 17" stroke="#4a6aa8" stroke-width="2.2"/>' for x in (542, 548, 554, 560))
-    return (kit.floor_shadow(552, 491, 16, 3, 0.45)
-            + '<path d="M536 490 L540 472 Q552 466 566 470 L570 474 L564 491 Z" fill="#f4ecdc"/>' + stripes
-            + '<path d="M566 470 q6 1 8 6 q-4 2 -10 -1 Z" fill="#e8dcc4"/>')
+    """A striped paper bag from the sweet shop stood on the boards by the trunk, its top twisted
+    shut into two ears the way the shop does it."""
+    stripes = "".join(f'<path d="M{x} 475 L{x - 0.6 + (x - 552) * 0.06} 490" stroke="#3e5e9e" stroke-width="2.4"/>'
+                      for x in (543, 549, 555, 561))
+    body = "M539 491 L541 474 Q540 470 536 463 L542 466 Q552 471 562 466 L569 462 Q565 469 564 474 L566 491 Z"
+    return (kit.floor_shadow(553, 491, 18, 3, 0.5)
+            + f'<path d="{body}" fill="#f2ead8"/>' + stripes
+            # the twist at each ear, the paper's crease down the middle and its shaded left side
+            + '<path d="M537 464 l4 3 M539 467 l3 2 M568 463 l-4 3 M566 467 l-3 2" stroke="#8a8070" stroke-width="0.9"/>'
+            + '<path d="M542 472 Q552 476 563 472" stroke="#b8ac94" stroke-width="1" fill="none"/>'
+            + '<path d="M541 474 L539 491 H545 L546 475 Z" fill="#2a1a10" opacity="0.22"/>'
+            + '<path d="M553 476 L553.5 490" stroke="#fff" stroke-width="1" opacity="0.35"/>')
 
 
 def chip_supper():
