@@ -466,12 +466,18 @@ def geranium(room):
     return potted(28, 62, "geranium", 5)
 
 
-def thumb_pot():
-    """An empty thumb pot on the bench that the gardener stood his cornet in while he potted on."""
-    # the bench's far end lies in shade, so the clay is dimmed with it
-    dim = 'opacity="0.32"'
-    return (ellipse(14, 21.6, 11, 1.3, "#000", 'opacity="0.35"') + pot(14, 22, 22, 16, "#b8663e")
-            + path("M3 6 H25 L22.4 22 H5.6 Z", "#0e2010", dim) + rect(1, 2, 26, 6, "#0e2010", 'rx="1.5" opacity="0.32"'))
+def jam_jar():
+    """A labelled jam jar on the bench that the gardener stood his cornet in while he potted on."""
+    glass = 'opacity="0.38"'
+    # the bench's far end lies in shade, so the label is dimmed with it
+    dim = 'opacity="0.3"'
+    return (ellipse(14, 21.8, 11, 1.2, "#000", 'opacity="0.35"')
+            + path("M5 3 H23 Q25 3 25 6 V19 Q25 22 21.5 22 H6.5 Q3 22 3 19 V6 Q3 3 5 3 Z", "#cfe2da", glass)
+            + rect(4, 1, 20, 3, "#e4f0ec", 'rx="1" opacity="0.6"')
+            + rect(3, 8, 22, 11, "#efe2c0") + rect(3, 10, 22, 1.6, "#a83a2a") + rect(3, 16, 22, 1, "#a83a2a")
+            + path("M8 13.4 H20", "none", 'stroke="#6a4a30" stroke-width="1.2"') + rect(3, 8, 22, 11, "#0e2010", dim)
+            + path("M6 4.5 V20", "none", 'stroke="#fff" stroke-width="1.2" opacity="0.55"')
+            + path("M3 19 Q3 22 6.5 22 H21.5 Q25 22 25 19", "none", 'stroke="#e8f4f0" stroke-width="0.8" opacity="0.6"'))
 
 
 def corner_palm(room):
@@ -500,7 +506,7 @@ def room_picture():
     room.piece("can", 80, 64, watering_can(room))
     room.piece("tray", 74, 26, seed_tray(room))
     room.piece("geranium", 56, 66, geranium(room))
-    room.piece("thumbpot", 28, 23, thumb_pot())
+    room.piece("jamjar", 28, 23, jam_jar())
     return room
 
 
