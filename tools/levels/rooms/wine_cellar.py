@@ -315,8 +315,10 @@ def cellar():
     room.piece("crock", 32, 46, crock(16, 46, 40))
     room.piece("mortar", 48, 16, mortar())
     room.piece("corks", 32, 14, corks())
+    room.piece("weeds", 56, 46, sill_weeds())
     room.write()
     write_object("room_18_pail", pail())
+    write_object("room_18_log", log())
 
 
 def light(room):
@@ -388,6 +390,19 @@ def corks():
             '<ellipse cx="18" cy="8" rx="1" ry="1.8" fill="#8a6a40"/></g>')
 
 
+def sill_weeds():
+    """Couch grass and a dock leaf grown in through the grating and down over the sill (a
+    foreground piece): where a ladybird that came in from the yard would be found."""
+    blades = "".join(f'<path d="M{x} 46 Q{x + bend * 0.4} {46 - h * 0.6} {x + bend} {46 - h}" stroke="{c}" '
+                     f'stroke-width="{w}" fill="none" stroke-linecap="round"/>'
+                     for x, h, bend, w, c in ((8, 30, -6, 2.6, "#4a6a30"), (14, 40, 4, 2.4, "#6a8a3a"),
+                                              (20, 26, 10, 2.2, "#5a7a34"), (38, 34, -8, 2.4, "#6a8a3a"),
+                                              (44, 42, 2, 2.6, "#4a6a30"), (50, 24, 8, 2.2, "#5a7a34")))
+    leaf = ('<path d="M22 46 Q18 34 26 26 Q34 34 30 46 Z" fill="#3e6030"/>'
+            '<path d="M26 46 V30" stroke="#8aa860" stroke-width="0.9"/>')
+    return blades + leaf
+
+
 def jug():
     return ('<path d="M10 50 Q2 30 12 18 V8 H30 V18 Q42 30 34 50 Z" fill="#a89478"/>'
             '<path d="M12 20 H32 V14 H12 Z" fill="#6a4a30"/>'
@@ -439,6 +454,18 @@ def pail():
             '<ellipse cx="16" cy="10" rx="11" ry="2.6" fill="#5a3a20"/>'
             '<ellipse cx="16" cy="10" rx="9" ry="1.8" fill="#2a1a0e"/>'
             '<path d="M6 11 Q16 -4 26 11" stroke="#b89a64" stroke-width="1.6" fill="none"/>')
+
+
+def log():
+    """A sawn length of oak lying on its side, kept to wedge the casks: in the 32-unit box."""
+    return ('<defs><linearGradient id="lg_bark" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#9a6a3a"/>'
+            '<stop offset="1" stop-color="#4a2e16"/></linearGradient></defs>'
+            '<path d="M4 12 H24 V26 H4 Q1 19 4 12 Z" fill="url(#lg_bark)"/>'
+            '<path d="M6 16 H22 M5 21 H20" stroke="#3a2210" stroke-width="0.7" opacity="0.6"/>'
+            '<ellipse cx="24" cy="19" rx="5" ry="7" fill="#d8b07a"/>'
+            '<ellipse cx="24" cy="19" rx="3.2" ry="4.6" fill="none" stroke="#a87a48" stroke-width="0.7"/>'
+            '<ellipse cx="24" cy="19" rx="1.4" ry="2" fill="none" stroke="#a87a48" stroke-width="0.7"/>'
+            '<path d="M4 12.5 H22" stroke="#c89a62" stroke-width="0.8" opacity="0.7"/>')
 
 
 def write_object(name, body):
