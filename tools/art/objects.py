@@ -3208,22 +3208,45 @@ def bow():
     return svg(S, S, body, defs)
 
 
-def heart_pincushion():
-    """A heart-shaped pincushion in crimson velvet, plump and lit at its upper left, edged with a
-    twisted gilt cord, a few pins with pearl and jet heads stuck in it."""
-    defs = radial("v", [(0, "#d0606a"), (0.3, "#a02c38"), (0.75, "#641620"), (1, "#300a10")], cx=0.32, cy=0.3, r=0.8)
-    defs += ball("p", ("#ffffff", "#e6ded0", "#8a8070")) + ball("j", ("#7a7a86", "#22222a", "#060608"))
-    heart = "M16,29 C11,25 2.6,19.6 2.6,11.4 C2.6,6.6 6,3.4 10,3.4 C12.8,3.4 15,5 16,7.4 C17,5 19.2,3.4 22,3.4 C26,3.4 29.4,6.6 29.4,11.4 C29.4,19.6 21,25 16,29 Z"
-    body = path(heart, 'fill="url(#v)" stroke="#2a080c" stroke-width="0.5" stroke-linejoin="round"')
-    body += path(heart, f'fill="none" stroke="{BRASS}" stroke-width="1.3" stroke-linejoin="round"')  # the cord
-    body += path(heart, f'fill="none" stroke="{BRASS_SHINE}" stroke-width="0.6" stroke-dasharray="0.7 0.7" stroke-linejoin="round"')
-    body += path("M16,9.6 C15.6,13 15.8,17 16,21", 'fill="none" stroke="#3a0c12" stroke-width="0.6" opacity="0.5"')  # the seam's dimple
-    body += ellipse(9.4, 9.8, 3.2, 1.8, 'fill="#f0a0a0" opacity="0.3" transform="rotate(-35 9.4 9.8)"')  # the nap catching the light
-    for (x, y, a, head) in ((11, 13, -30, "p"), (20.6, 10.8, 20, "j"), (18.4, 18.6, 40, "p"), (8.8, 18.4, -60, "j")):
-        tip = polar(x, y, 3.4, a + 90)
-        body += path(f"M{fmt(x)},{fmt(y)} L{fmt(tip[0])},{fmt(tip[1])}", 'stroke="#c8ccd0" stroke-width="0.35" opacity="0.9"')
-        body += circle(x, y, 1.15, f'fill="url(#{head})" stroke="#1a1014" stroke-width="0.25"')
-    return svg(S, S, group("translate(16 16.2) scale(0.95) translate(-16 -16.2)", body), defs)
+def heart_point(t, cx, cy, s):
+    """The point at angle t round a plump heart whose cleft is near (cx, cy)."""
+    x = 16 * math.sin(t) ** 3
+    y = 13 * math.cos(t) - 5 * math.cos(2 * t) - 2 * math.cos(3 * t) - math.cos(4 * t)
+    return cx + s * x, cy - s * y
+
+
+def keepsake_heart():
+    """A keepsake heart of red satin, plump and lit at its upper left with the satin's bright
+    sheen, edged with a frill of cream lace, hung from a loop of cream ribbon tied in a bow."""
+    defs = radial("v", [(0, "#e0707a"), (0.3, "#b02a38"), (0.75, "#6e1420"), (1, "#3a0a10")], cx=0.32, cy=0.3, r=0.8)
+    defs += lit("r", ("#fffaf0", "#eadcc0", "#a89470"))
+    cx, cy, s = 16, 15.2, 0.76
+    ring = [heart_point(2 * math.pi * k / 72, cx, cy, s) for k in range(72)]
+    outline = "M" + " L".join(f"{fmt(x)},{fmt(y)}" for x, y in ring) + " Z"
+    lace_edge = 'stroke="#8a7656" stroke-width="0.3"'
+    body = path(outline, f'fill="none" stroke="#f2e8d2" stroke-width="3.2" stroke-linejoin="round"')  # the lace's band
+    for k in range(0, 72, 2):  # its scalloped edge, each scallop pierced
+        x, y = heart_point(2 * math.pi * k / 72, cx, cy, s * 1.1)
+        x, y = x, y + 0.5
+        body += circle(x, y, 1.05, f'fill="#f6eedc" {lace_edge}')
+    for k in range(1, 72, 2):  # the holes pierced through the lace
+        x, y = heart_point(2 * math.pi * k / 72, cx, cy, s * 1.1)
+        body += circle(x, y + 0.5, 0.28, 'fill="#6a5a3e" opacity="0.6"')
+    body += path(outline, 'fill="none" stroke="#b8a47e" stroke-width="2.6" stroke-dasharray="0.3 0.8" stroke-linejoin="round" opacity="0.6"')  # the lace's net
+    body += path(outline, 'fill="url(#v)" stroke="#2a080c" stroke-width="0.5" stroke-linejoin="round"')
+    # The satin's sheen: a bright band over the left lobe, a fainter one on the right.
+    body += path("M6.2,13.4 Q7,8.6 11.4,8" , 'fill="none" stroke="#ffd6d6" stroke-width="1.5" stroke-linecap="round" opacity="0.55"')
+    body += path("M8,18.6 Q11.6,22.4 15.4,25", 'fill="none" stroke="#ffb0b4" stroke-width="0.8" stroke-linecap="round" opacity="0.3"')
+    body += path("M20.6,9 Q24.6,9 25.6,12.4", 'fill="none" stroke="#ffc0c4" stroke-width="0.9" stroke-linecap="round" opacity="0.35"')
+    # The ribbon: its loop rising from the cleft, a bow at the knot.
+    ribbon = 'fill="none" stroke-linecap="round" stroke-linejoin="round"'
+    loop = "M15.2,7.4 C13,4 13.8,0.9 16,0.9 C18.2,0.9 19,4 16.8,7.4"
+    body += path(loop, f'{ribbon} stroke="#6a5a3e" stroke-width="1.7"') + path(loop, f'{ribbon} stroke="url(#r)" stroke-width="1"')
+    bow = "M16,7.6 Q13,5.4 12.4,7.2 Q12.6,9.4 16,7.6 Z M16,7.6 Q19,5.4 19.6,7.2 Q19.4,9.4 16,7.6 Z"
+    body += path(bow, 'fill="url(#r)" stroke="#6a5a3e" stroke-width="0.4" stroke-linejoin="round"')
+    body += path("M15.4,8 L14.2,11 M16.6,8 L17.8,11", f'{ribbon} stroke="#d8c8a4" stroke-width="0.9"')  # its tails
+    body += circle(16, 7.7, 0.8, 'fill="#f6eedc" stroke="#6a5a3e" stroke-width="0.35"')
+    return svg(S, S, body, defs)
 
 
 def safetypin():
@@ -3746,21 +3769,26 @@ def magiclamp():
 
 
 def knife():
-    """A cook's knife on the slant: a steel blade with its bright ground edge, a brass-riveted
-    walnut handle."""
-    defs = lit("b", ("#eef1f4", "#a6afb8", "#5c656e"), x2=0, y2=1, mid_at=0.5) + lit("h", OAK, x2=0, y2=1)
+    """A table knife lying flat on the board, seen from above and a little to the side: the
+    broad face of the blade catching a long highlight down its middle, its round end, the
+    bevel of the edge a darker strip, a steel bolster, a round walnut handle with brass
+    rivets, and its shadow straight below it on the board."""
+    defs = linear("b", [(0, "#f4f6f8"), (0.45, "#b6bec6"), (1, "#6a737c")], x2=0.3, y2=1)
+    defs += round_down("h", OAK)
     steel = 'stroke="#3a4148" stroke-width="0.4" stroke-linejoin="round"'
-    blade = "M11.6,12.6 H30 C32.6,12.6 34.8,13 36.6,13.8 C33,18.4 27.4,20.6 21,20.6 H11.6 Z"
-    edge = "M11.8,20.6 H21 C27.4,20.6 33,18.4 36.6,13.8"
+    blade = "M0,-2.5 H16.2 C19.6,-2.5 21.2,-0.8 20.6,0.9 C19.8,2.4 17.4,2.9 14.4,2.9 C10,2.9 5,2.6 0,2.6 Z"
+    handle = "M-12.2,-2.6 Q-14.6,-2.6 -14.6,0 Q-14.6,2.6 -12.2,2.6 H-1.6 V-2.6 Z"
+    place = "translate(15.8 16.2) rotate(40) scale(1.08) translate(-2.6 0)"
+    soft = 'fill="#000000" stroke="#000000" stroke-width="1.4" stroke-linejoin="round" stroke-opacity="0.4"'
+    body = group(f"translate(0.4 2) {place}", path(blade, soft) + path(handle, soft)).replace("<g ", '<g opacity="0.35" ', 1)
     knife = path(blade, f'fill="url(#b)" {steel}')
-    knife += path("M12,18.8 H21 C26.6,18.8 31.4,17 34.8,14.2", 'fill="none" stroke="#6a737c" stroke-width="0.4"')  # the grind line
-    knife += path(edge, 'fill="none" stroke="#ffffff" stroke-width="1.1" stroke-linecap="round" opacity="0.9"')
-    knife += shine("M13,13.5 H30", 0.6, 0.7)
-    knife += path("M-3.6,14.6 Q-4.6,16.6 -3.6,18.6 L9.6,19.2 V14 Z", f'fill="url(#h)" stroke="#24140a" stroke-width="0.45" stroke-linejoin="round"')
-    knife += rrect(9.4, 12.8, 2.6, 7.6, 0.8, f'fill="url(#b)" {steel}')  # bolster
-    knife += "".join(circle(x, 16.6, 0.85, f'fill="{BRASS_LIGHT}" stroke="{BRASS_DEEP}" stroke-width="0.3"') for x in (-1.2, 2.6, 6.4))
-    knife += shine("M-3,15.2 L9,14.8", 0.5, 0.45)
-    return svg(S, S, group("rotate(42 16 16) translate(16 16) scale(0.96) translate(-16 -16)", knife), defs)
+    knife += path("M0,1.6 C5,1.6 10,1.8 14.4,1.8 C17.4,1.8 19.2,1.3 20.2,0.6", 'fill="none" stroke="#5c656e" stroke-width="0.5" opacity="0.7"')  # the bevel
+    knife += path("M1,-0.6 H16.4 C17.8,-0.6 18.8,-0.4 19.4,-0.1", 'fill="none" stroke="#ffffff" stroke-width="0.9" stroke-linecap="round" opacity="0.85"')
+    knife += path(handle, f'fill="url(#h)" stroke="#24140a" stroke-width="0.45" stroke-linejoin="round"')
+    knife += shine("M-12.6,-1.4 H-2.4", 0.6, 0.45)
+    knife += "".join(circle(x, 0.3, 0.6, f'fill="{BRASS_LIGHT}" stroke="{BRASS_DEEP}" stroke-width="0.25"') for x in (-10.8, -7, -3.4))
+    knife += rrect(-1.8, -2.8, 2.2, 5.6, 0.7, f'fill="url(#b)" {steel}')  # the bolster
+    return svg(S, S, body + group(place, knife), defs)
 
 
 def spoon():
@@ -4546,7 +4574,7 @@ DRAWINGS = {
     "lipstick": lipstick,
     "feather": feather,
     "bow": bow,
-    "heart": heart_pincushion,
+    "heart": keepsake_heart,
     "snake": snake,
     "owl": owl,
     "bug": bug,
