@@ -8,7 +8,7 @@ clear silhouette that still says its name. Run: python3 variants.py
 import math
 
 from common import *
-from objects import S, BRASS3, OAK, GILT, lit, across, ball, path, ellipse, group, shine, smooth_closed, span, tapered, wrapped_sweet
+from objects import S, BRASS3, OAK, GILT, lit, across, ball, path, ellipse, group, shine, smooth_closed, span, tapered, wrapped_sweet, SWEET_PAPERS
 
 # More materials: (light, mid, dark), lit from the upper left.
 GOLD = GILT
@@ -1013,27 +1013,43 @@ def toffee_tin():
     return svg(S, S, body + s1 + s2, defs + d1 + d2)
 
 
+def plain_sweet(id_, cx, cy, angle, paper, scale):
+    """A wrapped toffee drawn simply enough to read small behind glass: the block, and its
+    paper twisted once either side into a plain flared end."""
+    colours, edge = SWEET_PAPERS[paper]
+    defs = lit(id_ + "p", colours, x2=0.4, y2=1)
+    line = f'stroke="{edge}" stroke-width="0.5" stroke-linejoin="round"'
+    body = ""
+    for side in (-1, 1):
+        end = [(5, -1.5), (6.6, -0.8), (9.8, -3.6), (10.4, 0), (9.8, 3.6), (6.6, 0.8), (5, 1.5)]
+        body += path("M" + " L".join(p(side * x, y) for x, y in end) + " Z", f'fill="url(#{id_}p)" {line}')
+    body += rrect(-5.8, -3.8, 11.6, 7.6, 2.8, f'fill="url(#{id_}p)" {line}')
+    body += shine("M-4,-2.5 Q-1,-3.2 3.4,-2.7", 0.8, 0.75)
+    return defs, group(f"translate({fmt(cx)} {fmt(cy)}) rotate({fmt(angle)}) scale({fmt(scale)})", body)
+
+
 def toffee_jar():
-    """A glass sweet jar of wrapped toffees for the nursery shelf: broad shoulders, a red tin
-    lid, the toffees in their papers showing through the glass."""
-    defs = linear("g", [(0, "#f4fbf9", 0.55), (0.25, "#ffffff", 0.25), (0.6, "#d6ebe6", 0.15), (1, "#8ab0a8", 0.5)], x2=1, y2=0)
+    """A glass sweet jar for the nursery shelf: broad shoulders, a red tin lid, clear glass
+    with four big toffees in gilt, oxblood and cellophane papers inside."""
+    defs = linear("g", [(0, "#f4fbf9", 0.4), (0.25, "#ffffff", 0.08), (0.6, "#d6ebe6", 0.04), (1, "#8ab0a8", 0.38)], x2=1, y2=0)
     defs += across("l", ("#d8505a", "#8a1a22", "#3e060c"))
     sweets, sweet_defs = "", ""
-    heap = [("a", 11.2, 26.4, 10, "gilt"), ("b", 19.4, 26.8, -8, "red"), ("c", 15.4, 22.8, 24, "clear"), ("d", 10.6, 19.6, -18, "red"),
-            ("e", 20.4, 20.6, 14, "gilt"), ("f", 15.2, 16.4, -6, "gilt"), ("g", 20.6, 14.8, -30, "red"), ("h", 10.8, 14.6, 30, "clear")]
+    heap = [("a", 11.4, 26.2, 8, "gilt"), ("b", 20.6, 26.4, -10, "red"), ("c", 15.8, 20.6, -16, "clear"),
+            ("d", 16.4, 14.6, 12, "red")]
     for id_, x, y, a, paper in heap:
-        d, s = little_sweet(id_, x, y, a, paper, 0.42)
-        sweet_defs, sweets = sweet_defs + d, sweets + s
+        d, sweet = plain_sweet(id_, x, y, a, paper, 0.7)
+        sweet_defs, sweets = sweet_defs + d, sweets + sweet
     glass = 'stroke="#4a6a64" stroke-width="0.5" stroke-linejoin="round"'
     jar = "M9.6,7.6 H22.4 V9.2 Q26.6,10 26.6,14 V27.6 Q26.6,30.6 23.6,30.6 H8.4 Q5.4,30.6 5.4,27.6 V14 Q5.4,10 9.6,9.2Z"
-    body = path(jar, 'fill="#dcebe6"') + sweets  # the far side of the jar, pale through the glass
+    body = path(jar, 'fill="#eef6f4"') + f'<g clip-path="url(#in)">\n{sweets}</g>\n'  # the far side of the jar, through clear glass
     body += path(jar, f'fill="url(#g)" {glass}')
     body += rrect(8.6, 3, 14.8, 5.2, 1.2, f'fill="url(#l)" stroke="#2e0a0e" stroke-width="0.5"')  # the lid
     body += path("M9.2,4.6 H22.8 M9.2,6.6 H22.8", 'stroke="#2e0a0e" stroke-width="0.4" opacity="0.6"')
-    body += path("M7.4,13.6 V27.4", 'stroke="#ffffff" stroke-width="1.2" stroke-linecap="round" opacity="0.75"')
-    body += path("M24.4,14.4 V26", 'stroke="#ffffff" stroke-width="0.5" stroke-linecap="round" opacity="0.5"')
-    body += path("M10,10.4 Q7.6,11.2 7.2,12.8", 'fill="none" stroke="#ffffff" stroke-width="0.7" stroke-linecap="round" opacity="0.7"')
-    return svg(S, S, body, defs + sweet_defs)
+    body += path("M7.4,13.6 V27.4", 'stroke="#ffffff" stroke-width="1.2" stroke-linecap="round" opacity="0.8"')
+    body += path("M24.4,14.4 V26", 'stroke="#ffffff" stroke-width="0.5" stroke-linecap="round" opacity="0.55"')
+    body += path("M10,10.4 Q7.6,11.2 7.2,12.8", 'fill="none" stroke="#ffffff" stroke-width="0.7" stroke-linecap="round" opacity="0.75"')
+    clip = f'<clipPath id="in"><path d="{jar}"/></clipPath>\n'
+    return svg(S, S, body, defs + sweet_defs + clip)
 
 
 # --- whips -----------------------------------------------------------------------------
