@@ -70,8 +70,23 @@ def west_window(room):
 
 def sunlight(room):
     """The shaft of low sun across the bed and the boards."""
-    return (kit.beam(room, (190, 140), (190, 330), (760, 620), (520, 620), SUN, 0.36)
+    return (soft_beam(room, ((190, 140), (190, 330), (760, 620), (520, 620)), SUN, 0.4)
             + kit.glow(room, 520, 420, 240, 80, SUN, 0.25, id_="bed_pool"))
+
+
+def soft_beam(room, corners, colour, strength, layers=8):
+    """A shaft of light with feathered edges: nested shafts, each narrower than the last, so
+    the light gathers in the middle and no hard edge shows against the wall."""
+    (a, b, c, d) = corners
+    top_mid = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2)
+    low_mid = ((c[0] + d[0]) / 2, (c[1] + d[1]) / 2)
+
+    def toward(p, m, t):
+        return (p[0] + (m[0] - p[0]) * t, p[1] + (m[1] - p[1]) * t)
+    each = 1 - (1 - strength) ** (1 / layers)
+    return "".join(kit.beam(room, toward(a, top_mid, t), toward(b, top_mid, t), toward(c, low_mid, t),
+                            toward(d, low_mid, t), colour, each)
+                   for t in (k * 0.1 for k in range(layers)))
 
 
 # --- the bed --------------------------------------------------------------------
