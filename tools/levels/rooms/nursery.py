@@ -133,7 +133,6 @@ def cot(room):
     out += [rect(x, 240, 3, 56, PAINT, edge) for x in (58, 76, 94)]
     out.append(rect(38, 296, 210, 6, PAINT, edge) + rect(38, 404, 210, 6, PAINT, edge))
     out += [rect(x, 302, 3, 102, PAINT, 'opacity="0.9" stroke="#8a8678" stroke-width="0.6"') for x in range(52, 242, 14)]
-    out.append(path("M60 320 Q100 360 90 404 M180 318 Q210 360 200 404", "none", 'stroke="#a8a498" stroke-width="2" opacity="0.6"'))
     return "".join(out)
 
 
@@ -152,6 +151,7 @@ def floor_toys():
     """Three skittles knocked down, a hoop and its stick, shoes kicked off."""
     skittle = ("M{x} 500 q-7 0 -6 -10 q1 -6 3 -10 q-2 -4 0 -8 q3 -3 6 0 q2 4 0 8 q2 4 3 10 q1 10 -6 10 Z")
     pins = "".join(path(skittle.format(x=x), "#f0ece0", f'transform="rotate({r} {x} 496)"')
+                   + path(skittle.format(x=x), ROUND, f'transform="rotate({r} {x} 496)"')
                    + rect(x - 4, 484, 8, 2.4, RED, f'transform="rotate({r} {x} 496)"')
                    for x, r in ((704, 0), (724, 74), (748, -8)))
     # a hoop and its stick, leant against the toy chest
@@ -175,6 +175,7 @@ def pull_cart(room):
     """A little wooden cart on a string, a load of bricks aboard; the ball rolled behind it."""
     return (rect(0, 10, 40, 12, "#a87446", 'rx="2"') + rect(0, 10, 40, 3, "#c8945e", 'rx="1"')
             + rect(4, 2, 10, 8, BLUE) + rect(16, 2, 10, 8, "#c8a040") + rect(28, 3, 9, 7, RED)
+            + rect(4, 2, 10, 8, FORM) + rect(16, 2, 10, 8, FORM) + rect(28, 3, 9, 7, FORM) + rect(0, 10, 40, 12, FORM, 'rx="2"')
             + "".join(ellipse(x, 24, 5, 5, RED) + ellipse(x, 24, 1.5, 1.5, "#f0ece0") for x in (8, 32)))
 
 
@@ -216,9 +217,9 @@ def fireplace(room):
 
 
 def mantel_props(room):
-    """A nursery clock stopped at a quarter past three, a framed print of a child with a
-    hoop, a brass watch stand, a china pin dish and a Staffordshire spaniel at the end."""
-    out = [kit.picture_frame(570, 110, 84, 100, "#c8b070", "#f0e4cc", child_with_hoop()),
+    """A nursery clock stopped at a quarter past three, a framed print of a little girl, a brass
+    watch stand, a china pin dish and a Staffordshire spaniel at the end."""
+    out = [kit.picture_frame(570, 110, 84, 100, "#c8b070", "#f0e4cc", child_portrait()),
            mantel_clock(room, 612), watch_stand(572), pin_dish(533), china_spaniel(701)]
     return "".join(out)
 
@@ -261,19 +262,38 @@ def china_spaniel(cx):
             + ellipse(cx, 199, 1.2, 0.9, "#1a1a1a") + path(f"M{cx - 8} 225 H{cx + 8}", "none", 'stroke="#8a8478" stroke-width="1"'))
 
 
-def child_with_hoop():
-    """The print over the mantel: a girl in a pink frock and pinafore, bowling her hoop."""
-    return (path("M604 150 Q600 128 612 126 Q626 128 622 150 Q620 140 612 140 Q604 140 604 150 Z", "#8a5a30")  # her hair
-            + ellipse(613, 142, 8, 9, "#f0cdb0")
-            + ellipse(610, 141, 1, 1.2, "#3a2a20") + ellipse(616, 141, 1, 1.2, "#3a2a20")
-            + path("M610 146 q3 2 6 0", "none", 'stroke="#b85a50" stroke-width="1"')
-            + path("M598 186 Q604 156 613 152 Q622 156 628 186 Z", "#d88aa0")
-            + path("M606 186 Q608 164 613 160 Q618 164 620 186 Z", "#f4ecdc")  # the pinafore
-            + path("M602 162 L592 176 M624 162 L634 172", "none", 'stroke="#f0cdb0" stroke-width="3" stroke-linecap="round"')
-            + rect(606, 186, 3, 10, "#f0cdb0") + rect(617, 186, 3, 10, "#f0cdb0")
-            + ellipse(636, 188, 9, 9, "none", 'stroke="#8a6a40" stroke-width="2"')
-            + path("M634 172 L638 182", "none", 'stroke="#6a4a2a" stroke-width="1.5"')
-            + path("M578 198 H646", "none", 'stroke="#9ab080" stroke-width="4"'))
+def child_portrait():
+    """The print over the mantel: a little girl in a pink frock with a bow in her hair, drawn
+    head and shoulders so she looks out over the clock."""
+    return (path("M598 150 Q594 118 612 116 Q630 118 626 150 Q622 132 612 132 Q602 132 598 150 Z", "#8a5a30")  # her hair
+            + ellipse(612, 138, 11, 12.5, "#f0cdb0")
+            + ellipse(612, 146, 8, 3, "#e8a898", 'opacity="0.35"')  # her cheeks' colour
+            + ellipse(607.5, 137, 1.3, 1.6, "#3a2a20") + ellipse(616.5, 137, 1.3, 1.6, "#3a2a20")
+            + path("M608 145 q4 2.5 8 0", "none", 'stroke="#b85a50" stroke-width="1.2"')
+            + path("M600 122 l-9 -6 v12 Z M600 122 l9 -6 v12 Z", "#d86a8a") + ellipse(600, 122, 2.6, 2.6, "#b84a6a")  # the bow
+            + path("M582 200 Q584 164 604 156 L612 160 L620 156 Q640 164 642 200 Z", "#d88aa0")
+            + path("M604 156 L612 166 L620 156", "none", 'stroke="#f4ecdc" stroke-width="2.4"')  # the frock's white collar
+            + path("M578 200 H646", "none", 'stroke="#9ab080" stroke-width="4"'))
+
+
+FORM = "url(#n_form)"  # painted wood lit from the window on the left: light side, shadowed side
+ROUND = "url(#n_round)"  # the same light on a turned or rounded piece
+
+
+def form_shading(room):
+    """Defines the two overlays that give the painted toys their roundness and edges."""
+    room.grad("n_form", [(0, "#fff", 0.3), (0.45, "#fff", 0), (0.7, "#000", 0.06), (1, "#000", 0.34)], x2=1, y2=0.5)
+    room.rgrad("n_round", [(0, "#fff", 0.4), (0.55, "#fff", 0), (1, "#000", 0.32)], cx=0.35, cy=0.35, r=0.7)
+
+
+def brick(x, y, size, colour):
+    """A painted wooden brick seen a little from above: a lit top, a shaded front, a dark right edge."""
+    top = size * 0.22
+    return (path(f"M{x} {y + top} L{x + top} {y} H{x + size + top} L{x + size} {y + top} Z", colour)
+            + path(f"M{x} {y + top} L{x + top} {y} H{x + size + top} L{x + size} {y + top} Z", "#fff", 'opacity="0.35"')
+            + path(f"M{x + size} {y + top} L{x + size + top} {y} V{y + size} L{x + size} {y + size + top} Z", colour)
+            + path(f"M{x + size} {y + top} L{x + size + top} {y} V{y + size} L{x + size} {y + size + top} Z", "#000", 'opacity="0.3"')
+            + rect(x, y + top, size, size, colour) + rect(x, y + top, size, size, FORM))
 
 
 def toy_shelves(room):
@@ -290,13 +310,18 @@ def toy_shelves(room):
     out += [tin_soldier(x, 172, RED if i % 2 else BLUE) for i, x in enumerate((762, 773, 784, 813, 824))]
     out.append(kit.books(940, 1000, 172, 60, 12))
     # middle shelf: the ark, skittles
-    out += [path("M840 244 Q836 226 850 226 H926 Q940 226 936 244 Z", "#8a5a3a"),
-            rect(860, 210, 54, 16, "#c8a070") + path("M856 212 L887 196 L918 212 Z", RED)]
-    out += [ellipse(962 + i * 10, 238, 4, 7, "#f0ece0") + ellipse(962 + i * 10, 229, 2.5, 2.5, "#f0ece0") + rect(959 + i * 10, 236, 6, 2, RED)
+    hull = "M840 244 Q836 226 850 226 H926 Q940 226 936 244 Z"
+    out += [path(hull, "#8a5a3a") + path(hull, FORM) + path("M842 232 H934", "none", 'stroke="#c8946a" stroke-width="1.4"'),
+            rect(860, 210, 54, 16, "#c8a070") + rect(860, 210, 54, 16, FORM)
+            + "".join(rect(x, 215, 6, 6, "#4a3020", 'rx="1"') for x in (868, 884, 900))
+            + path("M856 212 L887 196 L918 212 Z", RED) + path("M856 212 L887 196 L918 212 Z", FORM)]
+    out += [ellipse(962 + i * 10, 238, 4, 7, "#f0ece0") + ellipse(962 + i * 10, 238, 4, 7, ROUND)
+            + ellipse(962 + i * 10, 229, 2.5, 2.5, "#f0ece0") + ellipse(962 + i * 10, 229, 2.5, 2.5, ROUND)
+            + rect(959 + i * 10, 236, 6, 2, RED)
             for i in range(4)]
     # lower shelf: a jack-in-the-box, wooden bricks
-    out += [rect(770, 288, 28, 28, BLUE) + rect(770, 288, 28, 4, "#d8b048"),
-            rect(820, 300, 16, 16, "#d8b048") + rect(838, 300, 16, 16, RED) + rect(829, 284, 16, 16, "#5a8a5a")]
+    out += [rect(770, 288, 28, 28, BLUE) + rect(770, 288, 28, 28, FORM) + rect(770, 288, 28, 4, "#d8b048"),
+            brick(818, 299, 14, "#d8b048") + brick(836, 299, 14, RED) + brick(827, 282, 14, "#5a8a5a")]
     out += [rect(x0, 324, x1 - x0, 86, PAINT), rect(x0 + 12, 332, (x1 - x0) / 2 - 18, 70, "none", 'stroke="#a8a498" stroke-width="2"'),
             rect(x0 + (x1 - x0) / 2 + 6, 332, (x1 - x0) / 2 - 18, 70, "none", 'stroke="#a8a498" stroke-width="2"'),
             ellipse(876, 368, 3, 3, "#c8a050"), ellipse(888, 368, 3, 3, "#c8a050")]
@@ -318,11 +343,17 @@ def tin_soldier(x, base, coat):
 
 def rag_doll(cx, seat_y):
     """A rag doll sat on the toy chest's lid, legs over the edge."""
-    return (rect(cx - 7, seat_y - 2, 5, 16, "#e8d8c8") + rect(cx + 2, seat_y - 2, 5, 16, "#e8d8c8")
-            + rect(cx - 8, seat_y + 12, 7, 4, "#2a2a2a") + rect(cx + 1, seat_y + 12, 7, 4, "#2a2a2a")
-            + path(f"M{cx - 12} {seat_y} L{cx - 8} {seat_y - 24} H{cx + 8} L{cx + 12} {seat_y} Z", "#5a8a5a")
-            + ellipse(cx, seat_y - 32, 8, 9, "#f0dcc8") + path(f"M{cx - 9} {seat_y - 34} Q{cx} {seat_y - 46} {cx + 9} {seat_y - 34}", "#b8602a")
-            + ellipse(cx - 3, seat_y - 32, 1, 1, "#2a2a2a") + ellipse(cx + 3, seat_y - 32, 1, 1, "#2a2a2a"))
+    frock = f"M{cx - 12} {seat_y} Q{cx - 11} {seat_y - 14} {cx - 8} {seat_y - 24} H{cx + 8} Q{cx + 11} {seat_y - 14} {cx + 12} {seat_y} Z"
+    hair = f"M{cx - 9} {seat_y - 33} Q{cx - 9} {seat_y - 44} {cx} {seat_y - 43} Q{cx + 9} {seat_y - 44} {cx + 9} {seat_y - 33} Q{cx} {seat_y - 38} {cx - 9} {seat_y - 33} Z"
+    legs = "".join(rect(x, seat_y - 2, 5, 16, "#e8d8c8", 'rx="2"') + rect(x, seat_y - 2, 5, 16, FORM, 'rx="2"') for x in (cx - 7, cx + 2))
+    return (legs + "".join(rect(x, seat_y + 12, 7, 4, "#2a2a2a", 'rx="1.5"') for x in (cx - 8, cx + 1))
+            + path(frock, "#5a8a5a") + path(frock, FORM)
+            + path(f"M{cx - 11} {seat_y - 5} Q{cx} {seat_y - 2} {cx + 11} {seat_y - 5}", "none", 'stroke="#f0ece0" stroke-width="1.4"')
+            + ellipse(cx, seat_y - 32, 8, 9, "#f0dcc8") + ellipse(cx, seat_y - 32, 8, 9, ROUND)
+            + path(hair, "#b8602a") + path(hair, ROUND)
+            + ellipse(cx - 4.5, seat_y - 29, 1.8, 1.2, "#e8908a", 'opacity="0.6"') + ellipse(cx + 4.5, seat_y - 29, 1.8, 1.2, "#e8908a", 'opacity="0.6"')
+            + ellipse(cx - 3, seat_y - 32, 1, 1, "#2a2a2a") + ellipse(cx + 3, seat_y - 32, 1, 1, "#2a2a2a")
+            + path(f"M{cx - 2} {seat_y - 27.5} q2 1.4 4 0", "none", 'stroke="#a8504a" stroke-width="0.9"'))
 
 
 def nursery_table(room):
@@ -410,25 +441,28 @@ def cot_rail(room):
 
 
 def dust_sheet(room):
-    """The cot blanket, slipped off the mattress and thrown over the near rail: a cream
-    cellular blanket checked in blue, its corner hanging to the floor, bound in pink satin."""
+    """The cot blanket, slipped off the mattress and thrown over the cot's foot post: a cream
+    cellular blanket checked in blue, bound in pink satin, falling from the post's neck along
+    the near rail on one side and down to the boards on the other."""
     check = room.define("n_check", '<pattern id="n_check" width="12" height="12" patternUnits="userSpaceOnUse" '
                                    'patternTransform="rotate(-8)"><rect width="12" height="12" fill="#f2e8d6"/>'
                                    '<path d="M0 6 H12 M6 0 V12" stroke="#9ab0d4" stroke-width="1.2" opacity="0.6"/></pattern>')
     folds = room.grad("n_blanket_folds", [(0, "#000", 0.22), (0.2, "#000", 0), (0.36, "#000", 0.14), (0.55, "#000", 0),
                                           (0.74, "#000", 0.16), (0.9, "#000", 0.02), (1, "#000", 0.26)], y2=0)
-    # it falls straight from the rail, its weight pulling the corner down in a loose point
-    edge = ("M0 8 Q22 -2 46 4 Q62 8 68 22 Q72 70 76 112 Q78 126 68 126 Q56 118 44 122 Q32 118 22 110 "
-            "Q12 104 4 96 Q-2 50 0 8 Z")
-    hem = "M4 96 Q12 104 22 110 Q32 118 44 122 Q56 118 68 126"
+    # caught at the post's neck under the brass knob; the near half lies over the rail and hangs
+    # before the bars, the far half falls past the cot's end almost to the floor in a loose point
+    edge = ("M44 14 Q50 10 56 14 Q70 30 82 58 Q90 96 90 140 Q86 156 74 166 Q68 156 60 158 Q52 150 44 150 "
+            "Q36 138 28 136 Q20 122 12 118 Q4 112 2 104 Q0 70 4 52 Q20 36 44 14 Z")
+    hem = "M2 104 Q4 112 12 118 Q20 122 28 136 Q36 138 44 150 Q52 150 60 158 Q68 156 74 166 Q86 156 90 140"
     return (path(edge, check) + path(edge, folds)
-            # the fold rolled over the rail, lit from the window beyond
-            + path("M0 8 Q22 -2 46 4 Q62 8 68 22 Q46 16 26 18 Q10 20 0 16 Z", "#faf2e2")
-            + path("M0 16 Q10 20 26 18 Q46 16 68 22", "none", 'stroke="#8a8070" stroke-width="1.4" opacity="0.7"')
-            + path("M20 24 Q18 64 22 106 M42 22 Q44 70 44 118 M60 26 Q64 70 68 120", "none",
+            # the cloth pulled tight over the rail, lit from the window beyond
+            + path("M4 52 Q20 36 44 14 Q36 34 30 52 Q18 50 4 56 Z", "#faf2e2", 'opacity="0.8"')
+            # folds radiating from where it hangs on the post
+            + path("M48 18 Q30 60 20 118 M50 18 Q44 80 44 148 M53 18 Q62 80 60 156 M55 16 Q76 70 78 160", "none",
                    'stroke="#7a7062" stroke-width="1.6" opacity="0.35"')
-            + path(hem, "none", 'stroke="#e8b0b8" stroke-width="6" stroke-linecap="round"')
-            + path(hem, "none", 'stroke="#fff0f0" stroke-width="1.4" opacity="0.7" transform="translate(0 -2)"')
+            + path("M44 14 Q50 10 56 14", "none", 'stroke="#7a7062" stroke-width="1.4" opacity="0.6"')
+            + path(hem, "none", 'stroke="#e8b0b8" stroke-width="3.6" stroke-linecap="round" stroke-linejoin="round"')
+            + path(hem, "none", 'stroke="#fff0f0" stroke-width="1" opacity="0.7" transform="translate(0 -1.2)"')
             + path(edge, "none", 'stroke="#7a7062" stroke-width="1" opacity="0.5"'))
 
 
@@ -438,7 +472,8 @@ def blocks(room):
     marks = ("M8 18 L12 6 L16 18 M9.5 14 H14.5", "M8 6 V18 H13 Q17 15 13 12 H8 M8 6 H12 Q16 9 12 12", "M16 8 Q8 4 8 12 Q8 20 16 16",
              "M8 6 V18 H11 Q17 18 17 12 Q17 6 11 6 Z")
     for i, (x, y, c) in enumerate(((0, 38, RED), (17, 38, BLUE), (8, 22, "#d8b048"), (3, 6, "#5a8a5a"))):
-        out.append(rect(x, y, 16, 16, c, 'rx="1.5"') + rect(x + 3, y + 3, 10, 10, "#f0ece0", 'rx="1" opacity="0.85"'))
+        out.append(rect(x, y, 16, 16, c, 'rx="1.5"') + rect(x + 3, y + 3, 10, 10, "#f0ece0", 'rx="1" opacity="0.85"')
+                   + rect(x, y, 16, 16, FORM, 'rx="1.5"') + rect(x, y, 16, 1.6, "#fff", 'opacity="0.4"'))
         out.append(f'<path d="{marks[i]}" transform="translate({x + 1.5} {y + 1.5}) scale(0.54)" fill="none" '
                    f'stroke="{c}" stroke-width="2.6"/>')
     return "".join(out)
@@ -474,12 +509,14 @@ def little_chair(room):
 def drum(room):
     return (rect(2, 8, 40, 26, BLUE) + ellipse(22, 8, 20, 5, "#f0ece0")
             + path("M2 10 L12 34 L22 10 L32 34 L42 10", "none", 'stroke="#d8b048" stroke-width="1.5"')
-            + rect(2, 8, 40, 4, "#e8e4d8") + rect(2, 30, 40, 4, "#e8e4d8"))
+            + rect(2, 8, 40, 4, "#e8e4d8") + rect(2, 30, 40, 4, "#e8e4d8") + rect(2, 8, 40, 26, FORM)
+            + ellipse(22, 8, 20, 5, "none", 'stroke="#a8a498" stroke-width="0.8"'))
 
 
 def room_picture():
     room = kit.Room(12)
     room.grad("n_brass", [(0, "#fff0b0"), (0.5, "#c8963a"), (1, "#6a4a14")])
+    form_shading(room)
     room.back(walls(room), floor(room), footprints_in_dust(), window(room), cobwebs())
     room.furniture(alphabet_chart(), mobile(), cot(room), fireplace(room), mantel_props(room), toy_shelves(room), toffee_tray_back(room),
                    nursery_table(room))
@@ -487,7 +524,7 @@ def room_picture():
     room.piece("guard", 172, 128, fireguard(room))
     room.piece("horse", 200, 180, rocking_horse(room))
     room.piece("rail", 216, 50, cot_rail(room))
-    room.piece("sheet", 96, 132, dust_sheet(room))
+    room.piece("sheet", 96, 172, dust_sheet(room))
     room.piece("blocks", 34, 54, blocks(room))
     room.piece("chair", 60, 96, little_chair(room))
     room.piece("jug", 38, 42, lustre_jug(room))
