@@ -286,13 +286,17 @@ def side_pieces(room):
     # Torches in iron sconces either side of the breast, burnt out at dawn.
     out += [wall_torch(tx) for tx in (352, 672)]
     # A lantern hung on the right wall, and a pair of antlers over the door.
-    out.append('<ellipse cx="986" cy="128" rx="3" ry="6" fill="none" stroke="#2a2a2e" stroke-width="2"/>'
+    out.append(kit.wall_nail(986, 119, r=3) + '<ellipse cx="986" cy="128" rx="3" ry="6" fill="none" stroke="#2a2a2e" stroke-width="2"/>'
                '<path d="M986 134 v8 M980 142 h12" stroke="#2a2a2e" stroke-width="2"/>'
                '<path d="M972 142 h24 l-4 34 h-16 Z" fill="#2a2a2e"/><rect x="978" y="146" width="12" height="24" fill="#6a6458" opacity="0.7"/>')
-    # Bellows on the left jamb, books on the window seat.
-    out.append(f'<path d="M404 330 q-14 20 0 44 h10 q14 -24 0 -44 Z" fill="{OAK}"/><path d="M409 374 v18" stroke="#2a2a2e" stroke-width="3"/>'
-               '<path d="M409 322 v10" stroke="#2a2a2e" stroke-width="2"/>')
-    # The shield hangs by its leather strap from an iron nail on a rosette, like the gun's rests.
+    # Bellows hung by a leather loop from the brass hook on the left jamb, in the window's light;
+    # books on the window seat.
+    out.append(f'<path d="M400 336 q-14 20 0 44 h10 q14 -24 0 -44 Z" fill="{OAK}"/><path d="M405 380 v18" stroke="#2a2a2e" stroke-width="3"/>'
+               '<path d="M403 337 Q401 326 405 324 Q409 326 407 337" stroke="#4a2a14" stroke-width="1.6" fill="none"/>')
+    # The shield hangs by its leather strap from an iron nail on a rosette, like the gun's rests,
+    # on the dark oak board it came down from the hall's old screen with.
+    out.append(f'<path d="M374 152 Q410 142 446 152 V236 Q410 248 374 236 Z" fill="{OAK_DARK}"/>'
+               f'<path d="M376 153 Q410 144 444 153" stroke="{OAK_LIGHT}" stroke-width="1.5" fill="none"/>')
     out.append('<path d="M410 160 L391 186 M410 160 L429 186" stroke="#4a2a14" stroke-width="3" stroke-linecap="round"/>'
                '<circle cx="410" cy="160" r="5" fill="#2a2a2e"/><circle cx="410" cy="160" r="2" fill="#5a5a60"/>')
     out += [rect(180 + i * 8, 352 - 10 - i * 2, 7, 10 + i * 2, c) for i, c in enumerate(("#6a1a1a", "#1e3a2a", "#5a4020"))]
@@ -409,13 +413,26 @@ def floor(room):
 def light(room):
     """Grey morning light falls in from the window, silvers the armour's near side and lies
     across the flags toward the hearth; the door end of the hall stays dim."""
-    dim = room.grad("gh_dim", [(0, "#0a0a14", 0), (0.45, "#0a0a14", 0.08), (1, "#0a0a14", 0.45)], x2=1, y2=0)
+    # Past the hearth the dim deepens in a foreground piece (door_end_dusk), so the things on
+    # the table and the wall there lie in the same shade as the hall around them.
+    dim = room.grad("gh_dim", [(0, "#0a0a14", 0), (0.45, "#0a0a14", 0.08), (1, "#0a0a14", 0.4)], x2=1, y2=0)
     return (kit.beam(room, (60, 360), (196, 360), (700, 617.2), (330, 617.2), DAYLIGHT, 0.3)
             + floor_lattice(room)
             + kit.glow(room, 120, 240, 360, 280, DAYLIGHT, 0.36)
             + '<path d="M238 176 Q250 168 262 170 L258 250 H244 Z M246 290 L250 420 H256 L256 290 Z" fill="#ffffff" opacity="0.22"/>'
             + rect(0, 0, 1024, 617.2, dim)
             + kit.shade(room, "#0a0a14", 0.62, cx=0.18, cy=0.45))
+
+
+DUSK_X = 640  # where the door end's dusk begins
+
+
+def door_end_dusk(room):
+    """The dim door end of the hall, away from the window, laid over everything that stands there."""
+    # Kept just under a tenth, so that a tap still goes through the dusk to what lies in it.
+    fill = room.grad("gh_door_end_dusk", [(0, "#0a0a14", 0), (0.25, "#0a0a14", 0.085), (1, "#0a0a14", 0.085)],
+                     x2=1, y2=0)
+    return rect(0, 0, kit.W - DUSK_X, kit.H, fill)
 
 
 def floor_lattice(room):
@@ -510,6 +527,7 @@ def main():
     room.piece("cloak", 76, 80, cloak(room))
     room.piece("hound", 150, 58, hound(room))
     room.piece("hamper", 88, 62, hamper(room))
+    room.piece("door_end_dusk", kit.W - DUSK_X, kit.H, door_end_dusk(room))
     room.piece("sprig", 36, 40, f'<g transform="translate(-468 -234)">{holly_sprig(room)}</g>')
     # Faded shapes fade by fill or stroke, not as layers of their own: the same look, drawn faster.
     room.flatten_opacity()
