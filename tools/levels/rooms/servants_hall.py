@@ -146,7 +146,7 @@ def table_props():
         ellipse(652, 387, 18, 3.5, "#e8e0d0", 'stroke="#8a7a60" stroke-width="1"'),  # the teacup's saucer
         ellipse(552, 390, 32, 3, "#000", 'opacity="0.25"'),  # under the wash basin
         ellipse(592, 389, 29, 3, "#000", 'opacity="0.3"'),  # under the glass
-        ring_box(784, 390),
+        ring_box(770, 390),
         "".join(ellipse(x, 389, 2, 1, "#c8a878", 'opacity="0.8"') for x in (408, 416, 428, 436)),
     ]
     return "".join(out)
@@ -163,21 +163,22 @@ def ring_box(cx, base):
                     for dx in (-28, -14, 0, 14, 28))
     corners = "".join(path(f"M{x} {y} l{6*sx} 0 l{-6*sx} {6*sy} Z", "url(#s_brass)")
                       for x, y, sx, sy in ((cx-45, top, 1, 1), (cx+45, top, -1, 1)))
-    return (path(lid, "url(#s_walnut)") + path(f"M{cx-45} {top+1.5} H{cx+45}", "none", 'stroke="#c89a62" stroke-width="1.5"')
+    # drawn 104 wide and narrowed to 80, so the casket stands inside the table's end
+    return (f'<g transform="translate({cx} 0) scale(0.77 1) translate({-cx} 0)">' + path(lid, "url(#s_walnut)") + path(f"M{cx-45} {top+1.5} H{cx+45}", "none", 'stroke="#c89a62" stroke-width="1.5"')
             + path(lining, "url(#s_velvet)") + quilt
             + path(f"M{cx-30} {top+10} Q{cx} {top+6} {cx+30} {top+10}", "none", 'stroke="#a8b8ec" stroke-width="2" opacity="0.45"')
             + corners
             + path(f"M{cx+50} {rim+2} L{cx+56} {top+16}", "none", 'stroke="#c8a050" stroke-width="1.5"')  # the lid stay
             + "".join(rect(cx + dx, rim - 3, 9, 4, "url(#s_brass)", 'rx="1"') for dx in (-34, 25))  # hinges
             + "".join(ellipse(cx + dx, base - 31, 4, 3, "#1c2548") for dx in (-28, -14, 14, 28))  # the empty ring slots
-            + rect(cx - 52, base - 26, 104, 7, "#86502c", 'rx="2"'))
+            + rect(cx - 52, base - 26, 104, 7, "#86502c", 'rx="2"') + "</g>")
 
 
 def casket_front(room):
     """The casket's front and its brass lock plate (a foreground piece), over the ring's foot."""
     wood = room.grad("s_casket", [(0, "#a2723c"), (1, "#623e1c")])
-    return (rect(0, 0, 104, 22, wood, 'rx="2"') + rect(0, 0, 104, 2.5, "#b08050")
-            + rect(48, 8, 8, 7, "url(#s_brass)", 'rx="1"') + ellipse(52, 11.5, 1, 1.5, "#2a1a10"))
+    return (rect(0, 0, 80, 22, wood, 'rx="2"') + rect(0, 0, 80, 2.5, "#b08050")
+            + rect(36, 8, 8, 7, "url(#s_brass)", 'rx="1"') + ellipse(40, 11.5, 1, 1.5, "#2a1a10"))
 
 
 def tumbler(room):
@@ -494,7 +495,7 @@ def room_picture():
     room.piece("linen", 68, 34, linen(room))
     room.piece("towel", 20, 44, tea_towel(room))
     room.piece("bowl", 68, 23, pin_bowl(room))
-    room.piece("casket", 104, 22, casket_front(room))
+    room.piece("casket", 80, 22, casket_front(room))
     room.piece("tumbler", 60, 58, tumbler(room))
     return room
 
