@@ -27,10 +27,17 @@ WOOD = "#8a6440"
 
 def walls(room):
     stripes = f'<rect width="12" height="24" fill="{STRIPE_A}"/><rect x="14" width="3" height="24" fill="#8a9a9a"/>'
-    duck = ('<path d="M8 30 q0 -8 8 -8 q4 -8 10 -2 q-2 4 -6 4 q6 2 8 8 Z" fill="#d8b048"/>'
-            '<path d="M50 30 q-2 -10 6 -12 q8 -2 10 6 l6 -10 q2 8 -4 16 Z" fill="#9a8a7a"/>')
-    frieze = room.define("n_frieze", f'<pattern id="n_frieze" width="80" height="36" patternUnits="userSpaceOnUse">'
-                                     f'<rect width="80" height="36" fill="#ece4cc"/>{duck}</pattern>')
+    # the frieze: a yellow duckling and a grey rabbit walking in file round the room
+    duck = ('<ellipse cx="18" cy="26" rx="9" ry="5.5" fill="#d8b048"/><circle cx="27" cy="18.5" r="4.5" fill="#d8b048"/>'
+            '<path d="M31 17.5 l5 1.5 l-5 1.6 Z" fill="#d8782a"/><circle cx="28.2" cy="17.4" r="0.9" fill="#3a2a1a"/>'
+            '<path d="M12 24 q6 -4 11 1 q-5 3 -11 -1 Z" fill="#b8902a"/>')
+    rabbit = ('<ellipse cx="58" cy="26" rx="8" ry="6" fill="#9a8a7a"/><circle cx="66" cy="20" r="4.5" fill="#9a8a7a"/>'
+              '<ellipse cx="64.5" cy="11.5" rx="1.7" ry="5.5" fill="#9a8a7a" transform="rotate(-12 64.5 11.5)"/>'
+              '<ellipse cx="68" cy="12" rx="1.7" ry="5.5" fill="#9a8a7a" transform="rotate(10 68 12)"/>'
+              '<circle cx="50.5" cy="24" r="2.6" fill="#f4f0e6"/><circle cx="67.5" cy="19.4" r="0.9" fill="#3a2a1a"/>')
+    frieze = room.define("n_frieze", f'<pattern id="n_frieze" y="60" width="80" height="36" patternUnits="userSpaceOnUse">'
+                                     f'<rect width="80" height="36" fill="#ece4cc"/>{duck}{rabbit}'
+                                     '<path d="M0 32 H80" stroke="#b8c4a0" stroke-width="2"/></pattern>')
     return (kit.wallpaper(room, "n_stripes", STRIPE_B, stripes, 96, 302, size=24, opacity=0.55)
             + rect(0, 60, 1024, 36, frieze) + rect(0, 94, 1024, 3, "#a89878")
             + kit.cornice(0, 58, room.grad("n_cornice", [(0, "#b8b4a8"), (0.7, "#e8e4d8"), (1, "#9a968a")]),
