@@ -367,6 +367,13 @@ def supper():
             + path("M252 498 q-3 -8 2 -14 q4 6 2 14 Z", "#e8d0a0") + "</g>")
 
 
+def pewter_dish():
+    """A pewter alms dish dropped on the floor by the plank, the ring left lying in it."""
+    return (ellipse(592, 492, 34, 9, "#000", 'fill-opacity="0.35"') + ellipse(590, 488, 32, 9, "#8a867a")
+            + ellipse(590, 489, 24, 6, "#5e5a52") + ellipse(590, 490, 18, 4, "#6e6a60")
+            + path("M560 486 A32 9 0 0 1 606 479", "none", 'stroke="#c8c4b4" stroke-width="1.4" stroke-opacity="0.7"'))
+
+
 def creel_back():
     """The inside of the creel set down at the tunnel's mouth, its far rim behind what sits in it."""
     return (ellipse(610, 428, 30, 7, "#2a1a0c") + ellipse(610, 430, 24, 4, "#8a7040", 'fill-opacity="0.6"')
@@ -430,7 +437,7 @@ def light(room):
 def passage():
     room = kit.Room(20)
     room.back(walls(room), doorway(room), tunnel(room), niche(), wall_things(room), floor(room))
-    room.furniture(steps(room), rack_leaf(room), crate(room), bat(), supper(), creel_back(), light(room))
+    room.furniture(steps(room), rack_leaf(room), crate(room), bat(), supper(), pewter_dish(), creel_back(), light(room))
     room.piece("lantern", 48, 66, kit.lantern(room, 24, 64, height=60))
     room.piece("sack", 70, 54, sack())
     room.piece("chest", 92, 54, sea_chest())
@@ -498,7 +505,7 @@ def creel():
                     f'fill="none"/>' for k, y in ((1, 24), (2, 31), (3, 38)))
     staves = "".join(f'<path d="M{x} {fmt(10 + 7 * math.sqrt(max(0, 1 - ((x - 32) / 30) ** 2)))} L{fmt(32 + (x - 32) * 0.84)} 44" '
                      f'stroke="#6a4a24" stroke-width="1"/>' for x in range(8, 60, 6))
-    return (path(body, "#9a7a44") + weave + staves
+    return (path(body, "#64482a") + weave + staves
             + '<path d="M2 10 A30 7 0 0 0 62 10" stroke="#7a5a30" stroke-width="5" fill="none"/>'
             + '<path d="M6 13 A28 6 0 0 0 30 17" stroke="#d8b070" stroke-width="1.4" fill="none" stroke-opacity="0.6"/>')
 
