@@ -5,6 +5,7 @@ python3 tools/levels/rooms/master_bedroom.py (writes assets/art/rooms/).
 A canopied four-poster between a nightstand and the lady's dressing table; the low sun
 comes through the west window on the left and lays a warm shaft across the bed, the rest
 of the room sinks into green shadow."""
+import math
 import os
 import sys
 
@@ -274,9 +275,24 @@ def trunk_and_boxes():
     return "".join(out)
 
 
+def sheepskin(cx, cy, rx, ry):
+    """A sheepskin laid flat on the boards: a shaggy edge all round, the fleece paler on top."""
+    def shaggy(scale, n=44):
+        pts = []
+        for i in range(n):
+            a = 2 * math.pi * i / n
+            r = scale * (1.0 if i % 2 else 0.9)
+            pts.append(f"{cx + rx * r * math.cos(a):.1f},{cy + ry * r * math.sin(a):.1f}")
+        return " ".join(pts)
+    tufts = "".join(path(f"M{cx + dx} {cy + dy} q3 -2 6 0", "none", 'stroke="#c8bca4" stroke-width="1.2"')
+                    for dx, dy in ((-34, -2), (-14, 3), (6, -3), (24, 2), (-24, 5), (14, -6)))
+    return (kit.floor_shadow(cx, cy + 3, rx, 4, 0.35) + f'<polygon points="{shaggy(1.0)}" fill="#cfc1a6"/>'
+            + f'<polygon points="{shaggy(0.82)}" fill="#eee4d0"/>' + tufts)
+
+
 def bedside():
     """A fur mat by the bed, books on the nightstand's shelf, a washstand with jug and basin."""
-    return (f'<ellipse cx="280" cy="470" rx="56" ry="12" fill="#d8ccb4"/><ellipse cx="280" cy="468" rx="48" ry="8" fill="#eee4d0"/>'
+    return (sheepskin(280, 471, 58, 11)
             + rect(234, 398, 12, 16, "#2a3a5a") + rect(247, 400, 10, 14, "#6a1a1a") + rect(258, 402, 11, 12, "#3a4a2a")
             + kit.cast_shadow(room_ref[0], 1006, 1024, 430, 40, 10, 0.4)
             + rect(1006, 330, 18, 100, MAHOGANY) + '<ellipse cx="1018" cy="326" rx="20" ry="6" fill="#e8e4dc"/>'
