@@ -309,6 +309,26 @@ def sideboard_things(room):
                    '<path d="M366 400 H380 M373 400 V384" stroke="url(#kit_brass)" stroke-width="2.5"/>')
 
 
+def sill_things(room):
+    """The left sill is a potting bench in small: a copper watering can and a china cream
+    jug of cut sprigs keep the geranium company in the sun."""
+    copper = room.grad("din_copper", [(0, "#6a3014"), (0.35, "#e09a5a"), (1, "#5a2a10")])
+    room.furniture(kit.floor_shadow(210, 348, 16, 2, 0.35), kit.floor_shadow(102, 348, 10, 2, 0.35),
+                   # the can: a tapered drum, its long spout toward the pot, a loop handle
+                   f'<path d="M198 348 L200 328 H220 L222 348 Z" fill="{copper}"/>',
+                   '<path d="M201 332 L186 318" stroke="#8a4a22" stroke-width="3" stroke-linecap="round"/>',
+                   '<ellipse cx="185" cy="317" rx="3.2" ry="2.2" fill="#c87a44" transform="rotate(-40 185 317)"/>',
+                   '<path d="M220 330 Q232 330 230 342 Q228 346 222 345" stroke="#6a3014" stroke-width="2.4" fill="none"/>',
+                   '<path d="M200 328 Q210 322 220 328" stroke="#6a3014" stroke-width="2.2" fill="none"/>',
+                   '<path d="M199 340 H221" stroke="#f0c090" stroke-width="1" stroke-opacity="0.6"/>',
+                   # the cream jug, blue-banded, with a sprig of rosemary
+                   '<path d="M95 348 Q92 338 96 332 H108 Q112 338 109 348 Z" fill="#f4f0e8"/>',
+                   '<path d="M95 336 H109" stroke="#3a5a9a" stroke-width="1.6"/>',
+                   '<path d="M96 332 L93 329" stroke="#e8e2d6" stroke-width="2" stroke-linecap="round"/>',
+                   '<path d="M109 336 Q115 338 109 344" stroke="#e8e2d6" stroke-width="1.8" fill="none"/>',
+                   '<path d="M102 332 Q100 320 96 312 M103 332 Q106 318 110 314" stroke="#4a6a3a" stroke-width="1.4" fill="none"/>')
+
+
 def portrait_face(x, y):
     """Eyes, brows, nose and a closed mouth on a small portrait's face."""
     return (f'<ellipse cx="{x - 4}" cy="{y - 1}" rx="1.6" ry="1.2" fill="#2a1a10"/><ellipse cx="{x + 4}" cy="{y - 1}" rx="1.6" ry="1.2" fill="#2a1a10"/>'
@@ -468,6 +488,7 @@ def main():
     table_shadows(room)
     wall_things(room)
     sideboard_things(room)
+    sill_things(room)
     table_things(room)
     room.furniture(dinner_gong(room), f'<g transform="translate(-86 0)">{sauce_boat(room)}</g>', pin_dish(906, 347))
     floor_things(room)
