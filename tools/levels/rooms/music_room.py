@@ -2,10 +2,11 @@
 """Draws level 14's room, the music room of Bramble Manor at dusk: a grand piano with its lid
 up, lit by the candelabra standing on it, a gilt harp, a birdcage, the music cabinet and a
 tea table; and its foreground pieces: python3 tools/levels/rooms/music_room.py."""
+import math
 import random
 
 import kit
-from kit import fmt, rect
+from kit import ellipse, fmt, rect
 
 GILT = [(0, "#fff0b0"), (0.3, "#c8962e"), (0.7, "#8a5a14"), (1, "#e0b850")]
 EBONY = [(0, "#2c2630"), (0.5, "#14111a"), (1, "#060508")]
@@ -250,11 +251,9 @@ def wall_props(room):
         + f'<path d="M898 300 h12 l-2 16 h-8 Z" fill="{brass}"/>'
         + rect(212, 410, 34, 10, "#2a2a4a", 'rx="1"') + rect(214, 402, 30, 8, "#6a1a1a", 'rx="1"') + rect(216, 396, 26, 6, "#ecdfc2", 'rx="1"')
         # A small round table under the window.
-        + f'<ellipse cx="496" cy="362" rx="42" ry="7" fill="{room.grad("m_tea", [(0, "#8a5a34"), (1, "#4a2814")])}"/>'
-        # the ring's case stood open on the table, its lid lined with old-rose satin
-        + '<path d="M450 350 L452 310 Q482 302 512 310 L514 350 Z" fill="#5a1a22"/>'
-        + '<path d="M454 348 L456 314 Q482 307 508 314 L510 348 Z" fill="#a87a78"/>'
-        + '<path d="M458 318 Q482 312 506 318" stroke="#b8a880" stroke-width="1" fill="none"/>'
+        + f'<ellipse cx="490" cy="362" rx="54" ry="7" fill="{room.grad("m_tea", [(0, "#8a5a34"), (1, "#4a2814")])}"/>'
+        # the jewel casket stood open on the table, its lid lined with old-rose satin
+        + jewel_casket()
         # its turned pedestal and three splayed feet, lit along one side by the candles
         + '<path d="M490 368 H502 Q498 378 500 384 Q506 392 500 400 V410 H492 V400 Q486 392 492 384 Q494 378 490 368 Z" fill="#6a4024"/>'
         + '<path d="M499 370 Q497 380 500 386 Q504 392 500 400 V410" stroke="#c89a60" stroke-width="1.4" fill="none"/>'
@@ -370,14 +369,38 @@ def case_rim(room):
                       '<path d="M34 19 Q40 24 46 19" stroke="#2a160a" stroke-width="2.4" fill="none"/>')
 
 
+CASKET_X = 438  # the jewel casket's left edge on the window table
+
+
+def jewel_casket():
+    """The open jewel casket: a pearl strand and a cameo brooch pinned in the lid's satin, and
+    the velvet ring tray, its slits cut for three rings and only one ring left in them."""
+    x = CASKET_X
+    # the pearls hang in a loop from the brooch's pin, clear of the ring's slit
+    pearls = "".join(ellipse(fmt(x + 46 + i * 4.8), fmt(322 + 10 * math.sin(math.pi * i / 5)), 2.8, 2.8, "#f4eee0",
+                             'stroke="#a89c88" stroke-width="0.4"') for i in range(6))
+    slits = "".join(f'<path d="M{x + sx} 337 V344" stroke="#4a1a24" stroke-width="1.6"/>' for sx in (24, 46, 68))
+    return (f'<path d="M{x} 350 L{x + 2} 306 Q{x + 43} 297 {x + 84} 306 L{x + 86} 350 Z" fill="#5a1a22"/>'
+            f'<path d="M{x + 4} 348 L{x + 6} 310 Q{x + 43} 302 {x + 80} 310 L{x + 82} 348 Z" fill="#a87a78"/>'
+            f'<path d="M{x + 8} 314 Q{x + 43} 307 {x + 78} 314" stroke="#b8a880" stroke-width="1" fill="none"/>'
+            + pearls
+            + ellipse(x + 58, 316, 5.4, 6.6, "#c8962e") + ellipse(x + 58, 316, 4, 5.2, "#e8d8c8")
+            + ellipse(x + 58.8, 315.2, 1.8, 2.8, "#b89a88")
+            # the tray's velvet rolls, in the lid's old rose, a slit between each for a ring
+            + rect(x + 4, 336, 78, 9, "#94606a", 'rx="2"')
+            + "".join(f'<path d="M{x + rx} 337.5 H{x + rx + 20}" stroke="#b88a8e" stroke-width="1.2"/>' for rx in (4, 26, 48, 70))
+            + slits)
+
+
 def ring_case(room):
-    """The ring case's front and its velvet cushion, the ring's foot pressed into the slot."""
+    """The casket's front, over the ring tray, the ring's foot in its slit."""
     leather = room.grad("m_ringcase", [(0, "#7a2a32"), (1, "#3a0e14")])
-    return room.piece("ring_case", 66, 20, '<path d="M2 2 H64 V4 H2 Z" fill="#2a0a10"/>'
-                      '<path d="M4 2 Q33 -1 62 2 V6 Q33 3 4 6 Z" fill="#8a2a3a"/>'
-                      f'<rect x="1" y="5" width="64" height="14" rx="2" fill="{leather}"/>'
-                      '<path d="M2 6 H64" stroke="#c8962e" stroke-width="1"/>'
-                      '<rect x="30" y="10" width="6" height="4" rx="1" fill="#c8962e"/>')
+    return room.piece("ring_case", 88, 20, '<path d="M2 2 H86 V4 H2 Z" fill="#2a0a10"/>'
+                      '<path d="M4 2 Q44 -1 84 2 V6 Q44 3 4 6 Z" fill="#8a2a3a"/>'
+                      f'<rect x="1" y="5" width="86" height="14" rx="2" fill="{leather}"/>'
+                      '<path d="M2 6 H86" stroke="#c8962e" stroke-width="1"/>'
+                      '<rect x="41" y="10" width="6" height="4" rx="1" fill="#c8962e"/>'
+                      + "".join(rect(cx, 5, 4, 4, "#c8962e") for cx in (1, 83)))
 
 
 def curtain_tail(room):
