@@ -259,18 +259,19 @@ def furniture(room):
 
 
 def sweet_bag():
-    """A striped paper bag from the sweet shop stood on the boards by the trunk, its top twisted
-    shut into two ears the way the shop does it."""
-    stripes = "".join(f'<path d="M{x} 475 L{x - 0.6 + (x - 552) * 0.06} 490" stroke="#3e5e9e" stroke-width="2.4"/>'
-                      for x in (543, 549, 555, 561))
-    body = "M539 491 L541 474 Q540 470 536 463 L542 466 Q552 471 562 466 L569 462 Q565 469 564 474 L566 491 Z"
+    """A striped paper bag from the sweet shop stood on the boards by the trunk, its top rolled
+    down and a few boiled sweets showing at its mouth."""
+    stripes = "".join(f'<path d="M{x} 473 L{x + (x - 553) * 0.08} 490" stroke="#3e5e9e" stroke-width="2.4"/>'
+                      for x in (544, 550, 556, 562))
+    sweets = "".join(f'<circle cx="{x}" cy="{y}" r="3.2" fill="{c}"/><circle cx="{x - 1}" cy="{y - 1.2}" r="1" fill="#fff" opacity="0.6"/>'
+                     for x, y, c in ((547, 467, "#d8506a"), (559, 467, "#e0a030"), (553, 465, "#5aa05a")))
     return (kit.floor_shadow(553, 491, 18, 3, 0.5)
-            + f'<path d="{body}" fill="#f2ead8"/>' + stripes
-            # the twist at each ear, the paper's crease down the middle and its shaded left side
-            + '<path d="M537 464 l4 3 M539 467 l3 2 M568 463 l-4 3 M566 467 l-3 2" stroke="#8a8070" stroke-width="0.9"/>'
-            + '<path d="M542 472 Q552 476 563 472" stroke="#b8ac94" stroke-width="1" fill="none"/>'
-            + '<path d="M541 474 L539 491 H545 L546 475 Z" fill="#2a1a10" opacity="0.22"/>'
-            + '<path d="M553 476 L553.5 490" stroke="#fff" stroke-width="1" opacity="0.35"/>')
+            + '<ellipse cx="553" cy="468.5" rx="12" ry="2.4" fill="#3a2a1a"/>' + sweets
+            + '<path d="M540 491 L541.5 472 H564.5 L566 491 Z" fill="#f2ead8"/>' + stripes
+            # the rolled-down top and the paper's shaded left side
+            + '<path d="M540.5 467.5 Q553 471 565.5 467.5 V473 Q553 476 540.5 473 Z" fill="#e4d8c0"/>'
+            + '<path d="M540.5 473 Q553 476 565.5 473" stroke="#a89878" stroke-width="0.9" fill="none"/>'
+            + '<path d="M541.5 473 L540 491 H545 L545.5 474 Z" fill="#2a1a10" opacity="0.22"/>')
 
 
 def chip_supper():
