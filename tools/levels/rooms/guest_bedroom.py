@@ -282,16 +282,25 @@ def inkpot(room):
             + '<path d="M3 7 V12" stroke="#8a8aa8" stroke-width="1" opacity="0.6"/>')
 
 
+CUSHION_RISE = 8  # how far the ring cushion stands up out of the casket, above its front
+
+
 def trinket_box(room):
     """The open walnut jewel casket on the chest, big enough for all a lady's things: the ring
-    stands in one of its velvet slots, a string of pearls spills over its front."""
+    rests in the slit of a velvet ring cushion inside it, a string of pearls spills over its front."""
     wood = room.grad("gb_box", [(0, MAHOGANY_DARK), (0.6, MAHOGANY), (1, MAHOGANY_LIGHT)], x2=1, y2=0)
-    slots = "".join(f'<path d="M{x} 4.5 h12" stroke="#2a0a10" stroke-width="1.6"/>' for x in (10, 28, 58, 74))
-    beads = "".join(f'<circle cx="{x}" cy="{5 + (x - 60) ** 2 / 110:.1f}" r="5" fill="#f0e8e0" stroke="#b8aca0" stroke-width="0.5"/>'
-                    for x in range(52, 88, 9))
-    return (rect(0, 0, 88, 8, "#5a1a24", 'rx="1"') + slots + rect(0, 7, 88, 23, wood, 'rx="2"')
+    plush = room.grad("gb_ring_cushion", [(0, "#3a4a7a"), (0.5, "#24305a"), (1, "#141a36")])
+    slots = "".join(f'<path d="M{x} 4.5 h12" stroke="#2a0a10" stroke-width="1.6"/>' for x in (10, 22, 70))
+    beads = "".join(f'<circle cx="{x}" cy="{5 + (x - 74) ** 2 / 110:.1f}" r="5" fill="#f0e8e0" stroke="#b8aca0" stroke-width="0.5"/>'
+                    for x in range(66, 88, 7))
+    # the ring cushion, its slit closed round the ring's band
+    cushion = (f'<path d="M36 7 Q35 -5 42 -6 H58 Q65 -5 64 7 Z" fill="{plush}"/>'
+               '<path d="M39 -3.5 Q50 -6 61 -3.5" stroke="#6a7aaa" stroke-width="1" fill="none" opacity="0.8"/>'
+               '<path d="M50 -5.5 V1" stroke="#0a0e20" stroke-width="1.2"/>')
+    return (f'<g transform="translate(0 {CUSHION_RISE})">'
+            + rect(0, 0, 88, 8, "#5a1a24", 'rx="1"') + slots + cushion + rect(0, 7, 88, 23, wood, 'rx="2"')
             + rect(0, 6.5, 88, 2, MAHOGANY_LIGHT) + '<path d="M4 17 H84 M4 24 H84" stroke="#2e100a" stroke-width="0.8"/>'
-            + rect(40, 10, 8, 8, "#e8c060", 'rx="1"') + beads)
+            + rect(40, 10, 8, 8, "#e8c060", 'rx="1"') + beads + "</g>")
 
 
 def fruit_dish(room):
@@ -315,7 +324,7 @@ def main():
     room.piece("geranium", 30, 36, geranium(room))
     room.piece("ottoman", 96, 48, ottoman(room))
     room.piece("chamberstick", 36, 46, chamberstick(room))
-    room.piece("trinket_box", 88, 30, trinket_box(room))
+    room.piece("trinket_box", 88, 30 + CUSHION_RISE, trinket_box(room))
     room.piece("fruit_dish", 44, 20, fruit_dish(room))
     room.piece("inkpot", 14, 15, inkpot(room))
     # Faded shapes fade by fill or stroke, not as layers of their own: the same look, drawn faster.
