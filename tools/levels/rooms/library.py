@@ -107,9 +107,23 @@ def case(room, x0, y0, x1, y1, seed):
         room.back(rect(x - 4, y0 - 8, 8, y1 - y0 - 4, wood), rect(x - 4, y0 - 8, 2, y1 - y0 - 4, OAK_LIGHT, 'fill-opacity="0.5"'))
 
 
+def flat_books(x0, x1, shelf_y, colours):
+    """Books laid flat in a pile at the end of a bay, each a little askew, gilt on the spine."""
+    out, y = [], shelf_y
+    for i, c in enumerate(colours):
+        h, inset = 6 + (i % 2), (i * 3) % 5
+        y -= h
+        out.append(rect(x0 + inset, y, x1 - x0 - inset - (i % 3), h, c, 'rx="1"')
+                   + rect(x0 + inset, y + h / 2 - 0.6, x1 - x0 - inset - (i % 3), 1.2, "#d0a860", 'fill-opacity="0.6"'))
+    return "".join(out)
+
+
 def shelves(room):
     case(room, *LEFT_CASE, seed=21)
     case(room, *RIGHT_CASE, seed=37)
+    # Piles laid flat in the narrow ends of the first right-hand bay, beside the frame and the bottle.
+    room.back(flat_books(682, 701, 218, ["#5a2418", "#26343e", "#8a6a34", "#243a2c"]),
+              flat_books(681, 695, 362, ["#2c3050", "#7a2a22", "#6a4c26"]))
     # The brass rail the ladder hangs from.
     brass = room.grad("kit_brass", [(0, "#6e430d"), (0.4, "#f2cf6e"), (1, "#6e430d")], x2=1, y2=0)
     room.back(rect(676, 86, 324, 4, brass, 'rx="2"'))
