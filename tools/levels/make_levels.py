@@ -155,8 +155,11 @@ def drawn_room(level, looks, plan):
                                        item["size"], item.get("rotation", 0), item.get("aspect", 1.0),
                                        alpha=item.get("alpha"), grade=graded_at(grade, item["x"], item["y"]), shadow=item.get("shadow", True)))
     for piece in plan.get("foreground", []):
-        children.append({"name": piece["name"], "look": piece["look"], "x": piece["x"] - ROOM_W / 2,
-                         "y": piece["y"] - ROOM_H / 2, "w": piece["w"], "h": piece["h"], "anchor": "topleft"})
+        el = {"name": piece["name"], "look": piece["look"], "x": piece["x"] - ROOM_W / 2,
+              "y": piece["y"] - ROOM_H / 2, "w": piece["w"], "h": piece["h"], "anchor": "topleft"}
+        if piece.get("tappable", True) is False:  # a veil of shade or light: taps pass through it
+            el["tappable"] = False
+        children.append(el)
     return plan["look"], children
 
 

@@ -429,8 +429,8 @@ DUSK_X = 640  # where the door end's dusk begins
 
 def door_end_dusk(room):
     """The dim door end of the hall, away from the window, laid over everything that stands there."""
-    # Kept just under a tenth, so that a tap still goes through the dusk to what lies in it.
-    fill = room.grad("gh_door_end_dusk", [(0, "#0a0a14", 0), (0.25, "#0a0a14", 0.085), (1, "#0a0a14", 0.085)],
+    # The plan marks it untappable, so a tap goes through the dusk to what lies in it.
+    fill = room.grad("gh_door_end_dusk", [(0, "#0a0a14", 0), (0.25, "#0a0a14", 0.25), (1, "#0a0a14", 0.25)],
                      x2=1, y2=0)
     return rect(0, 0, kit.W - DUSK_X, kit.H, fill)
 
