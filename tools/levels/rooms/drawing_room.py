@@ -433,8 +433,8 @@ def near_chair():
     open hoop pinched at the waist, a carved rail across it, a velvet seat behind."""
     wood = 'stroke="#3a1a0c" stroke-linecap="round" stroke-linejoin="round" fill="none"'
     lit = 'stroke="#e08a48" stroke-opacity="0.6" stroke-linecap="round" fill="none"'
-    hoop = ("M158 494 Q158 482 166 474 Q146 454 152 436 Q162 410 200 408 "
-            "Q238 410 248 436 Q254 454 234 474 Q242 482 242 494")
+    hoop = ("M158 494 Q158 482 166 474 Q146 456 152 442 Q162 418 200 416 "
+            "Q238 418 248 442 Q254 456 234 474 Q242 482 242 494")
     return (kit.cast_shadow(room, 130, 250, 520, -20, 10, 0.35)
             # the front legs and the seat, further off, seen through and under the back
             + f'<path d="M170 500 L168 586 M230 500 L232 586" {wood} stroke-width="8"/>'
@@ -449,8 +449,8 @@ def near_chair():
             + '<ellipse cx="200" cy="470" rx="7" ry="5" fill="#4a2416" stroke="#3a1a0c" stroke-width="2"/>'
             + '<path d="M195 470 q5 -5 10 0" stroke="#c8804a" stroke-width="1.2" fill="none" opacity="0.7"/>'
             # the fire catching the hoop's right-hand curve and stile
-            + f'<path d="M222 414 Q246 426 248 446 M240 500 L246 612" {lit} stroke-width="3"/>'
-            + f'<path d="M180 411 Q200 407 214 410" {lit} stroke-width="2"/>')
+            + f'<path d="M222 422 Q246 432 248 450 M240 500 L246 612" {lit} stroke-width="3"/>'
+            + f'<path d="M180 419 Q200 415 214 418" {lit} stroke-width="2"/>')
 
 
 # Foreground pieces, drawn over the objects they partly hide.
