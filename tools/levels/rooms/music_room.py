@@ -162,21 +162,12 @@ def door(room):
 
 
 def warrior_bronze(room):
-    """A bronze urn on a wall bracket beside the portrait, and over the door the pair of brass
-    rests an old spear lies across."""
-    bronze = room.grad("m_bronze", [(0, "#2a1e10"), (0.45, "#8a6a3a"), (0.6, "#c8a060"), (1, "#3a2a14")], x2=1, y2=0)
-    walnut = room.grad("m_bracket", [(0, "#6a4024"), (1, "#2a160a")])
-    pins = "".join(f'<path d="M{x} 78 v8 q0 4 4 3 l2 -4" stroke="#8a6a3a" stroke-width="2.4" fill="none"/>'
-                   f'<circle cx="{x}" cy="78" r="2.6" fill="#c8a060"/>' for x in (930, 990))
-    return (kit.cast_shadow(room, 832, 884, 184, -24, 4, 0.35) + pins
-            + rect(826, 182, 64, 7, walnut, 'rx="1.5"') + rect(826, 182, 64, 1.5, "#c89a60")
-            + '<path d="M836 189 H880 Q872 204 858 214 Q844 204 836 189 Z" fill="#3a2212"/>'
-            # the urn: its foot, the swelling body, the neck and the two scroll handles
-            + f'<path d="M850 182 H866 L862 176 H854 Z" fill="{bronze}"/>'
-            + f'<path d="M854 176 Q842 166 846 152 Q850 144 858 144 Q866 144 870 152 Q874 166 862 176 Z" fill="{bronze}"/>'
-            + f'<path d="M852 144 H864 L862 138 H854 Z" fill="{bronze}"/><rect x="850" y="135" width="16" height="3" rx="1" fill="{bronze}"/>'
-            + '<path d="M847 152 q-6 -2 -4 -8 M869 152 q6 -2 4 -8" stroke="#6a4a20" stroke-width="2" fill="none"/>'
-            + '<path d="M850 160 Q858 164 866 160" stroke="#d8b070" stroke-width="1" fill="none" opacity="0.6"/>')
+    """Two brass wall hooks between the portrait and the door, on which an old spear hangs
+    steeply, point up, the way an arms trophy is hung."""
+    hooks = "".join(f'<circle cx="{x}" cy="{y}" r="2.8" fill="#c8a060" stroke="#5c3f14" stroke-width="0.8"/>'
+                    f'<path d="M{x} {y} v7 q0 4 5 2 l1 -4" stroke="#8a6a3a" stroke-width="2.4" fill="none"/>'
+                    for x, y in ((861, 101), (846, 142)))
+    return hooks + '<path d="M862 112 l4 3 M847 153 l4 3" stroke="#000" stroke-width="2" stroke-opacity="0.2"/>'
 
 
 def stick_stand(room):
@@ -263,11 +254,16 @@ def wall_props(room):
         + "".join(f'<path d="M525 298 Q{525 + dx * 0.5} {262 + dy} {525 + dx} {250 + dy}" stroke="#3e5e2a" stroke-width="1.8" fill="none"/>'
                   f'<path d="M{525 + dx} {250 + dy} l-7 -11 l7 4 l7 -4 Z" fill="#f4ecd8"/>' for dx, dy in ((-12, 8), (0, -4), (11, 4), (5, 16)))
         + kit.floor_shadow(496, 424, 30, 3)
-        # A chandelier, unlit, hanging from the ceiling rose.
-        + '<path d="M640 0 V94" stroke="#5c3f14" stroke-width="2"/>'
-        + f'<path d="M610 102 Q640 120 670 102 M618 98 Q640 112 662 98" stroke="{brass}" stroke-width="3" fill="none"/>'
-        + "".join(rect(x - 2, 86, 4, 12, "#f4ecd8") for x in (610, 625, 655, 670))
-        + '<path d="M632 114 l8 14 l8 -14 Z" fill="#e8f0f0" fill-opacity="0.7"/>'
+        # A chandelier, unlit, hanging from the ceiling rose: a brass stem to a bowl, two curved
+        # arms out to four candle cups with their candles, and a glass drop on the bowl's finial.
+        + '<path d="M640 0 V104" stroke="#5c3f14" stroke-width="2"/>'
+        + f'<path d="M640 106 Q624 116 612 100 M640 106 Q628 112 626 98 M640 106 Q652 112 654 98 M640 106 Q656 116 668 100" '
+          f'stroke="{brass}" stroke-width="2.6" fill="none" stroke-linecap="round"/>'
+        + "".join(f'<path d="M{x - 5} 98 H{x + 5} L{x + 3} 102 H{x - 3} Z" fill="{brass}"/>'
+                  + rect(x - 2, 84, 4, 14, "#f4ecd8") + f'<path d="M{x} 84 v-3" stroke="#3a2a1a" stroke-width="1"/>'
+                  for x in (612, 626, 654, 668))
+        + f'<ellipse cx="640" cy="107" rx="8" ry="5" fill="{brass}"/><path d="M640 112 V118" stroke="#8a6a3a" stroke-width="2"/>'
+        + '<path d="M640 118 l-5 8 l5 10 l5 -10 Z" fill="#e8f0f0" fill-opacity="0.85" stroke="#a8b8c0" stroke-width="0.6"/>'
         # Loose pages of music dropped on the rug.
         + '<path d="M554 484 l44 -4 l10 9 l-46 4 Z" fill="#ecdfc2" opacity="0.9"/>'
         + '<path d="M562 485 l34 -3 M565 488 l34 -3 M568 491 l34 -3" stroke="#2a1a10" stroke-width="0.8" opacity="0.4"/>'
@@ -377,15 +373,16 @@ def jewel_casket():
     the velvet ring tray, its slits cut for three rings and only one ring left in them."""
     x = CASKET_X
     # the pearls hang in a loop from the brooch's pin, clear of the ring's slit
-    pearls = "".join(ellipse(fmt(x + 46 + i * 4.8), fmt(322 + 10 * math.sin(math.pi * i / 5)), 2.8, 2.8, "#f4eee0",
+    pearls = "".join(ellipse(fmt(x + 46 + i * 4.8), fmt(319 + 11 * math.sin(math.pi * i / 5)), 2.8, 2.8, "#f4eee0",
                              'stroke="#a89c88" stroke-width="0.4"') for i in range(6))
     slits = "".join(f'<path d="M{x + sx} 337 V344" stroke="#4a1a24" stroke-width="1.6"/>' for sx in (24, 46, 68))
     return (f'<path d="M{x} 350 L{x + 2} 306 Q{x + 43} 297 {x + 84} 306 L{x + 86} 350 Z" fill="#5a1a22"/>'
             f'<path d="M{x + 4} 348 L{x + 6} 310 Q{x + 43} 302 {x + 80} 310 L{x + 82} 348 Z" fill="#a87a78"/>'
             f'<path d="M{x + 8} 314 Q{x + 43} 307 {x + 78} 314" stroke="#b8a880" stroke-width="1" fill="none"/>'
             + pearls
-            + ellipse(x + 58, 316, 5.4, 6.6, "#c8962e") + ellipse(x + 58, 316, 4, 5.2, "#e8d8c8")
-            + ellipse(x + 58.8, 315.2, 1.8, 2.8, "#b89a88")
+            # a gilt bar brooch set with three garnets, the pearls hung from its pin
+            + rect(x + 48, 313, 22, 5, "#c8962e", 'rx="2.5"') + rect(x + 49, 313.6, 20, 1.4, "#f0d890", 'rx="0.7"')
+            + "".join(ellipse(x + gx, 315.6, 1.8, 1.8, "#8a1a2a") for gx in (53, 59, 65))
             # the tray's velvet rolls, in the lid's old rose, a slit between each for a ring
             + rect(x + 4, 336, 78, 9, "#94606a", 'rx="2"')
             + "".join(f'<path d="M{x + rx} 337.5 H{x + rx + 20}" stroke="#b88a8e" stroke-width="1.2"/>' for rx in (4, 26, 48, 70))
