@@ -103,7 +103,7 @@ def bookcase():
         top = s + 8
     out.append(star_stand(68, shelves[2]))
     out.append(pennies(226, shelves[0]))
-    out.append(cash_box(170, shelves[1]))
+    out.append(assay_scales(134, shelves[1]))
     return "".join(out)
 
 
@@ -140,7 +140,7 @@ def china_top(shelf_y):
 
 
 def china_middle(shelf_y):
-    """The second shelf: a tureen and plates, with room for the cash box and the bust."""
+    """The second shelf: a tureen and a plate, with room for the scales, the gold bar and the bust."""
     cx = 84
     tureen = (f'<path d="M{cx - 24} {shelf_y - 22} Q{cx - 22} {shelf_y - 2} {cx} {shelf_y - 2} Q{cx + 22} {shelf_y - 2} {cx + 24} {shelf_y - 22} Z" fill="#d8d0c0"/>'
               f'<rect x="{cx - 10}" y="{shelf_y - 3}" width="20" height="3" fill="#b8b0a0"/>'
@@ -148,7 +148,7 @@ def china_middle(shelf_y):
               f'<circle cx="{cx}" cy="{shelf_y - 32}" r="3" fill="#2a4a8a"/>'
               f'<path d="M{cx - 20} {shelf_y - 16} Q{cx} {shelf_y - 10} {cx + 20} {shelf_y - 16}" stroke="#2a4a8a" stroke-width="2.4" fill="none"/>'
               f'<path d="M{cx - 28} {shelf_y - 20} q-3 4 2 6 M{cx + 28} {shelf_y - 20} q3 4 -2 6" stroke="#c8c0b0" stroke-width="2" fill="none"/>')
-    return plate(48, shelf_y, 10) + tureen + plate(129, shelf_y, 12)
+    return plate(48, shelf_y, 10) + tureen
 
 
 def star_stand(cx, shelf_y):
@@ -298,21 +298,21 @@ def horseshoe_nail(cx, cy):
             + kit.wall_nail(cx, cy, r=4.4))
 
 
-def cash_box(cx, shelf_y):
-    """A little japanned cash box on the shelf, open, its lid lined in red velvet: the gold
-    bar is kept in it."""
-    x0, x1 = cx - 26, cx + 26
-    return (f'<ellipse cx="{cx}" cy="{shelf_y - 1}" rx="30" ry="2.5" fill="#000" opacity="0.5"/>'
-            # the lid, thrown back against the shelf's back, its lining facing us
-            f'<path d="M{x0 + 2} {shelf_y - 18} L{x0 + 6} {shelf_y - 46} H{x1 - 6} L{x1 - 2} {shelf_y - 18} Z" fill="#1a1216"/>'
-            f'<path d="M{x0 + 6} {shelf_y - 20} L{x0 + 9} {shelf_y - 42} H{x1 - 9} L{x1 - 6} {shelf_y - 20} Z" fill="#7a1420"/>'
-            f'<path d="M{x0 + 9} {shelf_y - 40} H{x1 - 9}" stroke="#b83a44" stroke-width="1.4" opacity="0.7"/>'
-            # the box itself, black with gilt lines and a brass lock plate
-            f'<rect x="{x0}" y="{shelf_y - 20}" width="52" height="20" rx="1.5" fill="#1e161a"/>'
-            f'<rect x="{x0 + 3}" y="{shelf_y - 17}" width="46" height="14" fill="none" stroke="#c8963a" stroke-width="1" opacity="0.8"/>'
-            f'<rect x="{x0}" y="{shelf_y - 21}" width="52" height="3" fill="#5a1018"/>'
-            f'<rect x="{cx - 4}" y="{shelf_y - 14}" width="8" height="8" rx="1" fill="url(#brass)"/>'
-            f'<path d="M{cx} {shelf_y - 12} v3" stroke="#2a1408" stroke-width="1.4"/>')
+def assay_scales(cx, shelf_y):
+    """A brass banker's balance on the shelf, its pans hung from a beam, for weighing the gold
+    bar that lies beside it; a few brass weights wait in the near pan."""
+    top = shelf_y - 40
+    out = [f'<ellipse cx="{cx}" cy="{shelf_y - 1}" rx="22" ry="2.5" fill="#000" opacity="0.5"/>',
+           f'<rect x="{cx - 12}" y="{shelf_y - 5}" width="24" height="5" rx="1" fill="#3a2210"/>',
+           f'<rect x="{cx - 2}" y="{top}" width="4" height="{36}" fill="url(#brass)"/>',
+           f'<path d="M{cx - 20} {top + 2} L{cx + 20} {top - 1}" stroke="#c8963a" stroke-width="2.4" stroke-linecap="round"/>',
+           f'<circle cx="{cx}" cy="{top}" r="3" fill="url(#brass)"/><path d="M{cx} {top - 3} V{top - 9}" stroke="#c8963a" stroke-width="1.6"/>']
+    for px, py in ((cx - 19, top + 2), (cx + 19, top - 1)):
+        out.append(f'<path d="M{px} {py} L{px - 8} {py + 16} M{px} {py} L{px + 8} {py + 16}" stroke="#a87a30" stroke-width="0.9"/>'
+                   f'<path d="M{px - 10} {py + 16} Q{px} {py + 22} {px + 10} {py + 16} Z" fill="url(#brass)"/>')
+    # two little bell weights in the left pan
+    out.append(f'<path d="M{cx - 24} {top + 17} q1 -5 3 -5 q2 0 3 5 Z M{cx - 18} {top + 17} q1 -4 2 -4 q2 0 2 4 Z" fill="#8a6020"/>')
+    return "".join(out)
 
 
 def hanger_peg():
@@ -344,14 +344,17 @@ def sofa():
     out.append('<path d="M96 445 H366" stroke="#d8a848" stroke-width="4" stroke-dasharray="1.5 2.5"/>')
     for x in (108, 352):
         out.append(f'<path d="M{x - 5} 446 h12 l-2 8 q-2 6 -4 8 q-2 -2 -4 -8 Z" fill="#2a1408"/>')
-    # A gold cushion in the far corner, the other end's arm rolled into a scroll.
-    out.append('<path d="M140 366 Q158 358 178 364 Q184 382 178 400 Q158 404 140 398 Q134 382 140 366 Z" fill="#c8963a"/>'
-               '<path d="M146 372 Q160 368 172 372 Q176 384 172 394 Q158 396 146 392 Q142 382 146 372 Z" fill="none" stroke="#7a4e14" stroke-width="1.4"/>'
-               '<circle cx="140" cy="366" r="2.4" fill="#e8c060"/><circle cx="178" cy="364" r="2.4" fill="#e8c060"/>')
+    # A plaid travelling rug thrown over the back at the far end, its fringe hanging loose.
+    out.append('<path d="M128 330 Q150 324 176 330 L180 372 Q170 378 162 372 Q152 380 142 372 Q134 378 126 372 Z" fill="#6a1e22"/>'
+               '<path d="M128 330 Q150 324 176 330 L177 338 Q150 332 128 338 Z" fill="#8a3030"/>'
+               '<path d="M140 328 L138 374 M162 327 L164 375 M127 350 Q152 346 178 350" stroke="#d8c08a" stroke-width="2" fill="none" opacity="0.75"/>'
+               '<path d="M133 329 L131 372 M170 328 L172 374 M127 362 Q152 358 179 362" stroke="#2e4a2c" stroke-width="2.4" fill="none" opacity="0.8"/>'
+               '<path d="M128 374 l-1 6 M134 376 l0 6 M142 374 l0 6 M150 377 l0 6 M158 375 l0 6 M166 374 l1 6 M174 375 l1 6" '
+               'stroke="#d8c08a" stroke-width="1.4" opacity="0.8"/>')
     out.append('<path d="M334 436 V378 Q334 360 354 360 Q376 360 376 380 Q376 396 360 396 Q350 396 350 386 '
                'Q350 378 358 378 Q366 380 364 388 V436 Z" fill="url(#velvet)"/>'
                '<path d="M334 436 V380 Q334 362 354 362" stroke="#ff9a3a" stroke-opacity="0.25" stroke-width="3" fill="none"/>'
-               '<path d="M364 388 V436" stroke="#0e1a0e" stroke-width="2"/>')
+               '<path d="M364 390 V436" stroke="#0e1a0e" stroke-width="3" stroke-opacity="0.25"/>')
     return "".join(out)
 
 
@@ -458,8 +461,7 @@ def chaise_arm():
     """The sofa's near arm, rolled into a scroll, in front of what lies on the seat."""
     return ('<path d="M4 74 V30 Q4 8 24 8 Q44 8 44 28 Q44 46 26 46 Q16 46 16 36 Q16 26 26 26 Q34 28 32 36 V74 Z" fill="url(#velvet)"/>'
             '<path d="M6 30 Q6 10 24 10" stroke="#8aa86a" stroke-width="2" fill="none" opacity="0.6"/>'
-            '<path d="M32 36 V90" stroke="#0e1a0e" stroke-width="2"/>'
-            '<path d="M4 88 H32" stroke="#c8a048" stroke-width="2"/>')
+            '<path d="M32 38 V74" stroke="#0e1a0e" stroke-width="3" stroke-opacity="0.25"/>')
 
 
 def bust():
