@@ -387,11 +387,12 @@ def decor(room):
 
 def specimen_case(room, cx, shelf_y):
     """A naturalist's glazed case stood on the shelf, glass on top and front, seen a little
-    from above and to the left so its depth shows: the stuffed bat mounted inside on a brass rod, the glass front
+    from above and to the left so its depth shows: the stuffed bat mounted inside on a brass rod against baize, the glass front
     catching the window's light."""
     x0, y0, w, h = cx - 26, shelf_y - 52, 52, 52
     d = 7  # how far the case runs back into the shelf
-    linen = room.grad("lib_linen", [(0, "#f2ecdc"), (1, "#dcd0b0")])
+    # a backing of old sage baize, faded where the window has found it
+    linen = room.grad("lib_linen", [(0, "#a8a888"), (1, "#8a8c6c")])
     return (kit.floor_shadow(cx, shelf_y - 1, 30, 2.5, 0.5)
             # the top and the right side running back, then the front's frame
             + f'<path d="M{x0} {y0} L{x0 + d} {y0 - d} H{x0 + w + d} L{x0 + w} {y0} Z" fill="#d8d0bc" stroke="#3e2412" stroke-width="1.5"/>'
@@ -419,7 +420,8 @@ def posy(room, cx, sill_y):
                     for dx, dy in ((-16, 50), (4, 64), (18, 46), (-4, 36)))
     leaves = "".join(f'<path d="M{x} {y} q{7 * sx} -6 {12 * sx} 0 q-6 5 -{12 * sx} 0 Z" fill="{leaf}"/>'
                      for x, y, sx in ((cx - 6, sill_y - 30, -1), (cx + 5, sill_y - 36, 1), (cx + 8, sill_y - 24, 1)))
-    blooms = "".join(rose(cx + dx, sill_y - dy, r, c) for dx, dy, r, c in
+    # Full-blown cabbage roses, their heads far wider than the bee come in after them.
+    blooms = "".join(rose(cx + dx, sill_y - dy, r * 1.4, c) for dx, dy, r, c in
                      ((-16, 50, 11, "#d87a82"), (18, 46, 10.5, "#e8c8b0"), (-4, 36, 9, "#c8586a"), (4, 64, 12, "#e8a0a0")))
     # Drawn half as large again about the jug's foot: full-blown garden roses, each head
     # well wider than the bee.
