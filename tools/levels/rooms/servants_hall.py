@@ -113,10 +113,11 @@ def peg_rail(room):
 
 
 def boot_rack(room):
-    """A low rack of boots waiting to be blacked, brushes and the blacking tin beside."""
+    """A low rack of boots waiting to be blacked (the middle pair done, black as pitch), brushes
+    and the blacking tin beside."""
     out = [rect(150, 386, 200, 8, OAK), rect(156, 394, 6, 14, OAK), rect(338, 394, 6, 14, OAK),
            kit.floor_shadow(250, 410, 104, 4, 0.4)]
-    for i, (x, c) in enumerate(((164, "#6a3a2a"), (196, "#8a4e3a"), (236, "#5a3020"), (270, "#9a5a44"), (318, "#7a4432"))):
+    for i, (x, c) in enumerate(((164, "#6a3a2a"), (196, "#8a4e3a"), (236, "#2a2624"), (270, "#36302c"), (318, "#7a4432"))):
         out.append(path(f"M{x} 386 V346 h14 V372 Q{x+34} 374 {x+34} 386 Z", c))
         out.append(path(f"M{x+2} 350 h10", "none", 'stroke="#ffffff" stroke-width="1" opacity="0.15"'))
     out += [rect(356, 396, 22, 10, "#1a1a1a", 'rx="3"'), ellipse(367, 396, 11, 3, "#5a5048"),
@@ -145,7 +146,6 @@ def table_props():
         rect(710, 346, 56, 4, "#b8b0a4", 'rx="2"'),
         ellipse(652, 387, 18, 3.5, "#e8e0d0", 'stroke="#8a7a60" stroke-width="1"'),  # the teacup's saucer
         ellipse(552, 390, 32, 3, "#000", 'opacity="0.25"'),  # under the wash basin
-        ellipse(592, 389, 29, 3, "#000", 'opacity="0.3"'),  # under the glass
         ring_box(770, 390),
         "".join(ellipse(x, 389, 2, 1, "#c8a878", 'opacity="0.8"') for x in (408, 416, 428, 436)),
     ]
@@ -179,19 +179,6 @@ def casket_front(room):
     wood = room.grad("s_casket", [(0, "#a2723c"), (1, "#623e1c")])
     return (rect(0, 0, 80, 22, wood, 'rx="2"') + rect(0, 0, 80, 2.5, "#b08050")
             + rect(36, 8, 8, 7, "url(#s_brass)", 'rx="1"') + ellipse(40, 11.5, 1, 1.5, "#2a1a10"))
-
-
-def tumbler(room):
-    """Cook's false tooth put to soak overnight in a plain water glass (a foreground piece):
-    the glass's heavy foot hides the tooth's root."""
-    water = room.grad("s_water", [(0, "#8ab8c0"), (1, "#4a7888")], x2=1, y2=0)
-    return ('<g transform="scale(0.714 0.744)">' + path("M5 10 Q2 5 10 4 H74 Q82 5 79 10 L76 76 H8 Z", "none", 'stroke="#e8f2f4" stroke-width="1.8" opacity="0.9"')
-            + ellipse(42, 5, 36, 3, "none", 'stroke="#e8f2f4" stroke-width="1.3" opacity="0.8"')
-            + path("M6.9 38 L8.6 64 H75.4 L77.1 38 Z", water, 'opacity="0.45"')
-            + path("M6.9 38 H77.1", "none", 'stroke="#f4fbfc" stroke-width="1.3" opacity="0.8"')
-            + path("M8 64 H76 L76 76 H8 Z", "#b8ccd0", 'opacity="0.85"')
-            + path("M10 67 H74", "none", 'stroke="#ffffff" stroke-width="1.3" opacity="0.7"')
-            + path("M12 12 L15 60", "none", 'stroke="#ffffff" stroke-width="1.8" opacity="0.55"') + "</g>")
 
 
 def carver_chair(room):
@@ -330,14 +317,14 @@ def lion_mane(cx, cy):
 
 
 def mantel_props(room):
-    """On the mantel shelf: a pair of candlesticks, a tea caddy, a row of spills."""
+    """On the mantel shelf: a brass mortar, a tea caddy, a row of spills."""
     out = [rect(818, 210, 26, 18, "#1e3a5a") + rect(818, 210, 26, 3, BRASS),  # tea caddy
            path("M972 228 l-3 -18 h12 l-3 18 Z", "#8a5a3a"),
            path("M970 210 l1 -12 M975 210 l0 -14 M980 210 l-1 -10", "none", 'stroke="#e8d8b0" stroke-width="1.5"')]
-    for cx in (864,):
-        out.append(path(f"M{cx-8} 228 Q{cx-8} 220 {cx} 218 Q{cx+8} 220 {cx+8} 228 Z", "url(#s_brass)"))
-        out.append(rect(cx - 2, 196, 4, 22, "url(#s_brass)"))
-        out.append(rect(cx - 3.5, 176, 7, 20, "#f4ecd8"))
+    # cook's brass mortar, its pestle standing in it
+    out.append(path("M874 196 L870 178 l5 -2 L880 195 Z", "#8a6a3a")
+               + path("M852 198 H876 Q876 218 868 222 L870 228 H858 L860 222 Q852 218 852 198 Z", "url(#s_brass)")
+               + rect(850, 196, 28, 3, "#c8a060", 'rx="1.5"'))
     # the carved lion mask off the old coach house, hung on a roundel painted coach green
     out.append(ellipse(912, 200, 30, 29, "#3a2414") + ellipse(912, 200, 27, 26, "#2e4a3a") + lion_mane(912, 200)
                + path("M912 168 L892 184 M912 168 L932 184", "none", 'stroke="#2a2624" stroke-width="1"')
@@ -443,9 +430,8 @@ def fender(room):
 
 def corner_things(room):
     """A besom left by the door, a copper warming pan on the wall, the nail between the plates
-    that the cook's scissors hang from, the oak board the odd-job hook is screwed to."""
-    return (rect(349, 234, 34, 58, "#3e3026", 'rx="2"') + rect(349, 234, 34, 2, "#6a5040")
-            + '<path d="M546 267 l3 5" stroke="#000" stroke-width="3" stroke-opacity="0.25"/>'
+    that the cook's scissors hang from."""
+    return ('<path d="M546 267 l3 5" stroke="#000" stroke-width="3" stroke-opacity="0.25"/>'
             + '<circle cx="545" cy="266" r="3.4" fill="#3a3028"/><circle cx="544" cy="265" r="1.2" fill="#a89880"/>'
             + path("M150 404 L178 250", "none", 'stroke="#8a6438" stroke-width="4" stroke-linecap="round"')
             + path("M140 404 Q146 380 160 374 L172 378 Q170 392 164 406 Z", "#a8844a")
@@ -464,12 +450,19 @@ def laundry_basket(room):
 
 
 def kitchen_chair(room):
-    """A plain kitchen chair pulled up to the hearth, its back to us (a foreground piece)."""
+    """A plain kitchen chair pulled up to the hearth, its back to us (a foreground piece): the
+    hooped back above the seat, the seat's edge, and four legs braced by a stretcher."""
     wood = "#5a3a20"
-    return (path("M6 130 V30 Q6 10 40 8 Q74 10 74 30 V130", "none", f'stroke="{wood}" stroke-width="8"')
-            + path("M8 34 Q40 22 72 34 M8 56 Q40 46 72 56", "none", f'stroke="{wood}" stroke-width="7"')
-            + "".join(path(f"M{x} 56 V120", "none", f'stroke="{wood}" stroke-width="4"') for x in (26, 40, 54))
-            + path("M3 32 Q4 12 40 8", "none", 'stroke="#c8904a" stroke-width="2" opacity="0.6"'))
+    back = (path("M8 76 V30 Q8 10 40 8 Q72 10 72 30 V76", "none", f'stroke="{wood}" stroke-width="7"')
+            + path("M10 34 Q40 22 70 34", "none", f'stroke="{wood}" stroke-width="6"')
+            + "".join(path(f"M{x} 34 V74", "none", f'stroke="{wood}" stroke-width="3.5"') for x in (26, 40, 54))
+            + path("M5 32 Q6 12 40 8", "none", 'stroke="#c8904a" stroke-width="2" opacity="0.6"'))
+    seat = (path("M0 74 Q40 68 80 74 V84 Q40 80 0 84 Z", "#6a4428")
+            + path("M1 75 Q40 69 79 75", "none", 'stroke="#c8904a" stroke-width="1.5" opacity="0.7"'))
+    legs = (path("M8 84 L4 132 M72 84 L76 132 M24 82 L22 118 M56 82 L58 118", "none",
+                 f'stroke="{wood}" stroke-width="5" stroke-linecap="round"')
+            + path("M6 112 Q40 106 74 112", "none", f'stroke="{wood}" stroke-width="3"'))
+    return legs + seat + back
 
 
 def room_picture():
@@ -496,7 +489,6 @@ def room_picture():
     room.piece("towel", 20, 44, tea_towel(room))
     room.piece("bowl", 68, 23, pin_bowl(room))
     room.piece("casket", 80, 22, casket_front(room))
-    room.piece("tumbler", 60, 58, tumbler(room))
     return room
 
 
