@@ -659,9 +659,9 @@ def bullet():
     return svg(S, S, body, defs)
 
 
-def tooth():
-    """One molar tooth, ivory: the crown with its cusps, lit at the upper left and shaded to
-    its right side, the two roots splaying below."""
+def molar():
+    """One molar tooth, ivory, filling the box: the crown with its cusps, lit at the upper left
+    and shaded to its right side, the two roots splaying below."""
     defs = radial("t", [(0, "#fffdf4"), (0.35, "#efe4c8"), (0.8, "#c8b48a"), (1, "#8e7a54")], cx=0.32, cy=0.22, r=0.85)
     molar = ("M5,9.4 C5,4.6 8.6,3.4 11.4,4.4 C13.4,5.2 14.6,5.8 16,5.8 C17.4,5.8 18.6,5.2 20.6,4.4 C23.4,3.4 27,4.6 27,9.4 "
              "C27,13.6 25.8,16.4 24.6,18.4 C23.8,21.4 24,25 22.8,28 C21.8,29.8 19.6,29.6 19.2,27.6 L17.8,22 C17.4,20.6 14.6,20.6 14.2,22 "
@@ -672,6 +672,26 @@ def tooth():
     body += path("M8.4,17.6 Q16,19.8 23.6,17.6", 'fill="none" stroke="#b8a47a" stroke-width="0.45" opacity="0.7"')  # the neck where the gum was
     body += ellipse(9.4, 8.2, 2, 1.2, 'fill="#ffffff" opacity="0.85" transform="rotate(-20 9.4 8.2)"')
     body += shine("M6.6,11 C6.8,14 8,16 8.8,18.6", 0.7, 0.6)
+    return defs, body
+
+
+def tooth():
+    """A molar tooth, life size, kept in a small round pill box of brass whose lid stands open
+    behind: the box dark with its oxblood velvet lining, the ivory tooth bright on it."""
+    defs, tooth_body = molar()
+    defs += span("bx", [(0, BRASS_LIGHT), (0.3, "#a88038"), (1, "#3e2a0c")], 2, 0, 30, 0)
+    defs += radial("vl", [(0, "#7a2a32"), (0.6, "#4a1218"), (1, "#22060a")], cx=0.4, cy=0.4, r=0.7)
+    defs += lit("ld", ("#c8a060", "#7a5620", "#3a260a"))
+    edge = 'stroke="#2e1e08" stroke-width="0.55" stroke-linejoin="round"'
+    body = ellipse(16, 8.6, 12.4, 7.4, f'fill="url(#ld)" {edge}')  # the open lid, standing behind
+    body += ellipse(16, 9, 10.2, 5.6, 'fill="url(#vl)" opacity="0.85"')  # its lining
+    body += path("M4.4,7.4 C6,3.6 10.4,1.8 15,1.6", 'fill="none" stroke="#fff3c9" stroke-width="0.6" stroke-linecap="round" opacity="0.55"')
+    body += path("M2.6,19.6 V25 C2.6,29 8.6,31.4 16,31.4 C23.4,31.4 29.4,29 29.4,25 V19.6 Z", f'fill="url(#bx)" {edge}')  # the box's side
+    body += ellipse(16, 19.6, 13.4, 6.4, f'fill="#c89b48" {edge}')  # its rim
+    body += ellipse(16, 19.8, 11.6, 5.2, 'fill="url(#vl)" stroke="#1a0406" stroke-width="0.4"')  # the velvet inside
+    body += path("M4.2,18 C6.4,14.8 11,13.6 16,13.4", 'fill="none" stroke="#fff3c9" stroke-width="0.6" stroke-linecap="round" opacity="0.7"')
+    body += ellipse(16.8, 22.4, 6, 2, 'fill="#0e0204" opacity="0.55"')  # the tooth's shadow in the velvet
+    body += group("translate(16 16.6) rotate(-8) scale(0.42) translate(-16 -16)", tooth_body)
     return svg(S, S, body, defs)
 
 
@@ -1545,11 +1565,11 @@ def chicken():
     return svg(S, S, body, defs)
 
 
-def bee():
-    """A honeybee seen from above as a naturalist pins one: wings spread, a furred thorax, the
-    abdomen banded amber and black."""
-    defs = ball("h", ("#8a6a40", "#3e2a14", "#140a04")) + ball("t", ("#f0c070", "#b07a2c", "#4a2a0c"))
-    defs += ball("a", ("#ffdc70", "#e6a030", "#7a460c"), 0.35, 0.25)
+def bumblebee():
+    """A bumblebee seen from above, filling the box: wings spread, a furred thorax with its gold
+    collar, the round abdomen banded gold and black to its pale tail."""
+    defs = ball("h", ("#8a6a40", "#3e2a14", "#140a04")) + ball("t", ("#6a5a48", "#2a2018", "#0c0806"))
+    defs += ball("a", ("#4a3c30", "#1e160e", "#060402"), 0.35, 0.25)
     defs += linear("w", [(0, "#ffffff", 0.85), (1, "#c8d4d8", 0.55)], x2=1, y2=1)
     wing = 'fill="url(#w)" stroke="#5e4a30" stroke-width="0.4"'
     body = ""
@@ -1561,13 +1581,53 @@ def bee():
         for y0, dx, dy in ((13, 4.6, -1.4), (15, 5, 1.6), (16.6, 4.4, 4.4)):  # legs
             body += path(f"M{fmt(16 + side * 2.4)},{fmt(y0)} l{fmt(side * dx)},{fmt(dy)}", 'stroke="#2a1a0c" stroke-width="0.6" stroke-linecap="round"')
         body += path(f"M{fmt(16 + side * 0.8)},5.4 Q{fmt(16 + side * 2)},2.6 {fmt(16 + side * 3.6)},1.8", 'fill="none" stroke="#2a1a0c" stroke-width="0.55" stroke-linecap="round"')
-    body += ellipse(16, 22.4, 4.4, 7.6, 'fill="url(#a)" stroke="#3a1e06" stroke-width="0.45"')
-    for y, half in ((18.6, 4), (21.8, 4.3), (25, 3.8), (27.8, 2.6)):  # the dark bands
-        body += path(f"M{fmt(16 - half)},{fmt(y)} Q16,{fmt(y + 1.2)} {fmt(16 + half)},{fmt(y)} L{fmt(16 + half * 0.9)},{fmt(y + 1.4)} Q16,{fmt(y + 2.6)} {fmt(16 - half * 0.9)},{fmt(y + 1.4)} Z",
-                     'fill="#2e1808"')
-    body += ellipse(16, 12.8, 3.8, 3.6, 'fill="url(#t)" stroke="#3a1e06" stroke-width="0.45"')
+    body += ellipse(16, 21.6, 6, 7.8, 'fill="url(#a)" stroke="#0c0806" stroke-width="0.5"')
+    body += path("M10.2,18.6 C12,16.6 20,16.6 21.8,18.6 C21.8,20.6 10.2,20.6 10.2,18.6 Z", 'fill="#e8b83c" opacity="0.95"')  # the gold band
+    body += path("M11.4,26.4 C13,25.2 19,25.2 20.6,26.4 C19.8,28.8 17.8,29.4 16,29.4 C14.2,29.4 12.2,28.8 11.4,26.4 Z", 'fill="#f2ead6"')  # the pale tail
+    body += ellipse(16, 12.8, 4.6, 4.2, 'fill="url(#t)" stroke="#0c0806" stroke-width="0.45"')
+    body += path("M11.6,11.6 C12.6,9 19.4,9 20.4,11.6 C18.6,12.6 13.4,12.6 11.6,11.6 Z", 'fill="#f0c24a"')  # the gold collar
+    fur = "".join(f"M{fmt(x)},{fmt(y)} l{fmt(dx)},{fmt(dy)} " for x, y, dx, dy in (
+        (10.2, 20.4, -0.8, 0.2), (10.4, 23.4, -0.8, 0.4), (21.8, 20.4, 0.8, 0.2), (21.6, 23.4, 0.8, 0.4), (11.8, 16.6, -0.7, -0.2), (20.2, 16.6, 0.7, -0.2)))
+    body += path(fur, 'stroke="#1e160e" stroke-width="0.5" stroke-linecap="round"')
     body += ellipse(16, 7.4, 2.6, 2.2, 'fill="url(#h)" stroke="#140a04" stroke-width="0.4"')
-    body += ellipse(14.4, 11.8, 1.2, 0.8, 'fill="#ffffff" opacity="0.4"')
+    body += ellipse(13.4, 19.2, 1.6, 0.7, 'fill="#fff6d0" opacity="0.55"') + ellipse(14.2, 22.6, 1.6, 1, 'fill="#ffffff" opacity="0.18"')
+    return defs, body
+
+
+def clover_head(cx, cy, rx, ry):
+    """A red clover's round head of florets, muted mauve, lit at the upper left: each floret a
+    small tube fanning out from the head's foot, light on the lit side, deep on the far one."""
+    body = ellipse(cx, cy, rx, ry, 'fill="url(#cl)" stroke="#3e1a2c" stroke-width="0.5"')
+    florets = [(0.9, 360 * k / 30, 2.6, 1.5) for k in range(30)]  # the ragged rim
+    for k in range(60):  # the face, scattered by a fixed hash
+        u, v = (math.sin(k * 12.9898) * 43758.5453) % 1, (math.sin(k * 78.233) * 43758.5453) % 1
+        florets.append((0.8 * math.sqrt(v), 360 * u, 1.6, 1))
+    for r, a, length, width in florets:
+        x, y = cx + rx * r * math.cos(math.radians(a)), cy + ry * r * math.sin(math.radians(a))
+        tip = polar(x, y, length, a - 25)
+        side = (x - cx) / rx + (y - cy) / ry  # below zero faces the light
+        shade = "#ecccd8" if side < -0.4 else "#a0607e" if side < 0.5 else "#5a2440"
+        body += path(f"M{fmt(x)},{fmt(y)} L{fmt(tip[0])},{fmt(tip[1])}", f'stroke="{shade}" stroke-width="{fmt(width)}" stroke-linecap="round"')
+    return body
+
+
+def bee():
+    """A bumblebee, life size, on a red clover head: the clover muted mauve on its stalk with a
+    three-lobed leaf, the bee gold and black on top of it, the clear focus."""
+    defs, bumble = bumblebee()
+    defs += radial("cl", [(0, "#e2b8ca"), (0.35, "#b27896"), (1, "#4e2238")], cx=0.34, cy=0.28, r=0.8)
+    defs += lit("lv", ("#98ac6a", "#5a7438", "#2a3e16"))
+    body = path("M16.8,26 C17.4,28 18.4,29.6 19.8,31.4", 'fill="none" stroke="#2a3e14" stroke-width="1.8" stroke-linecap="round"')  # the stalk
+    body += path("M16.8,26 C17.4,28 18.4,29.6 19.8,31.4", 'fill="none" stroke="#7e9650" stroke-width="0.7" stroke-linecap="round"')
+    for a in (200, 250, 300):  # the three-lobed leaf low on the left
+        x, y = polar(8.4, 27.6, 3.6, a)
+        body += ellipse(x, y, 3.8, 2.4, f'fill="url(#lv)" stroke="#2a3e14" stroke-width="0.45" transform="rotate({a} {fmt(x)} {fmt(y)})"')
+        x1, y1 = polar(8.4, 27.6, 4.2, a)
+        body += path(f"M{fmt(8.4)},{fmt(27.6)} L{fmt(x1)},{fmt(y1)}", 'stroke="#d0dca4" stroke-width="0.4" opacity="0.5"')
+    body += path("M8.4,27.6 C12,28 14.6,27.6 17.2,27.2", 'fill="none" stroke="#3e5420" stroke-width="0.8" stroke-linecap="round"')
+    body += clover_head(16, 15.6, 12.2, 11)
+    body += ellipse(17.6, 16.8, 6.4, 5.2, 'fill="#2a0c1c" opacity="0.35"')  # the bee's shadow on the florets
+    body += group("translate(16.4 14.6) rotate(20) scale(0.5) translate(-16 -16)", bumble)
     return svg(S, S, body, defs)
 
 
@@ -1843,9 +1903,9 @@ def flowerpot():
     return svg(S, S, group("translate(16 31) scale(0.8) translate(-16 -30.4)", body), defs)
 
 
-def strawberry():
-    """A ripe strawberry hanging point down: a muted red body rounded at the shoulders, pitted
-    with pale seeds in rows, a star of green sepals and its stalk on top."""
+def berry():
+    """A ripe strawberry hanging point down, filling the box: a muted red body rounded at the
+    shoulders, pitted with pale seeds in rows, a star of green sepals and its stalk on top."""
     defs = radial("r", [(0, "#f08a78"), (0.3, "#c24a40"), (0.75, "#8e2622"), (1, "#4e0e0c")], cx=0.36, cy=0.32, r=0.8)
     defs += lit("g", ("#a8c070", "#5e7e34", "#2a4014"))
     outline = [(16, 30.4), (10.6, 25.4), (7.2, 18.4), (7, 12.6), (10, 8.6), (16, 7.8), (22, 8.6), (25, 12.6), (24.8, 18.4), (21.4, 25.4)]
@@ -1871,6 +1931,37 @@ def strawberry():
     body += path(stalk, 'fill="none" stroke="#2a4014" stroke-width="1.6" stroke-linecap="round"')
     body += path(stalk, 'fill="none" stroke="#7a9a48" stroke-width="0.8" stroke-linecap="round"')
     body += ellipse(11.2, 14.4, 1.6, 3.2, 'fill="#ffffff" opacity="0.3" transform="rotate(18 11.2 14.4)"')
+    return defs, body
+
+
+def toothed_leaf(base, tip, width, teeth, fill):
+    """A strawberry's oval leaf with a sawn edge from its base to its tip, a midrib and veins."""
+    outer, inner = [], []
+    for k in range(1, 2 * teeth):
+        t = k / (2 * teeth)
+        w = width / 2 * math.sin(math.pi * t ** 0.8) * (1 if k % 2 else 0.82)
+        outer.append(along(*base, *tip, t, w))
+        inner.append(along(*base, *tip, t, -w))
+    pts = [base] + outer + [tip] + inner[::-1]
+    body = path("M" + " L".join(f"{fmt(x)},{fmt(y)}" for x, y in pts) + " Z", f'fill="{fill}" stroke="#22340e" stroke-width="0.45" stroke-linejoin="round"')
+    veins = f"M{fmt(base[0])},{fmt(base[1])} L{fmt(tip[0])},{fmt(tip[1])}"
+    for t in (0.25, 0.45, 0.65):
+        for s in (-1, 1):
+            a, b = along(*base, *tip, t, 0), along(*base, *tip, t + 0.14, s * width * 0.36)
+            veins += f" M{fmt(a[0])},{fmt(a[1])} L{fmt(b[0])},{fmt(b[1])}"
+    return body + path(veins, 'fill="none" stroke="#c0cc8e" stroke-width="0.4" stroke-linecap="round" opacity="0.45"')
+
+
+def strawberry():
+    """A ripe strawberry, life size, hanging from its stalk in front of two of its plant's sawn
+    leaves: the leaves a quiet dark green, the berry bright red in front, the clear focus."""
+    defs, fruit = berry()
+    defs += span("lf", [(0, "#8ea262"), (0.45, "#526c32"), (1, "#263a12")], 2, 2, 26, 24)
+    body = toothed_leaf((16.6, 14.4), (1.6, 4.4), 12, 6, "url(#lf)")
+    body += toothed_leaf((17.6, 14), (30.4, 2.6), 11, 6, "url(#lf)")
+    body += path("M16.6,14.4 C17,12.6 17.4,11.4 18,10.6", 'fill="none" stroke="#2a4014" stroke-width="1.3" stroke-linecap="round"')
+    body += ellipse(18.4, 23.8, 7, 8.6, 'fill="#14200a" opacity="0.35"')  # the berry's shadow on the leaves
+    body += group("translate(16.8 31.2) scale(0.62) translate(-16 -30.6)", fruit)
     return svg(S, S, body, defs)
 
 
@@ -2233,9 +2324,9 @@ def owl():
     return svg(S, S, body, defs)
 
 
-def bug():
-    """A seven-spot ladybird seen from above: the domed red wing cases parted down the middle,
-    black spots, the black head with its pale cheek marks, legs and feelers peeping out."""
+def ladybird():
+    """A seven-spot ladybird seen from above, filling the box: the domed red wing cases parted
+    down the middle, black spots, the black head with its pale cheek marks, legs and feelers."""
     defs = ball("r", ("#f4a888", "#b8362a", "#4a0c08"), 0.34, 0.26) + ball("h", ("#6a625c", "#1e1816", "#060404"), 0.4, 0.3)
     dark = "#140c0a"
     body = ""
@@ -2254,6 +2345,42 @@ def bug():
         body += circle(x, y, r, f'fill="{dark}" opacity="0.92"')
     body += ellipse(10.4, 11.8, 2.6, 1.3, 'fill="#ffffff" opacity="0.45" transform="rotate(-30 10.4 11.8)"')
     body += shine("M5.2,17 C5.4,13.4 7.6,10.4 10.6,9.2", 0.6, 0.5)
+    return defs, body
+
+
+def along(x0, y0, x1, y1, t, off):
+    """The point `t` of the way from (x0, y0) to (x1, y1), moved `off` to the left of that line."""
+    dx, dy = x1 - x0, y1 - y0
+    n = math.hypot(dx, dy)
+    return x0 + dx * t + dy / n * off, y0 + dy * t - dx / n * off
+
+
+def broad_leaf(base, tip, halfwidths, fill, id_edge="#2a3e14"):
+    """A broad leaf from its base to its pointed tip, `halfwidths` (t, w) giving its outline,
+    with a pale midrib and side veins: the quiet ground a small creature sits on."""
+    side = [along(*base, *tip, t, w) for t, w in halfwidths]
+    other = [along(*base, *tip, t, -w) for t, w in halfwidths]
+    body = path(smooth_closed([base] + side + [tip] + other[::-1]), f'fill="{fill}" stroke="{id_edge}" stroke-width="0.5" stroke-linejoin="round"')
+    rib = along(*base, *tip, 0.92, 0)
+    veins = f"M{fmt(base[0])},{fmt(base[1])} L{fmt(rib[0])},{fmt(rib[1])}"
+    for t, w in halfwidths[1:-1]:
+        for s in (-1, 1):
+            a, b = along(*base, *tip, t, 0), along(*base, *tip, t + 0.12, s * w * 0.78)
+            veins += f" M{fmt(a[0])},{fmt(a[1])} L{fmt(b[0])},{fmt(b[1])}"
+    return body + path(veins, 'fill="none" stroke="#c8d496" stroke-width="0.45" stroke-linecap="round" opacity="0.45"')
+
+
+def bug():
+    """A seven-spot ladybird, life size, walking up a broad green leaf towards its tip: the
+    leaf muted and quiet, the ladybird bright red, about a third of the leaf's length."""
+    defs, lady = ladybird()
+    defs += span("lf", [(0, "#dcd890"), (0.45, "#a8a650"), (1, "#5a5c22")], 4, 4, 26, 28)  # a young leaf, paler than the grass it grows in
+    base, tip = (4.6, 27.4), (29.6, 2.6)
+    body = path("M4.6,27.4 C3.6,28.6 2.6,29.8 1.4,30.6", 'fill="none" stroke="#2a3e14" stroke-width="1.5" stroke-linecap="round"')  # the stalk
+    body += path("M4.6,27.4 C3.6,28.6 2.6,29.8 1.4,30.6", 'fill="none" stroke="#7e9650" stroke-width="0.6" stroke-linecap="round"')
+    body += broad_leaf(base, tip, [(0.08, 4.2), (0.26, 8.2), (0.46, 9), (0.66, 7.4), (0.84, 4.2)], "url(#lf)")
+    body += ellipse(18.2, 15.6, 5.8, 4.4, 'fill="#1a2a0a" opacity="0.35" transform="rotate(-45 18.2 15.6)"')  # its shadow on the leaf
+    body += group("translate(17.2 14.6) rotate(45) scale(0.44) translate(-16 -16)", lady)
     return svg(S, S, body, defs)
 
 
@@ -3249,8 +3376,18 @@ def keepsake_heart():
     return svg(S, S, body, defs)
 
 
-def safetypin():
-    """A brass safety pin on the diagonal, closed: the wire sprung in a round coil at one end,
+PIN_TURN = "translate(16 16) rotate(-40) scale({s}) translate(-17.2 -16)"
+
+
+def pin_to_picture(x, y, s):
+    """Where a point of the pin's own drawing lands once the pin is laid on the diagonal."""
+    x, y = (x - 17.2) * s, (y - 16) * s
+    a = math.radians(-40)
+    return 16 + x * math.cos(a) - y * math.sin(a), 16 + x * math.sin(a) + y * math.cos(a)
+
+
+def brass_pin():
+    """A brass safety pin lying along x, closed: the wire sprung in a round coil at one end,
     the pin's point caught in the folded head at the other."""
     defs = lit("b", BRASS3) + round_down("w", BRASS3)
     dark = f'fill="none" stroke="{BRASS_DEEP}" stroke-linecap="round" stroke-linejoin="round"'
@@ -3263,7 +3400,32 @@ def safetypin():
     p += path(head, f'fill="url(#b)" stroke="{BRASS_DEEP}" stroke-width="0.5"')  # the folded head the point hides in
     p += path("M23,16 H30.2", f'stroke="{BRASS_DEEP}" stroke-width="0.45" opacity="0.7"')
     p += shine("M22.6,11.6 H28.6", 0.6, 0.7)
-    return svg(S, S, group("translate(16 16) rotate(-40) scale(1.1) translate(-17.2 -16)", p), defs)
+    return defs, p
+
+
+def safetypin():
+    """A brass safety pin, life size, pinned through a small slate-blue haberdasher's card: the
+    pin's shaft goes in at one hole and out at another, the coil and the head clear of the card."""
+    s = 0.72
+    defs, pin = brass_pin()
+    defs += span("cd", [(0, "#aab4bc"), (0.45, "#7a8894"), (1, "#3e4852")], 4, 4, 26, 28)
+    corners = [polar(16, 16.4, 14.4, a) for a in (-144, -36, 36, 144)]  # a card wider than tall, turned a little
+    corners = [(16 + (x - 16) * math.cos(0.14) - (y - 16.4) * math.sin(0.14), 16.4 + (x - 16) * math.sin(0.14) + (y - 16.4) * math.cos(0.14)) for x, y in corners]
+    card = "M" + " L".join(f"{fmt(x)},{fmt(y)}" for x, y in corners) + " Z"
+    body = path(card, 'fill="url(#cd)" stroke="#1e262c" stroke-width="0.6" stroke-linejoin="round"')
+    inset = [(16 + (x - 16) * 0.82, 16.4 + (y - 16.4) * 0.82) for x, y in corners]
+    body += path("M" + " L".join(f"{fmt(x)},{fmt(y)}" for x, y in inset) + " Z", 'fill="none" stroke="#dce2e6" stroke-width="0.4" opacity="0.45"')  # the printed rule
+    body += path(f"M{fmt(corners[0][0] + 0.8)},{fmt(corners[0][1] + 0.8)} L{fmt(corners[1][0] - 0.8)},{fmt(corners[1][1] + 0.8)}", 'stroke="#ffffff" stroke-width="0.5" opacity="0.4"')
+    body += group(PIN_TURN.format(s=s), pin)
+    # the stretch of the shaft under the card, between the hole it goes in at and the one it comes out of
+    (ax, ay), (bx, by) = pin_to_picture(11.4, 12.15, s), pin_to_picture(19.4, 13.1, s)
+    dx, dy = (by - ay), -(bx - ax)
+    n = math.hypot(dx, dy) / 1.9
+    under = [(ax + dx / n, ay + dy / n), (bx + dx / n, by + dy / n), (bx - dx / n, by - dy / n), (ax - dx / n, ay - dy / n)]
+    body += path("M" + " L".join(f"{fmt(x)},{fmt(y)}" for x, y in under) + " Z", 'fill="url(#cd)"')
+    for x, y in ((ax, ay), (bx, by)):
+        body += circle(x, y, 0.95, 'fill="#1a2026"') + path(f"M{fmt(x - 0.9)},{fmt(y + 0.6)} a1,1 0 0 0 1.6,0.4", 'fill="none" stroke="#c4ccd2" stroke-width="0.35" opacity="0.7"')  # the pricked card's torn lip
+    return svg(S, S, body, defs)
 
 
 def carnival_mask():
