@@ -104,12 +104,19 @@ def safe(room):
             + rect(700, 236, 150, 184, iron, 'rx="6"')
             + rect(712, 248, 126, 160, "#0e0e12") + rect(712, 248, 126, 160, room.grad("t_safe_in", [(0, "#24242a"), (1, "#0e0e12")]))
             + rect(712, 306, 126, 6, "#5a5a62") + rect(712, 366, 126, 6, "#5a5a62")
-            + rect(718, 282, 44, 24, "#e8dcc0") + rect(720, 276, 40, 7, "#d8c8a0") + '<path d="M740 276 V306" stroke="#b02a2a" stroke-width="3"/>'
-            + rect(800, 352, 30, 14, "#8aa878") + rect(802, 348, 26, 5, "#9ab888")
-            + rect(760, 376, 70, 24, "#2a2a30") + '<circle cx="795" cy="388" r="3" fill="#b08a3e"/>'
+            + safe_ledgers()
+            # the cash drawer's empty slot: it was pulled out and flung on the rug
+            + rect(760, 376, 70, 24, "#060608") + '<path d="M760 377 H830 M760 399 H830" stroke="#3a3a42" stroke-width="2"/>'
             + rect(696, 410, 158, 10, "#1a1a1e", 'rx="2"')
             + globe_stand(room, 790, 202, 23, 236)
             + '<path d="M712 420 v6 M838 420 v6" stroke="#1a1a1e" stroke-width="8"/>')
+
+
+def safe_ledgers():
+    """Bound estate ledgers standing on the safe's top shelf, spines out, gilt bands and labels."""
+    books = ((718, 30, "#4a1a1a"), (730, 28, "#1e3a2a"), (741, 31, "#3a2a14"), (753, 27, "#5a1e24"))
+    return "".join(rect(x, 306 - h, 11, h, c, 'rx="1"') + f'<path d="M{x + 1} {309 - h} h9 M{x + 1} 302 h9" stroke="#c8a050" stroke-width="1.2"/>'
+                   + rect(x + 2.5, 314 - h, 6, 7, "#e8dcc0") for x, h, c in books)
 
 
 def globe_stand(room, cx, cy, r, base_y):
@@ -181,7 +188,18 @@ def spilled_drawer(room):
             # its sides' runners, cut to slide in the safe, and notes spilled out over its back
             + '<path d="M640 444 L644 438 L736 426 L732 432" fill="#5e3b25"/><path d="M644 438 L736 426" stroke="#2a1408" stroke-width="1"/>'
             + '<path d="M628 452 L650 444 L654 456 L632 464 Z" fill="#c8d0b0"/><path d="M632 455 L650 449" stroke="#7a8a6a" stroke-width="1"/>'
-            + '</g>')
+            + '</g>' + money_bag(room))
+
+
+def money_bag(room):
+    """The bank's leather money bag fallen on the rug by the drawer, mouth open where the coin rolled out."""
+    leather = room.grad("t_moneybag", [(0, "#a87a48"), (1, "#4a2a14")], x2=1, y2=1)
+    return ('<g transform="translate(762 470) scale(0.8) translate(-760 -462)">' + kit.floor_shadow(762, 462, 24, 3, 0.5)
+            + f'<path d="M742 456 Q732 444 740 432 Q752 420 772 426 Q788 434 784 450 Q778 462 758 462 Q748 462 742 456 Z" fill="{leather}"/>'
+            '<path d="M742 456 Q736 446 742 436 L734 438 Q730 448 736 458 Z" fill="#3a1e0e"/>'
+            '<path d="M744 436 Q740 446 744 456" stroke="#d8c090" stroke-width="1.6" fill="none" stroke-dasharray="2 2"/>'
+            '<path d="M744 440 Q732 432 726 438" stroke="#c8a070" stroke-width="1.4" fill="none"/>'
+            '<path d="M756 432 Q770 428 778 438" stroke="#e0b880" stroke-width="1.5" fill="none" opacity="0.6"/></g>')
 
 
 def waste_paper():
