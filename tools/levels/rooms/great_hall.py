@@ -334,17 +334,17 @@ def wall_torch(tx):
 
 
 def casement_latch():
-    """The casement's wrought-iron latch on the mullion: a riveted plate, a lever ending in a
-    curled tail, and the pink ribbon the bow is tied on looped round the lever."""
+    """The casement's wrought-iron latch on the mullion: a riveted plate and a short lever, the
+    pink ribbon the bow is tied on knotted round the lever's end and hanging down to the bow."""
     iron, edge = "#1c1a1a", "#6a6866"
     return (rect(140, 234, 14, 30, iron, 'rx="3"') + rect(141, 235, 2, 28, edge, 'rx="1"')
             + '<circle cx="147" cy="239" r="1.6" fill="#9a9894"/><circle cx="147" cy="259" r="1.6" fill="#9a9894"/>'
             f'<circle cx="147" cy="250" r="4" fill="{iron}" stroke="{edge}" stroke-width="1"/>'
-            f'<path d="M147 250 Q150 262 154 272 Q157 280 163 279 Q167 276 163 272" stroke="{iron}" stroke-width="4" '
-            'fill="none" stroke-linecap="round"/>'
-            '<path d="M146 252 Q149 262 152 270" stroke="#8a8884" stroke-width="1" fill="none"/>'
-            '<path d="M149 268 q4 4 9 0" stroke="#c06a80" stroke-width="3" fill="none" stroke-linecap="round"/>'
-            '<path d="M152 270 q-3 7 -2 12 M154 270 q4 6 1 12" stroke="#c06a80" stroke-width="2.5" fill="none" stroke-linecap="round"/>')
+            f'<path d="M147 250 L150 266" stroke="{iron}" stroke-width="4" fill="none" stroke-linecap="round"/>'
+            # the ribbon: a turn round the lever, then two ends falling to the bow's knot
+            '<path d="M146 266 q4 3 8 0" stroke="#c06a80" stroke-width="3" fill="none" stroke-linecap="round"/>'
+            '<path d="M149 267 Q147 280 149 294 M151 267 Q153 280 151 294" stroke="#c06a80" stroke-width="2.4" '
+            'fill="none" stroke-linecap="round"/>')
 
 
 def holly_sprig(room):
