@@ -39,7 +39,7 @@ def fitted(body, cx, cy, scale=1):
 #
 # A ring stands on its band and is turned a little from the player: the near edge of the
 # band and its far edge are two ellipses side by side. Between them the outside of the band
-# shows on the right, the inside on the left, and the room shows through the middle.
+# shows on the right, the inside on the left, and what lies behind shows through the middle.
 
 
 def ring_band(ids, cx=16, cy=20, r_out=11, r_in=8.4, turn=0.8, depth=3, stroke="#3a2a10"):
@@ -94,6 +94,49 @@ def sparkle(x, y, r):
     return path(f"M{p(x, y - r)} L{p(x + q, y - q)} L{p(x + r, y)} L{p(x + q, y + q)} L{p(x, y + r)} L{p(x - q, y + q)} L{p(x - r, y)} L{p(x - q, y - q)}Z", 'fill="#ffffff" opacity="0.95"')
 
 
+# A small ring is shown seated in the slot of its own open ring box, so that the ring reads
+# at its true size beside the box. The box is muted and the ring stays bright; a tap on the
+# box finds the ring.
+
+def ring_box(shell, velvet, trim="#d6a236", grain=False):
+    """An open ring box in `shell` (leather or wood) lined with `velvet`: the part behind the
+    ring (the lid standing open, the cushion's back roll) and the part before it (the front
+    roll that holds the band in its slot, the front of the box)."""
+    light, mid, dark = shell
+    defs = lit("xs", shell, x2=0.6, y2=1) + lit("xv", velvet, x2=0.5, y2=1)
+    defs += linear("xr", [(0, velvet[1]), (0.5, velvet[0]), (1, velvet[2])])
+    defs += linear("xf", [(0, mid), (0.35, light), (1, dark)], x2=1, y2=0.5)
+    edge = f'stroke="{dark}" stroke-width="0.5" stroke-linejoin="round"'
+    # The lid open behind: its shell, then the lining inside it catching a soft sheen.
+    back = path("M2.4,17 V6.6 Q2.4,2.2 6.8,2.2 H25.2 Q29.6,2.2 29.6,6.6 V17Z", f'fill="url(#xs)" {edge}')
+    back += path("M4.4,16.6 V7.2 Q4.4,4 7.6,4 H24.4 Q27.6,4 27.6,7.2 V16.6Z", f'fill="url(#xv)" stroke="{velvet[2]}" stroke-width="0.4"')
+    back += path("M7,13.6 Q7.2,6.4 11.4,5.4", 'fill="none" stroke="#ffffff" stroke-width="0.7" stroke-linecap="round" opacity="0.22"')
+    # The open top of the box and the cushion's back roll.
+    back += path("M2.4,16.4 H29.6 L30,20.2 H2Z", f'fill="{dark}"')
+    back += rrect(3.4, 16.6, 25.2, 3.4, 1.7, 'fill="url(#xr)"')
+    # The front roll, its top edge the dark slot the band sits in.
+    front = rrect(3.2, 19.2, 25.6, 4, 2, f'fill="url(#xr)" stroke="{velvet[2]}" stroke-width="0.3"')
+    front += path("M5,19.5 H27", f'stroke="{velvet[2]}" stroke-width="0.7" stroke-linecap="round"')
+    front += path("M6,20.4 Q16,19.9 26,20.4", 'fill="none" stroke="#ffffff" stroke-width="0.45" stroke-linecap="round" opacity="0.25"')
+    # The front of the box, a gilt catch in its middle.
+    front += path("M2,22.6 H30 V27.8 Q30,29.8 28,29.8 H4 Q2,29.8 2,27.8Z", f'fill="url(#xf)" {edge}')
+    if grain:
+        front += path("M4,24.6 Q12,24 20,24.8 T29,24.4 M3.4,27 Q10,26.4 17,27.2 T28.6,26.8", f'fill="none" stroke="{dark}" stroke-width="0.35" opacity="0.45"')
+    else:
+        front += rrect(3.4, 23.8, 25.2, 4.8, 1, f'fill="none" stroke="{trim}" stroke-width="0.35" opacity="0.55"')
+    front += path("M3,23.2 H29", f'stroke="{light}" stroke-width="0.5" opacity="0.5"')
+    front += rrect(14.6, 22.4, 2.8, 2.4, 0.6, f'fill="{trim}" stroke="{dark}" stroke-width="0.35"')
+    return defs, back, front
+
+
+def boxed(ring, defs, cx, bottom, box, scale=0.52):
+    """The ring drawing whose band ends at (cx, `bottom`) seated upright in the slot of `box`,
+    scaled to about 40 % of the box's width."""
+    box_defs, back, front = box
+    seated = group(f"translate(16 21.4) scale({fmt(scale)}) translate({fmt(-cx)} {fmt(-bottom)})", ring)
+    return svg(S, S, back + seated + front, defs + box_defs)
+
+
 def ring_signet():
     """A heavy gold signet ring, its broad oval face engraved with a crest of a shield."""
     defs = band_defs("b", GOLD) + lit("t", ("#fff6c0", "#e0b04a", "#8a5a12"))
@@ -107,7 +150,7 @@ def ring_signet():
     body += path("M15.2,6.2 H20 V8.4 Q20,10.6 17.6,11.4 Q15.2,10.6 15.2,8.4Z", 'fill="none" stroke="#7a4e0e" stroke-width="0.7"')
     body += path("M15.4,8.2 H19.8", 'stroke="#7a4e0e" stroke-width="0.6"')
     body += shine("M10.4,7.6 Q12,5.6 16,5.3", 0.7, 0.8)
-    return svg(S, S, fitted(body, 16, 17.3, 1), defs)
+    return boxed(body, defs, 16.8, 32, ring_box(("#6a8a62", "#34502e", "#12200e"), ("#8a3a44", "#5a1822", "#2a080c")))
 
 
 def ring_solitaire():
@@ -122,7 +165,7 @@ def ring_solitaire():
     for x0, x1 in ((12.4, 11.6), (21.6, 22.4)):
         body += path(f"M{p(x0 + (2.6 if x0 < 17 else -2.6), 11.6)} L{p(x1, 5.6)}", 'stroke="#c8902a" stroke-width="0.9" stroke-linecap="round"')
     body += sparkle(14.4, 4.6, 2.6) + sparkle(19.4, 8.6, 1.3)
-    return svg(S, S, fitted(body, 16, 17.1, 0.98), defs)
+    return boxed(body, defs, 16.5, 32, ring_box(("#5e6c92", "#2a3658", "#0e1426"), ("#6e6874", "#3a3440", "#18141c"), trim="#c8ccd4"))
 
 
 def ring_cameo():
@@ -147,7 +190,7 @@ def ring_cameo():
     body += circle(19.6, 6.2, 1.5, 'fill="#ffffff"')
     body += path("M17.4,6 Q19.2,6.6 18.8,8.6", 'fill="none" stroke="#d8c4b0" stroke-width="0.4"')
     body += shine("M10.4,7 Q11.6,2.4 16,1.4", 0.7, 0.8)
-    return svg(S, S, fitted(body, 16, 16.7, 0.95), defs)
+    return boxed(body, defs, 16.3, 32.4, ring_box(MAHOGANY, ("#5a7a5a", "#2e4a32", "#10200e"), grain=True))
 
 
 def ring_garnet():
@@ -158,7 +201,7 @@ def ring_garnet():
     body += ellipse(16.1, 7.4, 4.4, 3.6, 'fill="url(#bf)" stroke="#5a3a0c" stroke-width="0.4"')
     body += ellipse(16.1, 6.9, 3.1, 2.6, 'fill="url(#g)" stroke="#3a0408" stroke-width="0.3"')
     body += ellipse(15, 6, 1, 0.6, 'fill="#ffffff" opacity="0.8"')
-    return svg(S, S, fitted(body, 16, 17.4, 1), defs)
+    return boxed(body, defs, 16, 31, ring_box(OAK, ("#7a9a6a", "#4a6a40", "#1e3018"), grain=True))
 
 
 def ring_pearl():
@@ -171,7 +214,7 @@ def ring_pearl():
     body += circle(16.6, 7.4, 5.6, 'fill="url(#l)"')
     body += path("M12.4,10.4 L13.8,12.8 M20.8,10.4 L19.4,12.8 M16.6,12.8 V13.4", 'stroke="#a8b0b8" stroke-width="1" stroke-linecap="round"')
     body += ellipse(14.6, 5.2, 1.8, 1.1, 'fill="#ffffff" opacity="0.9" transform="rotate(-30 14.6 5.2)"')
-    return svg(S, S, fitted(body, 16, 16.85, 0.98), defs)
+    return boxed(body, defs, 16.3, 31.8, ring_box(("#eee6d6", "#bcae98", "#5a4c3c"), ("#7a4a6a", "#4a2040", "#200a1a"), trim="#c8ccd4"))
 
 
 def ring_emerald():
@@ -189,7 +232,7 @@ def ring_emerald():
     for x, y in ((11.4, 3.8), (22.6, 3.8), (11.4, 10.6), (22.6, 10.6)):
         body += circle(x, y, 1, 'fill="url(#bf)" stroke="#5a3a0c" stroke-width="0.3"')
     body += path("M14.2,6 L16.6,5.6", 'stroke="#ffffff" stroke-width="0.7" stroke-linecap="round" opacity="0.8"')
-    return svg(S, S, fitted(body, 16, 17.2, 0.98), defs)
+    return boxed(body, defs, 16.5, 31.8, ring_box(("#a85a50", "#6a2420", "#2a0a08"), ("#b8b0a8", "#807870", "#3a3430")))
 
 
 def ring_seal():
@@ -204,7 +247,7 @@ def ring_seal():
     # Tarnish gone dark round the collet and low on the band.
     body += path("M11.2,10.6 Q16,12.2 20.8,10.6", 'fill="none" stroke="#2a2418" stroke-width="0.6" opacity="0.6"')
     body += path("M8.4,25.6 Q11,29.4 15,30.2", 'fill="none" stroke="#2a2418" stroke-width="0.7" opacity="0.45"')
-    return svg(S, S, fitted(body, 16, 17.5, 1), defs)
+    return boxed(body, defs, 16, 31.2, ring_box(("#7a9a84", "#3e5a48", "#14241a"), ("#5e6e8e", "#2e3a5a", "#101828"), trim="#c8ccd4"))
 
 
 # --- keys ----------------------------------------------------------------------------
@@ -687,25 +730,27 @@ def telephone_wall():
 
 
 def bullet_slug():
-    """A spent lead bullet dug out of the panelling, lying on its side: the round-nosed shape
-    whole, dull grey, its nose pushed a little flat to one side, rifling scored along it."""
+    """A spent round-nosed bullet dug out of the panelling, lying on its side: a long rounded
+    nose on a straight body, smooth warm copper a little scuffed, the lead core showing in its
+    flat base."""
     turn = -24
-    r, shank = 5.8, 12  # the radius and the length of the straight part behind the nose
-    defs = linear("l", [(0, "#8c9298"), (0.28, "#d4d8dc"), (0.6, "#979da3"), (1, "#4a4f54")])
-    defs += linear("b", [(0, "#7a8086"), (1, "#43484c")], x2=1, y2=0.4)
-    edge = 'stroke="#22262a" stroke-width="0.5" stroke-linejoin="round"'
-    # The body: straight behind, the round nose ahead, its tip squashed off-centre into a flat.
-    outline = (f"M0,{fmt(-r)} L{fmt(shank)},{fmt(-r)} C{fmt(shank + 6)},{fmt(-r)} 23.4,-3.4 23.6,-0.6 "
-               f"L23,1.8 C21.6,4.6 {fmt(shank + 5)},{fmt(r)} {fmt(shank)},{fmt(r)} L0,{fmt(r)} Z")
+    r, body_end = 5.8, 10.6  # the radius and where the straight body gives way to the nose
+    defs = linear("l", [(0, "#a05a30"), (0.24, "#f6caa2"), (0.52, "#c47444"), (1, "#4a1e0a")])
+    defs += linear("b", [(0, "#b4babf"), (1, "#6e747a")], x2=0.4, y2=1)
+    edge = 'stroke="#3a1606" stroke-width="0.5" stroke-linejoin="round"'
+    # The copper jacket: straight behind, the nose curving long and round to its tip.
+    outline = (f"M0,{fmt(-r)} L{fmt(body_end)},{fmt(-r)} C16.8,{fmt(-r)} 22.4,-2.8 23.7,-0.9 "
+               f"Q24.2,0 23.7,0.9 C22.4,2.8 16.8,{fmt(r)} {fmt(body_end)},{fmt(r)} L0,{fmt(r)} Z")
     body = path(outline, f'fill="url(#l)" {edge}')
-    body += path("M23.6,-0.6 L23,1.8 Q22,1.2 22.4,-0.2 Z", 'fill="#b8bdc2" opacity="0.9"')  # the flat, scuffed bright
-    # The flat base at the back, seen a little end-on.
-    body += ellipse(0, 0, 1.6, r, f'fill="url(#b)" {edge}')
-    for y in (-3, 0.4, 3.8):  # the rifling: a dark score with its bright burr beside it, a little helical
-        body += path(f"M{p(1.8, y)} L{p(shank + 1.5, y - 0.8)}", 'stroke="#33373b" stroke-width="0.65" opacity="0.85"')
-        body += path(f"M{p(1.8, y - 0.55)} L{p(shank + 1.5, y - 1.35)}", 'stroke="#eef0f2" stroke-width="0.35" opacity="0.6"')
-    body += shine(f"M2,{fmt(-r + 1.2)} L{fmt(shank)},{fmt(-r + 1.2)} Q{fmt(shank + 5)},{fmt(-r + 1.4)} 20.6,-2.2", 0.6, 0.55)
-    return svg(S, S, on_slant(turn, 16, 16, -1.6, 23.6, 0, body, 1.16), defs)
+    # The flat base seen a little end-on: the lead core inside the jacket's thin edge.
+    body += ellipse(0, 0, 1.7, r, f'fill="#a05a30" {edge}')
+    body += ellipse(-0.05, 0, 1.4, r - 0.6, 'fill="url(#b)" stroke="#4a4f54" stroke-width="0.3"')
+    # Scuffs where it struck the wood: fine bright scratches and a dull rubbed patch.
+    scuffs = "M5,-2.2 L7.4,-2.8 M13.4,1.6 L16,0.8 M8.6,2.8 L10,2.5"
+    body += path(scuffs, 'stroke="#ffe6cc" stroke-width="0.35" stroke-linecap="round" opacity="0.7"')
+    body += ellipse(17.4, 2.2, 1.8, 0.9, 'fill="#5a2a12" opacity="0.3" transform="rotate(-12 17.4 2.2)"')
+    body += shine(f"M2.2,{fmt(-r + 1.3)} L{fmt(body_end)},{fmt(-r + 1.3)} Q17.4,{fmt(-r + 1.5)} 21.6,-2", 0.8, 0.7)
+    return svg(S, S, on_slant(turn, 16, 16, -1.7, 24.2, 0, body, 1.1), defs)
 
 
 def mailbox_house():
