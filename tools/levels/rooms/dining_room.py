@@ -364,19 +364,19 @@ def wall_things(room):
     """A pair of unlit sconces and two small portraits over the plate rails."""
     out = []
     ground = room.rgrad("din_portrait", [(0, "#5a4a30"), (1, "#1e1810")], cx=0.4, cy=0.35, r=0.7)
-    for x, sitter in ((320, lady), (704, gentleman)):
+    for x, sitter in ((320, lady), (720, gentleman)):
         out.append(kit.picture_frame(x - 26, 150, 52, 66, "url(#din_gilt)", ground, sitter(x)))
     for x in (380, 644):
         out.append(f'<path d="M{x} 286 v-22 M{x - 10} 264 H{x + 10}" stroke="url(#kit_brass)" stroke-width="3"/>'
                    + rect(x - 13, 250, 6, 14, "#f4ecd8", 'rx="1"') + rect(x + 7, 250, 6, 14, "#f4ecd8", 'rx="1"')
                    + f'<ellipse cx="{x}" cy="288" rx="6" ry="4" fill="url(#kit_brass)"/>')
-    room.back("".join(out) + guitar_nail(645, 144))
+    room.back("".join(out) + guitar_nail(640, 127))
 
 
 def guitar_nail(x, y):
     """The nail the parlour guitar hangs from by a cord looped round its head."""
-    return (f'<path d="M{x - 4} {y + 11} L{x} {y} L{x + 4} {y + 11}" stroke="#8a3a2a" stroke-width="1.3" fill="none"/>'
-            + kit.wall_nail(x, y, 2.6))
+    return (f'<path d="M{x - 4} {y + 24} L{x} {y} L{x + 4} {y + 24}" stroke="#8a3a2a" stroke-width="1.5" fill="none"/>'
+            + kit.wall_nail(x, y, 3.4))
 
 
 def table_things(room):
@@ -413,8 +413,11 @@ def pin_dish(cx, cy):
     the pane was put when it was found."""
     return (kit.floor_shadow(cx + 3, cy + 3, 29, 3.5, 0.35)
             + f'<ellipse cx="{cx}" cy="{cy}" rx="28" ry="5.5" fill="url(#din_silver)"/>'
-            + f'<ellipse cx="{cx}" cy="{cy - 0.8}" rx="23" ry="3.6" fill="#8a8a94"/>'
-            + f'<path d="M{cx - 22} {cy - 1.5} Q{cx} {cy - 4.5} {cx + 22} {cy - 1.5}" stroke="#ffffff" stroke-width="0.8" stroke-opacity="0.6" fill="none"/>')
+            + f'<ellipse cx="{cx}" cy="{cy - 0.8}" rx="23" ry="3.6" fill="#c4c6ce"/>'
+            + f'<path d="M{cx - 22} {cy - 1.5} Q{cx} {cy - 4.5} {cx + 22} {cy - 1.5}" stroke="#ffffff" stroke-width="0.8" stroke-opacity="0.6" fill="none"/>'
+            # the visiting card it was laid on, its corner turned up
+            + f'<path d="M{cx - 21} {cy - 1} L{cx - 14} {cy - 7} H{cx + 19} L{cx + 13} {cy - 1} Z" fill="#f4eee0"/>'
+            + f'<path d="M{cx + 13} {cy - 1} L{cx + 19} {cy - 7} L{cx + 21} {cy - 4} Z" fill="#d8d0bc"/>')
 
 
 def trolley(room):
