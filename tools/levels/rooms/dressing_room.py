@@ -56,12 +56,13 @@ def sunny_window(room):
 
 
 def sill_things(room):
-    """A box of watercolours, a glass of water and her tea plate left on the sill."""
+    """A box of watercolours, its rag and her tea plate left on the sill; the brush lies along the sill."""
     return ('<ellipse cx="132" cy="311" rx="21" ry="3.6" fill="#8a9ab8"/><ellipse cx="132" cy="310" rx="17" ry="2.4" fill="#f4f2ee"/>'
             + rect(166, 302, 34, 10, "#1e2e4a", 'rx="1"') + rect(168, 300, 30, 3, "#f4f0e8")
             + "".join(rect(170 + i * 7, 304, 5, 4, c) for i, c in enumerate(("#c83a2a", "#e8b83a", "#3a6ab0", "#4a8a4a")))
-            + '<path d="M76 282 H98 L96 312 H78 Z" fill="#e8f4f8" fill-opacity="0.75"/>'
-            + '<path d="M77.5 294 H96.5 L95.5 311 H78.5 Z" fill="#a8c8d8" fill-opacity="0.8"/>')
+            # a paint rag beside the box, dabbed with the colours she was using
+            + '<path d="M150 312 Q152 304 158 305 Q163 303 164 312 Z" fill="#f0ebe2"/>'
+            + '<path d="M154 308 l2 -1 M158 309 l2 -1" stroke="#3a6ab0" stroke-width="1.4" stroke-opacity="0.6"/>')
 
 
 def sun_on_floor(room):
@@ -438,19 +439,10 @@ def tooth_glass(room):
                       '<path d="M3.3 21.5 H18.7" stroke="#5a7aa8" stroke-width="1.2" stroke-opacity="0.8"/>')
 
 
-def water_glass(room):
-    """The water glass on the sill, in front of the brush stood in it."""
-    return room.piece("waterglass", 22, 31, '<path d="M1 1 H21 L19 30 H3 Z" fill="#e8f4f8" fill-opacity="0.35"/>'
-                      '<path d="M1.8 13 H20.2 L19 30 H3 Z" fill="#a8c8d8" fill-opacity="0.4"/>'
-                      '<path d="M1 1 H21" stroke="#ffffff" stroke-width="1" stroke-opacity="0.7"/>'
-                      '<path d="M4 4 L5 27" stroke="#ffffff" stroke-width="1.2" stroke-opacity="0.5"/>')
-
-
 def main():
     room = kit.Room(15)
     room_picture(room)
     tooth_glass(room)
-    water_glass(room)
     vase(room)
     inkwell(room)
     hamper(room)
