@@ -549,11 +549,13 @@ def canopic_jars():
 def floor_vase(room):
     """A tall famille-rose vase stood on the floor by the cabinet (a foreground piece)."""
     china = room.grad("cur_china", [(0, "#8a8478"), (0.45, "#f0ece0"), (1, "#7a7468")], x2=1, y2=0)
-    return (f'<path d="M14 114 Q2 90 8 60 Q12 40 18 30 Q12 20 16 8 H36 Q40 20 34 30 Q40 40 44 60 Q50 90 38 114 Z" fill="{china}"/>'
-            '<path d="M9 66 Q26 74 43 66 M12 92 Q26 98 40 92" stroke="#2a4a8a" stroke-width="3" fill="none"/>'
-            '<circle cx="24" cy="80" r="5" fill="#c84a5a"/><circle cx="32" cy="78" r="3.5" fill="#c84a5a"/>'
-            '<path d="M20 84 q6 6 14 2" stroke="#3a6a3a" stroke-width="2" fill="none"/>'
-            '<path d="M16 8 H36" stroke="#2a4a8a" stroke-width="3"/>')
+    # Broad-shouldered, tapering to a narrow foot, with a short neck and a rolled lip.
+    return (f'<path d="M16 114 Q10 80 4 46 Q2 30 16 24 Q20 22 19 16 Q16 12 15 8 H37 Q36 12 33 16 Q32 22 36 24 Q50 30 48 46 Q42 80 36 114 Z" fill="{china}"/>'
+            '<path d="M5 44 Q26 52 47 44 M12 96 Q26 100 40 96" stroke="#2a4a8a" stroke-width="3" fill="none"/>'
+            '<circle cx="22" cy="66" r="5" fill="#c84a5a"/><circle cx="31" cy="62" r="3.5" fill="#c84a5a"/>'
+            '<path d="M18 72 q8 6 16 0 M26 70 q2 -8 8 -12" stroke="#3a6a3a" stroke-width="2" fill="none"/>'
+            '<path d="M15 8 H37" stroke="#2a4a8a" stroke-width="3"/>'
+            '<rect x="14" y="110" width="24" height="5" rx="1.5" fill="#5a5448"/>')
 
 
 def crate(room):
