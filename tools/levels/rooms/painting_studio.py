@@ -140,10 +140,10 @@ def easel(room):
 
 
 def jewel_casket(cx, base_y):
-    """A small open jewel casket, navy velvet inside, its lid thrown back."""
+    """A small open jewel casket, ivory satin inside, its lid thrown back."""
     return (f'<path d="M{cx - 40} {base_y - 28} L{cx - 36} {base_y - 66} H{cx + 36} L{cx + 40} {base_y - 28} Z" fill="#7a4a1e"/>'
-            f'<path d="M{cx - 35} {base_y - 29} L{cx - 32} {base_y - 62} H{cx + 32} L{cx + 35} {base_y - 29} Z" fill="#26304e"/>'
-            + f'<ellipse cx="{cx}" cy="{base_y - 23}" rx="37" ry="3.5" fill="#141a30"/>')  # its front is a foreground piece
+            f'<path d="M{cx - 35} {base_y - 29} L{cx - 32} {base_y - 62} H{cx + 32} L{cx + 35} {base_y - 29} Z" fill="#e4d8c0"/>'
+            + f'<ellipse cx="{cx}" cy="{base_y - 23}" rx="37" ry="3.5" fill="#a89878"/>')  # its front is a foreground piece
 
 
 def taboret(room):
@@ -212,11 +212,14 @@ def studio_tools(room):
             # A lay figure on the top shelf, and the painter's smock on a peg by the stove.
             + '<path d="M178 176 V170 M172 170 H184" stroke="#8a6a44" stroke-width="2"/><circle cx="178" cy="140" r="5" fill="#c8a070"/>'
             '<path d="M178 145 V160 M178 160 L172 170 M178 160 L186 168 M178 149 L170 156 M178 149 L188 142" stroke="#c8a070" stroke-width="3" stroke-linecap="round"/>'
-            + rect(904, 190, 114, 32, "#3a2414", 'rx="3"') + rect(904, 190, 114, 2, "#8a6040", 'rx="1"')  # the sword's walnut board
-            + '<path d="M906 222 H1016" stroke="#000" stroke-width="3" stroke-opacity="0.2"/>'
-            + "".join(f'<path d="M{x} 212 l3 4" stroke="#000" stroke-width="3" stroke-opacity="0.25"/>'
-                      f'<circle cx="{x}" cy="211" r="3.4" fill="#4a3020"/><circle cx="{x - 1}" cy="210" r="1.2" fill="#a08060"/>'
-                      for x in (936, 994))  # the pegs the sword rests across
+            # the sword's walnut board, upright, the sword hung point up on it
+            + rect(926, 104, 72, 128, "#3a2414", 'rx="4"') + rect(926, 104, 72, 2, "#8a6040", 'rx="1"')
+            + '<path d="M928 232 H996" stroke="#000" stroke-width="3" stroke-opacity="0.2"/>'
+            + '<path d="M934 112 H990 V224 H934 Z" fill="none" stroke="#5a3a22" stroke-width="1.5"/>'
+            # a striped paper bag of sweets from the village shop, left on the stool with the lollipop
+            + '<path d="M572 396 L575 376 Q580 372 585 376 L590 396 Z" fill="#f4ece0"/>'
+            + "".join(f'<path d="M{x} 396 L{x + 2} 377" stroke="#d86a8a" stroke-width="2"/>' for x in (575, 580, 585))
+            + '<path d="M575 376 Q580 368 585 376 L583 372 Q580 366 577 372 Z" fill="#e8dcc8"/>'
             + '<circle cx="436" cy="200" r="3" fill="#3a2a1a"/>'
             '<path d="M436 202 Q410 214 414 300 Q426 306 436 300 Q446 306 458 300 Q462 214 436 202 Z" fill="#6a7c94"/>'
             + "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{c}" opacity="0.8"/>' for x, y, r, c in
