@@ -67,7 +67,11 @@ def range_(room):
             path("M468 282 q12 -6 16 -16", "none", 'stroke="#b85a2a" stroke-width="4"'),
             path("M428 272 q18 -22 36 0", "none", 'stroke="#3a2a1a" stroke-width="3"')]
     # Bellows hanging at the alcove's side, the ladles and skimmer on their rack.
-    out += [path("M548 190 q-12 18 0 44 q12 -26 0 -44 Z", "#6a3a1e"), rect(546, 176, 4, 16, "#3a2a1a"),
+    out += [rect(547, 176, 2, 12, "#3a2a1a"), path("M541 188 q7 -6 14 0", "none", 'stroke="#6a3a1e" stroke-width="3"'),
+            path("M548 190 q-14 12 -10 32 q4 8 10 8 q6 0 10 -8 q4 -20 -10 -32 Z", "#3a2216"),
+            path("M548 193 q-10 10 -7 27 q3 6 7 6 q4 0 7 -6 q3 -17 -7 -27 Z", "#7a4a26"),
+            path("M542 212 h12 M543 218 h10", "none", 'stroke="#2a180c" stroke-width="1.2"'),
+            rect(546, 229, 4, 14, "#b08a3e", 'rx="1.5"'), '<circle cx="548" cy="203" r="2.4" fill="#d8b060"/>',
             rect(552, 250, 22, 3, "#3a2a1a")]
     out += [rect(x, 253, 2, 30, "#7a7a7a") + ellipse(x + 1, 287, 5, 4, "#8a8a8a") for x in (556, 566)]
     return "".join(out)
@@ -82,7 +86,7 @@ def hearth(room):
            # Poker and tongs against the range's end.
            rect(524, 372, 3, 66, "#3a3636"), rect(532, 378, 3, 60, "#3a3636"), '<circle cx="525.5" cy="370" r="4" fill="#b08a3e"/>',
            # The coal scuttle and the cat, curled up where the flags are warmest.
-           path("M180 440 L172 404 Q190 396 210 404 L204 440 Z", "#1e1c1c"), path("M176 404 q16 -14 30 0", "none", 'stroke="#b08a3e" stroke-width="2"'),
+           path("M182 440 L176 414 Q191 408 206 414 L201 440 Z", "#1e1c1c"), path("M180 414 q11 -10 22 0", "none", 'stroke="#b08a3e" stroke-width="2"'),
            ellipse(300, 466, 30, 12, "#2a221c"), '<circle cx="276" cy="460" r="10" fill="#2a221c"/>',
            path("M268 453 l3 -8 l5 6 Z M280 451 l4 -8 l3 8 Z", "#2a221c"), path("M330 468 q14 6 4 12", "none", 'stroke="#2a221c" stroke-width="5"'),
            path("M286 458 q14 -8 30 -4", "none", 'stroke="#ffb060" stroke-width="2" opacity="0.5"'),
@@ -125,12 +129,14 @@ def dresser(room):
         out.append(rect(764, sy - 6, 230, 3, "#6a4424"))
         out += [f'<circle cx="{x}" cy="{sy - 26}" r="22" fill="{china}"/>' for x in (790, 842, 970)]
     # Cups hanging from hooks under the top shelf, and a row of spice tins.
-    out += [path(f"M{x} 186 h14 v10 q-7 6 -14 0 Z", "#e8eef6") + rect(x, 188, 14, 2, "#3a5a9a") for x in (906, 930)]
+    out += [path(f"M{x + 10} 184 v3 q0 3 -3 3", "none", 'stroke="#b08a3e" stroke-width="1.6" stroke-linecap="round"')
+            + path(f"M{x + 12} 191 q5 1 4 5 q-1 3 -4 3", "none", 'stroke="#e8eef6" stroke-width="2"')
+            + path(f"M{x} 190 h14 v10 q-7 6 -14 0 Z", "#e8eef6") + rect(x, 192, 14, 2, "#3a5a9a") for x in (906, 930)]
     out += [rect(x, 240, 14, 22, c, 'rx="2"') for x, c in ((886, "#6a2a1a"), (902, "#2a4a3a"), (918, "#6a5a2a"))]
     # The lowest shelf: the coffee mill and the crystal wireless set the cook listens to.
     out += [rect(770, 326, 36, 22, "#5a3a1e", 'rx="2"'), rect(774, 330, 16, 10, "#1e140c"), '<circle cx="798" cy="336" r="4" fill="#b08a3e"/>',
             # A meat dish stood on end behind the headphones, pale against the dark oak.
-            f'<circle cx="928" cy="326" r="21" fill="{china}"/>', crystal_set(room)]
+            ellipse(928, 326, 30, 22, "#e4dccc", 'stroke="#3a5a9a" stroke-width="3"'), crystal_set(room)]
     out += [rect(764, 348, 230, 8, oak), rect(748, 356, 264, 12, oak, 'rx="2"'), rect(756, 368, 248, 100, "#5a3a1e")]
     out += [rect(766, 374, 110, 24, "none", 'stroke="#2e1c0c" stroke-width="2"'), rect(884, 374, 110, 24, "none", 'stroke="#2e1c0c" stroke-width="2"'),
             rect(766, 406, 110, 58, "none", 'stroke="#2e1c0c" stroke-width="2"'), rect(884, 406, 110, 58, "none", 'stroke="#2e1c0c" stroke-width="2"'),
@@ -304,10 +310,11 @@ def chair(room):
 
 def basket(room):
     return ('<path d="M4 30 H76 L68 70 H12 Z" fill="#8a6a3a"/>' + "".join(f'<path d="M6 {y} H74" stroke="#4a3418" stroke-width="1.5"/>' for y in range(36, 70, 6))
-            + '<path d="M10 30 Q40 -28 70 30" stroke="#6a4a24" stroke-width="4" fill="none"/>'
+            # Rope grips at the two ends, so nothing arches over what lies in it.
+            + '<path d="M2 34 q-6 6 2 12 M78 34 q6 6 -2 12" stroke="#6a4a24" stroke-width="3" fill="none"/>'
             # Kindling for the morning fire, split sticks at either end; the gap between them is
             # where something was hidden in a dark cloth.
-            + "".join(f'<path d="M{x} 32 l{d} -16" stroke="#6a4a2a" stroke-width="5" stroke-linecap="round"/>' for x, d in ((12, 10), (20, 8), (60, 6), (68, -4))))
+            + "".join(f'<path d="M{x} 32 l{d} -16" stroke="#6a4a2a" stroke-width="5" stroke-linecap="round"/>' for x, d in ((8, -6), (14, -3), (66, 3), (72, 6))))
 
 
 def churn(room):
