@@ -1906,7 +1906,7 @@ def flowerpot():
 def berry():
     """A ripe strawberry hanging point down, filling the box: a muted red body rounded at the
     shoulders, pitted with pale seeds in rows, a star of green sepals and its stalk on top."""
-    defs = radial("r", [(0, "#f08a78"), (0.3, "#c24a40"), (0.75, "#8e2622"), (1, "#4e0e0c")], cx=0.36, cy=0.32, r=0.8)
+    defs = radial("r", [(0, "#ff9c86"), (0.3, "#da4a3c"), (0.75, "#a82a22"), (1, "#5a0e0a")], cx=0.36, cy=0.32, r=0.8)
     defs += lit("g", ("#a8c070", "#5e7e34", "#2a4014"))
     outline = [(16, 30.4), (10.6, 25.4), (7.2, 18.4), (7, 12.6), (10, 8.6), (16, 7.8), (22, 8.6), (25, 12.6), (24.8, 18.4), (21.4, 25.4)]
     body = path(smooth_closed(outline), 'fill="url(#r)" stroke="#3e0a08" stroke-width="0.55" stroke-linejoin="round"')
@@ -1956,12 +1956,11 @@ def strawberry():
     """A ripe strawberry, life size, hanging from its stalk in front of two of its plant's sawn
     leaves: the leaves a quiet dark green, the berry bright red in front, the clear focus."""
     defs, fruit = berry()
-    defs += span("lf", [(0, "#8ea262"), (0.45, "#526c32"), (1, "#263a12")], 2, 2, 26, 24)
-    body = toothed_leaf((16.6, 14.4), (1.6, 4.4), 12, 6, "url(#lf)")
-    body += toothed_leaf((17.6, 14), (30.4, 2.6), 11, 6, "url(#lf)")
+    defs += span("lf", [(0, "#d2dc9a"), (0.45, "#92ac5c"), (1, "#4a6628")], 2, 2, 26, 24)
+    body = toothed_leaf((16.6, 13.4), (4.6, 5.2), 9, 6, "url(#lf)")
+    body += toothed_leaf((17.6, 13), (28.4, 3.8), 8.4, 6, "url(#lf)")
     body += path("M16.6,14.4 C17,12.6 17.4,11.4 18,10.6", 'fill="none" stroke="#2a4014" stroke-width="1.3" stroke-linecap="round"')
-    body += ellipse(18.4, 23.8, 7, 8.6, 'fill="#14200a" opacity="0.35"')  # the berry's shadow on the leaves
-    body += group("translate(16.8 31.2) scale(0.62) translate(-16 -30.6)", fruit)
+    body += group("translate(16.8 31.4) scale(0.7) translate(-16 -30.6)", fruit)
     return svg(S, S, body, defs)
 
 
@@ -2374,7 +2373,7 @@ def bug():
     """A seven-spot ladybird, life size, walking up a broad green leaf towards its tip: the
     leaf muted and quiet, the ladybird bright red, about a third of the leaf's length."""
     defs, lady = ladybird()
-    defs += span("lf", [(0, "#dcd890"), (0.45, "#a8a650"), (1, "#5a5c22")], 4, 4, 26, 28)  # a young leaf, paler than the grass it grows in
+    defs += span("lf", [(0, "#ece2a2"), (0.45, "#c2b25a"), (1, "#6e6224")], 4, 4, 26, 28)  # a young leaf, paler than the grass it grows in
     base, tip = (4.6, 27.4), (29.6, 2.6)
     body = path("M4.6,27.4 C3.6,28.6 2.6,29.8 1.4,30.6", 'fill="none" stroke="#2a3e14" stroke-width="1.5" stroke-linecap="round"')  # the stalk
     body += path("M4.6,27.4 C3.6,28.6 2.6,29.8 1.4,30.6", 'fill="none" stroke="#7e9650" stroke-width="0.6" stroke-linecap="round"')
