@@ -33,6 +33,9 @@ def dusk_window(room):
             f'<path d="M{x} {y+h-34} Q{x+30} {y+h-60} {x+60} {y+h-40} T{x+w} {y+h-48} V{y+h} H{x} Z" fill="#2a1a2a"/>'
             f'<path d="M{x+90} {y+h-44} l7 -34 l7 34 Z M{x+16} {y+h-40} l5 -20 l5 20 Z" fill="#2a1a2a"/>')
     return (kit.window(room, x, y, w, h, sky="dusk", frame="#2a1408", sill="#6a4024", cols=2, rows=4, view=view)
+            # a deep walnut sill board, its top edge catching the candles, wide enough for a bird to stand on
+            + rect(x - 8, y + h - 2, w + 16, 10, "#7a4a28", 'rx="1.5"') + rect(x - 8, y + h - 2, w + 16, 3, "#e0a868")
+            + rect(x - 6, y + h + 7, w + 12, 3, "#000", 'opacity="0.3"')
             + kit.curtains(room, x, y, w, h - 10, [(0, "#1a2a14"), (0.3, "#4a6a34"), (0.55, "#26381c"), (0.8, "#5a7a3e"), (1, "#1a2a14")],
                            tie="#d8a848", pole=room.grad("m_brass", [(0, "#6e430d"), (0.4, "#f2cf6e"), (1, "#6e430d")], x2=1, y2=0)))
 
