@@ -71,10 +71,20 @@ def cabinet(room):
     return "".join(out)
 
 
+def harp_neck_y(x):
+    """The height of the underside of the harp's neck above x, where its strings are tied."""
+    points = ((262, 180), (270, 177), (292, 187), (312, 212), (334, 255))
+    for (x0, y0), (x1, y1) in zip(points, points[1:]):
+        if x <= x1:
+            return y0 + (y1 - y0) * (x - x0) / (x1 - x0)
+    return points[-1][1]
+
+
 def harp(room):
+    """The concert harp by the cabinet, each string tied from the neck down to the soundboard."""
     gilt = room.grad("m_gilt_v", GILT, x2=1, y2=0)
-    strings = "".join(f'<path d="M{264 + i * 6} {fmt(410 - i * 2)} L{264 + i * 6} {fmt(186 + i * 6.5)}" '
-                      f'stroke="#f0e6c8" stroke-width="0.9" opacity="0.75"/>' for i in range(11))
+    strings = "".join(f'<path d="M{x} {fmt(harp_neck_y(x) - 3)} L{x} {fmt(414 - (x - 262) * 160 / 72 + 3)}" '
+                      f'stroke="#f0e6c8" stroke-width="0.9" opacity="0.75"/>' for x in range(268, 330, 6))
     return ('<path d="M240 150 Q300 124 330 196 Q336 222 322 262 L332 412 H256 Z" fill="#1a0c06" opacity="0.12"/>'
             + strings
             + f'<path d="M252 414 L262 160 Q264 144 276 144 Q298 150 310 180 Q322 206 330 230 L340 250 L334 256 Q312 212 292 186 Q276 170 270 176 L262 414 Z" fill="{gilt}"/>'
@@ -185,11 +195,10 @@ def tea_table(room):
             + f'<ellipse cx="150" cy="442" rx="106" ry="14" fill="{top}"/>'
             + f'<path d="M48 440 Q150 462 252 440 L246 462 Q150 482 54 462 Z" fill="{cloth}"/>'
             + '<path d="M54 462 Q150 482 246 462" stroke="#d8a848" stroke-width="2" fill="none" stroke-dasharray="3 4"/>'
-            # three turned legs below the cloth, splayed to their pad feet
+            # three turned legs below the cloth: the back one in the cloth's shade, two splayed to their pad feet
+            + '<path d="M143 474 Q147 486 142 497 H156 Q151 486 155 474 Z" fill="#4a2814"/>' + ellipse_px(149, 498, 8, 2.5, "#2a160a")
             + "".join(f'<path d="M{x} 466 Q{x + 4 * d} 484 {x + 8 * d} 500 h{6 * d} Q{x + 4 * d} 484 {x + 6 * d} 466 Z" '
-                      f'fill="#8a5a34"/>' + ellipse_px(x + 10 * d, 501, 6, 2.5, "#4a2814") for x, d in ((80, -1), (146, 0.25),
-                                                                                                  (214, 1)))
-            + rect(140, 472, 14, 6, "#5a3420", 'rx="2"'))
+                      f'fill="#8a5a34"/>' + ellipse_px(x + 10 * d, 501, 6, 2.5, "#4a2814") for x, d in ((80, -1), (214, 1))))
 
 
 def ellipse_px(cx, cy, rx, ry, fill):
