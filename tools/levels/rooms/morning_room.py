@@ -316,10 +316,17 @@ def picnic_things(room):
     rows = "".join(path(f"M848 {y} H892", "none", 'stroke="#fff0c8" stroke-width="0.8" opacity="0.5"') for y in (328, 334, 340))
     lid = path("M850 322 L846 294 H888 L892 322 Z", cane) + path("M850 320 L847 298 H887 L890 320", "none", 'stroke="#7a5024" stroke-width="1" opacity="0.6"')
     check = "".join(rect(x, 340, 4, 4, "#b83a3a", 'opacity="0.85"') for x in range(894, 946, 8))
-    return (lid + rect(848, 322, 44, 22, cane, 'rx="2"') + weave + rows
-            + rect(848, 321, 44, 3, "#7a5024") + rect(866, 316, 8, 6, "none", 'stroke="#5a3418" stroke-width="1.5" rx="2"')
-            + path("M876 322 q4 -8 10 -6", "none", 'stroke="#f4ecd8" stroke-width="3"')     # a napkin's corner
-            + rect(892, 338, 56, 6, "#f6efe0") + check)
+    # The hamper's front is a piece of its own, so the food carrier can stand inside it.
+    return (lid + rect(848, 322, 44, 22, "#5a3418", 'rx="2"') + rect(892, 338, 56, 6, "#f6efe0") + check)
+
+
+def hamper_front(room):
+    """The front of the open cane hamper, drawn over the food carrier packed in it."""
+    cane = room.grad("m_cane", [(0, "#e0b870"), (1, "#9a6a30")])
+    weave = "".join(path(f"M{x} 1 V23", "none", 'stroke="#7a5024" stroke-width="0.8" opacity="0.7"') for x in range(6, 46, 5))
+    rows = "".join(path(f"M2 {y} H46", "none", 'stroke="#fff0c8" stroke-width="0.8" opacity="0.5"') for y in (7, 13, 19))
+    return (rect(2, 1, 44, 22, cane, 'rx="2"') + weave + rows + rect(2, 0, 44, 3, "#7a5024")
+            + path("M4 2 q4 -6 10 -4", "none", 'stroke="#f4ecd8" stroke-width="3"'))  # a napkin's corner
 
 
 def birdcage(room):
@@ -520,13 +527,8 @@ def pine_cone(x, y, length):
 
 
 def nature_finds(room):
-    """Her nature finds from the morning walk, in a brass pin dish on the sill beside the
-    geranium: two fir cones, a conker and a curled oak leaf (the acorn lies among them)."""
-    brass = room.grad("m_pin_dish", [(0, "#f0d488"), (1, "#a07a2a")])
-    return (ellipse(140, 361, 28, 5, "#8a6a2a", 'opacity="0.35"')
-            + pine_cone(136, 346, 28) + ellipse(160, 352, 6, 5.5, "#7a3a1a") + ellipse(158, 350, 2.5, 1.8, "#c07a4a", 'opacity="0.7"')
-            + path("M114 358 Q136 366 166 358 L162 352 Q136 358 118 352 Z", brass)
-            + ellipse(140, 353, 24, 3.5, "#f8e8b0", 'opacity="0.7"')
+    """Her nature finds from the morning walk, laid on the sill beside the geranium: two fir cones, a conker and a curled oak leaf (the acorn lies among them)."""
+    return (pine_cone(136, 346, 28) + ellipse(160, 352, 6, 5.5, "#7a3a1a") + ellipse(158, 350, 2.5, 1.8, "#c07a4a", 'opacity="0.7"')
             + pine_cone(150, 357, 22))
 
 
@@ -564,7 +566,8 @@ def shawl(room):
     folds over the cushion to an uneven fringed hem (a foreground piece)."""
     wool = room.grad("m_shawl", [(0, "#4a8080"), (0.5, "#2e5a5a"), (1, "#1a3a3a")], x2=1, y2=0)
     body = "M2 16 Q16 4 36 6 Q56 4 66 14 Q58 26 62 38 Q68 50 61 62 Q57 70 64 74 Q50 72 40 80 Q30 82 18 94 Q14 76 8 62 Q0 40 2 16 Z"
-    turn = "M2 16 Q16 4 36 6 Q56 4 66 14 Q60 22 34 20 Q12 22 2 16 Z"  # the fold lying over the rail
+    # The fold over the rail, one corner falling loose down the front with its tassel.
+    turn = "M2 16 Q16 4 36 6 Q56 4 66 14 Q64 30 54 44 Q46 30 34 24 Q14 24 2 16 Z"
     folds = "".join(path(d, "none", f'stroke="{c}" stroke-width="{w}" opacity="0.5" stroke-linecap="round"')
                     for d, c, w in (("M26 22 Q28 60 20 90", "#0e2424", 2.4), ("M54 22 Q50 56 34 82", "#0e2424", 2.2),
                                     ("M10 24 Q10 48 16 74", "#7ab0ac", 1.4), ("M40 22 Q40 56 28 86", "#7ab0ac", 1.2)))
@@ -576,7 +579,9 @@ def shawl(room):
                                       (28, 86, -0.6), (23, 90, -0.8), (18, 93, -1)))
     return (path(body, wool) + folds + paisley
             + path(hem, "none", 'stroke="#c8707a" stroke-width="2.5" stroke-linejoin="round"') + fringe
-            + path(turn, "#3a6e6c") + path("M4 16 Q34 24 64 15", "none", 'stroke="#1a3a3a" stroke-width="1.4" opacity="0.6"')
+            + path(turn, "#3a6e6c") + path("M34 24 Q46 30 54 44", "none", 'stroke="#0e2424" stroke-width="1.4" opacity="0.6"')
+            + path("M54 44 l-1 7 M54 44 l1.5 6.5", "none", 'stroke="#e0b850" stroke-width="1.2"')
+            + path("M4 16 Q22 22 34 24", "none", 'stroke="#1a3a3a" stroke-width="1.4" opacity="0.6"')
             + path("M4 14 Q18 5 36 7 Q54 5 64 13", "none", 'stroke="#8abcb8" stroke-width="2" opacity="0.8" stroke-linecap="round"'))
 
 
@@ -647,6 +652,7 @@ def room_picture():
     room.piece("spaniel", 100, 42, spaniel(room))
     room.piece("shawl", 68, 96, shawl(room))
     room.piece("ornbox", 62, 28, ornament_box_front(room))
+    room.piece("hamper", 48, 24, hamper_front(room))
     room.piece("dog", 26, 40, f'<g transform="translate(-380 -202)">{mantel_dog()}</g>')
     return room
 
