@@ -199,7 +199,7 @@ def gown(x, colour):
 
 def gasolier(room):
     """A small gasolier of brass and etched glass hanging from the ceiling rose."""
-    return ('<path d="M690 0 V72" stroke="#8a6a2a" stroke-width="2.5"/>'
+    return ('<path d="M690 0 V86" stroke="#8a6a2a" stroke-width="2.5"/><circle cx="690" cy="85" r="3.5" fill="#b08a3e"/>'
             '<path d="M662 76 Q690 94 718 76" stroke="#b08a3e" stroke-width="3" fill="none"/>'
             + "".join(f'<path d="M{x - 7} 82 Q{x} 68 {x + 7} 82 L{x + 4} 90 H{x - 4} Z" fill="#f4ecdc" fill-opacity="0.85"/>'
                       for x in (664, 690, 716)))
@@ -395,7 +395,9 @@ def vase(room):
                      for x, y, c in ((12, 12, "#e86a80"), (26, 8, "#f0a0b0"), (38, 14, "#e86a80"), (20, 22, "#f8c8d0"), (32, 24, "#d84a60")))
     leaves = '<path d="M8 28 Q2 20 10 18 Z M42 28 Q48 20 40 20 Z" fill="#5a8a4a"/>'
     return room.piece("vase", 50, 66, leaves + blooms + f'<path d="M16 30 H34 Q40 46 34 64 H16 Q10 46 16 30 Z" fill="{china}"/>'
-                      '<path d="M17 44 Q25 50 33 44" stroke="#6a8ab0" stroke-width="2" fill="none"/>')
+                      # a blue band painted round the shoulder and the foot, a row of dots between
+                      '<path d="M14.8 36 H35.2 M13.6 58 H36.4" stroke="#6a8ab0" stroke-width="1.6"/>'
+                      + "".join(f'<circle cx="{x}" cy="47" r="1.1" fill="#6a8ab0"/>' for x in (17, 21, 25, 29, 33)))
 
 
 def hamper(room):
