@@ -250,7 +250,15 @@ def crate(room):
             # The bust of a Roman on a square socle.
             + rect(132, 426, 30, 14, plaster) + f'<path d="M124 428 Q124 400 147 396 Q170 400 170 428 Z" fill="{plaster}"/>'
             + f'<ellipse cx="147" cy="382" rx="13" ry="16" fill="{plaster}"/>'
-            + '<path d="M136 376 Q147 368 158 376" stroke="#9a9284" stroke-width="1.5" fill="none"/>'
+            # his face: the cap of curls, the shade of the brow and blank eyes, the nose's wedge, the
+            # mouth and chin, all cut from the same plaster and lit from the window
+            + "".join(f'<ellipse cx="{cx}" cy="{cy}" rx="3.2" ry="2.8" fill="#d8d2c4"/>' for cx, cy in ((137, 372), (142, 368), (148, 367), (154, 368), (158, 372)))
+            + '<path d="M134.5 380 Q136 392 147 398 Q140 392 138 380 Z" fill="#8a8272" opacity="0.18"/>'
+            + '<path d="M139 381 q3 -2 6 0 M150 381 q3 -2 6 0" stroke="#8a8272" stroke-width="1.3" fill="none"/>'
+            + '<path d="M147 381 L145 389 H149.5 Z" fill="#9a9284" opacity="0.7"/>'
+            + '<path d="M143.5 392.5 Q147 394 150.5 392.5" stroke="#8a8272" stroke-width="1.1" fill="none"/>'
+            + '<path d="M140 397 Q147 401 154 397" stroke="#9a9284" stroke-width="1" fill="none" opacity="0.7"/>'
+            + '<path d="M132 408 Q147 416 163 406" stroke="#9a9284" stroke-width="1.2" fill="none" opacity="0.6"/>'  # the drape's fold
             + rolled_canvas(room, 193, 470, 512, 7) + rolled_canvas(room, 207, 480, 512, 6))
 
 
