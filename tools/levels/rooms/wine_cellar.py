@@ -214,7 +214,15 @@ def barrel_table():
     out += [f'<path d="M{x} 340 Q{x + (x - 370) * 0.12} 400 {x} 462" stroke="#2a160a" stroke-width="1.2" fill="none" opacity="0.6"/>'
             for x in (344, 360, 380, 396)]
     out.append(rect(300, 326, 140, 12, WOOD_EDGE, 'rx="2"') + rect(300, 336, 140, 3, "#000", 'opacity="0.4"'))
+    out.append(brass_charger(429, 300, 27))
     return "".join(out)
+
+
+def brass_charger(cx, cy, r):
+    """A brass charger stood on its rim against the wall, the day's takings set before it."""
+    return (f'<ellipse cx="{cx + 3}" cy="{cy + 2}" rx="{r}" ry="{r}" fill="#000" opacity="0.35"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="#c8902e"/><circle cx="{cx}" cy="{cy}" r="{r * 0.7}" fill="#a8741e"/>'
+            f'<path d="M{cx - r * 0.8} {cy - r * 0.5} A{r} {r} 0 0 1 {cx + r * 0.2} {cy - r * 0.95}" stroke="#f4d68a" stroke-width="1.5" fill="none"/>')
 
 
 def wall_shelf():
@@ -283,7 +291,8 @@ def hooks_and_clutter():
         out.append(f'<g stroke="#d8d4cc" stroke-width="0.8" fill="none" opacity="0.35" transform="translate({cx} {cy}) scale({s})">'
                    '<path d="M0 0 L60 20 M0 0 L40 50 M0 0 L10 64 M12 4 Q20 16 8 22 M26 9 Q36 28 18 40 M42 14 Q50 36 30 56"/></g>')
     # The iron ring at the vault's crown, where a lamp chain once hung.
-    out.append('<path d="M512 34 V70" stroke="#1a1a1a" stroke-width="2"/><circle cx="512" cy="76" r="6" fill="none" stroke="#1a1a1a" stroke-width="2.4"/>')
+    out.append('<path d="M512 34 V66" stroke="#1a1a1a" stroke-width="2"/><circle cx="512" cy="78" r="11" fill="none" stroke="#1a1a1a" stroke-width="3"/>'
+               '<path d="M503 72 A11 11 0 0 1 521 72" stroke="#5a5a5e" stroke-width="1" fill="none"/>')
     return "".join(out)
 
 
