@@ -313,7 +313,8 @@ def ottoman(room):
             + f'<rect x="262" y="478" width="116" height="34" rx="8" fill="{velvet}"/>'
             + "".join(f'<circle cx="{x}" cy="492" r="2" fill="#d8a848"/>' for x in range(280, 370, 22))
             + rect(276, 466, 60, 12, "#1e3a2a", 'rx="1"') + rect(280, 456, 52, 10, "#6a1a1a", 'rx="1"')
-            + rect(284, 448, 46, 8, "#ecdfc2", 'rx="1"') + '<path d="M276 470 H336 M280 459 H332" stroke="#d8a848" stroke-width="1.2"/></g>')
+            + rect(284, 448, 46, 8, "#2a3a5a", 'rx="1"') + rect(286, 450, 43, 4, "#e4d6b6")  # a blue-bound score, its page edges
+            + '<path d="M276 470 H336 M280 459 H332" stroke="#d8a848" stroke-width="1.2"/></g>')
 
 
 def room_picture(room):
