@@ -135,13 +135,14 @@ def extras(room):
     out.append(rect(556, 446, 96, 40, "#6a3a1e", 'rx="6"') + rect(556, 458, 96, 4, "#3a1a0c")
                + rect(596, 452, 16, 10, "#d8b060", 'rx="2"'))
     # The doctor's writing things: blotter, an inkstand for his quill, a rack of letters.
-    # His black bag stands open at the back of the table, the elixir taken out of it.
+    # His black bag stands open at the back of the table, the elixir taken out of it; a box of
+    # spills for the candle at the table's far end.
     out.append(rect(906, 368, 44, 4, "#2a4a3a") + rect(962, 368, 34, 4, "#b08a3e", 'rx="1"')
                + '<path d="M904 371 L908 334 Q930 326 952 334 L956 371 Z" fill="#1e1a1c"/>'
                + '<path d="M910 336 Q930 329 950 336" stroke="#4a4246" stroke-width="2" fill="none"/>'
                + '<path d="M918 331 Q930 314 942 331" stroke="#2e2628" stroke-width="3" fill="none"/>'
                + rect(926, 334, 8, 4, "#b08a3e", 'rx="1"')
-               + rect(890, 354, 14, 14, "#6a3a1e") + rect(893, 348, 3, 14, "#f0e8d8") + rect(898, 350, 3, 12, "#e8dcc8"))
+               + rect(996, 354, 14, 14, "#6a3a1e") + rect(999, 348, 3, 14, "#f0e8d8") + rect(1004, 350, 3, 12, "#e8dcc8"))
     # The hat shelf and coat pegs on the left wall, with the doctor's coat; the necktie hangs
     # from the second peg.
     out.append(rect(188, 150, 56, 8, MAHOGANY) + f'<path d="M196 158 l6 10 M236 158 l-6 10" stroke="{MAHOGANY_DARK}" stroke-width="3"/>'
@@ -282,23 +283,19 @@ def inkpot(room):
             + '<path d="M3 7 V12" stroke="#8a8aa8" stroke-width="1" opacity="0.6"/>')
 
 
-CUSHION_RISE = 8  # how far the ring cushion stands up out of the casket, above its front
+CUSHION_RISE = 8  # headroom above the casket's tray, where the ring's box stands
 
 
 def trinket_box(room):
-    """The open walnut jewel casket on the chest, big enough for all a lady's things: the ring
-    rests in the slit of a velvet ring cushion inside it, a string of pearls spills over its front."""
+    """The open walnut jewel casket on the chest, big enough for all a lady's things: the ring's
+    own little box stands on the velvet tray inside it, a string of pearls spills over its front."""
     wood = room.grad("gb_box", [(0, MAHOGANY_DARK), (0.6, MAHOGANY), (1, MAHOGANY_LIGHT)], x2=1, y2=0)
-    plush = room.grad("gb_ring_cushion", [(0, "#3a4a7a"), (0.5, "#24305a"), (1, "#141a36")])
     slots = "".join(f'<path d="M{x} 4.5 h12" stroke="#2a0a10" stroke-width="1.6"/>' for x in (10, 22, 70))
-    beads = "".join(f'<circle cx="{x}" cy="{5 + (x - 74) ** 2 / 110:.1f}" r="5" fill="#f0e8e0" stroke="#b8aca0" stroke-width="0.5"/>'
-                    for x in range(66, 88, 7))
-    # the ring cushion, its slit closed round the ring's band
-    cushion = (f'<path d="M36 7 Q35 -5 42 -6 H58 Q65 -5 64 7 Z" fill="{plush}"/>'
-               '<path d="M39 -3.5 Q50 -6 61 -3.5" stroke="#6a7aaa" stroke-width="1" fill="none" opacity="0.8"/>'
-               '<path d="M50 -5.5 V1" stroke="#0a0e20" stroke-width="1.2"/>')
+    # big pearls, so that the ring's own pearl reads as the small stone it is
+    beads = "".join(f'<circle cx="{x}" cy="{5 + (x - 74) ** 2 / 110:.1f}" r="6" fill="#f0e8e0" stroke="#b8aca0" stroke-width="0.5"/>'
+                    for x in range(68, 84, 5))
     return (f'<g transform="translate(0 {CUSHION_RISE})">'
-            + rect(0, 0, 88, 8, "#5a1a24", 'rx="1"') + slots + cushion + rect(0, 7, 88, 23, wood, 'rx="2"')
+            + rect(0, 0, 88, 8, "#5a1a24", 'rx="1"') + slots + rect(0, 7, 88, 23, wood, 'rx="2"')
             + rect(0, 6.5, 88, 2, MAHOGANY_LIGHT) + '<path d="M4 17 H84 M4 24 H84" stroke="#2e100a" stroke-width="0.8"/>'
             + rect(40, 10, 8, 8, "#e8c060", 'rx="1"') + beads + "</g>")
 
