@@ -134,7 +134,10 @@ def table(room):
             + rect(360, 388, 450, 12, top, 'rx="2"') + rect(360, 388, 450, 2, "#fff0c8", 'opacity="0.6"')
             + rect(368, 400, 434, 16, "#a07a4a") + rect(368, 416, 434, 3, "#000", 'opacity="0.35"')
             + "".join(rect(x, 416, 14, 66, "#8a6438") for x in (376, 578, 782))
-            + rect(376, 462, 420, 6, "#6a4a2a"))
+            + rect(376, 462, 420, 6, "#6a4a2a")
+            # the lamp's pool on the scrubbed top and the table's front edge, brightest right under the shade
+            + kit.glow(room, 560, 392, 200, 22, "#fff0b8", 0.6, id_="s_tablepool")
+            + kit.glow(room, 560, 408, 170, 12, "#ffc868", 0.35, id_="s_tableedge"))
 
 
 def table_props():
