@@ -428,7 +428,7 @@ def pot_stack(room):
 
 
 def fern(room):
-    """A Boston fern in the floor by the staging: arching fronds set with paired leaflets."""
+    """A Boston fern in its pot on the floor by the staging: arching fronds set with paired leaflets."""
     out = []
     for dx, dy in [(-56, 36), (-40, 10), (-14, 0), (12, 2), (38, 12), (56, 40), (-54, 66), (54, 70)]:
         c = (60 + dx * 0.5, 50 + dy * 0.4)
@@ -443,6 +443,10 @@ def fern(room):
             size = 9 * (1 - t) + 3
             shade = LEAF if i % 2 else "#3a7a34"
             out.append(leaf(x, y, size, heading - 70, shade, LEAF_LIGHT) + leaf(x, y, size, heading + 70, shade, LEAF_LIGHT))
+    # Its clay pot, the fronds spilling out over the rim.
+    clay = room.grad("g_fern_pot", [(0, "#c8744a"), (1, "#7a3e22")], x2=1, y2=0)
+    out.append(path("M44 82 H76 L72 96 H48 Z", clay) + rect(41, 78, 38, 6, "#b0603a", 'rx="1.5"')
+               + rect(41, 78, 38, 1.5, "#e0a070", 'opacity="0.7"'))
     return "".join(out)
 
 
