@@ -147,9 +147,13 @@ def washstand(room):
             + '<path d="M666 390 H694" stroke="#fff4f4" stroke-width="1.5"/>'
             + '<ellipse cx="712" cy="394" rx="10" ry="3" fill="#6a8ab0"/><ellipse cx="712" cy="392" rx="5" ry="2" fill="#f4e8d0"/>'
             + f'<path d="M664 338 Q668 328 690 328 Q712 328 716 338 Z" fill="{china}"/>'  # the basin
-            + f'<path d="M674 334 Q672 316 678 308 L676 300 H692 L690 308 Q698 320 694 334 Z" fill="{china}"/>'  # the jug in it
-            + '<path d="M692 304 Q702 310 694 324" stroke="#c8d0d8" stroke-width="3" fill="none"/>'
-            + '<path d="M674 318 Q684 324 694 318" stroke="#d88a9a" stroke-width="2" fill="none"/>')
+            # the jug stood in it, lit from the window on its left: its lip and spout, a gilt rim, a rose band
+            + f'<path d="M674 334 Q672 316 678 308 L676 300 H692 L690 308 Q698 320 694 334 Z" fill="{room.grad("d_jug", [(0, "#fdfbf6"), (0.55, "#e4e6ea"), (1, "#98a0ae")], x2=1, y2=0)}"/>'
+            + '<path d="M676 300 L671 296 L678 297 Z" fill="#e8ecf0"/>'
+            + '<path d="M676 300 H692" stroke="#c8a050" stroke-width="1.4"/>'
+            + '<path d="M692 304 Q703 310 694 325" stroke="#8a94a4" stroke-width="3" fill="none"/>'
+            + '<path d="M674.5 318 Q684 323 694.5 318" stroke="#d07080" stroke-width="2.2" fill="none"/>'
+            + '<path d="M677 312 Q675 322 677 330" stroke="#ffffff" stroke-width="1.4" fill="none" opacity="0.8"/>')
 
 
 def wardrobe(room):
