@@ -211,6 +211,8 @@ def potting_bench(room):
             ellipse(836, 290, 14, 13, "none", 'stroke="#d8c080" stroke-width="5"'),
             path("M950 262 l6 44", "none", 'stroke="#b89868" stroke-width="5" stroke-linecap="round"'),
             key_board(878, 246)]  # the key hangs from it by a loop of twine
+    # each tool and the raffia on its own nail
+    out += [ellipse(x, y, 2.6, 2.6, "#2e2e2c") + ellipse(x - 0.6, y - 0.6, 1, 1, "#b0b0a8") for x, y in ((700, 261), (740, 261), (790, 262), (836, 276), (950, 261))]
     # beneath: a slatted bin of potting compost, spare pots
     out += [compost_bin(room), pot(940, 452, 34, 26, "#a85a34"), pot(980, 452, 26, 20)]
     return "".join(out)
@@ -398,7 +400,10 @@ def water_tank(room):
 
 def vent_gear():
     """The rod and quadrant that open the roof ventilators."""
-    return (path("M1016 70 V300", "none", f'stroke="{IRON}" stroke-width="3"') + ellipse(1016, 300, 7, 7, IRON)
+    wheel = (f'<circle cx="1008" cy="300" r="9" fill="none" stroke="{IRON}" stroke-width="2.5"/>'
+             + path("M999 300 H1017 M1008 291 V309", "none", f'stroke="{IRON}" stroke-width="1.6"') + ellipse(1008, 300, 2.5, 2.5, IRON))
+    # the handwheel at the rod's foot that winds the vents open
+    return (path("M1016 70 V296 L1008 300", "none", f'stroke="{IRON}" stroke-width="3"') + wheel
             + path("M1016 72 L980 100 M1016 100 L988 74", "none", f'stroke="{IRON}" stroke-width="3"')
             + path("M986 86 A30 30 0 0 1 1016 56", "none", f'stroke="{IRON}" stroke-width="2.5"'))
 
