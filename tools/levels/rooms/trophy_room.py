@@ -148,6 +148,7 @@ def trophy_case(room):
                '<path d="M890 268 L898 262 H926 L934 268 Z" fill="#3a3a40"/>')
     for cx, sy, w, leather, velvet, _ in CASES:
         out.append(case_lid(cx, sy, w, leather, velvet))
+    out.append(coin_hollows(*CASES[1][:3]))
     # the bronze horse's ebony plinth on the middle shelf
     out.append(rect(830, 262, 52, 10, "#1e120c", 'rx="1.5"') + rect(830, 262, 52, 2, "#6a4a30") + rect(850, 266, 12, 3, "url(#kit_brass)"))
     out.append(kit.raised_panel(796, 360, 90, 86, "#4a2212", "#140a04", "#c08a5a"))
@@ -161,7 +162,20 @@ def trophy_case(room):
 # The ring's and the coin's open cases: centre, shelf, width, leather, velvet. The ring's is a
 # broad jeweller's case in plum morocco in the glass case; the coin's a narrow green one out on
 # the mantel by the clock, so the two round gold things are never seen together.
-CASES = ((914, 272, 66, "#1e1226", "#6a1a2e", "#2a1a32"), (562, 250, 42, "#142a1c", "#2a5a3a", "#1a3424"))
+CASES = ((914, 272, 66, "#1e1226", "#6a1a2e", "#2a1a32"), (562, 250, 62, "#142a1c", "#2a5a3a", "#1a3424"))
+
+
+def coin_hollows(cx, sy, w):
+    """The coin case's velvet pressed with round hollows for a set of coins, the rest of the set
+    gone: empty hollows either side of the one coin left, so the case reads as a coin cabinet's."""
+    out = []
+    for dx in (-w / 2 + 10, w / 2 - 10):
+        for dy in (-36, -24):
+            x, y = fmt(cx + dx), fmt(sy + dy)
+            out.append(f'<circle cx="{x}" cy="{y}" r="5" fill="#0e2014"/>'
+                       f'<path d="M{fmt(cx + dx - 4)} {fmt(sy + dy + 2.5)} A5 5 0 0 0 {fmt(cx + dx + 4)} {fmt(sy + dy + 2.5)}" '
+                       'stroke="#4a8a5a" stroke-width="0.8" fill="none" opacity="0.7"/>')
+    return "".join(out)
 
 
 def silver_tankard(cx, s):
@@ -271,10 +285,17 @@ def chair_throw(room):
 
 
 def chair_arm(room):
+    """The club chair's near arm: a low rolled leather arm, flat along its top, its front
+    curling into a buttoned scroll."""
     leather = room.grad("tro_leather", [(0, "#8a3a1e"), (1, "#3a140a")])
-    return (f'<path d="M742 432 Q740 408 764 406 Q788 408 788 432 V504 H744 Z" fill="{leather}"/>'
-            '<path d="M748 414 Q764 404 782 414" stroke="#d88a5a" stroke-width="2" fill="none" stroke-opacity="0.6"/>'
-            "".join(f'<circle cx="{x}" cy="420" r="1.8" fill="#2a0e06"/>' for x in (752, 764, 776)))
+    return (f'<path d="M742 432 Q742 418 766 418 Q790 418 790 432 V504 H742 Z" fill="{leather}"/>'
+            '<path d="M744 420 Q766 414 788 420 Q766 426 744 420 Z" fill="#a04a28"/>'
+            '<path d="M746 421 Q766 416 786 421" stroke="#d88a5a" stroke-width="1.5" fill="none" stroke-opacity="0.6"/>'
+            # the scroll of the roll, winding in to its button
+            '<path d="M752 446 Q750 430 766 429 Q780 430 780 443 Q779 454 767 454 Q758 453 758 445 Q759 438 767 438 Q773 439 772 445" '
+            'stroke="#2a0e06" stroke-width="1.6" fill="none" stroke-opacity="0.7"/>'
+            '<circle cx="767" cy="445" r="1.8" fill="#2a0e06"/>'
+            '<path d="M746 460 V500 M786 460 V500" stroke="#2a0e06" stroke-width="1" stroke-opacity="0.4"/>')
 
 
 def tiger_skin(room):
