@@ -236,7 +236,7 @@ def light(room):
             + kit.shade(room, "#06040a", 0.8, cx=0.36, cy=0.6)
             # The side of each piece that faces the fire catches it.
             + rect(754, 100, 4, 262, "#ffa050", 'opacity="0.35"') + rect(580, 300, 3, 40, "#ffa050", 'opacity="0.4"')
-            + path("M400 384 H560 L556 400 H386 Z", "#ffb060", 'opacity="0.22"'))
+            + path("M386 384 H734 L734 400 H386 Z", room.grad("kt_tablelight", [(0, "#ffb060", 0.26), (0.45, "#ffb060", 0.12), (1, "#ffb060", 0)], x2=1, y2=0)))
 
 
 def log_end(cx, cy, r):
