@@ -178,6 +178,8 @@ def dressing_table(room):
            # The swing mirror on its stand.
            rect(818, 170, 8, 170, MAHOGANY) + rect(934, 170, 8, 170, MAHOGANY),
            f'<circle cx="822" cy="168" r="6" fill="{MAHOGANY_LIT}"/><circle cx="938" cy="168" r="6" fill="{MAHOGANY_LIT}"/>',
+           # The locket's fine chain looped over the right finial.
+           path("M923 177 Q924 159 938 159 Q952 159 953 177", "none", 'stroke="#d8a848" stroke-width="1.6"'),
            f'<ellipse cx="880" cy="236" rx="58" ry="80" fill="{MAHOGANY}"/>',
            f'<ellipse cx="880" cy="236" rx="50" ry="72" fill="{glass}"/>',
            path("M846 196 Q860 176 884 172", "none", 'stroke="#fff" stroke-width="3" opacity="0.5"'),
@@ -193,7 +195,7 @@ def dressing_table(room):
            rect(890, 360, 80, 24, "none", f'stroke="{MAHOGANY_DARK}" stroke-width="1.6"'),
            f'<circle cx="830" cy="372" r="2.4" fill="#d8a848"/><circle cx="930" cy="372" r="2.4" fill="#d8a848"/>',
            rect(784, 392, 10, 40, MAHOGANY), rect(966, 392, 10, 40, MAHOGANY)]
-    # A rose velvet tray on the runner, so her silver tea spoon shows against it.
+    # A rose velvet tray on the runner for her pins and powder puff.
     out.append(ellipse(886, 327, 32, 9, "#7a2a3a") + path("M856 325 Q886 316 916 325", "none",
                                                           'stroke="#a84a5a" stroke-width="1.2"'))
     # A silver-backed brush, a comb and a powder bowl on the runner.
