@@ -229,7 +229,7 @@ def furniture(room):
     out.append('<path d="M246 124 L252 104 L258 124" stroke="#8a2a2a" stroke-width="1.5" fill="none"/>'
                '<ellipse cx="252" cy="128" rx="16" ry="7" fill="#6a5030"/><path d="M238 126 q14 8 28 0" stroke="#a08050" stroke-width="2" fill="none"/>' + kit.wall_nail(252, 104, 3.4))
     out.append(toy_boat())
-    out.append(sweet_bag())
+    out.append(peg_bag())
     out.append(chip_supper())
     out.append('<path d="M710 336 v-14 q6 -4 12 0 v14 Z" fill="#e8e0d0"/><path d="M722 326 q6 2 2 8" stroke="#e8e0d0" stroke-width="2" fill="none"/>')
     # A fringed lampshade on the trunk's end, a butterfly net against the crates.
@@ -252,23 +252,28 @@ def furniture(room):
     out += [f'<rect x="{x}" y="{200-h}" width="14" height="{h}" rx="3" fill="{c}" opacity="0.85"/>' for x, h, c in ((652, 22, "#4a6a5a"), (672, 16, "#8a6a3a"))]
     out.append(washing_line(room))
     out.append('<ellipse cx="226" cy="250" rx="14" ry="19" fill="#8a9aa0" stroke="#a07850" stroke-width="4"/><path d="M219 242 q4 -8 10 -8" stroke="#e0e8ea" stroke-width="2" fill="none" opacity="0.7"/><path d="M226 269 V300" stroke="#a07850" stroke-width="5"/>')
-    # The costume trunk's open lid and dark inside (its near wall is a foreground piece).
-    out.append('<path d="M600 448 L606 392 H744 L750 448 Z" fill="#24384a"/><path d="M612 400 H738 L744 444 H606 Z" fill="#5a2028" opacity="0.8"/>'
+    # The costume trunk's open lid, lined with faded sea-green striped paper, and its dark inside (its near
+    # wall is a foreground piece).
+    out.append('<path d="M600 448 L606 392 H744 L750 448 Z" fill="#24384a"/><path d="M612 400 H738 L744 444 H606 Z" fill="#8ea49f"/>'
+               + "".join(f'<path d="M{x} 400 L{x + (x - 675) * 0.1:.1f} 444" stroke="#6a8682" stroke-width="3" opacity="0.6"/>'
+                         for x in range(620, 736, 12))
+               + '<path d="M612 400 H738 L739 406 H611 Z" fill="#2a1a14" opacity="0.35"/>'
                '<rect x="600" y="440" width="150" height="14" fill="#120a08"/>')
     return "".join(out)
 
 
-def sweet_bag():
-    """A striped paper bag from the sweet shop stood on the boards by the trunk, its top rolled
-    down and a few boiled sweets showing at its mouth."""
+def peg_bag():
+    """A striped ticking peg bag stood on the boards by the trunk, its top rolled down and the
+    heads of the wooden dolly pegs for the washing line showing at its mouth."""
     stripes = "".join(f'<path d="M{x} 473 L{x + (x - 553) * 0.08} 490" stroke="#3e5e9e" stroke-width="2.4"/>'
                       for x in (544, 550, 556, 562))
-    sweets = "".join(f'<circle cx="{x}" cy="{y}" r="3.2" fill="{c}"/><circle cx="{x - 1}" cy="{y - 1.2}" r="1" fill="#fff" opacity="0.6"/>'
-                     for x, y, c in ((547, 467, "#d8506a"), (559, 467, "#e0a030"), (553, 465, "#5aa05a")))
+    pegs = "".join(f'<path d="M{x} 470 V{y}" stroke="#b08a56" stroke-width="2.6" stroke-linecap="round"/>'
+                   f'<circle cx="{x}" cy="{y}" r="2.2" fill="#c8a06a" stroke="#7a5a30" stroke-width="0.6"/>'
+                   for x, y in ((547, 462), (552, 459), (557, 463), (561, 461)))
     return (kit.floor_shadow(553, 491, 18, 3, 0.5)
-            + '<ellipse cx="553" cy="468.5" rx="12" ry="2.4" fill="#3a2a1a"/>' + sweets
+            + '<ellipse cx="553" cy="468.5" rx="12" ry="2.4" fill="#3a2a1a"/>' + pegs
             + '<path d="M540 491 L541.5 472 H564.5 L566 491 Z" fill="#f2ead8"/>' + stripes
-            # the rolled-down top and the paper's shaded left side
+            # the rolled-down top and the cloth's shaded left side
             + '<path d="M540.5 467.5 Q553 471 565.5 467.5 V473 Q553 476 540.5 473 Z" fill="#e4d8c0"/>'
             + '<path d="M540.5 473 Q553 476 565.5 473" stroke="#a89878" stroke-width="0.9" fill="none"/>'
             + '<path d="M541.5 473 L540 491 H545 L545.5 474 Z" fill="#2a1a10" opacity="0.22"/>')
