@@ -411,26 +411,40 @@ def fireguard(room):
 
 
 def rocking_horse(room):
-    """The dappled rocking horse on its bow rockers: pricked ears, a dark mane down the
-    crest, a red bridle and saddle cloth, a long horsehair tail."""
+    """The dappled rocking horse on its bow rockers, in full gallop: arched neck, pricked ears,
+    a dark mane down the crest, a red bridle and saddle, a long horsehair tail."""
     # far from the window, so its white paint has taken the evening's blue
-    coat = room.grad("n_horse", [(0, "#d8d6d0"), (1, "#8e8c94")])
+    coat = room.grad("n_horse", [(0, "#e2e0da"), (0.6, "#b4b2b8"), (1, "#7e7c86")])
+    leg = room.grad("n_horse_leg", [(0, "#c8c6c8"), (1, "#8a8890")], x2=1, y2=0)
     hair = 'stroke="#3a2a1a" stroke-linecap="round"'
-    dapples = "".join(ellipse(x, y, 5, 4, "#8a8478", 'opacity="0.5"') for x, y in ((70, 62), (90, 70), (110, 60), (84, 52), (120, 74)))
-    return (path("M6 150 Q96 180 186 150", "none", 'stroke="#8a2a22" stroke-width="10" stroke-linecap="round"')
-            + path("M40 96 L30 150 M60 96 L56 156 M130 96 L138 156 M150 96 L160 150", "none", 'stroke="#b4b4b8" stroke-width="9" stroke-linecap="round"')
-            + path("M42 52 Q14 54 10 102 M42 58 Q22 66 20 106 M42 55 Q30 70 30 100", "none", f'{hair} stroke-width="5"')
-            + path("M40 50 Q40 38 60 40 H126 Q146 36 154 18 Q160 6 174 8 Q184 12 198 38 Q202 48 192 51 H182 "
-                   "Q172 52 168 62 L166 90 Q150 104 130 100 H60 Q38 100 40 80 Z", coat)
-            + path("M158 14 l1 -13 l7 10 Z M167 10 l4 -12 l5 11 Z", "#e8e2d4", 'stroke="#8a8478" stroke-width="1"')
-            + dapples
-            + path("M160 10 Q150 30 126 40 M156 14 Q148 32 132 42", "none", f'{hair} stroke-width="6"')
-            + path("M164 10 Q170 14 168 20", "none", f'{hair} stroke-width="4"')
-            + path("M170 12 L190 48 M176 34 Q186 32 198 40", "none", f'stroke="{RED}" stroke-width="2.5"')
-            + path("M186 44 Q150 60 112 44", "none", f'stroke="{RED}" stroke-width="1.5"')
-            + ellipse(178, 24, 2.4, 2.6, "#1a1a1a") + ellipse(195, 44, 1.6, 1.2, "#5a4a3a")
-            + path("M186 50 Q192 53 197 50", "none", 'stroke="#5a4a3a" stroke-width="1"')
-            + path("M80 40 Q96 50 112 40 V70 H80 Z", RED))
+    dapples = "".join(ellipse(x, y, 5, 4, "#8a8478", 'opacity="0.45"') for x, y in ((62, 66), (76, 80), (126, 74), (136, 60), (106, 86)))
+
+    def gallop_leg(top, hoof, width):
+        (x0, y0), (x1, y1) = top, hoof
+        return (path(f"M{x0 - width / 2} {y0} L{x1 - 3} {y1} H{x1 + 3} L{x0 + width / 2} {y0} Z", leg)
+                + ellipse(x1, y1 + 1, 4.5, 3, "#3a3236"))
+
+    rockers = (path("M6 150 Q96 180 186 150", "none", 'stroke="#8a2a22" stroke-width="10" stroke-linecap="round"')
+               + path("M10 148 Q96 175 182 148", "none", 'stroke="#c05a48" stroke-width="2" opacity="0.7"'))
+    legs = (gallop_leg((62, 90), (30, 152), 13) + gallop_leg((78, 94), (56, 158), 12)
+            + gallop_leg((128, 94), (140, 158), 12) + gallop_leg((142, 88), (162, 152), 13))
+    tail = path("M46 58 Q14 60 10 104 M46 62 Q24 72 22 108 M46 60 Q32 76 32 102", "none", f'{hair} stroke-width="5"')
+    body = path("M44 64 Q42 44 70 42 H124 Q144 42 152 58 Q158 78 146 92 Q130 104 100 102 Q66 104 52 94 Q42 82 44 64 Z", coat)
+    belly = path("M52 90 Q70 102 100 100 Q130 102 146 90 Q132 98 100 96 Q70 98 52 90 Z", "#5a5866", 'opacity="0.35"')
+    neck = path("M124 46 Q132 24 152 10 Q164 2 176 6 Q186 10 192 24 L200 38 Q203 47 195 50 Q186 52 180 46 "
+                "Q172 40 168 46 Q160 62 152 84 Q142 64 124 46 Z", coat)
+    ears = path("M162 8 l1 -12 l7 9 Z M170 5 l4 -11 l5 10 Z", "#e8e2d4", 'stroke="#8a8478" stroke-width="1"')
+    mane = (path("M164 6 Q150 16 136 34 Q130 42 126 48 M160 8 Q148 22 140 38", "none", f'{hair} stroke-width="6"')
+            + path("M166 6 Q172 10 170 18", "none", f'{hair} stroke-width="4"'))
+    face = (path("M172 10 L190 44 M178 32 Q188 30 199 38", "none", f'stroke="{RED}" stroke-width="2.5"')
+            + path("M190 44 Q150 62 112 46", "none", f'stroke="{RED}" stroke-width="1.5"')
+            + ellipse(179, 20, 2.4, 2.6, "#1a1a1a") + ellipse(180, 19, 0.8, 0.8, "#ffffff")
+            + ellipse(197, 43, 1.6, 1.2, "#5a4a3a") + path("M188 50 Q193 52 198 49", "none", 'stroke="#5a4a3a" stroke-width="1"'))
+    saddle = (path("M82 44 Q100 36 118 44 L120 68 Q100 76 80 68 Z", RED)
+              + path("M86 44 Q100 38 114 44", "none", 'stroke="#e0b850" stroke-width="2"')
+              + path("M100 70 V92", "none", 'stroke="#5a3a2a" stroke-width="1.5"') + rect(96, 90, 8, 5, "none", 'stroke="#a0a0a8" stroke-width="1.5"')
+              + ellipse(100, 40, 3, 2.5, "#5a3a2a"))
+    return rockers + legs + tail + body + dapples + belly + neck + ears + mane + face + saddle
 
 
 def rocker_shadow():
