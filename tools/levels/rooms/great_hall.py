@@ -72,7 +72,6 @@ def hearth(room):
         out.append(f'<path d="M{ax-6} 440 V404 Q{ax} 394 {ax+6} 404 V440 M{ax-12} 440 H{ax+12}" stroke="#1e1e22" stroke-width="5" fill="none"/>')
         out.append(f'<circle cx="{ax}" cy="398" r="6" fill="#b08a3e"/>')
     out.append(rect(372, 438, 280, 12, "#c4b89e"))  # the hearthstone
-    out.append('<circle cx="611" cy="334" r="2.6" fill="#1e1e22"/>')  # the iron pin on the jamb for the fire-iron hook
     return "".join(out)
 
 
