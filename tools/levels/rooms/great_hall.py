@@ -210,6 +210,9 @@ def table(room):
         out.append(f'<path d="M{lx} 420 h22 l-4 16 q10 10 0 20 l4 14 h-22 l4 -14 q-10 -10 0 -20 Z" fill="{OAK}"/>')
     pewter = room.grad("gh_pewter", [(0, "#5a5e62"), (0.4, "#c8ccd0"), (1, "#6a6e72")], x2=1, y2=0)
     out.append(f'<ellipse cx="930" cy="390" rx="20" ry="4" fill="{pewter}"/>')
+    # the broad pewter platter the oyster was served on, wider than the jug
+    out.append(f'<ellipse cx="714" cy="392" rx="30" ry="5" fill="{pewter}"/>'
+               '<ellipse cx="714" cy="391" rx="22" ry="3" fill="none" stroke="#7a7e82" stroke-width="1"/>')
     out.append(sword_belt())
     out.append(f'<path d="M838 392 v-8 q-10 -4 -10 -14 h6 q2 8 8 8 v-26 h4 v26 q6 0 8 -8 h6 q0 10 -10 14 v8 Z" fill="{pewter}"/>')  # candelabrum
     out += [unlit_candle(cx, 344, 22, holder=pewter) for cx in (832, 848)]
