@@ -195,8 +195,9 @@ def mobile():
         out.append(path(f"M{x} {rod} V{rod + 22}", "none", 'stroke="#5a5448" stroke-width="1"'))
         out.append(paper_bird(x, rod + 26, flip))
     # the plane's own string, tied round its fuselage behind the wings
-    out.append(path(f"M140 {rod} V{rod + 48}", "none", 'stroke="#5a5448" stroke-width="1.2"'))
-    out.append(path(f"M136 {rod + 47} q4 3 8 0", "none", 'stroke="#5a5448" stroke-width="1.2"'))
+    # (a red thread, so it shows against the wallpaper's grey stripes)
+    out.append(path(f"M140 {rod} V{rod + 48}", "none", 'stroke="#a8362c" stroke-width="1.6"'))
+    out.append(path(f"M136 {rod + 47} q4 3 8 0", "none", 'stroke="#a8362c" stroke-width="1.6"'))
     return "".join(out)
 
 
