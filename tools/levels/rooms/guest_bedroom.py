@@ -135,13 +135,15 @@ def extras(room):
     out.append(rect(556, 446, 96, 40, "#6a3a1e", 'rx="6"') + rect(556, 458, 96, 4, "#3a1a0c")
                + rect(596, 452, 16, 10, "#d8b060", 'rx="2"'))
     # The doctor's writing things: blotter, an inkstand for his quill, a rack of letters.
-    # His black bag stands open at the back of the table, the elixir taken out of it; a box of
+    # His medicine chest stands open at the back of the table, the elixir taken out of it; a box of
     # spills for the candle at the table's far end.
     out.append(rect(906, 368, 44, 4, "#2a4a3a") + rect(962, 368, 34, 4, "#b08a3e", 'rx="1"')
-               + '<path d="M904 371 L908 334 Q930 326 952 334 L956 371 Z" fill="#1e1a1c"/>'
-               + '<path d="M910 336 Q930 329 950 336" stroke="#4a4246" stroke-width="2" fill="none"/>'
-               + '<path d="M918 331 Q930 314 942 331" stroke="#2e2628" stroke-width="3" fill="none"/>'
-               + rect(926, 334, 8, 4, "#b08a3e", 'rx="1"')
+               # his walnut medicine chest, its lid thrown open against the wall
+               + '<path d="M906 346 L910 318 H950 L954 346 Z" fill="#3a1c10"/><path d="M912 322 H948 L951 343 H909 Z" fill="#6a2a2a"/>'
+               + rect(904, 344, 52, 27, "#5a2a16", 'rx="1.5"') + rect(904, 344, 52, 3, "#8a4a2a")
+               + '<path d="M904 357 H956" stroke="#2e140a" stroke-width="0.8"/>'
+               + rect(904, 344, 5, 5, "#b08a3e") + rect(951, 344, 5, 5, "#b08a3e")
+               + rect(904, 366, 5, 5, "#b08a3e") + rect(951, 366, 5, 5, "#b08a3e")
                + rect(996, 354, 14, 14, "#6a3a1e") + rect(999, 348, 3, 14, "#f0e8d8") + rect(1004, 350, 3, 12, "#e8dcc8"))
     # The hat shelf and coat pegs on the left wall, with the doctor's coat; the necktie hangs
     # from the second peg.
