@@ -225,15 +225,14 @@ def case_front(cx, sy, w, front):
 
 
 def necklace_board(room):
-    """A small oak board over the mantel with two brass pegs the pearls hang from."""
+    """A small oak board over the mantel with the brass peg the pearls hang from."""
     room.back(rect(584, 58, 62, 62, OAK_DARK, 'rx="4"'), rect(587, 61, 56, 56, OAK, 'rx="3"'),
               '<path d="M588 62 H642" stroke="#b07a44" stroke-width="1.5"/>')
 
 
 def necklace_pegs(room):
-    """The two brass pegs, over the necklace's ends (a foreground piece)."""
-    return ('<circle cx="599" cy="72" r="3.6" fill="url(#kit_brass)" stroke="#3a200e" stroke-width="0.8"/>'
-            '<circle cx="631" cy="72" r="3.6" fill="url(#kit_brass)" stroke="#3a200e" stroke-width="0.8"/>')
+    """The brass peg the necklace hangs from by its clasp (a foreground piece)."""
+    return '<circle cx="615" cy="71" r="3.6" fill="url(#kit_brass)" stroke="#3a200e" stroke-width="0.8"/>'
 
 
 def wall_arms(room):
