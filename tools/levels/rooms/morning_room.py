@@ -159,7 +159,13 @@ def fireplace(room):
         path(f"M{x0+54} 404 V296 Q470 276 {x1-54} 296 V404 Z", "#1a120e"),
         # the basket grate with last night's embers
         path("M420 392 Q470 370 520 392 Z", embers),
+        # coals banked up, their edges alight, and a few low flames licking between them
+        "".join(path(f"M{x - 8} 390 q2 -9 8 -10 q7 1 8 10 Z", "#2a1a14", 'stroke="#ff8a30" stroke-width="1.2"') for x in (436, 456, 484, 504)),
+        "".join(path(f"M{x} 386 q-6 -10 0 -{h} q6 {h - 8} 0 {h}", "#ffb040", 'opacity="0.9"')
+                + path(f"M{x} 386 q-3 -5 0 -{h * 0.55:.1f} q3 {h * 0.4:.1f} 0 {h * 0.55:.1f}", "#fff0b0")
+                for x, h in ((446, 16), (470, 22), (494, 14))),
         ash_flakes(470, 384),
+        kit.glow(room, 470, 404, 100, 34, "#ff9a40", 0.4, id_="m_hearth_glow"),
         rect(416, 392, 108, 10, "#2a2628", 'rx="2"'),
         "".join(rect(x, 364, 3, 30, "#3a3638") for x in range(424, 520, 12)),
         rect(418, 362, 104, 4, "#4a4648"),
