@@ -243,8 +243,7 @@ def furniture(room):
     # A spider's thread from the washing line, down over the dust sheet; an old lantern on a nail, a cradle, a tennis racket.
     out.append('<path d="M191 156 V362" stroke="#e8e0d0" stroke-width="0.9" opacity="0.75"/>')
     out.append(kit.wall_nail(398, 238, 3.4) + '<path d="M398 241 v11" stroke="#1a1a1a" stroke-width="2"/><path d="M388 252 h20 l-3 30 h-14 Z" fill="#3a3a3a"/><rect x="393" y="258" width="10" height="18" fill="#f2d890" opacity="0.5"/>')
-    # A tin bath by the crates, a broken chair, a shelf of jars, and a washing line under the rafters.
-    out.append('<path d="M804 432 Q806 462 830 464 H880 Q900 462 902 432 Z" fill="#7a8288"/><ellipse cx="853" cy="432" rx="50" ry="7" fill="#4a5258"/>')
+    # A broken chair, a shelf of jars, and a washing line under the rafters.
     out.append('<path d="M396 444 V392 M430 444 V392 M396 392 H430 M392 404 H434" stroke="#5a3a20" stroke-width="4"/><path d="M430 392 L440 340 M412 392 L418 344" stroke="#5a3a20" stroke-width="4"/>')
     # The jar shelf hangs from the purlin on two iron straps, clear of the roof's dark.
     out.append('<path d="M646 118 V200 M744 118 V200" stroke="#2a2a2e" stroke-width="2.5"/>' + kit.wall_nail(646, 118, 3) + kit.wall_nail(744, 118, 3))
