@@ -43,7 +43,19 @@ def bookcase(room):
     out.append(kit.books(94, 222, 250, 72, seed=72))
     out.append(kit.books(30, 156, 330, 72, seed=73))
     out.append(kit.books(120, 222, 404, 66, seed=74))
+    out.append(shelf_odds())
     return "".join(out)
+
+
+def shelf_odds():
+    """Books laid flat and leaning in the shelves' gaps, crowding the owl and the little pillar box."""
+    flat = "".join(rect(x, y, w, 6, c, 'rx="1"') + f'<path d="M{x + 1} {y + 3} h{w - 2}" stroke="#d8a848" stroke-width="0.8" opacity="0.7"/>'
+                   for x, y, w, c in ((202, 164, 20, "#5a1e24"), (204, 158, 17, "#1e3a2a"), (203, 152, 18, "#3a2a14"),
+                                      (138, 164, 18, "#2a2a4a"), (140, 158, 14, "#6a4a1a")))
+    leaning = ('<path d="M157 330 L163 330 L170 284 L164 283 Z" fill="#4a1a1a"/>'
+               '<path d="M214 330 L221 330 L221 290 L214 290 Z" fill="#1e3a2a"/>'
+               '<path d="M160 322 L166 322 M215 320 h6" stroke="#d8a848" stroke-width="1"/>')
+    return flat + leaning
 
 
 def study_door(room):
