@@ -178,13 +178,10 @@ def turned_leg(x):
 
 
 def table_shadows(room):
-    """The sun from the left window throws the near chairs' backs onto the cloth's drop, and
-    the table's own dark lies on the carpet beneath its hem."""
+    """The table's own dark lies on the carpet beneath its hem. The near chairs' backs throw
+    none on the cloth: a pale column beside each read as a ghost chair."""
     under = room.grad("din_under", [(0, "#000", 0.4), (1, "#000", 0.0)])
-    out = [f'<path d="M150 476 H874 L880 512 H144 Z" fill="{under}"/>']
-    for x in (290, 694):
-        out.append(f'<path d="M{x - 16} 472 V428 Q{x - 10} 394 {x + 22} 392 Q{x + 52} 396 {x + 50} 428 V472 Z" fill="#3a2a14" fill-opacity="0.16"/>')
-    room.furniture("".join(out))
+    room.furniture(f'<path d="M150 476 H874 L880 512 H144 Z" fill="{under}"/>')
 
 
 def sun_on_cloth(room):
