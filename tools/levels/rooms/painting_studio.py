@@ -16,8 +16,10 @@ def walls(room):
     """Limewashed plaster, a sloping ceiling beam, a plain skirting."""
     plaster = room.grad("s_plaster", [(0, "#c8c4b8"), (0.6, "#b8b2a4"), (1, "#9a9284")])
     rng = random.Random(16)
-    stains = "".join(f'<ellipse cx="{rng.randint(0, 1024)}" cy="{rng.randint(80, 400)}" rx="{rng.randint(20, 60)}" '
-                     f'ry="{rng.randint(10, 30)}" fill="#8a8070" opacity="0.08"/>' for _ in range(12))
+    marks = [(rng.randint(0, 1024), rng.randint(80, 400), rng.randint(20, 60), rng.randint(10, 30)) for _ in range(12)]
+    # None beside the window: on the lit wall a flat damp mark reads as a stray cloud.
+    stains = "".join(f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="#8a8070" opacity="0.08"/>'
+                     for cx, cy, rx, ry in marks if not 480 < cx < 920)
     return (rect(0, 0, kit.W, FLOOR_Y, plaster) + stains
             + '<path d="M0 0 H1024 V40 L0 70 Z" fill="#6a5440"/>'
             + '<path d="M0 70 L1024 40" stroke="#3a2a1a" stroke-width="6"/>'
