@@ -100,7 +100,7 @@ def door(room):
 def peg_rail(room):
     """Pegs along the wall: the footman's livery coat, aprons, a shawl."""
     out = [rect(150, 190, 210, 12, OAK), rect(150, 190, 210, 2, "#9a7048")]
-    for x in (166, 196, 212, 256, 286, 316, 346):  # the cook's hat has the peg by the coat
+    for x in (182, 214, 256, 286, 316, 346):  # the coat's peg, then the cook's hat on its own
         out.append(rect(x - 3, 196, 6, 14, "#3a2414", 'rx="2"'))
     apron = room.grad("s_apron", [(0, "#f4f0e4"), (1, "#c8c0a8")], x2=1, y2=0)
     out += [
