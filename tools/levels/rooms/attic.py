@@ -250,6 +250,8 @@ def furniture(room):
     out.append(kit.shelf(640, 200, 110, TIMBER, TIMBER_LIGHT))
     out += [f'<rect x="{x}" y="{200-h}" width="14" height="{h}" rx="3" fill="{c}" opacity="0.85"/>' for x, h, c in ((652, 22, "#4a6a5a"), (672, 16, "#8a6a3a"))]
     out.append(washing_line(room))
+    # The hand mirror hangs by a cord loop from a nail in the boards.
+    out.append('<path d="M218 236 L226 217 L234 236" stroke="#3a2a1a" stroke-width="1.6" fill="none"/>' + kit.wall_nail(226, 217, 3.2))
     out.append('<ellipse cx="226" cy="250" rx="14" ry="19" fill="#8a9aa0" stroke="#a07850" stroke-width="4"/><path d="M219 242 q4 -8 10 -8" stroke="#e0e8ea" stroke-width="2" fill="none" opacity="0.7"/><path d="M226 269 V300" stroke="#a07850" stroke-width="5"/>')
     # The costume trunk's open lid, lined with faded sea-green striped paper, and its dark inside (its near
     # wall is a foreground piece).
