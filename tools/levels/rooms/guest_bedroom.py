@@ -153,7 +153,9 @@ def extras(room):
                + '<circle cx="162" cy="178" r="1.6" fill="#b08a3e"/><circle cx="182" cy="178" r="1.6" fill="#b08a3e"/>'
                + rect(168, 180, 6, 9, MAHOGANY_DARK, 'rx="2"') + '<circle cx="171" cy="189" r="3.2" fill="#8a4a30"/>')
     # The spider's thread, let down from the curtain pole over the chintz.
-    out.append('<path d="M742 88 V162" stroke="#f4eede" stroke-width="0.8" opacity="0.8"/>')
+    # It runs right down to the spider, with a faint dark edge so it reads on the pale chintz.
+    out.append('<path d="M742.8 88 V224" stroke="#5a3a3a" stroke-width="0.7" opacity="0.5"/>'
+               '<path d="M742 88 V224" stroke="#f4eede" stroke-width="1" opacity="0.9"/>')
     # A black japanned tea tray propped against the wall behind the teapot, its gilt rim catching the dawn.
     out.append('<path d="M614 336 L618 292 Q634 286 650 292 L652 336 Z" fill="#201816"/>'
                '<path d="M618 334 L621 296 Q634 291 647 296 L649 334" stroke="#b08a3e" stroke-width="1.4" fill="none"/>')
