@@ -135,8 +135,11 @@ def dresser(room):
     out += [rect(x, 240, 14, 22, c, 'rx="2"') for x, c in ((886, "#6a2a1a"), (902, "#2a4a3a"), (918, "#6a5a2a"))]
     # The lowest shelf: the coffee mill and the crystal wireless set the cook listens to.
     out += [rect(770, 326, 36, 22, "#5a3a1e", 'rx="2"'), rect(774, 330, 16, 10, "#1e140c"), '<circle cx="798" cy="336" r="4" fill="#b08a3e"/>',
-            # A meat dish stood on end behind the headphones, pale against the dark oak.
-            ellipse(928, 326, 30, 22, "#e4dccc", 'stroke="#3a5a9a" stroke-width="3"'), crystal_set(room)]
+            # A linen tea towel hung from a brass rail under the shelf, pale against the dark oak
+            # behind the headphones; its blue bands sit high, clear of the ear cups.
+            rect(900, 271, 58, 3, "#b08a3e", 'rx="1"'), path("M903 274 H955 L953 344 H905 Z", "#e4dccc"),
+            path("M903 274 H955 L954 283 H904 Z", "#d2c8b4"), rect(904, 287, 50, 3, "#3a5a9a"), rect(904, 293, 50, 1.5, "#3a5a9a"),
+            crystal_set(room)]
     out += [rect(764, 348, 230, 8, oak), rect(748, 356, 264, 12, oak, 'rx="2"'), rect(756, 368, 248, 100, "#5a3a1e")]
     out += [rect(766, 374, 110, 24, "none", 'stroke="#2e1c0c" stroke-width="2"'), rect(884, 374, 110, 24, "none", 'stroke="#2e1c0c" stroke-width="2"'),
             rect(766, 406, 110, 58, "none", 'stroke="#2e1c0c" stroke-width="2"'), rect(884, 406, 110, 58, "none", 'stroke="#2e1c0c" stroke-width="2"'),
