@@ -436,9 +436,12 @@ def ring_box(room):
 def decor(room):
     """A collector's wall: a carved mask, a gilt ankh, a narwhal tusk, an armillary sphere."""
     ivory = room.grad("cur_tusk", [(0, "#fffaf0"), (0.5, "#e0d6b8"), (1, "#9a8e70")])
-    room.back('<path d="M454 110 Q470 100 486 110 L484 150 Q470 162 456 150 Z" fill="#6a3a1a"/>',
-              '<path d="M462 126 h6 M474 126 h6" stroke="#e8d070" stroke-width="2.5"/>',
-              '<path d="M464 142 Q470 146 476 142" stroke="#e8d070" stroke-width="2" fill="none"/>',
+    # The mask hangs by a cord from a nail, clear of the crocodile's jaw above it.
+    room.back('<path d="M461 128 L470 120 L479 128" stroke="#9a8660" stroke-width="1.4" fill="none"/>',
+              '<circle cx="470" cy="120" r="2.4" fill="#3a2e24"/><circle cx="469.4" cy="119.4" r="0.9" fill="#a89880"/>',
+              '<path d="M457 130 Q470 123 483 130 L481 154 Q470 164 459 154 Z" fill="#6a3a1a"/>',
+              '<path d="M463 140 h5 M472 140 h5" stroke="#e8d070" stroke-width="2.2"/>',
+              '<path d="M465 151 Q470 154 475 151" stroke="#e8d070" stroke-width="1.8" fill="none"/>',
               ankh(),
               # The narwhal tusk along the right shelves' cornice.
               f'<path d="M804 63 Q900 66 992 71 Q900 72 804 75 Q796 69 804 63 Z" fill="{ivory}"/>',
@@ -459,11 +462,13 @@ def decor(room):
 
 def ankh():
     """A gilt ankh hung on the wall, its loop and arms banded in blue."""
-    return ('<circle cx="472" cy="161" r="2" fill="#1a1410"/>'
+    # Its loop rides on an iron nail, drawn over the loop's top so it reads as hung.
+    return ('<g transform="translate(0 8)">'
             '<ellipse cx="472" cy="177" rx="10" ry="13" fill="none" stroke="#d8a848" stroke-width="5"/>'
-            '<path d="M450 194 H494 M472 192 V226" stroke="#d8a848" stroke-width="6" stroke-linecap="round"/>'
-            '<path d="M456 194 h3 M485 194 h3 M472 204 v3 M472 216 v3" stroke="#2a4a9a" stroke-width="6"/>'
-            '<path d="M464 170 Q466 166 470 165" stroke="#fff2c0" stroke-width="1.5" fill="none" stroke-opacity="0.7"/>')
+            '<path d="M450 194 H494 M472 192 V220" stroke="#d8a848" stroke-width="6" stroke-linecap="round"/>'
+            '<path d="M456 194 h3 M485 194 h3 M472 203 v3 M472 213 v3" stroke="#2a4a9a" stroke-width="6"/>'
+            '<path d="M464 170 Q466 166 470 165" stroke="#fff2c0" stroke-width="1.5" fill="none" stroke-opacity="0.7"/>'
+            '<circle cx="472" cy="163" r="2.6" fill="#3a2e24"/><circle cx="471.3" cy="162.3" r="1" fill="#a89880"/></g>')
 
 
 def faience_hippo(room):
