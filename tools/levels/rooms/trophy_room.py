@@ -172,9 +172,12 @@ def coin_hollows(cx, sy, w):
     for dx in (-w / 2 + 10, w / 2 - 10):
         for dy in (-36, -24):
             x, y = fmt(cx + dx), fmt(sy + dy)
-            out.append(f'<circle cx="{x}" cy="{y}" r="5" fill="#0e2014"/>'
-                       f'<path d="M{fmt(cx + dx - 4)} {fmt(sy + dy + 2.5)} A5 5 0 0 0 {fmt(cx + dx + 4)} {fmt(sy + dy + 2.5)}" '
-                       'stroke="#4a8a5a" stroke-width="0.8" fill="none" opacity="0.7"/>')
+            # shallow dips in the pile: a shade under the upper lip, light caught on the lower
+            out.append(f'<circle cx="{x}" cy="{y}" r="4.6" fill="#234c31"/>'
+                       f'<path d="M{fmt(cx + dx - 4)} {fmt(sy + dy - 1)} A4.6 4.6 0 0 1 {fmt(cx + dx + 4)} {fmt(sy + dy - 1)}" '
+                       'stroke="#173824" stroke-width="1.4" fill="none" opacity="0.8"/>'
+                       f'<path d="M{fmt(cx + dx - 4)} {fmt(sy + dy + 2)} A4.6 4.6 0 0 0 {fmt(cx + dx + 4)} {fmt(sy + dy + 2)}" '
+                       'stroke="#5a9a6a" stroke-width="0.9" fill="none" opacity="0.7"/>')
     return "".join(out)
 
 
@@ -261,6 +264,9 @@ def club_chair(room):
     leather = room.grad("tro_leather", [(0, "#8a3a1e"), (1, "#3a140a")])
     room.furniture(kit.floor_shadow(856, 510, 120, 8, 0.5),
                    f'<path d="M760 400 Q760 360 800 356 H900 Q940 360 940 400 V470 H760 Z" fill="{leather}"/>',
+                   # the near arm's top running back to meet the chair's back, so arm and chair are one
+                   '<path d="M742 432 Q740 398 764 389 Q782 384 798 388 V440 H742 Z" fill="#7a3418"/>',
+                   '<path d="M744 420 Q744 396 765 391 Q782 387 796 390" stroke="#c87a4a" stroke-width="2" fill="none" stroke-opacity="0.8"/>',
                    "".join(f'<circle cx="{x}" cy="{y}" r="2" fill="#2a0e06"/>' for x in range(790, 920, 24) for y in (376, 396)),
                    rect(770, 440, 160, 34, "#6a2a14", 'rx="6"'),
                    '<path d="M782 444 Q850 436 918 444" stroke="#c87a4a" stroke-width="2" fill="none" stroke-opacity="0.5"/>',
