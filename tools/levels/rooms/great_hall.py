@@ -336,17 +336,17 @@ def wall_torch(tx):
 
 
 def casement_latch():
-    """The casement's wrought-iron latch on the mullion: a riveted plate and a short lever, the
-    pink ribbon the bow is tied on knotted round the lever's end and hanging down to the bow."""
-    iron, edge = "#1c1a1a", "#6a6866"
-    return (rect(140, 234, 14, 30, iron, 'rx="3"') + rect(141, 235, 2, 28, edge, 'rx="1"')
-            + '<circle cx="147" cy="239" r="1.6" fill="#9a9894"/><circle cx="147" cy="259" r="1.6" fill="#9a9894"/>'
-            f'<circle cx="147" cy="250" r="4" fill="{iron}" stroke="{edge}" stroke-width="1"/>'
-            f'<path d="M147 250 L150 266" stroke="{iron}" stroke-width="4" fill="none" stroke-linecap="round"/>'
-            # the ribbon: a turn round the lever, then two ends falling to the bow's knot
-            '<path d="M146 266 q4 3 8 0" stroke="#c06a80" stroke-width="3" fill="none" stroke-linecap="round"/>'
-            '<path d="M149 267 Q147 280 149 294 M151 267 Q153 280 151 294" stroke="#c06a80" stroke-width="2.4" '
-            'fill="none" stroke-linecap="round"/>')
+    """The casement's plain iron latch on the mullion: a slim bar turning on a rivet, its end
+    turned down for the thumb, the pink ribbon the bow is tied on knotted round the bar."""
+    iron, edge = "#2a2624", "#7a7672"
+    return ('<circle cx="141" cy="258" r="3.2" fill="{0}" stroke="{1}" stroke-width="0.8"/>'
+            '<path d="M141 258 H158" stroke="{0}" stroke-width="3" stroke-linecap="round"/>'
+            '<path d="M141 257 H157" stroke="{1}" stroke-width="0.8" opacity="0.7"/>'
+            '<path d="M158 258 v3.5" stroke="{0}" stroke-width="3" stroke-linecap="round"/>'
+            # the ribbon: a turn round the bar, then two ends falling to the bow's knot
+            '<path d="M146 255 q4 -2 8 0 q0 5 -4 5 q-4 0 -4 -5 Z" stroke="#c06a80" stroke-width="2.2" fill="none"/>'
+            '<path d="M149 260 Q147 277 149 294 M151 260 Q153 277 151 294" stroke="#c06a80" stroke-width="2.4" '
+            'fill="none" stroke-linecap="round"/>').format(iron, edge)
 
 
 def holly_sprig(room):
