@@ -160,15 +160,18 @@ def window_seat(room):
 
 
 def bolster(room):
-    """A striped velvet bolster against the reveal, its gathered end and button toward us."""
-    velvet = room.grad("lib_bolster", [(0, "#b0785a"), (0.45, "#7a3a26"), (1, "#3e1a10")])
-    stripes = "".join(f'<path d="M{x} 363 V385" stroke="#d0a860" stroke-width="1.2" stroke-opacity="0.55"/>' for x in (584, 592, 600))
-    return (f'<rect x="572" y="361" width="40" height="25" rx="11" fill="{velvet}"/>' + stripes
-            + '<ellipse cx="577" cy="373.5" rx="7" ry="12.5" fill="#5e2a1a"/>'
-            + '<path d="M577 362 V373.5 M571 366 L577 373.5 M570 374 H577 M571 381 L577 373.5 M577 385 V373.5 M583 366 L577 373.5" '
-            'stroke="#2e120a" stroke-width="0.9" stroke-opacity="0.7"/>'
-            + '<circle cx="577" cy="373.5" r="2.6" fill="#d0a860"/>'
-            + '<path d="M572 386 Q592 390 612 385" stroke="#1e0e06" stroke-width="2" stroke-opacity="0.35" fill="none"/>')
+    """A dusty-blue velvet bolster lying along the seat: piped seams, stripes along its length,
+    its gathered end and tassel to the right, away from the twig tucked under its front."""
+    velvet = room.grad("lib_bolster", [(0, "#9aaec4"), (0.45, "#5a7090"), (1, "#2a3648")])
+    stripes = "".join(f'<path d="M580 {y} H606" stroke="#e8dcc0" stroke-width="1.1" stroke-opacity="0.5"/>' for y in (367, 373.5, 380))
+    seams = "".join(f'<path d="M{x} 362 Q{x - 3} 373.5 {x} 385" stroke="#e8dcc0" stroke-width="1.4" fill="none" stroke-opacity="0.8"/>'
+                    for x in (579, 606))
+    return ('<path d="M572 386 Q592 390 612 386" stroke="#1e0e06" stroke-width="2" stroke-opacity="0.35" fill="none"/>'
+            f'<rect x="572" y="361" width="40" height="25" rx="11" fill="{velvet}"/>' + stripes + seams
+            + '<path d="M606 364 L610 373.5 L606 383" stroke="#1e2838" stroke-width="0.9" fill="none" stroke-opacity="0.6"/>'
+            + '<circle cx="609" cy="373.5" r="2.2" fill="#d0a860"/>'
+            + '<path d="M609 375 Q611 380 610 384" stroke="#b08840" stroke-width="1.2" fill="none"/>'
+            + '<path d="M607.5 384 H612.5 L613 390 H607 Z" fill="#d0a860"/>')
 
 
 def armchair(room):
@@ -446,8 +449,9 @@ def rose(cx, cy, r, colour):
 
 def hurried_exit(room):
     """Papers swept off the window seat by whoever left through the window."""
-    for x, y, r in ((586, 462, -8), (446, 488, 9), (410, 506, 24)):
-        room.furniture(f'<g transform="translate({x} {y}) rotate({r})"><rect x="-16" y="-6" width="32" height="13" fill="#e8dec4"/>'
+    # The one behind the folios lies flat on the boards, foreshortened.
+    for x, y, r, flat in ((586, 470, 0, 0.4), (446, 488, 9, 1), (410, 506, 24, 1)):
+        room.furniture(f'<g transform="translate({x} {y}) rotate({r}) scale(1 {flat})"><rect x="-16" y="-6" width="32" height="13" fill="#e8dec4"/>'
                        '<path d="M-12 -2 H10 M-12 2 H6" stroke="#2a1a10" stroke-width="0.8" opacity="0.35"/></g>')
     room.furniture(kit.floor_shadow(627, 508, 18, 3, 0.4))
 
