@@ -351,7 +351,7 @@ def handkerchief():
 
 def dusk_corner():
     """The candle's pool ends before the trunk: the near corner sinks into the room's dusk."""
-    shade = room_ref[0].rgrad("bed_corner_dusk", [(0, "#0a0a06", 0.5), (0.6, "#0a0a06", 0.35), (1, "#0a0a06", 0)],
+    shade = room_ref[0].rgrad("bed_corner_dusk", [(0, "#0a0a06", 0.32), (0.6, "#0a0a06", 0.22), (1, "#0a0a06", 0)],
                               cx=0.75, cy=0.8, r=0.75)
     return rect(0, 0, 170, 120, shade)
 
@@ -377,7 +377,7 @@ def bedroom():
     room.back(walls(room), west_window(room), wall_things(room))
     room.furniture(floor(room), canopy(room), headboard(room), bedding(room), bed_dressing(), foot_posts(room),
                    nightstand(), bedside(), dressing_table(room), trunk_and_boxes(), more_props(), sunlight(room))
-    room.front(kit.side_dark(room, 700, kit.W, "#0a0a06", 0.28), kit.shade(room, "#0a0a06", 0.8, cx=0.2, cy=0.45),
+    room.front(kit.side_dark(room, 700, kit.W, "#0a0a06", 0.16), kit.shade(room, "#0a0a06", 0.6, cx=0.2, cy=0.45),
                # the one candle lit on the dressing table, a small warm pool in the dusk
                kit.glow(room, 970, 292, 70, 56, "#ffc870", 0.3, id_="bed_candleglow"))
     room.piece("footboard", 400, 70, footboard(room))
